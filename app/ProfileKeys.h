@@ -1,0 +1,99 @@
+#pragma once
+// The one table of every profile section, key and default. Nothing else in the program
+// spells a section name, a key name or a default.
+
+#include <array>
+#include <string_view>
+
+namespace quelvo {
+
+struct IntKey {
+    std::string_view section;
+    std::string_view key;
+    int defaultValue;
+};
+
+struct TextKey {
+    std::string_view section;
+    std::string_view key;
+    std::string_view defaultValue;
+};
+
+namespace keys {
+
+// [Settings]
+inline constexpr IntKey mapIndex{"Settings", "map", 0};
+inline constexpr IntKey comPort{"Settings", "com_p", 1};
+inline constexpr IntKey mainLeft{"Settings", "mainleft", 0};
+inline constexpr IntKey mainTop{"Settings", "maintop", 0};
+inline constexpr IntKey mainRight{"Settings", "mainright", 640};
+inline constexpr IntKey mainBottom{"Settings", "mainbottom", 480};
+// A stored placement value below 0 or of this or more is replaced by the key's default.
+inline constexpr int placementLimit = 4000;
+
+// [Read] period has two defaults: the poll timer (start-up and after accepted settings)
+// uses 5, the settings dialog is filled with 2.
+inline constexpr IntKey pollPeriod{"Read", "period", 5};
+inline constexpr IntKey pollPeriodWhenFilling{"Read", "period", 2};
+
+inline constexpr IntKey nudgeTime{"Inst", "time", 3};
+inline constexpr IntKey targetThreshold{"ObjectAD", "th", 10};
+inline constexpr IntKey stallTimeout{"Timeout", "time", 3};
+inline constexpr IntKey needleWidth{"Width", "needle", 3};
+
+// Needle colours: 0x00BBGGRR, the default is red 40, green 40, blue 240.
+inline constexpr int defaultNeedleColor = 15738920;
+inline constexpr std::array<IntKey, 3> needleColor{{
+    {"Color", "needle1", defaultNeedleColor},
+    {"Color", "needle2", defaultNeedleColor},
+    {"Color", "needle3", defaultNeedleColor},
+}};
+
+// Map selector captions; at most 63 bytes are shown and stored.
+inline constexpr std::array<TextKey, 3> mapCaption{{
+    {"STR", "MAP1", "MAP1"},
+    {"STR", "MAP2", "MAP2"},
+    {"STR", "MAP3", "MAP3"},
+}};
+
+// Usable AD range and the calibration rows, kept as the texts the operator typed.
+inline constexpr TextKey minAd{"AZ", "min", ""};
+inline constexpr TextKey maxAd{"AZ", "max", ""};
+inline constexpr std::array<TextKey, 5> calibrationAd{{
+    {"AZ", "0", ""},
+    {"AZ", "1", ""},
+    {"AZ", "2", ""},
+    {"AZ", "3", ""},
+    {"AZ", "4", ""},
+}};
+inline constexpr std::array<TextKey, 5> calibrationBearing{{
+    {"DIR", "0", ""},
+    {"DIR", "1", ""},
+    {"DIR", "2", ""},
+    {"DIR", "3", ""},
+    {"DIR", "4", ""},
+}};
+
+inline constexpr IntKey rotateSlant{"RotateSlant", "up", 0};
+inline constexpr IntKey degreeSelector{"CompenEquation", "N", 1};
+
+// Compensation equation coefficients, stored as "%e" texts.
+inline constexpr TextKey equationA0{"EQU", "a0", "0"};
+inline constexpr TextKey equationA1{"EQU", "a1", "0"};
+inline constexpr std::array<TextKey, 3> equationXx2{{
+    {"EQU", "xx2[0]", "0"},
+    {"EQU", "xx2[1]", "0"},
+    {"EQU", "xx2[2]", "0"},
+}};
+inline constexpr std::array<TextKey, 4> equationXx3{{
+    {"EQU", "xx3[0]", "0"},
+    {"EQU", "xx3[1]", "0"},
+    {"EQU", "xx3[2]", "0"},
+    {"EQU", "xx3[3]", "0"},
+}};
+
+// The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
+inline constexpr std::string_view portsSection = "Ports";
+
+} // namespace keys
+} // namespace quelvo

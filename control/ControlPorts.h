@@ -1,0 +1,46 @@
+#pragma once
+// How the controller reaches the world: the port, the window's timers and the operator.
+// The window implements these on Qt; tests implement them with a fake clock.
+
+#include <chrono>
+#include <string_view>
+
+namespace quelvo {
+
+enum class TimerId : int {
+    poll = 1,
+    versionRequest = 2,
+    infoRequest = 3,
+    nudge = 4,
+    risingWatch = 6,
+    fallingWatch = 7,
+    stall = 8,
+};
+
+class CommandSink {
+public:
+    virtual ~CommandSink() = default;
+    virtual bool portIsOpen() const = 0;
+    // Writes the two bytes of a command ("R\n" for 'R'); only called with a port open.
+    virtual void SendCommand(char letter) = 0;
+};
+
+class TimerService {
+public:
+    virtual ~TimerService() = default;
+    // Starts or restarts the timer; false when it cannot be set.
+    virtual bool setTimer(TimerId id, std::chrono::milliseconds interval) = 0;
+    // Does nothing for a timer that is not running.
+    virtual void killTimer(TimerId id) = 0;
+    // Blocks the window's thread (the reversal pause).
+    virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A modal warning with an OK button.
+    virtual void showWarning(std::string_view text) = 0;
+};
+
+} // namespace quelvo

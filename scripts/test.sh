@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the normal build, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests under
+# ThreadSanitizer, and each fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+fuzz_seconds=${QUELVO_FUZZ_SECONDS:-30}
+jobs=$(nproc)
+
+echo "== address and undefined-behaviour sanitizers"
+scripts/build.sh build-asan -DQUELVO_SANITIZE=address,undefined
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== thread sanitizer (threaded tests)"
+scripts/build.sh build-tsan -DQUELVO_SANITIZE=thread -DQUELVO_BUILD_UI=OFF
+ctest --test-dir build-tsan --output-on-failure -L concurrency -j "$jobs"
+
+echo "== fuzzers, ${fuzz_seconds} s each"
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
+for fuzzer in build-fuzz/fuzz/fuzz_*; do
+    [[ -x $fuzzer ]] || continue
+    echo "-- $(basename "$fuzzer")"
+    "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 2>&1 | tail -n 3
+done
+
+echo "== release build, every test"
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs"
