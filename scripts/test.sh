@@ -12,7 +12,7 @@ jobs=$(nproc)
 
 echo "== address and undefined-behaviour sanitizers"
 scripts/build.sh build-asan -DQUELVO_SANITIZE=address,undefined
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== thread sanitizer (threaded tests)"
