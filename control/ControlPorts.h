@@ -43,4 +43,27 @@ public:
     virtual void showWarning(std::string_view text) = 0;
 };
 
+// The one text for every timer the platform refuses.
+inline constexpr std::string_view timerUnavailableMessage = "timerが使えません";
+
+// Starts or restarts a timer and tells the operator when it cannot be set; the program then
+// runs on without that timer.
+inline bool StartTimerOrWarn(TimerService& timers, MessageSink& messages, TimerId id,
+                             std::chrono::milliseconds interval) {
+    if (timers.setTimer(id, interval)) {
+        return true;
+    }
+    messages.showWarning(timerUnavailableMessage);
+    return false;
+}
+
+class RepaintSink {
+public:
+    virtual ~RepaintSink() = default;
+    // Sets the window's eraseBackground flag and asks for a repaint of the whole client area.
+    // Without erasing, the new picture is drawn straight over the old one, without a blank
+    // frame in between.
+    virtual void requestRepaint(bool eraseBackground) = 0;
+};
+
 } // namespace quelvo
