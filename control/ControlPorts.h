@@ -41,6 +41,12 @@ public:
     virtual ~MessageSink() = default;
     // A modal warning with an OK button.
     virtual void showWarning(std::string_view text) = 0;
+    // The same warning with a reason under it (the detail text); a sink without a detail
+    // area shows the text alone.
+    virtual void showWarningWithDetail(std::string_view text, std::string_view detail) {
+        static_cast<void>(detail);
+        showWarning(text);
+    }
 };
 
 // The one text for every timer the platform refuses.

@@ -1,0 +1,39 @@
+#pragma once
+// The system's port list on Linux: the [Ports] profile section names each port and its device
+// (COM3=/dev/serial/by-id/usb-...). Serial devices found in sysfs without an entry get the
+// lowest free number, written to the profile, so an adapter keeps its number.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelvo {
+
+class Profile;
+
+// Where devices are looked up; tests point these at a fake tree.
+struct SystemRoots {
+    std::filesystem::path sysClassTty = "/sys/class/tty";
+    std::filesystem::path dev = "/dev";
+};
+
+// "COM%d" with the number.
+std::string PortName(int portNumber);
+
+// The serial devices present, each by its stable /dev/serial/by-id link where one exists.
+std::vector<std::filesystem::path> DiscoverSerialDevices(const SystemRoots& roots);
+
+// Numbers the devices that have no entry yet, then fills list with the names whose device
+// exists, in table order. Returns the number of names.
+int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
+                         std::vector<std::string>& list);
+
+// True when the name equals, byte for byte, a name of the freshly built port list.
+bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName);
+
+// The device of a port name in the table (exact spelling), whether or not it exists.
+std::optional<std::filesystem::path> PortDevice(const Profile& profile,
+                                                const std::string& portName);
+
+} // namespace quelvo

@@ -1,0 +1,78 @@
+#pragma once
+// The serial link to the interface unit: the port named by the COM port number, its line
+// settings, the reader thread that turns reply lines into the window's state, the commands
+// written from the window's thread, and reopening a port that hung up.
+//
+// All members are called on the window's thread. ReaderEvents are called from the reader.
+
+#include "control/ControlPorts.h"
+#include "link/PortTable.h"
+#include "link/ReaderEvents.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quelvo {
+
+class Profile;
+struct MainState;
+class ReaderThread;
+
+class SerialLink final : public CommandSink {
+public:
+    // The owner calls onReconnectTimer() at this period (a timer of its own, running always).
+    static constexpr std::chrono::seconds reconnectInterval{2};
+    // A command that cannot be written within this time is dropped.
+    static constexpr std::chrono::milliseconds commandWriteTimeout{210};
+
+    SerialLink(Profile& profile, MainState& state, ReaderEvents& events, MessageSink& messages,
+               SystemRoots roots = {});
+    ~SerialLink() override; // closes
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Closes any open port, opens "COM<comPortNumber + 1>" and starts its reader. A refusal
+    // shows "COMポートが開けませんでした" with the reason as detail and leaves no port open.
+    void OpenConfiguredPort(int comPortNumber);
+
+    // True while a port is open and has not hung up.
+    bool portIsOpen() const override;
+    // Writes the letter and a line feed; gives up after commandWriteTimeout.
+    void SendCommand(char letter) override;
+
+    // Stops the reader and closes the port; no reconnecting afterwards.
+    void close();
+    LinkState state() const { return state_.load(); }
+
+    // Drives reconnection: while disconnected, tries once, quietly, to reopen the port that
+    // hung up; once it is back the link goes on as freshly opened and sends "A\n" first.
+    // Does nothing in the other states.
+    void onReconnectTimer();
+
+    // Opens portName on this device instead of its [Ports] entry, without touching the
+    // profile (the --simulate option points the configured port at the simulator).
+    void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
+
+private:
+    bool openPort(const std::string& portName, bool quiet);
+    void stopReader();
+    void setState(LinkState state);
+
+    Profile& profile_;
+    MainState& mainState_;
+    ReaderEvents& events_;
+    MessageSink& messages_;
+    SystemRoots roots_;
+    std::map<std::string, std::filesystem::path> overrides_;
+
+    int fd_ = -1;
+    std::string openPortName_;
+    std::unique_ptr<ReaderThread> reader_;
+    std::atomic<LinkState> state_{LinkState::closed};
+};
+
+} // namespace quelvo
