@@ -17,6 +17,11 @@ void CompensationEquation::setCubic(const CubicCoefficients& coefficients) {
     sets_.xx3 = coefficients;
 }
 
+void CompensationEquation::setAll(const CoefficientSets& sets) {
+    std::lock_guard lock(mutex_);
+    sets_ = sets;
+}
+
 LinearCoefficients CompensationEquation::linear() const {
     std::lock_guard lock(mutex_);
     return sets_.linear;

@@ -32,6 +32,8 @@ public:
     void setLinear(const LinearCoefficients& coefficients);
     void setQuadratic(const QuadraticCoefficients& coefficients);
     void setCubic(const CubicCoefficients& coefficients);
+    // All three sets at once, as one unit.
+    void setAll(const CoefficientSets& sets);
 
     LinearCoefficients linear() const;
     QuadraticCoefficients quadratic() const;

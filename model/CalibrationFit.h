@@ -1,0 +1,109 @@
+#pragma once
+// The least-squares calibration of the settings dialog: reading the calibration rows,
+// ordering and north correction of the points, the fits of degree 1, 2 and 3, and the
+// equation's text and profile form. Everything here is a plain computation; the dialog
+// only reads texts, shows the warnings and writes texts.
+
+#include "model/CompensationEquation.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quelvo {
+
+class SettingsWriter;
+
+inline constexpr int maxCalibrationPoints = 5;
+
+// A numeric field of the dialog counts only this many bytes (its 16-byte read buffer).
+inline constexpr std::size_t fieldTextLimit = 15;
+
+// The part of a field's text that counts.
+std::string_view CutFieldText(std::string_view text);
+
+struct CalibrationPoint {
+    double ad = 0;
+    double bearing = 0;
+};
+
+struct PointList {
+    std::array<CalibrationPoint, maxCalibrationPoints> points{};
+    int count = 0;
+};
+
+// The texts of the dialog's fields as they stand; cut to fieldTextLimit when read.
+struct CalibrationTexts {
+    std::string minText;
+    std::string maxText;
+    std::array<std::string, maxCalibrationPoints> adTexts;
+    std::array<std::string, maxCalibrationPoints> bearingTexts;
+};
+
+// Either the points (rows in order, empty rows skipped) or a stop: `warning` is the text to
+// show (a constant of CalibrationWarnings.h), empty for a stop without a message.
+struct CalibrationReading {
+    std::optional<PointList> points;
+    std::string_view warning;
+};
+
+CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts);
+
+// Ascending by AD value, exchange sort (carries each bearing with its AD value).
+void SortPointsByAd(PointList& points);
+
+// Makes the sorted bearings run monotonically across north by one shift of 360 degrees.
+// rotateSlant: 0 = the voltage rises with clockwise rotation, 1 = it falls.
+void UnwrapBearings(PointList& points, int rotateSlant);
+
+// How many different AD values the list holds (compared exactly).
+int DistinctAdCount(const PointList& points);
+
+// A degree needs more different AD values than its degree. One that the points do not
+// determine takes the coefficients of the highest determined degree, padded with zeros;
+// with a single AD value the line is the constant mean bearing (a1 = 0).
+LinearCoefficients FitLinear(const PointList& points);
+QuadraticCoefficients FitQuadratic(const PointList& points);
+CubicCoefficients FitCubic(const PointList& points);
+
+inline constexpr int maxUnknowns = 4;
+
+// Augmented n x (n+1) matrix, row by row: [r][k] = sum AD^(r+k), [r][n] = sum AD^r * bearing.
+struct NormalEquations {
+    int n = 0;
+    std::array<double, maxUnknowns*(maxUnknowns + 1)> elements{};
+
+    double& at(int row, int column) { return elements[row * (n + 1) + column]; }
+    double at(int row, int column) const { return elements[row * (n + 1) + column]; }
+};
+
+// Row pre-ordering by the largest magnitude per column, elimination without further pivoting
+// and back substitution; x[k] is the coefficient of AD^k. Nothing when a pivot is zero or
+// the solution is not finite.
+std::optional<std::array<double, maxUnknowns>> SolveNormalEquations(NormalEquations system);
+
+// The whole fit of one press after the rows were read: sorting, the test for at least two
+// different AD values (else tooFewPoints and no equation), north correction, three fits.
+struct CalibrationFit {
+    std::optional<CoefficientSets> sets;
+    std::string_view warning;
+};
+CalibrationFit FitCalibrationPoints(PointList points, int rotateSlant);
+
+// The text of the equation box for degree `equationIndex` (0, 1, 2; empty for any other).
+std::string FormatEquationText(int equationIndex, const CoefficientSets& sets);
+
+// The computed bearing shown beside a row: "%d" of AdToBearing of the AD text's number,
+// nothing when the (cut) text is empty.
+std::optional<std::string> ComputedBearingText(std::string_view adText, int equationIndex,
+                                               const CompensationEquation& equation);
+
+// The nine EQU keys as "%e" texts, a0, a1, xx2[0..2], xx3[0..3]. False when a write failed.
+bool WriteEquationProfile(const CoefficientSets& sets, SettingsWriter& settings);
+
+// "%e" of a coefficient, as the profile keeps it.
+std::string FormatCoefficient(double value);
+
+} // namespace quelvo
