@@ -1,0 +1,40 @@
+#pragma once
+// One map picture file, decoded and scaled, kept while the file is unchanged.
+// Files are read with QImageReader: JPEG and every other format the Qt image plugins read.
+
+#include <QImage>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace quelvo {
+
+class MapPicture {
+public:
+    // The decoded picture of the file, or nothing when the file is missing, unreadable or not
+    // a picture (an empty file included). Decoded again only when the file's size or
+    // modification time has changed since the last call, so a changed file shows at once.
+    const QImage* load(const std::filesystem::path& file);
+
+    // The picture last loaded, stretched to exactly this size; kept while the size and the
+    // picture stay the same. Call after a successful load() only.
+    const QImage& scaled(int width, int height);
+
+private:
+    struct FileStamp {
+        std::filesystem::path file;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+
+    static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
+    void forget();
+
+    std::optional<FileStamp> stamp_;
+    QImage decoded_;
+    QImage scaled_;
+};
+
+} // namespace quelvo
