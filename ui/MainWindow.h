@@ -1,0 +1,117 @@
+#pragma once
+// The main window (dialog 102): binds its buttons, map selector and read-only boxes to the
+// rotation controller, the polling schedule, the serial link and the map view, keeps its
+// placement in the profile, and shows the About box and the help file.
+
+#include "control/ControlPorts.h"
+#include "control/MainState.h"
+#include "control/PollSchedule.h"
+#include "control/RotationController.h"
+#include "link/SerialLink.h"
+#include "ui/QtTimerService.h"
+#include "ui/ReaderEventsBridge.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace quelvo {
+
+class Profile;
+
+namespace ui {
+
+class MainWindow final : public QWidget, private RepaintSink {
+    Q_OBJECT
+
+public:
+    // The settings flow (OnSettings) behind the button "設定"; installed by the application.
+    using SettingsHandler = std::function<void(MainWindow&)>;
+
+    MainWindow(Profile& profile, MessageSink& messages, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens portName on device instead of its [Ports] entry; call before Start().
+    void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
+    void setSettingsHandler(SettingsHandler handler);
+
+    // Creation and initialisation: restores the placement, shows the window, starts the poll,
+    // opens the configured port and loads the compensation equation.
+    void Start();
+
+    // For the settings flow and the tests.
+    Profile& profile() { return profile_; }
+    MainState& state() { return state_; }
+    MessageSink& messages() { return messages_; }
+    SerialLink& link() { return link_; }
+    PollSchedule& pollSchedule() { return poll_; }
+    RotationController& controller() { return controller_; }
+    // The map selector shows index (0..2); any other value leaves all three buttons unset.
+    void setMapSelector(int index);
+    // The checked button's index, or -1 when none is checked.
+    int mapSelectorIndex() const;
+    // Sets the map selector's captions from STR/MAP1..MAP3.
+    void applyMapCaptions();
+    // Asks for a repaint of the whole client area; eraseBackground is left as it is.
+    void repaintMap();
+
+    bool eraseBackground() const { return eraseBackground_; }
+    const std::string& vLineText() const { return vLineText_; }
+    const std::string& rLineText() const { return rLineText_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void OnCreate();
+    void OnInitDialog();
+    void OnDestroy();
+    void OnTimer(TimerId id);
+    void OnSettings();
+    void OnHelpButton();
+    void OnMapSelected(int index);
+    void OnLinkStateChanged(LinkState linkState);
+    void requestRepaint(bool eraseBackground) override;
+
+    Profile& profile_;
+    MessageSink& messages_;
+    MainState state_;
+    bool eraseBackground_ = false;
+    std::string vLineText_;
+    std::string rLineText_;
+    std::string portTitle_;
+    bool destroyed_ = false;
+
+    QtTimerService timers_;
+    ReaderEventsBridge readerEvents_;
+    // Declared after the bridge: the link stops its reader before the bridge goes.
+    SerialLink link_;
+    RotationController controller_;
+    PollSchedule poll_;
+    QTimer* reconnectTimer_ = nullptr;
+    SettingsHandler settingsHandler_;
+
+    QLineEdit* directionBox_ = nullptr;
+    QLineEdit* rLineBox_ = nullptr;
+    QLineEdit* vLineBox_ = nullptr;
+    QLineEdit* statusBox_ = nullptr;
+    std::array<QRadioButton*, 3> mapButtons_{};
+    QButtonGroup* mapGroup_ = nullptr;
+};
+
+} // namespace ui
+} // namespace quelvo
