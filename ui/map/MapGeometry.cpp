@@ -1,0 +1,74 @@
+#include "ui/map/MapGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelvo {
+
+namespace {
+
+// The needle and the click each keep their own approximation of pi: the needle's whole
+// degrees and the shown click bearings (179, 269, ...) are defined by these exact values.
+constexpr double needlePi = 3.14159;
+constexpr double clickPi = 3.14159268;
+
+} // namespace
+
+MapBox mapBox(PixelSize client) {
+    return MapBox{mapLeft, mapTop, client.width - mapMarginWidth, client.height - mapMarginHeight};
+}
+
+std::optional<MapFit> fitMap(PixelSize client, PixelSize natural) {
+    const MapBox box = mapBox(client);
+    if (box.width <= 0 || box.height <= 0 || natural.width <= 0 || natural.height <= 0) {
+        return std::nullopt;
+    }
+    MapFit fit;
+    fit.natural = natural;
+    fit.scale = static_cast<double>(natural.width) / box.width;
+    const double heightScale = static_cast<double>(natural.height) / box.height;
+    if (heightScale > fit.scale) {
+        fit.scale = heightScale;
+    }
+    fit.drawn.width = static_cast<int>(natural.width / fit.scale);
+    fit.drawn.height = static_cast<int>(natural.height / fit.scale);
+    return fit;
+}
+
+PixelPoint mapCentre(PixelSize drawn) {
+    return PixelPoint{mapLeft + drawn.width / 2, mapTop + drawn.height / 2};
+}
+
+double needleRadius(const MapFit& fit) {
+    const int shorter = std::min(fit.natural.width, fit.natural.height);
+    return 0.5 * shorter / fit.scale;
+}
+
+PixelPoint needleEnd(const MapFit& fit, int bearing) {
+    const double a = (90 - bearing) * needlePi / 180;
+    const int shorter = std::min(fit.natural.width, fit.natural.height);
+    const double w = fit.natural.width;
+    const double h = fit.natural.height;
+    // The centre is taken unrounded here, half the drawn size before truncation.
+    const double x = std::cos(a) * shorter / fit.scale * 0.5 + w / fit.scale * 0.5;
+    const double y =
+        h / fit.scale - (std::sin(a) * shorter / fit.scale * 0.5 + h / fit.scale * 0.5);
+    return PixelPoint{mapLeft + static_cast<int>(x), mapTop + static_cast<int>(y)};
+}
+
+std::optional<double> clickBearing(PixelPoint click, PixelSize drawn) {
+    const bool onMap = click.x >= mapLeft && click.x < mapLeft + drawn.width && click.y >= mapTop &&
+                       click.y < mapTop + drawn.height;
+    if (!onMap) {
+        return std::nullopt;
+    }
+    const int dx = click.x - drawn.width / 2 - mapLeft;
+    const int dy = click.y - drawn.height / 2 - mapTop;
+    double angle = std::atan2(dy, dx) * 180 / clickPi;
+    if (angle < -90) {
+        angle += 360;
+    }
+    return angle + 90;
+}
+
+} // namespace quelvo

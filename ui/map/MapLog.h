@@ -1,0 +1,6 @@
+#pragma once
+// The map view's log category, off by default: QT_LOGGING_RULES="quelvo.map.debug=true".
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(mapLog)

@@ -1,0 +1,68 @@
+#include "ui/map/MapPainter.h"
+
+#include "app/ProfileKeys.h"
+#include "ui/map/MapGeometry.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <algorithm>
+#include <cstddef>
+
+namespace quelvo {
+
+namespace {
+
+std::size_t mapSlot(int mapIndex) {
+    return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
+}
+
+// A stored colour is a Win32 COLORREF, 0x00BBGGRR; its top byte is not part of the colour.
+QColor colorFromColorref(int colorref) {
+    const auto value = static_cast<unsigned>(colorref);
+    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                  static_cast<int>((value >> 16) & 0xFFu));
+}
+
+QPoint toQPoint(PixelPoint point) {
+    return QPoint(point.x, point.y);
+}
+
+} // namespace
+
+QString mapFileName(int mapIndex) {
+    return QStringLiteral("map%1.jpg").arg(mapSlot(mapIndex) + 1);
+}
+
+std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapIndex,
+                                       int currentBearing, const SettingsReader& settings,
+                                       bool eraseBackground, const QBrush& background) {
+    if (eraseBackground) {
+        painter.fillRect(QRect(QPoint(0, 0), client), background);
+    }
+    const QImage* picture = picture_.load(mapFileName(mapIndex).toStdU16String());
+    if (picture == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<MapFit> fit = fitMap(PixelSize{client.width(), client.height()},
+                                             PixelSize{picture->width(), picture->height()});
+    if (!fit) {
+        return QSize(0, 0);
+    }
+    painter.drawImage(QPoint(mapLeft, mapTop),
+                      picture_.scaled(fit->drawn.width, fit->drawn.height));
+
+    const int colorref = settings.readInt(keys::needleColor[mapSlot(mapIndex)]);
+    // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
+    const int width = std::max(0, settings.readInt(keys::needleWidth));
+    // Square ends reach half the width past both end points, as the round ends of a solid
+    // line do elsewhere; no antialiasing, so every pixel lands where the arithmetic says.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colorFromColorref(colorref), width, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(toQPoint(mapCentre(fit->drawn)), toQPoint(needleEnd(*fit, currentBearing)));
+    painter.restore();
+    return QSize(fit->drawn.width, fit->drawn.height);
+}
+
+} // namespace quelvo
