@@ -11,8 +11,8 @@ namespace quelvo::sim {
 // How the position voltage follows the bearing across the range.
 enum class AdCurve {
     linear,
-    // A gentle S: steeper at the ends, flatter in the middle. A straight line misses it by
-    // about 25 degrees at the quarter points; a cubic follows it exactly.
+    // A gentle S: the position is a cubic in the AD value, so a cubic fit of the bearing
+    // reproduces it, while a straight line through its ends is up to 28 degrees out.
     bent,
 };
 

@@ -1,0 +1,137 @@
+#include "sim/MotorModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quelvo::sim {
+
+namespace {
+
+// Strength of the S bend: the slope of position over AD runs from 0.6 to 1.8 times the
+// straight line's, never flat, so every position has one reading and back.
+constexpr double bend = 0.8;
+constexpr int bisectionSteps = 60;
+
+// Fraction of the position range at a fraction of the AD span, for the bent curve.
+double bentPosition(double s) {
+    return s + bend * (s - 3.0 * s * s + 2.0 * s * s * s);
+}
+
+// The AD fraction at which the bent curve reaches a position fraction (it rises strictly).
+double bentAdFraction(double u) {
+    double low = 0.0;
+    double high = 1.0;
+    for (int step = 0; step < bisectionSteps; ++step) {
+        const double middle = (low + high) / 2.0;
+        (bentPosition(middle) < u ? low : high) = middle;
+    }
+    return (low + high) / 2.0;
+}
+
+MotorConfig sane(MotorConfig config) {
+    if (config.maxDegrees < config.minDegrees) {
+        std::swap(config.minDegrees, config.maxDegrees);
+    }
+    config.startDegrees = std::clamp(config.startDegrees, config.minDegrees, config.maxDegrees);
+    config.speedDegreesPerSecond = std::abs(config.speedDegreesPerSecond);
+    config.coast = std::max(config.coast, std::chrono::duration<double>::zero());
+    config.adAtMin = std::clamp(config.adAtMin, 0, MotorModel::adLimit);
+    config.adAtMax = std::clamp(config.adAtMax, 0, MotorModel::adLimit);
+    config.noiseAd = std::clamp(config.noiseAd, 0, MotorModel::adLimit);
+    return config;
+}
+
+} // namespace
+
+MotorModel::MotorModel(const MotorConfig& config)
+    : config_(sane(config)), position_(config_.startDegrees), noise_(config_.seed) {}
+
+bool MotorModel::command(char letter) {
+    switch (letter) {
+    case 'R':
+        drive_ = Drive::right;
+        break;
+    case 'L':
+        drive_ = Drive::left;
+        break;
+    case 'A':
+        drive_ = Drive::stopped;
+        if (config_.coast <= std::chrono::duration<double>::zero()) {
+            velocity_ = 0.0;
+        }
+        return true;
+    default:
+        return false;
+    }
+    if (!stalled_) {
+        velocity_ =
+            drive_ == Drive::right ? config_.speedDegreesPerSecond : -config_.speedDegreesPerSecond;
+    }
+    return true;
+}
+
+void MotorModel::advance(std::chrono::duration<double> elapsed) {
+    const double seconds = elapsed.count();
+    if (seconds <= 0.0 || velocity_ == 0.0) {
+        return;
+    }
+    if (drive_ != Drive::stopped) {
+        position_ += velocity_ * seconds;
+    } else {
+        // Even deceleration to rest over the coasting time.
+        const double deceleration = config_.speedDegreesPerSecond / config_.coast.count();
+        const double toRest = std::abs(velocity_) / deceleration;
+        const double moving = std::min(seconds, toRest);
+        const double direction = velocity_ > 0.0 ? 1.0 : -1.0;
+        position_ += velocity_ * moving - direction * deceleration * moving * moving / 2.0;
+        velocity_ = moving < toRest ? velocity_ - direction * deceleration * moving : 0.0;
+    }
+    if (position_ <= config_.minDegrees || position_ >= config_.maxDegrees) {
+        position_ = std::clamp(position_, config_.minDegrees, config_.maxDegrees);
+        if (drive_ == Drive::stopped) {
+            velocity_ = 0.0;
+        }
+    }
+}
+
+int MotorModel::adValue() {
+    const int exact = adAt(position_);
+    if (config_.noiseAd == 0) {
+        return exact;
+    }
+    std::uniform_int_distribution<int> offset(-config_.noiseAd, config_.noiseAd);
+    return std::clamp(exact + offset(noise_), 0, adLimit);
+}
+
+int MotorModel::adAt(double degrees) const {
+    const double span = config_.maxDegrees - config_.minDegrees;
+    const double u =
+        span > 0.0
+            ? (std::clamp(degrees, config_.minDegrees, config_.maxDegrees) - config_.minDegrees) /
+                  span
+            : 0.0;
+    const double s = config_.curve == AdCurve::bent ? bentAdFraction(u) : u;
+    const double ad = config_.adAtMin + s * (config_.adAtMax - config_.adAtMin);
+    return std::clamp(static_cast<int>(std::lround(ad)), 0, adLimit);
+}
+
+bool MotorModel::isTurning() const {
+    return velocity_ != 0.0 && !atEndStop(velocity_);
+}
+
+void MotorModel::setStalled(bool stalled) {
+    stalled_ = stalled;
+    if (stalled_) {
+        velocity_ = 0.0;
+    } else if (drive_ != Drive::stopped) {
+        command(drive_ == Drive::right ? 'R' : 'L');
+    }
+}
+
+bool MotorModel::atEndStop(double velocity) const {
+    return (velocity > 0.0 && position_ >= config_.maxDegrees) ||
+           (velocity < 0.0 && position_ <= config_.minDegrees);
+}
+
+} // namespace quelvo::sim

@@ -1,0 +1,316 @@
+#include "sim/SimulatedUnit.h"
+
+#include "sim/DeviceLink.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/UnitProtocol.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <thread>
+#include <unistd.h>
+
+namespace quelvo::sim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t splitChunk = 3;
+constexpr auto splitPause = std::chrono::milliseconds(20);
+// Replies beyond this many unsent bytes are dropped, as a line nobody reads loses them.
+constexpr std::size_t outputLimit = 4096;
+constexpr std::size_t readChunk = 256;
+constexpr std::size_t faultCount = 5;
+
+std::size_t index(Fault fault) {
+    return static_cast<std::size_t>(fault);
+}
+
+} // namespace
+
+std::uint64_t UnitSnapshot::count(char letter) const {
+    return letter >= 'A' && letter <= 'Z' ? commandCounts[letter - 'A'] : 0;
+}
+
+struct SimulatedUnit::State {
+    explicit State(UnitConfig unitConfig)
+        : config(std::move(unitConfig)), motor(config.motor), garbage(config.motor.seed + 1) {}
+
+    ~State() {
+        for (const int end : wake) {
+            if (end >= 0) {
+                ::close(end);
+            }
+        }
+    }
+
+    // The motor follows the steady clock, caught up whenever someone looks at it.
+    void advance() {
+        const Clock::time_point now = Clock::now();
+        motor.advance(now - movedAt);
+        movedAt = now;
+    }
+
+    bool connect();
+    void disconnect();
+    void serve(PseudoTerminal& port);
+    void received(const char* bytes, std::size_t size);
+    bool flush(int master, bool split);
+
+    const UnitConfig config;
+    std::array<std::atomic<bool>, faultCount> faults{};
+    std::atomic<bool> running{false};
+
+    // Guards the motor, the terminal and what the unit has seen.
+    mutable std::mutex lock;
+    MotorModel motor;
+    Clock::time_point movedAt = Clock::now();
+    std::mt19937 garbage;
+    std::optional<PseudoTerminal> terminal;
+    char lastCommand = '\0';
+    std::array<std::uint64_t, 26> commandCounts{};
+    std::uint64_t repliesSent = 0;
+    std::string error;
+
+    // start, stop, hangUp and reappear run one at a time; the thread never takes this lock.
+    std::mutex lifecycle;
+    std::thread thread;
+    // A pipe that ends the thread's wait at once.
+    std::array<int, 2> wake{-1, -1};
+
+    // Owned by the thread while it runs.
+    CommandFramer framer;
+    std::string output;
+};
+
+bool SimulatedUnit::State::connect() {
+    std::string whyNot;
+    if (wake[0] < 0) {
+        if (::pipe(wake.data()) != 0) {
+            const std::lock_guard guard(lock);
+            error = "pipe: " + std::string(std::strerror(errno));
+            return false;
+        }
+        for (const int end : wake) {
+            ::fcntl(end, F_SETFD, FD_CLOEXEC);
+            ::fcntl(end, F_SETFL, O_NONBLOCK);
+        }
+    }
+    std::optional<PseudoTerminal> opened = PseudoTerminal::open(whyNot);
+    if (opened && !config.link.empty() && !pointLink(config.link, opened->slavePath(), whyNot)) {
+        opened.reset();
+    }
+    const std::lock_guard guard(lock);
+    if (!opened) {
+        error = whyNot;
+        return false;
+    }
+    advance();
+    terminal = std::move(opened);
+    framer = CommandFramer{};
+    output.clear();
+    thread = std::thread([this, &port = *terminal] { serve(port); });
+    return true;
+}
+
+void SimulatedUnit::State::disconnect() {
+    if (thread.joinable()) {
+        const char quit = 1;
+        [[maybe_unused]] const auto written = ::write(wake[1], &quit, 1);
+        thread.join();
+        char drained;
+        while (::read(wake[0], &drained, 1) > 0) {
+        }
+    }
+    const std::lock_guard guard(lock);
+    advance();
+    motor.command('A');
+    if (terminal) {
+        if (!config.link.empty()) {
+            removeLink(config.link, terminal->slavePath());
+        }
+        terminal.reset();
+    }
+}
+
+void SimulatedUnit::State::serve(PseudoTerminal& port) {
+    const int master = port.master();
+    Clock::time_point nextWrite = Clock::now();
+    bool masterOpen = true;
+    for (;;) {
+        const bool split = faults[index(Fault::splitReplies)];
+        int timeout = -1;
+        bool due = false;
+        if (!output.empty()) {
+            const Clock::time_point now = Clock::now();
+            due = now >= nextWrite;
+            if (!due) {
+                timeout = static_cast<int>(
+                    std::chrono::ceil<std::chrono::milliseconds>(nextWrite - now).count());
+            }
+        }
+        pollfd waits[3] = {
+            {wake[0], POLLIN, 0},
+            {masterOpen ? master : -1, static_cast<short>(POLLIN | (due ? POLLOUT : 0)), 0},
+            {port.closeEvents(), POLLIN, 0},
+        };
+        if (::poll(waits, 3, timeout) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (waits[0].revents != 0) {
+            return;
+        }
+        if (waits[2].revents != 0) {
+            port.clientClosed();
+        }
+        if ((waits[1].revents & POLLIN) != 0) {
+            char bytes[readChunk];
+            const ssize_t size = ::read(master, bytes, sizeof bytes);
+            if (size > 0) {
+                received(bytes, static_cast<std::size_t>(size));
+            }
+        } else if ((waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            // Not expected while the slave is held open; never spin on it.
+            masterOpen = false;
+        }
+        if ((waits[1].revents & POLLOUT) != 0 && flush(master, split)) {
+            nextWrite = Clock::now() + (split ? splitPause : Clock::duration::zero());
+        }
+    }
+}
+
+void SimulatedUnit::State::received(const char* bytes, std::size_t size) {
+    const std::lock_guard guard(lock);
+    for (std::size_t at = 0; at < size; ++at) {
+        const std::optional<char> letter = framer.push(bytes[at]);
+        if (!letter) {
+            continue;
+        }
+        advance();
+        ++commandCounts[*letter - 'A'];
+        lastCommand = *letter;
+        const std::string reply = answer(*letter, motor);
+        if (reply.empty() || faults[index(Fault::silent)]) {
+            continue;
+        }
+        std::string lines;
+        if (faults[index(Fault::garbage)]) {
+            lines += garbageLine(garbage);
+        }
+        if (faults[index(Fault::longLines)]) {
+            lines += overlongLine();
+        }
+        lines += reply;
+        if (output.size() + lines.size() <= outputLimit) {
+            output += lines;
+            ++repliesSent;
+        }
+    }
+}
+
+bool SimulatedUnit::State::flush(int master, bool split) {
+    const std::size_t size = split ? std::min(splitChunk, output.size()) : output.size();
+    const ssize_t written = ::write(master, output.data(), size);
+    if (written <= 0) {
+        return false;
+    }
+    output.erase(0, static_cast<std::size_t>(written));
+    return true;
+}
+
+SimulatedUnit::SimulatedUnit(UnitConfig config)
+    : state_(std::make_unique<State>(std::move(config))) {}
+
+SimulatedUnit::~SimulatedUnit() {
+    stop();
+}
+
+bool SimulatedUnit::start() {
+    const std::lock_guard guard(state_->lifecycle);
+    if (!state_->running) {
+        state_->running = state_->connect();
+    }
+    return state_->running;
+}
+
+void SimulatedUnit::stop() {
+    const std::lock_guard guard(state_->lifecycle);
+    if (state_->running) {
+        state_->disconnect();
+        state_->running = false;
+    }
+}
+
+std::string SimulatedUnit::errorText() const {
+    const std::lock_guard guard(state_->lock);
+    return state_->error;
+}
+
+std::filesystem::path SimulatedUnit::devicePath() const {
+    const std::lock_guard guard(state_->lock);
+    return state_->terminal ? state_->terminal->slavePath() : std::filesystem::path{};
+}
+
+const std::filesystem::path& SimulatedUnit::linkPath() const {
+    return state_->config.link;
+}
+
+bool SimulatedUnit::isRunning() const {
+    return state_->running;
+}
+
+void SimulatedUnit::setFault(Fault fault, bool on) {
+    state_->faults[index(fault)] = on;
+    if (fault == Fault::stall) {
+        const std::lock_guard guard(state_->lock);
+        state_->advance();
+        state_->motor.setStalled(on);
+    }
+}
+
+bool SimulatedUnit::hasFault(Fault fault) const {
+    return state_->faults[index(fault)];
+}
+
+void SimulatedUnit::hangUp() {
+    const std::lock_guard guard(state_->lifecycle);
+    if (state_->running) {
+        state_->disconnect();
+    }
+}
+
+bool SimulatedUnit::reappear() {
+    const std::lock_guard guard(state_->lifecycle);
+    if (!state_->running) {
+        const std::lock_guard stateGuard(state_->lock);
+        state_->error = "the unit is not started";
+        return false;
+    }
+    state_->disconnect();
+    return state_->connect();
+}
+
+UnitSnapshot SimulatedUnit::snapshot() const {
+    const std::lock_guard guard(state_->lock);
+    state_->advance();
+    UnitSnapshot shot;
+    shot.positionDegrees = state_->motor.positionDegrees();
+    shot.ad = state_->motor.adAt(shot.positionDegrees);
+    shot.drive = state_->motor.drive();
+    shot.turning = state_->motor.isTurning();
+    shot.lastCommand = state_->lastCommand;
+    shot.commandCounts = state_->commandCounts;
+    shot.repliesSent = state_->repliesSent;
+    return shot;
+}
+
+} // namespace quelvo::sim
