@@ -25,10 +25,13 @@ SettingsValues ReadSettingsValues(const SettingsReader& settings);
 // Stores the values; the calibration and range texts as at most their first 16 bytes.
 void WriteSettingsValues(SettingsWriter& settings, const SettingsValues& values);
 
-// What the flow needs of the main window; every member must be set.
+// Runs the dialog modally (exec); true when it was accepted.
+bool ExecSettingsDialog(SettingsDialog& dialog);
+
+// What the flow needs of the main window; every hook but runDialog must be set.
 struct SettingsWindowHooks {
     // Runs the dialog modally; true when it was accepted. Tests edit and accept it here.
-    std::function<bool(SettingsDialog&)> runDialog;
+    std::function<bool(SettingsDialog&)> runDialog = ExecSettingsDialog;
     // The map selector from mapIndex before the run, and mapIndex from it after OK.
     std::function<void()> showMapSelection;
     std::function<void()> takeMapSelection;
@@ -41,9 +44,6 @@ struct SettingsWindowHooks {
     // Repaints the whole window, erasing.
     std::function<void()> repaint;
 };
-
-// Runs the dialog exec()-style; the default runDialog.
-bool ExecSettingsDialog(SettingsDialog& dialog);
 
 // The flow behind the button "設定". Returns true when the settings were accepted.
 bool OnSettings(Profile& profile, MainState& state, SettingsMessages& messages,
