@@ -39,7 +39,6 @@ private:
     void turn(MotionState direction);
     void startNudgeTimer();
     void onWatchTick(TimerId id, long long remaining);
-    void onStallTick();
 
     MainState& state_;
     CommandSink& commands_;

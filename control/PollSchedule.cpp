@@ -1,0 +1,63 @@
+#include "control/PollSchedule.h"
+
+#include "app/ProfileKeys.h"
+#include "app/Settings.h"
+#include "control/TimerIntervals.h"
+
+#include <cstdlib>
+
+namespace quelvo {
+
+PollSchedule::PollSchedule(MainState& state, CommandSink& commands, TimerService& timers,
+                           const SettingsReader& settings, MessageSink& messages,
+                           RepaintSink& repaint)
+    : state_(state), commands_(commands), timers_(timers), settings_(settings), messages_(messages),
+      repaint_(repaint) {}
+
+void PollSchedule::Start() {
+    StartTimerOrWarn(timers_, messages_, TimerId::poll,
+                     IntervalFromProfile(settings_, keys::pollPeriod, pollPeriodUnit));
+}
+
+void PollSchedule::StartRequests() {
+    StartTimerOrWarn(timers_, messages_, TimerId::versionRequest, versionRequestDelay);
+    StartTimerOrWarn(timers_, messages_, TimerId::infoRequest, infoRequestDelay);
+}
+
+bool PollSchedule::OnTimer(TimerId id) {
+    switch (id) {
+    case TimerId::poll:
+        onPollTick();
+        return true;
+    case TimerId::versionRequest:
+        timers_.killTimer(id);
+        sendIfOpen('V');
+        return true;
+    case TimerId::infoRequest:
+        timers_.killTimer(id);
+        sendIfOpen('I');
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PollSchedule::onPollTick() {
+    sendIfOpen('C');
+    // The bearing a repaint will draw is whatever the reader has stored by then; this one
+    // reading only decides whether to ask.
+    const int bearing = state_.currentBearing.load();
+    if (std::llabs(static_cast<long long>(bearing) - state_.drawnBearing) >=
+        repaintMinimumBearingChange) {
+        repaint_.requestRepaint(false);
+        state_.drawnBearing = bearing;
+    }
+}
+
+void PollSchedule::sendIfOpen(char letter) {
+    if (commands_.portIsOpen()) {
+        commands_.SendCommand(letter);
+    }
+}
+
+} // namespace quelvo

@@ -1,0 +1,144 @@
+#include "control/RotationController.h"
+
+#include "app/ProfileKeys.h"
+#include "app/Settings.h"
+#include "control/TimerIntervals.h"
+#include "control/TruncateToInt.h"
+#include "model/AngleConversion.h"
+
+#include <cstdlib>
+
+namespace quelvo {
+
+namespace {
+
+char TurnCommand(MotionState direction) {
+    return direction == turningRight ? 'R' : 'L';
+}
+
+MotionState Opposite(MotionState direction) {
+    return direction == turningRight ? turningLeft : turningRight;
+}
+
+} // namespace
+
+RotationController::RotationController(MainState& state, CommandSink& commands,
+                                       TimerService& timers, const SettingsReader& settings,
+                                       MessageSink& messages)
+    : state_(state), commands_(commands), timers_(timers), settings_(settings),
+      messages_(messages) {}
+
+void RotationController::OnRight() {
+    turn(turningRight);
+}
+
+void RotationController::OnLeft() {
+    turn(turningLeft);
+}
+
+void RotationController::OnStop() {
+    if (!commands_.portIsOpen()) {
+        return;
+    }
+    commands_.SendCommand('A');
+    state_.motionState = stopped;
+}
+
+void RotationController::OnNudgeLeft() {
+    OnLeft();
+    startNudgeTimer();
+}
+
+void RotationController::OnNudgeRight() {
+    OnRight();
+    startNudgeTimer();
+}
+
+void RotationController::turn(MotionState direction) {
+    if (!commands_.portIsOpen()) {
+        return;
+    }
+    if (state_.motionState == Opposite(direction)) {
+        OnStop();
+        timers_.pause(reversalPause);
+    }
+    commands_.SendCommand(TurnCommand(direction));
+    state_.motionState = direction;
+    // Each turn command gets its own stall check, a full period after it.
+    const auto timeout = IntervalFromProfile(settings_, keys::stallTimeout, stallTimeoutUnit);
+    state_.timeoutStartAd = state_.currentAd.load();
+    StartTimerOrWarn(timers_, messages_, TimerId::stall, timeout);
+}
+
+void RotationController::startNudgeTimer() {
+    // Armed without a port too: its tick then only ends itself.
+    StartTimerOrWarn(timers_, messages_, TimerId::nudge,
+                     IntervalFromProfile(settings_, keys::nudgeTime, nudgeTimeUnit));
+}
+
+bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
+    const bool adFallsClockwise = settings_.readInt(keys::rotateSlant) != 0;
+    // One reading for the choice and the direction, so both agree.
+    const long long currentAd = state_.currentAd.load();
+    int target = 0;
+    if (candidates.count == 1) {
+        target = TruncateToInt(candidates.values[0]);
+    } else if (candidates.count == 2) {
+        const int first = TruncateToInt(candidates.values[0]);
+        const int second = TruncateToInt(candidates.values[1]);
+        // On a tie the second candidate wins.
+        target = std::llabs(currentAd - first) < std::llabs(currentAd - second) ? first : second;
+    } else {
+        OnStop();
+        return false;
+    }
+    state_.targetAd = target;
+
+    const bool adMustRise = currentAd < target;
+    if (adMustRise != adFallsClockwise) {
+        OnRight();
+    } else {
+        OnLeft();
+    }
+    // The watch follows the way the AD value must go, whichever way the rotator turns.
+    const TimerId watch = adMustRise ? TimerId::risingWatch : TimerId::fallingWatch;
+    timers_.killTimer(adMustRise ? TimerId::fallingWatch : TimerId::risingWatch);
+    StartTimerOrWarn(timers_, messages_, watch, watchPeriod);
+    return true;
+}
+
+bool RotationController::OnTimer(TimerId id) {
+    // Differences in 64 bits: an AD reply may carry any int.
+    const long long currentAd = state_.currentAd.load();
+    switch (id) {
+    case TimerId::nudge:
+        OnStop();
+        timers_.killTimer(id);
+        return true;
+    case TimerId::risingWatch:
+        onWatchTick(id, state_.targetAd - currentAd);
+        return true;
+    case TimerId::fallingWatch:
+        onWatchTick(id, currentAd - state_.targetAd);
+        return true;
+    case TimerId::stall:
+        if (std::llabs(state_.timeoutStartAd - currentAd) < stallMinimumMovement) {
+            OnStop();
+        }
+        timers_.killTimer(id);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RotationController::onWatchTick(TimerId id, long long remaining) {
+    // Strictly below the threshold: a distance of exactly th keeps the turn going, and a
+    // reading past the target gives a negative distance and stops at once.
+    if (remaining < settings_.readInt(keys::targetThreshold)) {
+        OnStop();
+        timers_.killTimer(id);
+    }
+}
+
+} // namespace quelvo
