@@ -26,6 +26,10 @@ struct FitCase {
     double radius;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << "client " << c.client << ", picture " << c.natural;
+}
+
 class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, DrawnSizeCentreAndRadius) {
@@ -67,6 +71,10 @@ struct NoMapCase {
     PixelSize natural;
 };
 
+void PrintTo(const NoMapCase& c, std::ostream* out) {
+    *out << "client " << c.client << ", picture " << c.natural;
+}
+
 class NoMapTest : public ::testing::TestWithParam<NoMapCase> {};
 
 TEST_P(NoMapTest, DrawsNothing) {
@@ -93,6 +101,10 @@ struct NeedleCase {
     PixelPoint end;
 };
 
+void PrintTo(const NeedleCase& c, std::ostream* out) {
+    *out << "client " << c.client << ", picture " << c.natural << ", bearing " << c.bearing;
+}
+
 class NeedleTest : public ::testing::TestWithParam<NeedleCase> {};
 
 TEST_P(NeedleTest, EndsWhereTheBearingPoints) {
@@ -118,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Bearings, NeedleTest,
 
 // Clicking where the needle ends gives back the needle's bearing, within the pixel
 // truncation of both, for every whole bearing.
-TEST(NeedleTest, ClickOnTheNeedleEndGivesItsBearing) {
+TEST(NeedleClickTest, ClickOnTheNeedleEndGivesItsBearing) {
     for (const PixelSize natural : {PixelSize{800, 600}, PixelSize{300, 600}}) {
         const std::optional<MapFit> fit = fitMap({600, 500}, natural);
         ASSERT_TRUE(fit.has_value());
@@ -141,6 +153,10 @@ struct ClickCase {
     double tolerance;
     int shown;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClickTest : public ::testing::TestWithParam<ClickCase> {};
 
@@ -179,6 +195,10 @@ struct IgnoredClick {
     PixelPoint click;
     PixelSize drawn;
 };
+
+void PrintTo(const IgnoredClick& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class IgnoredClickTest : public ::testing::TestWithParam<IgnoredClick> {};
 
