@@ -1,0 +1,95 @@
+#include "tests/sim/PtyClient.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace quelvo::sim::test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int millisecondsUntil(Clock::time_point end) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+} // namespace
+
+PtyClient::PtyClient(const std::filesystem::path& device) {
+    fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios raw{};
+    if (fd_ >= 0 && ::tcgetattr(fd_, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd_, TCSANOW, &raw);
+    }
+}
+
+PtyClient::~PtyClient() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool PtyClient::send(std::string_view bytes) {
+    return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+std::optional<std::string> PtyClient::readLine(std::chrono::milliseconds deadline) {
+    const Clock::time_point end = Clock::now() + deadline;
+    for (;;) {
+        if (const auto feed = pending_.find('\n'); feed != std::string::npos) {
+            std::string line = pending_.substr(0, feed + 1);
+            pending_.erase(0, feed + 1);
+            return line;
+        }
+        pollfd wait{fd_, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, millisecondsUntil(end));
+        if (ready == 0) {
+            return std::nullopt;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        char bytes[1024];
+        const ssize_t size = ::read(fd_, bytes, sizeof bytes);
+        if (size > 0) {
+            pending_.append(bytes, static_cast<std::size_t>(size));
+        } else if (size == 0 || errno != EAGAIN) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<std::string> PtyClient::ask(std::string_view command) {
+    if (!send(command)) {
+        return std::nullopt;
+    }
+    return readLine();
+}
+
+bool PtyClient::waitForHangUp(std::chrono::milliseconds deadline) {
+    const Clock::time_point end = Clock::now() + deadline;
+    for (;;) {
+        pollfd wait{fd_, POLLIN, 0};
+        if (::poll(&wait, 1, millisecondsUntil(end)) <= 0) {
+            return false;
+        }
+        char byte;
+        const ssize_t size = ::read(fd_, &byte, 1);
+        if ((wait.revents & POLLHUP) != 0 && (size == 0 || (size < 0 && errno == EIO))) {
+            return true;
+        }
+        if (Clock::now() >= end) {
+            return false;
+        }
+    }
+}
+
+} // namespace quelvo::sim::test
