@@ -27,6 +27,8 @@ std::string_view CutFieldText(std::string_view text);
 struct CalibrationPoint {
     double ad = 0;
     double bearing = 0;
+
+    bool operator==(const CalibrationPoint&) const = default;
 };
 
 struct PointList {

@@ -1,0 +1,203 @@
+#include "model/AngleConversion.h"
+
+#include "app/ProfileKeys.h"
+#include "app/Settings.h"
+#include "model/NumberText.h"
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+namespace quelvo {
+namespace {
+
+constexpr double fullTurn = 360;
+constexpr double lastDegree = 359; // the wrap tests against 359, not 360
+
+// The cubic refinement searches this many whole AD values, starting this far below a seed.
+constexpr int searchWidth = 100;
+constexpr int searchBelow = 50;
+constexpr double searchStartError = 50000;
+
+double P1(const LinearCoefficients& c, double v) {
+    return c.a1 * v + c.a0;
+}
+
+double P2(const QuadraticCoefficients& c, double v) {
+    return c[0] + c[1] * v + c[2] * v * v;
+}
+
+double P3(const CubicCoefficients& c, double v) {
+    return c[0] + c[1] * v + c[2] * v * v + c[3] * v * v * v;
+}
+
+// One wrap, then the cut toward zero. A raw value that is not finite, or one whose
+// wrapped value no int holds, gives 0 instead of an undefined conversion.
+int WrapAndTruncate(double raw) {
+    if (!std::isfinite(raw)) {
+        return 0;
+    }
+    if (raw < 0) {
+        raw += fullTurn;
+    } else if (raw > lastDegree) {
+        raw -= fullTurn;
+    }
+    constexpr double below = static_cast<double>(INT_MIN) - 1.0;
+    constexpr double above = static_cast<double>(INT_MAX) + 1.0;
+    if (!(raw > below && raw < above)) {
+        return 0;
+    }
+    return static_cast<int>(raw);
+}
+
+// Reads only the set of the selected degree, so a shared equation takes one lock.
+template <typename Linear, typename Quadratic, typename Cubic>
+int Convert(double v, int selector, Linear linear, Quadratic quadratic, Cubic cubic) {
+    switch (selector) {
+    case linearDegree:
+        return WrapAndTruncate(P1(linear(), v));
+    case quadraticDegree:
+        return WrapAndTruncate(P2(quadratic(), v));
+    case cubicDegree:
+        return WrapAndTruncate(P3(cubic(), v));
+    default:
+        return 0;
+    }
+}
+
+class CandidateList {
+public:
+    CandidateList(double min, double max) : min_(min), max_(max) {}
+
+    bool inRange(double u) const { return min_ <= u && u <= max_; }
+
+    // Only finite values inside the usable AD range enter the list.
+    void admit(double u) {
+        if (std::isfinite(u) && inRange(u)) {
+            list_.values[list_.count++] = u;
+        }
+    }
+
+    AdCandidates& list() { return list_; }
+
+private:
+    double min_;
+    double max_;
+    AdCandidates list_;
+};
+
+void LinearCandidates(double b, const LinearCoefficients& c, CandidateList& candidates) {
+    if (c.a1 == 0) {
+        return;
+    }
+    for (const double k : {-fullTurn, 0.0, fullTurn}) {
+        candidates.admit((b + k - c.a0) / c.a1);
+    }
+}
+
+// The roots of P2(u) = t for t = b - 360, b, b + 360, the larger root of each first.
+void QuadraticCandidates(double b, const QuadraticCoefficients& c, CandidateList& candidates) {
+    if (c[2] == 0) {
+        return;
+    }
+    for (const double t : {b - fullTurn, b, b + fullTurn}) {
+        const double d = c[1] * c[1] - 4 * c[2] * (c[0] - t);
+        const double vertex = -0.5 * c[1] / c[2];
+        if (d == 0) {
+            candidates.admit(vertex);
+        } else if (d > 0) {
+            const double r = std::sqrt(d / 4 / c[2] / c[2]);
+            candidates.admit(r + vertex);
+            candidates.admit(-r + vertex);
+        }
+    }
+}
+
+// Replaces each quadratic seed by the whole AD value near it that P3 maps closest to b
+// (modulo one turn). The best value runs on from seed to seed: a seed whose window finds
+// nothing below the starting error takes the previous seed's result (max for the first).
+void RefineWithCubic(double b, double max, const CubicCoefficients& c, CandidateList& candidates) {
+    AdCandidates& list = candidates.list();
+    double best = max;
+    for (int index = 0; index < list.count; ++index) {
+        double error = searchStartError;
+        const double start = std::trunc(list.values[index]) - searchBelow;
+        for (int step = 0; step < searchWidth; ++step) {
+            const double i = start + step;
+            const double e = P3(c, i) - b;
+            if (std::abs(e) < error) {
+                error = std::abs(e);
+                best = i;
+            }
+            if (std::abs(e - fullTurn) < error) {
+                error = std::abs(e - fullTurn);
+                best = i;
+            }
+            if (std::abs(e + fullTurn) < error) {
+                error = std::abs(e + fullTurn);
+                best = i;
+            }
+        }
+        if (candidates.inRange(best)) {
+            list.values[index] = best;
+        }
+    }
+}
+
+void LoadCoefficient(const SettingsReader& settings, const TextKey& key, double& field) {
+    if (const std::optional<double> value = LeadingNumber(settings.readText(key))) {
+        field = *value;
+    }
+}
+
+} // namespace
+
+int AdToBearing(double adValue, int selector, const CompensationEquation& equation) {
+    return Convert(
+        adValue, selector, [&] { return equation.linear(); }, [&] { return equation.quadratic(); },
+        [&] { return equation.cubic(); });
+}
+
+int AdToBearing(double adValue, int selector, const CoefficientSets& sets) {
+    return Convert(
+        adValue, selector, [&] { return sets.linear; }, [&] { return sets.xx2; },
+        [&] { return sets.xx3; });
+}
+
+AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& equation,
+                                   const SettingsReader& settings) {
+    const int selector = settings.readInt(keys::degreeSelector);
+    const double min = TextToDouble(settings.readText(keys::minAd));
+    const double max = TextToDouble(settings.readText(keys::maxAd));
+    CandidateList candidates(min, max);
+    switch (selector) {
+    case linearDegree:
+        LinearCandidates(bearing, equation.linear(), candidates);
+        break;
+    case quadraticDegree:
+        QuadraticCandidates(bearing, equation.quadratic(), candidates);
+        break;
+    case cubicDegree:
+        QuadraticCandidates(bearing, equation.quadratic(), candidates);
+        RefineWithCubic(bearing, max, equation.cubic(), candidates);
+        break;
+    default:
+        break;
+    }
+    return candidates.list();
+}
+
+void LoadCompensationEquation(CompensationEquation& equation, const SettingsReader& settings) {
+    CoefficientSets sets = equation.all();
+    LoadCoefficient(settings, keys::equationA0, sets.linear.a0);
+    LoadCoefficient(settings, keys::equationA1, sets.linear.a1);
+    for (std::size_t k = 0; k < sets.xx2.size(); ++k) {
+        LoadCoefficient(settings, keys::equationXx2[k], sets.xx2[k]);
+    }
+    for (std::size_t k = 0; k < sets.xx3.size(); ++k) {
+        LoadCoefficient(settings, keys::equationXx3[k], sets.xx3[k]);
+    }
+    equation.setAll(sets);
+}
+
+} // namespace quelvo

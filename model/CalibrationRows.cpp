@@ -1,0 +1,75 @@
+#include "model/AngleConversion.h"
+#include "model/CalibrationFit.h"
+#include "model/CalibrationWarnings.h"
+#include "model/NumberText.h"
+
+namespace quelvo {
+namespace {
+
+constexpr int adLimit = 1024; // the 10-bit converter's AD values are 0..1023
+constexpr double bearingLimit = 360;
+
+CalibrationReading Stop(std::string_view warning) {
+    return {std::nullopt, warning};
+}
+
+} // namespace
+
+std::string_view CutFieldText(std::string_view text) {
+    return text.substr(0, fieldTextLimit);
+}
+
+CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
+    const std::string_view minText = CutFieldText(texts.minText);
+    if (minText.empty()) {
+        return Stop(warnings::enterMinimum);
+    }
+    const int minimum = TextToInt(minText);
+    if (minimum < 0 || minimum >= adLimit) {
+        return Stop({});
+    }
+    const std::string_view maxText = CutFieldText(texts.maxText);
+    if (maxText.empty()) {
+        return Stop(warnings::enterMaximum);
+    }
+    const int maximum = TextToInt(maxText);
+    if (maximum < 0 || maximum >= adLimit) {
+        return Stop({});
+    }
+    if (maximum < minimum) {
+        return Stop(warnings::minimumMaximumReversed);
+    }
+
+    PointList list;
+    for (std::size_t row = 0; row < texts.adTexts.size(); ++row) {
+        const std::string_view adText = CutFieldText(texts.adTexts[row]);
+        if (adText.empty()) {
+            continue;
+        }
+        const double ad = TextToDouble(adText);
+        if (!(ad >= 0 && ad < adLimit)) {
+            return Stop(warnings::badAdValue[row]);
+        }
+        const std::string_view bearingText = CutFieldText(texts.bearingTexts[row]);
+        if (bearingText.empty()) {
+            continue;
+        }
+        const double bearing = TextToDouble(bearingText);
+        if (!(bearing >= 0 && bearing < bearingLimit)) {
+            return Stop(warnings::badBearing[row]);
+        }
+        list.points[static_cast<std::size_t>(list.count++)] = {ad, bearing};
+    }
+    return {list, {}};
+}
+
+std::optional<std::string> ComputedBearingText(std::string_view adText, int equationIndex,
+                                               const CompensationEquation& equation) {
+    const std::string_view text = CutFieldText(adText);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return std::to_string(AdToBearing(TextToDouble(text), equationIndex, equation));
+}
+
+} // namespace quelvo

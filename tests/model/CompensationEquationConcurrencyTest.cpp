@@ -1,0 +1,93 @@
+// A conversion on one thread while another replaces the coefficient sets: every bearing
+// must come from one whole set, never from coefficients of two.
+#include "app/ProfileKeys.h"
+#include "model/AngleConversion.h"
+#include "model/CalibrationFit.h"
+#include "tests/support/FakeSettings.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace quelvo {
+namespace {
+
+using testing::FakeSettings;
+
+constexpr double ad = 500;
+
+// At AD 500 set A gives 60.5 in every degree and set B 200.5; every mix of coefficients
+// from both gives another whole part.
+CoefficientSets SetA() {
+    CoefficientSets sets;
+    sets.linear = {10.5, 0.1};
+    sets.xx2 = {5.5, 0.1, 0.00002};
+    sets.xx3 = {4.5, 0.1, 0.00002, 8e-9};
+    return sets;
+}
+
+CoefficientSets SetB() {
+    CoefficientSets sets;
+    sets.linear = {50.5, 0.3};
+    sets.xx2 = {40.5, 0.3, 0.00004};
+    sets.xx3 = {25.5, 0.3, 0.00008, 4e-8};
+    return sets;
+}
+
+TEST(CompensationEquationConcurrencyTest, ConversionsNeverMixTwoSets) {
+    const CoefficientSets a = SetA();
+    const CoefficientSets b = SetB();
+    for (const int degree : {linearDegree, quadraticDegree, cubicDegree}) {
+        ASSERT_EQ(AdToBearing(ad, degree, a), 60) << degree;
+        ASSERT_EQ(AdToBearing(ad, degree, b), 200) << degree;
+    }
+
+    // The window's thread loads set A from the profile and installs set B as a fit does.
+    FakeSettings profileA;
+    ASSERT_TRUE(WriteEquationProfile(a, profileA));
+    CompensationEquation equation;
+    equation.setAll(a);
+
+    // The window's thread does not wait for the conversions; it only lets a few happen
+    // between its writes, so that both sets are in force for a while.
+    std::atomic<bool> done{false};
+    std::atomic<int> converted{0};
+    std::atomic<int> swaps{0};
+    const auto letConversionsRun = [&] {
+        const int from = converted.load();
+        while (!done.load() && converted.load() < from + 5) {
+            std::this_thread::yield();
+        }
+    };
+    std::thread window([&] {
+        while (!done.load()) {
+            LoadCompensationEquation(equation, profileA);
+            letConversionsRun();
+            equation.setLinear(b.linear);
+            equation.setQuadratic(b.xx2);
+            equation.setCubic(b.xx3);
+            letConversionsRun();
+            swaps.fetch_add(1);
+        }
+    });
+
+    constexpr int swapsToSee = 300;
+    int mixed = 0;
+    int seenA = 0;
+    int seenB = 0;
+    for (int i = 0; swaps.load() < swapsToSee; ++i) {
+        const int bearing = AdToBearing(ad, i % 3, equation);
+        seenA += bearing == 60;
+        seenB += bearing == 200;
+        mixed += bearing != 60 && bearing != 200;
+        converted.fetch_add(1);
+    }
+    done.store(true);
+    window.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(seenA, 0);
+    EXPECT_GT(seenB, 0);
+}
+
+} // namespace
+} // namespace quelvo
