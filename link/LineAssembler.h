@@ -1,7 +1,8 @@
 #pragma once
 // Frames the interface unit's reply lines: bytes in, lines out. A line is every byte up to
-// and including a line feed; a carriage return stays in it. A line that reaches the buffer's
-// 512 bytes without its line feed is discarded whole, the byte that filled it included.
+// and including a line feed; a carriage return or a NUL stays in it. A line that reaches the
+// buffer's 512 bytes is discarded whole, up to and including its line feed, so the tail of
+// an over-long line is never taken for a reply of its own.
 
 #include <array>
 #include <cstddef>
@@ -20,14 +21,22 @@ public:
     // the view is valid until the next call.
     std::optional<std::string_view> push(char byte);
 
-    // Drops the line being collected (a reopened port starts with an empty line).
-    void reset() { length_ = 0; }
+    // Feeds a chunk of bytes, calling onLine(std::string_view) for each completed line.
+    template <typename OnLine> void feed(std::string_view bytes, OnLine&& onLine) {
+        for (const char byte : bytes) {
+            if (const auto line = push(byte)) {
+                onLine(*line);
+            }
+        }
+    }
 
     std::size_t pendingLength() const { return length_; }
 
 private:
     std::array<char, lineBufferSize> buffer_{};
     std::size_t length_ = 0;
+    // Inside an over-long line: bytes are dropped until its line feed.
+    bool discarding_ = false;
 };
 
 } // namespace quelvo

@@ -19,7 +19,7 @@ struct SystemRoots {
 };
 
 // "COM%d" with the number.
-std::string PortName(int portNumber);
+std::string PortName(long long portNumber);
 
 // The serial devices present, each by its stable /dev/serial/by-id link where one exists.
 std::vector<std::filesystem::path> DiscoverSerialDevices(const SystemRoots& roots);

@@ -59,7 +59,8 @@ public:
 
 private:
     bool openPort(const std::string& portName, bool quiet);
-    void stopReader();
+    void closePort();
+    void onHangUp();
     void setState(LinkState state);
 
     Profile& profile_;

@@ -1,0 +1,114 @@
+#include "link/ReaderThread.h"
+
+#include "control/MainState.h"
+#include "link/LineAssembler.h"
+#include "link/ReplyLine.h"
+#include "model/AngleConversion.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace quelvo {
+
+namespace {
+
+// Bytes taken from the driver per read; the assembler still frames them one by one.
+constexpr std::size_t readChunk = 256;
+
+} // namespace
+
+void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+                      ReaderEvents& events) {
+    const Reply reply = ParseReply(line);
+    switch (reply.kind) {
+    case ReplyKind::adReply: {
+        state.currentAd.store(reply.adValue);
+        const int bearing = AdToBearing(reply.adValue, degreeSelector, state.equation);
+        state.currentBearing.store(bearing);
+        DirectionBuffer buffer;
+        events.directionText(FormatDirectionText(bearing, reply.text, buffer));
+        break;
+    }
+    case ReplyKind::vLine:
+        events.vLine(reply.text);
+        break;
+    case ReplyKind::rLine:
+        events.rLine(reply.text);
+        break;
+    case ReplyKind::other:
+        // Kept by no one: the unit's other lines carry nothing the program uses.
+        break;
+    }
+}
+
+std::unique_ptr<ReaderThread> ReaderThread::start(int fd, int degreeSelector, MainState& state,
+                                                  ReaderEvents& events,
+                                                  std::function<void()> onHangUp) {
+    const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd < 0) {
+        return nullptr;
+    }
+    return std::unique_ptr<ReaderThread>(
+        new ReaderThread(fd, wakeFd, degreeSelector, state, events, std::move(onHangUp)));
+}
+
+ReaderThread::ReaderThread(int fd, int wakeFd, int degreeSelector, MainState& state,
+                           ReaderEvents& events, std::function<void()> onHangUp)
+    : fd_(fd), wakeFd_(wakeFd), degreeSelector_(degreeSelector), state_(state), events_(events),
+      onHangUp_(std::move(onHangUp)), thread_([this] { ReaderThreadProc(); }) {}
+
+ReaderThread::~ReaderThread() {
+    stop();
+    ::close(wakeFd_);
+}
+
+void ReaderThread::stop() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    const std::uint64_t one = 1;
+    static_cast<void>(::write(wakeFd_, &one, sizeof one));
+    thread_.join();
+}
+
+void ReaderThread::ReaderThreadProc() {
+    LineAssembler assembler;
+    std::array<char, readChunk> bytes;
+    std::array<pollfd, 2> waits{{{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
+    for (;;) {
+        if (::poll(waits.data(), waits.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (waits[1].revents != 0) {
+            return;
+        }
+        if (waits[0].revents == 0) {
+            continue;
+        }
+        const bool hungUp = (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        // Data first: a unit that hangs up may have sent its last line just before.
+        const ssize_t got = ::read(fd_, bytes.data(), bytes.size());
+        if (got > 0) {
+            assembler.feed({bytes.data(), static_cast<std::size_t>(got)},
+                           [&](std::string_view line) {
+                               ProcessReplyLine(line, degreeSelector_, state_, events_);
+                           });
+            continue;
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EINTR) && !hungUp) {
+            continue;
+        }
+        // End of file, EIO or a descriptor that went bad: the device is gone.
+        break;
+    }
+    onHangUp_();
+}
+
+} // namespace quelvo

@@ -1,0 +1,51 @@
+#pragma once
+// The reader thread of one open port: it waits in poll() on the port and on a wake-up
+// descriptor, frames reply lines and puts what they carry into the window's state.
+// Stopping it is a wake-up and a join, never a wait on a time-out.
+
+#include "link/ReaderEvents.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+namespace quelvo {
+
+struct MainState;
+
+class ReaderThread {
+public:
+    // Starts reading fd at once; null (errno set) when no wake-up descriptor can be made.
+    // fd stays the caller's and must stay open until stop(). onHangUp runs on the reader's
+    // thread when the port hangs up; the reader then ends.
+    static std::unique_ptr<ReaderThread> start(int fd, int degreeSelector, MainState& state,
+                                               ReaderEvents& events,
+                                               std::function<void()> onHangUp);
+    ~ReaderThread(); // stops
+    ReaderThread(const ReaderThread&) = delete;
+    ReaderThread& operator=(const ReaderThread&) = delete;
+
+    // Wakes the reader and waits until it has ended; after it returns, fd is no longer used.
+    void stop();
+
+private:
+    ReaderThread(int fd, int wakeFd, int degreeSelector, MainState& state, ReaderEvents& events,
+                 std::function<void()> onHangUp);
+    void ReaderThreadProc();
+
+    int fd_;
+    int wakeFd_;
+    int degreeSelector_;
+    MainState& state_;
+    ReaderEvents& events_;
+    std::function<void()> onHangUp_;
+    std::thread thread_;
+};
+
+// Puts one reply line (line feed included) into the window's state: an AD reply into
+// currentAd, then currentBearing, and the direction text; a V or R line to its box.
+void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+                      ReaderEvents& events);
+
+} // namespace quelvo

@@ -1,0 +1,81 @@
+#include "link/ReplyLine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace quelvo {
+
+namespace {
+
+// The C locale's isspace, without the locale.
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view untilNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+} // namespace
+
+int LeadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulated as a negative number, which reaches INT_MIN.
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::max<long long>(value * 10 - (text[i] - '0'), LLONG_MIN / 20);
+    }
+    if (!negative) {
+        value = -value;
+    }
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::string_view CutToField(std::string_view text, std::size_t fieldSize) {
+    if (text.size() < fieldSize) {
+        return text;
+    }
+    std::size_t length = fieldSize - 1;
+    // Back off over continuation bytes (10xxxxxx) so that no character is split.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return text.substr(0, length);
+}
+
+Reply ParseReply(std::string_view line) {
+    // A NUL ends the line's text; the bytes after it were only counted.
+    const std::string_view text = untilNul(line);
+    if (text.size() > 2 && text[0] == 'A' && text[2] == '=') {
+        std::string_view adText = text;
+        if (!adText.empty() && adText.back() == '\n') {
+            adText.remove_suffix(1);
+        }
+        return {ReplyKind::adReply, adText, LeadingInteger(adText.substr(3))};
+    }
+    if (!text.empty() && text[0] == 'V') {
+        return {ReplyKind::vLine, CutToField(text, vLineFieldSize), 0};
+    }
+    if (!text.empty() && text[0] == 'R') {
+        return {ReplyKind::rLine, CutToField(text, rLineFieldSize), 0};
+    }
+    return {ReplyKind::other, CutToField(text, otherLineFieldSize), 0};
+}
+
+std::string_view FormatDirectionText(int bearing, std::string_view text, DirectionBuffer& buffer) {
+    const int length = std::snprintf(buffer.data(), buffer.size(), "direction=%d (%.*s)", bearing,
+                                     static_cast<int>(text.size()), text.data());
+    return {buffer.data(),
+            std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1)};
+}
+
+} // namespace quelvo

@@ -1,0 +1,131 @@
+#include "link/SerialLink.h"
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "control/MainState.h"
+#include "link/ReaderThread.h"
+#include "link/SerialPort.h"
+
+#include <cerrno>
+#include <termios.h>
+
+namespace quelvo {
+
+namespace {
+
+constexpr std::string_view openFailedText = "COMポートが開けませんでした";
+constexpr char stopLetter = 'A';
+
+} // namespace
+
+SerialLink::SerialLink(Profile& profile, MainState& state, ReaderEvents& events,
+                       MessageSink& messages, SystemRoots roots)
+    : profile_(profile), mainState_(state), events_(events), messages_(messages),
+      roots_(std::move(roots)) {}
+
+SerialLink::~SerialLink() {
+    close();
+}
+
+void SerialLink::OpenConfiguredPort(int comPortNumber) {
+    closePort();
+    if (!openPort(PortName(static_cast<long long>(comPortNumber) + 1), false)) {
+        setState(LinkState::closed);
+    }
+}
+
+bool SerialLink::portIsOpen() const {
+    return state_.load() == LinkState::open;
+}
+
+void SerialLink::SendCommand(char letter) {
+    if (!portIsOpen()) {
+        return;
+    }
+    // A Linux tty has no abort-on-error latch: a line error arrives as a byte and never
+    // blocks the port. The one latched condition that stops writes is suspended output.
+    static_cast<void>(::tcflow(fd_, TCOON));
+    const char command[] = {letter, '\n'};
+    static_cast<void>(WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout));
+}
+
+void SerialLink::close() {
+    closePort();
+    setState(LinkState::closed);
+}
+
+void SerialLink::onReconnectTimer() {
+    if (state_.load() != LinkState::disconnected) {
+        return;
+    }
+    const std::string portName = openPortName_;
+    closePort();
+    if (openPort(portName, true)) {
+        SendCommand(stopLetter);
+    }
+}
+
+void SerialLink::setDeviceOverride(const std::string& portName,
+                                   const std::filesystem::path& device) {
+    overrides_[portName] = device;
+}
+
+bool SerialLink::openPort(const std::string& portName, bool quiet) {
+    std::filesystem::path device;
+    OpenResult result;
+    if (const auto override = overrides_.find(portName); override != overrides_.end()) {
+        device = override->second;
+    } else if (PortIsPresent(profile_, roots_, portName)) {
+        device = *PortDevice(profile_, portName);
+    } else if (const auto listed = PortDevice(profile_, portName)) {
+        device = *listed;
+        result.failure = OpenFailure::deviceMissing;
+    } else {
+        result.failure = OpenFailure::notInPortList;
+    }
+    if (result.failure == OpenFailure::none) {
+        result = OpenAndConfigurePort(device);
+    }
+    if (result.failure == OpenFailure::none) {
+        fd_ = result.fd;
+        openPortName_ = portName;
+        // Open before the reader starts, so that a hang-up it sees at once is not lost.
+        const LinkState previous = state_.load();
+        setState(LinkState::open);
+        reader_ = ReaderThread::start(fd_, profile_.readInt(keys::degreeSelector), mainState_,
+                                      events_, [this] { onHangUp(); });
+        if (reader_) {
+            return true;
+        }
+        result = {-1, OpenFailure::otherError, errno};
+        closePort();
+        setState(previous);
+    }
+    if (!quiet) {
+        messages_.showWarningWithDetail(
+            openFailedText, OpenFailureDetail(portName, device, result.failure, result.error));
+    }
+    return false;
+}
+
+void SerialLink::closePort() {
+    // The reader ends before its descriptor is closed or replaced.
+    reader_.reset();
+    ClosePort(fd_);
+    fd_ = -1;
+}
+
+void SerialLink::onHangUp() {
+    LinkState expected = LinkState::open;
+    if (state_.compare_exchange_strong(expected, LinkState::disconnected)) {
+        events_.linkStateChanged(LinkState::disconnected);
+    }
+}
+
+void SerialLink::setState(LinkState state) {
+    if (state_.exchange(state) != state) {
+        events_.linkStateChanged(state);
+    }
+}
+
+} // namespace quelvo

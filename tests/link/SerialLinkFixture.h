@@ -1,0 +1,56 @@
+#pragma once
+// A link with its window-side fakes, a profile in a temporary folder and an empty fake
+// system (so that no device of the machine running the tests is ever numbered or opened).
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "control/MainState.h"
+#include "link/SerialLink.h"
+#include "sim/SimulatedUnit.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quelvo::test {
+
+class SerialLinkFixture : public testing::Test {
+protected:
+    SerialLinkFixture() : profile(folder.path() / "quelvo.ini") {
+        roots.sysClassTty = folder.path() / "sys";
+        roots.dev = folder.path() / "dev";
+        link = makeLink();
+    }
+
+    std::unique_ptr<SerialLink> makeLink() {
+        return std::make_unique<SerialLink>(profile, state, events, messages, roots);
+    }
+
+    // A unit reachable as COM1 through a link that follows it when it reappears.
+    void startUnit(sim::MotorConfig motor = {}) {
+        motor.noiseAd = 0;
+        unit = std::make_unique<sim::SimulatedUnit>(
+            sim::UnitConfig{motor, folder.path() / "unit-port"});
+        ASSERT_TRUE(unit->start()) << unit->errorText();
+        profile.WriteProfileString(keys::portsSection, "COM1", unit->linkPath().string());
+    }
+
+    // Polls with "C\n" until an AD reply has brought currentAd to what the unit reads.
+    bool pollUntilCurrent() {
+        return waitUntil([&] {
+            link->SendCommand('C');
+            return state.currentAd == unit->snapshot().ad && events.directionCount() > 0;
+        });
+    }
+
+    TempFolder folder;
+    Profile profile;
+    SystemRoots roots;
+    MainState state;
+    RecordingEvents events;
+    RecordingMessages messages;
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<SerialLink> link;
+};
+
+} // namespace quelvo::test
