@@ -10,16 +10,17 @@
 #include "link/SerialLink.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
+#include "ui/map/MapPainter.h"
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QButtonGroup;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTimer;
 
@@ -29,40 +30,34 @@ class Profile;
 
 namespace ui {
 
+class QtMessageSink;
+
 class MainWindow final : public QWidget, private RepaintSink {
     Q_OBJECT
 
 public:
-    // The settings flow (OnSettings) behind the button "設定"; installed by the application.
-    using SettingsHandler = std::function<void(MainWindow&)>;
-
-    MainWindow(Profile& profile, MessageSink& messages, QWidget* parent = nullptr);
+    // The window is built with its controls; nothing is read or opened until Start().
+    MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Opens portName on device instead of its [Ports] entry; call before Start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
-    void setSettingsHandler(SettingsHandler handler);
 
     // Creation and initialisation: restores the placement, shows the window, starts the poll,
     // opens the configured port and loads the compensation equation.
     void Start();
 
-    // For the settings flow and the tests.
-    Profile& profile() { return profile_; }
-    MainState& state() { return state_; }
-    MessageSink& messages() { return messages_; }
-    SerialLink& link() { return link_; }
-    PollSchedule& pollSchedule() { return poll_; }
-    RotationController& controller() { return controller_; }
     // The map selector shows index (0..2); any other value leaves all three buttons unset.
     void setMapSelector(int index);
     // The checked button's index, or -1 when none is checked.
     int mapSelectorIndex() const;
     // Sets the map selector's captions from STR/MAP1..MAP3.
     void applyMapCaptions();
-    // Asks for a repaint of the whole client area; eraseBackground is left as it is.
-    void repaintMap();
 
+    // What the tests look at.
+    MainState& state() { return state_; }
+    SerialLink& link() { return link_; }
+    bool isTimerRunning(TimerId id) const { return timers_.isRunning(id); }
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
     const std::string& rLineText() const { return rLineText_; }
@@ -81,20 +76,22 @@ private:
     void OnInitDialog();
     void OnDestroy();
     void OnTimer(TimerId id);
+    void OnButton(int id);
     void OnSettings();
     void OnHelpButton();
+    void OnAbout();
     void OnMapSelected(int index);
-    void OnLinkStateChanged(LinkState linkState);
+    void showLinkState(LinkState linkState);
     void requestRepaint(bool eraseBackground) override;
 
     Profile& profile_;
-    MessageSink& messages_;
+    QtMessageSink& messages_;
     MainState state_;
     bool eraseBackground_ = false;
     std::string vLineText_;
     std::string rLineText_;
-    std::string portTitle_;
-    bool destroyed_ = false;
+    std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
+    bool running_ = false;
 
     QtTimerService timers_;
     ReaderEventsBridge readerEvents_;
@@ -102,8 +99,8 @@ private:
     SerialLink link_;
     RotationController controller_;
     PollSchedule poll_;
+    MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
-    SettingsHandler settingsHandler_;
 
     QLineEdit* directionBox_ = nullptr;
     QLineEdit* rLineBox_ = nullptr;

@@ -1,0 +1,70 @@
+#include "app/QuelvoApp.h"
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "app/ProfilePath.h"
+#include "link/PortTable.h"
+#include "sim/SimulatedUnit.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramInfo.h"
+#include "ui/QtMessageSink.h"
+#include "ui/TerminationSignals.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <memory>
+
+namespace quelvo {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+int QuelvoApp::InitInstance(QApplication& application) {
+    QApplication::setApplicationName(fromUtf8(ui::programName));
+    QApplication::setApplicationVersion(fromUtf8(ui::programVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Points an antenna through a rotator."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        QStringLiteral("Run against a simulated interface unit on a pseudo-terminal, opened as "
+                       "the configured COM port for this run."));
+    parser.addOption(simulate);
+    parser.process(application);
+
+    Profile profile(ResolveProfilePath(CurrentExecutablePath()));
+    ui::QtMessageSink messages;
+
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    if (parser.isSet(simulate)) {
+        unit = std::make_unique<sim::SimulatedUnit>();
+        if (!unit->start()) {
+            QTextStream(stderr) << "quelvo: no simulated unit: " << fromUtf8(unit->errorText())
+                                << '\n';
+            return 1;
+        }
+    }
+
+    ui::MainWindow window(profile, messages);
+    if (unit) {
+        // The port that start-up opens.
+        window.setDeviceOverride(PortName(profile.readInt(keys::comPort) + 1), unit->devicePath());
+    }
+    ui::TerminationSignals termination;
+    QObject::connect(&termination, &ui::TerminationSignals::terminationRequested, &window,
+                     &QWidget::close);
+
+    window.Start();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace quelvo

@@ -1,0 +1,379 @@
+#include "ui/MainWindow.h"
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "app/ProfilePath.h"
+#include "app/TextEncoding.h"
+#include "control/ClickStatus.h"
+#include "link/PortTable.h"
+#include "model/AngleConversion.h"
+#include "ui/AboutBox.h"
+#include "ui/DialogTemplate.h"
+#include "ui/HelpLauncher.h"
+#include "ui/ProgramInfo.h"
+#include "ui/QtMessageSink.h"
+#include "ui/UiLog.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowTitle.h"
+#include "ui/map/MapGeometry.h"
+#include "ui/settings/ApplySettings.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace quelvo::ui {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A reply line is kept with its line ending; the box shows it without.
+QString lineForBox(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return fromUtf8(line);
+}
+
+// The map selector's index of a radio button id, or -1.
+int mapIndexOfControl(int id) {
+    int index = 0;
+    for (const auto& control : mainDialogControls) {
+        if (control.kind == ControlKind::radioButton) {
+            if (control.id == id) {
+                return index;
+            }
+            ++index;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
+    : QWidget(parent), profile_(profile), messages_(messages),
+      timers_(*this, [this](TimerId id) { OnTimer(id); }),
+      readerEvents_(*this,
+                    {
+                        [this](const std::string& text) { directionBox_->setText(fromUtf8(text)); },
+                        [this](const std::string& text) {
+                            vLineText_ = text;
+                            vLineBox_->setText(lineForBox(text));
+                        },
+                        [this](const std::string& text) {
+                            rLineText_ = text;
+                            rLineBox_->setText(lineForBox(text));
+                        },
+                        [this](LinkState linkState) { showLinkState(linkState); },
+                    }),
+      link_(profile_, state_, readerEvents_, messages_),
+      controller_(state_, link_, timers_, profile_, messages_),
+      poll_(state_, link_, timers_, profile_, messages_, *this) {
+    setObjectName(QStringLiteral("102"));
+    setWindowTitle(fromUtf8(programName));
+    setFont(DialogFont());
+    // The paint decides itself whether to erase (eraseBackground).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(TemplatePixels(mainDialogSize).size());
+    buildControls();
+    state_.mapIndex = 0;
+    messages_.setParentWidget(this);
+
+    reconnectTimer_ = new QTimer(this);
+    connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
+}
+
+MainWindow::~MainWindow() {
+    OnDestroy();
+    messages_.setParentWidget(nullptr);
+}
+
+void MainWindow::buildControls() {
+    QWidget* previous = nullptr;
+    for (const auto& control : mainDialogControls) {
+        const QString caption = fromUtf8(control.caption);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::radioButton: {
+            auto* radio = new QRadioButton(caption, this);
+            const int index = mapIndexOfControl(control.id);
+            if (mapGroup_ == nullptr) {
+                mapGroup_ = new QButtonGroup(this);
+            }
+            mapGroup_->addButton(radio, index);
+            mapButtons_.at(static_cast<std::size_t>(index)) = radio;
+            widget = radio;
+            break;
+        }
+        case ControlKind::readOnlyEdit: {
+            auto* edit = new QLineEdit(this);
+            edit->setReadOnly(true);
+            edit->setFrame(false);
+            widget = edit;
+            break;
+        }
+        default: {
+            auto* button = new QPushButton(caption, this);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnButton(id); });
+            widget = button;
+            break;
+        }
+        }
+        widget->setObjectName(QString::number(control.id));
+        widget->setGeometry(TemplatePixels(control.rect));
+        widget->setAccessibleName(caption.isEmpty() ? fromUtf8(control.roleName) : caption);
+        widget->setAccessibleDescription(fromUtf8(control.description));
+        widget->installEventFilter(this);
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    directionBox_ = findChild<QLineEdit*>(QStringLiteral("1006"));
+    rLineBox_ = findChild<QLineEdit*>(QStringLiteral("1009"));
+    vLineBox_ = findChild<QLineEdit*>(QStringLiteral("1010"));
+    statusBox_ = findChild<QLineEdit*>(QStringLiteral("1052"));
+    connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::OnMapSelected);
+    installEventFilter(this);
+}
+
+void MainWindow::OnButton(int id) {
+    switch (id) {
+    case 1000:
+        controller_.OnLeft();
+        break;
+    case 1001:
+        controller_.OnStop();
+        break;
+    case 1002:
+        controller_.OnRight();
+        break;
+    case 1004:
+        OnSettings();
+        break;
+    case 1005:
+        controller_.OnNudgeLeft();
+        break;
+    case 1011:
+        controller_.OnNudgeRight();
+        break;
+    case 1051:
+        OnHelpButton();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::setDeviceOverride(const std::string& portName,
+                                   const std::filesystem::path& device) {
+    deviceOverride_.emplace(portName, device);
+    link_.setDeviceOverride(portName, device);
+}
+
+void MainWindow::Start() {
+    OnCreate();
+    OnInitDialog();
+}
+
+void MainWindow::OnCreate() {
+    setGeometry(ReadPlacement(profile_));
+    state_.motionState = stopped;
+}
+
+void MainWindow::OnInitDialog() {
+    setMapSelector(state_.mapIndex);
+    showNormal();
+    running_ = true;
+    poll_.Start();
+    vLineText_.clear();
+    rLineText_.clear();
+    state_.mapIndex = profile_.readInt(keys::mapIndex);
+    state_.comPortNumber = profile_.readInt(keys::comPort);
+    link_.OpenConfiguredPort(state_.comPortNumber);
+    showLinkState(link_.state());
+    if (link_.portIsOpen()) {
+        controller_.OnStop();
+    }
+    reconnectTimer_->start(SerialLink::reconnectInterval);
+    LoadCompensationEquation(state_.equation, profile_);
+    state_.currentBearing = 0;
+    state_.drawnBearing = 0;
+    eraseBackground_ = true;
+    setMapSelector(state_.mapIndex == 1 || state_.mapIndex == 2 ? state_.mapIndex : 0);
+    poll_.StartRequests();
+    applyMapCaptions();
+    if (auto* first = findChild<QWidget*>(QString::number(mainDialogControls.front().id))) {
+        first->setFocus();
+    }
+}
+
+void MainWindow::OnDestroy() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    controller_.OnStop();
+    if (!isMinimized()) {
+        WritePlacement(profile_, normalGeometry());
+    }
+    timers_.killTimer(TimerId::poll);
+    // The other timers end with the window.
+    timers_.killAll();
+    reconnectTimer_->stop();
+    link_.close();
+}
+
+void MainWindow::OnTimer(TimerId id) {
+    if (!poll_.OnTimer(id)) {
+        controller_.OnTimer(id);
+    }
+}
+
+void MainWindow::OnSettings() {
+    SettingsWindowHooks hooks;
+    hooks.runDialog = ExecSettingsDialog;
+    hooks.showMapSelection = [this] { setMapSelector(state_.mapIndex); };
+    hooks.takeMapSelection = [this] { state_.mapIndex = mapSelectorIndex(); };
+    hooks.reopenPort = [this] { link_.OpenConfiguredPort(state_.comPortNumber); };
+    hooks.restartPoll = [this] { poll_.Start(); };
+    hooks.renewCaptions = [this] { applyMapCaptions(); };
+    hooks.repaint = [this] { update(); };
+    quelvo::OnSettings(profile_, state_, messages_, hooks, this);
+}
+
+void MainWindow::OnHelpButton() {
+    OpenHelp(CurrentExecutablePath().parent_path(), messages_);
+}
+
+void MainWindow::OnAbout() {
+    AboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::OnMapSelected(int index) {
+    state_.mapIndex = index;
+    eraseBackground_ = true;
+    update();
+    profile_.writeInt(keys::mapIndex, index);
+}
+
+void MainWindow::setMapSelector(int index) {
+    mapGroup_->setExclusive(false);
+    for (std::size_t i = 0; i < mapButtons_.size(); ++i) {
+        mapButtons_[i]->setChecked(static_cast<int>(i) == index);
+    }
+    mapGroup_->setExclusive(true);
+}
+
+int MainWindow::mapSelectorIndex() const {
+    return mapGroup_->checkedId();
+}
+
+void MainWindow::applyMapCaptions() {
+    std::size_t index = 0;
+    for (const auto& control : mainDialogControls) {
+        if (control.kind != ControlKind::radioButton) {
+            continue;
+        }
+        const std::string text = profile_.readText(keys::mapCaption.at(index));
+        const QString caption = fromUtf8(CutUtf8(text, mapCaptionMaxBytes));
+        mapButtons_.at(index)->setText(caption);
+        mapButtons_.at(index)->setAccessibleName(caption.isEmpty() ? fromUtf8(control.roleName)
+                                                                   : caption);
+        ++index;
+    }
+}
+
+void MainWindow::showLinkState(LinkState linkState) {
+    const std::string portName = PortName(state_.comPortNumber + 1);
+    std::optional<std::filesystem::path> device;
+    if (deviceOverride_ && deviceOverride_->first == portName) {
+        device = deviceOverride_->second;
+    } else {
+        device = PortDevice(profile_, portName);
+    }
+    setWindowTitle(WindowTitle(portName, device, linkState));
+}
+
+void MainWindow::requestRepaint(bool eraseBackground) {
+    eraseBackground_ = eraseBackground;
+    update();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter never ends the window or presses a button.
+            return true;
+        case Qt::Key_Escape:
+            controller_.OnStop();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    OnDestroy();
+    event->accept();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
+    menu.exec(event->globalPos());
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const auto bearing =
+        clickBearing({point.x(), point.y()}, {state_.drawnMapWidth, state_.drawnMapHeight});
+    if (bearing) {
+        const AdCandidates candidates = BearingToAdCandidates(*bearing, state_.equation, profile_);
+        statusBox_->setText(fromUtf8(FormatClickStatus(*bearing, candidates)));
+        controller_.StartTurnToTarget(candidates);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const auto drawn =
+        mapPainter_.paint(painter, size(), state_.mapIndex, state_.currentBearing.load(), profile_,
+                          eraseBackground_, palette().window());
+    if (drawn) {
+        state_.drawnMapWidth = drawn->width();
+        state_.drawnMapHeight = drawn->height();
+        eraseBackground_ = false;
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    eraseBackground_ = true;
+    update();
+}
+
+} // namespace quelvo::ui

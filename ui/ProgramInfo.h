@@ -1,0 +1,12 @@
+#pragma once
+// The program's name and version, as the window title and the About box show them.
+
+#include <string_view>
+
+namespace quelvo::ui {
+
+inline constexpr std::string_view programName = "Quelvo";
+// From the project's version in CMake.
+inline constexpr std::string_view programVersion = QUELVO_VERSION;
+
+} // namespace quelvo::ui

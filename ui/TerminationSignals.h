@@ -1,0 +1,36 @@
+#pragma once
+// SIGINT and SIGTERM end the program as closing its window does: the signal handler only
+// writes a byte to a pipe, and the window's thread reads it and emits terminationRequested.
+// One instance at a time; the previous handlers are restored when it goes.
+
+#include <QObject>
+#include <csignal>
+
+class QSocketNotifier;
+
+namespace quelvo::ui {
+
+class TerminationSignals final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+    // False when the pipe or a handler could not be set up; the signals then act as usual.
+    bool isActive() const { return notifier_ != nullptr; }
+
+signals:
+    void terminationRequested(int signalNumber);
+
+private:
+    void onReadable();
+
+    QSocketNotifier* notifier_ = nullptr;
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
+
+} // namespace quelvo::ui

@@ -1,0 +1,6 @@
+#pragma once
+// The main window's log category, off by default: QT_LOGGING_RULES="quelvo.ui.debug=true".
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(uiLog)

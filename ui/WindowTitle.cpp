@@ -1,0 +1,37 @@
+#include "ui/WindowTitle.h"
+
+#include "ui/ProgramInfo.h"
+
+namespace quelvo::ui {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString stateWord(LinkState state) {
+    switch (state) {
+    case LinkState::open:
+        return QStringLiteral("open");
+    case LinkState::disconnected:
+        return QStringLiteral("reconnecting");
+    case LinkState::closed:
+        break;
+    }
+    return QStringLiteral("closed");
+}
+
+} // namespace
+
+QString WindowTitle(std::string_view portName, const std::optional<std::filesystem::path>& device,
+                    LinkState state) {
+    QString title = fromUtf8(programName) + QStringLiteral(" - ") + fromUtf8(portName);
+    if (device && !device->empty()) {
+        title +=
+            QStringLiteral(" (") + QString::fromStdString(device->string()) + QStringLiteral(")");
+    }
+    return title + QLatin1Char(' ') + stateWord(state);
+}
+
+} // namespace quelvo::ui
