@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTextStream>
 #include <memory>
 
@@ -28,6 +29,7 @@ QString fromUtf8(std::string_view text) {
 int QuelvoApp::InitInstance(QApplication& application) {
     QApplication::setApplicationName(fromUtf8(ui::programName));
     QApplication::setApplicationVersion(fromUtf8(ui::programVersion));
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Points an antenna through a rotator."));

@@ -12,7 +12,7 @@
 namespace quelvo::ui {
 
 inline constexpr std::string_view compiledHelpFileName = "Quelvo.chm";
-inline constexpr std::string_view htmlHelpFileName = "Quelvo.html";
+inline constexpr std::string_view htmlHelpFileName = "quelvo-help.html";
 inline constexpr std::string_view helpFailedMessage = "HELPファイルの起動に失敗しました";
 
 // The help file to open for an executable in folder; the compiled help file's path when

@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +84,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       poll_(state_, link_, timers_, profile_, messages_, *this) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(fromUtf8(programName));
+    setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
     setFont(DialogFont());
     // The paint decides itself whether to erase (eraseBackground).
     setAttribute(Qt::WA_OpaquePaintEvent);

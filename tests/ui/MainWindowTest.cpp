@@ -1,0 +1,470 @@
+// The real main window against the simulated interface unit on a real pseudo-terminal, with
+// a real profile in a temporary folder and a map picture in the working directory.
+
+#include "ui/MainWindow.h"
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "app/ProfilePath.h"
+#include "sim/SimulatedUnit.h"
+#include "ui/DialogTemplate.h"
+#include "ui/QtMessageSink.h"
+#include "ui/TerminationSignals.h"
+#include "ui/map/MapGeometry.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quelvo;
+using namespace quelvo::ui;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Real threads and a real terminal: conditions are awaited with this generous deadline.
+constexpr int deadlineMs = 20000;
+
+// The go-to's stop distance, and how far the rotator may still run after the stop is decided:
+// a poll period and a watch period of stale reading at the unit's speed, plus its coasting.
+constexpr int threshold = 10;
+constexpr double unitDegreesPerSecond = 30.0;
+constexpr int adPerDegree = 960 / 360; // the unit's AD span over its 360 degrees, rounded down
+constexpr int overrunSlack = 40;
+
+// Linear equation bearing = 0.3515625 x AD (AD 256 is 90 degrees), usable range 0..1023,
+// polled every 100 ms, the placement 640 x 480 at (100, 50).
+constexpr const char* baseProfile = "[Settings]\n"
+                                    "com_p=1\n"
+                                    "mainleft=100\n"
+                                    "maintop=50\n"
+                                    "mainright=740\n"
+                                    "mainbottom=530\n"
+                                    "[Read]\n"
+                                    "period=1\n"
+                                    "[EQU]\n"
+                                    "a0=0\n"
+                                    "a1=0.3515625\n"
+                                    "[CompenEquation]\n"
+                                    "N=0\n"
+                                    "[AZ]\n"
+                                    "min=0\n"
+                                    "max=1023\n"
+                                    "[ObjectAD]\n"
+                                    "th=10\n";
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsFollowTheTemplate();
+    void everyControlHasAnAccessibleName();
+    void startUpStopsAndPollsTheUnit();
+    void rightButtonSendsTurnRight();
+    void escapeStopsEvenWhenStopped_data();
+    void escapeStopsEvenWhenStopped();
+    void enterDoesNothing_data();
+    void enterDoesNothing();
+    void mapClickTurnsTowardTheClickedBearing();
+    void captionsComeFromTheProfile();
+    void storedMapOutOfRangeChecksMap1();
+    void mapSelectorStoresTheMapAndErases();
+    void titleFollowsTheLink();
+    void withoutAPortNothingIsSent();
+    void closingStoresThePlacement();
+    void closingWhileMinimisedKeepsThePlacement();
+    void closingWhileMaximisedStoresTheRestoredRectangle();
+    void terminationSignalClosesAsTheWindowDoes();
+    void contextMenuOffersTheAboutBox();
+
+private:
+    void startWindow(bool withUnit = true);
+    std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
+    template <typename T = QWidget> T* control(int id) const {
+        return window_->findChild<T*>(QString::number(id));
+    }
+    int storedInt(const IntKey& key) const { return Profile(profilePath_).readInt(key); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+    std::filesystem::path profilePath_;
+    std::unique_ptr<Profile> profile_;
+    std::unique_ptr<sim::SimulatedUnit> unit_;
+    QtMessageSink messages_;
+    std::vector<std::string> shown_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void MainWindowTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    const QString profile = dir_->filePath(QStringLiteral("quelvo.ini"));
+    qputenv("QUELVO_PROFILE", profile.toUtf8());
+    profilePath_ = ResolveProfilePath(CurrentExecutablePath());
+    QCOMPARE(QString::fromStdString(profilePath_.string()), profile);
+    QFile file(profile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(baseProfile);
+    file.close();
+    profile_ = std::make_unique<Profile>(profilePath_);
+
+    // map1.jpg only, in the working directory, as the program finds its maps.
+    QImage map(400, 400, QImage::Format_RGB32);
+    map.fill(Qt::darkGreen);
+    QVERIFY(map.save(dir_->filePath(QStringLiteral("map1.jpg")), "JPG"));
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+
+    shown_.clear();
+    messages_.setRecorder([this](QtMessageSink::Kind, std::string_view text, std::string_view) {
+        shown_.emplace_back(text);
+    });
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+    unit_.reset();
+    profile_.reset();
+    QDir::setCurrent(previousDir_);
+    dir_.reset();
+    qunsetenv("QUELVO_PROFILE");
+}
+
+void MainWindowTest::startWindow(bool withUnit) {
+    window_ = std::make_unique<MainWindow>(*profile_, messages_);
+    if (withUnit) {
+        sim::UnitConfig config;
+        config.motor.curve = sim::AdCurve::linear;
+        config.motor.speedDegreesPerSecond = unitDegreesPerSecond;
+        config.motor.coast = 100ms;
+        config.link = dir_->filePath(QStringLiteral("unit")).toStdString();
+        unit_ = std::make_unique<sim::SimulatedUnit>(config);
+        QVERIFY2(unit_->start(), unit_->errorText().c_str());
+        window_->setDeviceOverride("COM2", unit_->linkPath());
+    }
+    window_->Start();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    if (withUnit) {
+        // The stop that start-up sends once the port is open.
+        QTRY_COMPARE_WITH_TIMEOUT(received('A'), 1U, deadlineMs);
+    }
+}
+
+void MainWindowTest::controlsFollowTheTemplate() {
+    startWindow();
+    QCOMPARE(window_->objectName(), QStringLiteral("102"));
+    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Quelvo")));
+    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->geometry(), QRect(100, 50, 640, 480));
+    QVERIFY(window_->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    QWidget* previous = nullptr;
+    for (const auto& entry : mainDialogControls) {
+        auto* widget = control(entry.id);
+        QVERIFY2(widget != nullptr, qPrintable(QString::number(entry.id)));
+        QCOMPARE(widget->geometry(), TemplatePixels(entry.rect));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QCOMPARE(button->text(), utf8(entry.caption));
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            QVERIFY(edit != nullptr);
+            QVERIFY(edit->isReadOnly());
+            QVERIFY(!edit->hasFrame());
+        }
+        if (previous != nullptr) {
+            QCOMPARE(previous->nextInFocusChain(), widget);
+        }
+        previous = widget;
+    }
+    // The first control has the focus.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control(1001), deadlineMs);
+}
+
+void MainWindowTest::everyControlHasAnAccessibleName() {
+    startWindow();
+    const std::map<int, QString> expected = {
+        {1001, "Stop"}, {1000, "L"},      {1002, "R"},    {1004, "設定"},   {1003, "MAP1"},
+        {1007, "MAP2"}, {1008, "MAP3"},   {1006, "方位"}, {1009, "R line"}, {1010, "V line"},
+        {1051, "HELP"}, {1052, "status"}, {1005, "ΔL"},   {1011, "ΔR"},
+    };
+    for (const auto& [id, name] : expected) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(id));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+}
+
+void MainWindowTest::startUpStopsAndPollsTheUnit() {
+    startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(received('C') >= 2, deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(received('V'), 1U, deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(received('I'), 1U, deadlineMs);
+    // The unit starts at 180 degrees: AD 510, which the linear equation reads as 179.
+    QTRY_VERIFY_WITH_TIMEOUT(control<QLineEdit>(1006)->text().startsWith("direction=179 (AD="),
+                             deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(1010)->text(), QStringLiteral("V1.00"),
+                              deadlineMs);
+    QCOMPARE(window_->vLineText(), std::string("V1.00\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(1009)->text(), QStringLiteral("R stop"),
+                              deadlineMs);
+    QVERIFY(shown_.empty());
+}
+
+void MainWindowTest::rightButtonSendsTurnRight() {
+    startWindow();
+    QTest::mouseClick(control(1002), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(received('R'), 1U, deadlineMs);
+    QCOMPARE(unit_->snapshot().lastCommand, 'R');
+    QCOMPARE(window_->state().motionState, int(turningRight));
+    QVERIFY(window_->isTimerRunning(TimerId::stall));
+}
+
+void MainWindowTest::escapeStopsEvenWhenStopped_data() {
+    QTest::addColumn<int>("focus");
+    QTest::newRow("Stop button") << 1001;
+    QTest::newRow("direction box") << 1006;
+    QTest::newRow("map selector") << 1007;
+}
+
+void MainWindowTest::escapeStopsEvenWhenStopped() {
+    QFETCH(int, focus);
+    startWindow();
+    control(focus)->setFocus();
+    QTest::keyClick(control(focus), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
+    QVERIFY(window_->isVisible());
+}
+
+void MainWindowTest::enterDoesNothing_data() {
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return on R") << 1002 << int(Qt::Key_Return);
+    QTest::newRow("Enter on R") << 1002 << int(Qt::Key_Enter);
+    QTest::newRow("Return on Stop") << 1001 << int(Qt::Key_Return);
+    QTest::newRow("Return on status box") << 1052 << int(Qt::Key_Return);
+}
+
+void MainWindowTest::enterDoesNothing() {
+    QFETCH(int, focus);
+    QFETCH(int, key);
+    startWindow();
+    control(focus)->setFocus();
+    QTest::keyClick(control(focus), static_cast<Qt::Key>(key));
+    // Escape as a marker: once its stop has arrived, anything Enter sent would have too.
+    QTest::keyClick(control(focus), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
+    QCOMPARE(received('R'), 0U);
+    QCOMPARE(received('L'), 0U);
+    QCOMPARE(unit_->snapshot().lastCommand, 'A');
+    QVERIFY(window_->isVisible());
+}
+
+void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
+    startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
+    // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs);
+    const PixelPoint centre =
+        mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
+    QCOMPARE(control<QLineEdit>(1052)->text(), QString::fromUtf8("角度:90 AD:256"));
+    QCOMPARE(window_->state().targetAd, 256);
+
+    // A left turn, watched as the AD value falls.
+    QTRY_COMPARE_WITH_TIMEOUT(received('L'), 1U, deadlineMs);
+    QVERIFY(window_->isTimerRunning(TimerId::fallingWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isTimerRunning(TimerId::fallingWatch), deadlineMs);
+    QCOMPARE(window_->state().motionState, int(stopped));
+    QCOMPARE(unit_->snapshot().lastCommand, 'A');
+    QCOMPARE(received('R'), 0U);
+    QTRY_VERIFY_WITH_TIMEOUT(!unit_->snapshot().turning, deadlineMs);
+
+    const int finalAd = unit_->snapshot().ad;
+    QVERIFY2(finalAd < 256 + threshold && finalAd > 256 - threshold - overrunSlack,
+             qPrintable(QString::number(finalAd)));
+    // The needle followed the rotator: its last repaint is near 90 degrees.
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(window_->state().drawnBearing - 90) <=
+                                 (threshold + overrunSlack) / adPerDegree,
+                             deadlineMs);
+}
+
+void MainWindowTest::captionsComeFromTheProfile() {
+    profile_->WriteProfileString("STR", "MAP1", "");
+    std::string longCaption;
+    for (int i = 0; i < 30; ++i) {
+        longCaption += "地";
+    }
+    profile_->WriteProfileString("STR", "MAP3", longCaption);
+    startWindow();
+    QCOMPARE(control<QRadioButton>(1003)->text(), QString());
+    QCOMPARE(control<QRadioButton>(1003)->accessibleName(), QStringLiteral("MAP1"));
+    QCOMPARE(control<QRadioButton>(1007)->text(), QStringLiteral("MAP2"));
+    // 63 bytes hold 21 of the three-byte characters.
+    QCOMPARE(control<QRadioButton>(1008)->text(), utf8(longCaption).left(21));
+}
+
+void MainWindowTest::storedMapOutOfRangeChecksMap1() {
+    profile_->WriteProfileInt("Settings", "map", 5);
+    startWindow();
+    QVERIFY(control<QRadioButton>(1003)->isChecked());
+    QCOMPARE(window_->state().mapIndex, 5);
+    // Drawn as map 1.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
+}
+
+void MainWindowTest::mapSelectorStoresTheMapAndErases() {
+    startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->eraseBackground(), deadlineMs);
+    const int drawnWidth = window_->state().drawnMapWidth;
+    QTest::mouseClick(control(1008), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(1008)->isChecked());
+    QCOMPARE(window_->state().mapIndex, 2);
+    QVERIFY(window_->eraseBackground());
+    QCOMPARE(storedInt(keys::mapIndex), 2);
+    // map3.jpg is missing: the erase stays requested and the last drawn size is kept.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QVERIFY(window_->eraseBackground());
+    QCOMPARE(window_->state().drawnMapWidth, drawnWidth);
+    QTest::mouseClick(control(1003), Qt::LeftButton);
+    QCOMPARE(storedInt(keys::mapIndex), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->eraseBackground(), deadlineMs);
+}
+
+void MainWindowTest::titleFollowsTheLink() {
+    startWindow();
+    const QString device = QString::fromStdString(unit_->linkPath().string());
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(),
+                              QStringLiteral("Quelvo - COM2 (%1) open").arg(device), deadlineMs);
+    unit_->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(),
+                              QStringLiteral("Quelvo - COM2 (%1) reconnecting").arg(device),
+                              deadlineMs);
+    QVERIFY(unit_->reappear());
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(),
+                              QStringLiteral("Quelvo - COM2 (%1) open").arg(device), deadlineMs);
+    // The reopened link stops the rotator first; the new terminal counts afresh.
+    QTRY_VERIFY_WITH_TIMEOUT(received('A') >= 1, deadlineMs);
+    window_->close();
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(),
+                              QStringLiteral("Quelvo - COM2 (%1) closed").arg(device), deadlineMs);
+}
+
+void MainWindowTest::withoutAPortNothingIsSent() {
+    startWindow(false);
+    QCOMPARE(shown_, std::vector<std::string>{"COMポートが開けませんでした"});
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Quelvo - COM2 closed"),
+                              deadlineMs);
+    QTest::mouseClick(control(1002), Qt::LeftButton);
+    QCOMPARE(window_->state().motionState, int(stopped));
+    QVERIFY(!window_->isTimerRunning(TimerId::stall));
+    window_->close();
+    QCOMPARE(storedInt(keys::mainRight), 740);
+}
+
+void MainWindowTest::closingStoresThePlacement() {
+    startWindow();
+    window_->setGeometry(120, 60, 500, 400);
+    window_->close();
+    QCOMPARE(received('A'), 2U);
+    QCOMPARE(storedInt(keys::mainLeft), 120);
+    QCOMPARE(storedInt(keys::mainTop), 60);
+    QCOMPARE(storedInt(keys::mainRight), 620);
+    QCOMPARE(storedInt(keys::mainBottom), 460);
+    QVERIFY(!window_->isTimerRunning(TimerId::poll));
+    QVERIFY(!window_->link().portIsOpen());
+}
+
+void MainWindowTest::closingWhileMinimisedKeepsThePlacement() {
+    startWindow();
+    window_->setGeometry(120, 60, 500, 400);
+    window_->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isMinimized(), deadlineMs);
+    window_->close();
+    QCOMPARE(received('A'), 2U);
+    QCOMPARE(storedInt(keys::mainLeft), 100);
+    QCOMPARE(storedInt(keys::mainTop), 50);
+    QCOMPARE(storedInt(keys::mainRight), 740);
+    QCOMPARE(storedInt(keys::mainBottom), 530);
+}
+
+void MainWindowTest::closingWhileMaximisedStoresTheRestoredRectangle() {
+    startWindow();
+    window_->setGeometry(120, 60, 500, 400);
+    window_->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isMaximized(), deadlineMs);
+    window_->close();
+    QCOMPARE(storedInt(keys::mainLeft), 120);
+    QCOMPARE(storedInt(keys::mainTop), 60);
+    QCOMPARE(storedInt(keys::mainRight), 620);
+    QCOMPARE(storedInt(keys::mainBottom), 460);
+}
+
+void MainWindowTest::terminationSignalClosesAsTheWindowDoes() {
+    startWindow();
+    TerminationSignals termination;
+    QVERIFY(termination.isActive());
+    connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
+            &QWidget::close);
+    window_->setGeometry(130, 70, 500, 400);
+    QCOMPARE(std::raise(SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
+    QCOMPARE(received('A'), 2U);
+    QCOMPARE(storedInt(keys::mainLeft), 130);
+    QCOMPARE(storedInt(keys::mainBottom), 470);
+}
+
+void MainWindowTest::contextMenuOffersTheAboutBox() {
+    startWindow();
+    QStringList items;
+    QString aboutTitle;
+    // The menu and the box are modal: look at them from inside their loops, then close them.
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (const auto* action : menu->actions()) {
+            items << action->text();
+        }
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                aboutTitle = box->windowTitle();
+                box->close();
+            }
+        });
+        menu->actions().constFirst()->trigger();
+        menu->close();
+    });
+    const QPoint inside(300, 300);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
+    QApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(items, QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)...")});
+    QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
