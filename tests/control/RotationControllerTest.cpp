@@ -7,9 +7,12 @@
 #include "model/AngleConversion.h"
 #include "tests/control/ControlRig.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quelvo::testing {
