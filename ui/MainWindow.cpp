@@ -47,6 +47,12 @@ QString lineForBox(std::string_view line) {
     return fromUtf8(line);
 }
 
+// A box shows the start of a text that is longer than the box, as the platform's edit does.
+void showText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 // The map selector's index of a radio button id, or -1.
 int mapIndexOfControl(int id) {
     int index = 0;
@@ -66,19 +72,19 @@ int mapIndexOfControl(int id) {
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
-      readerEvents_(*this,
-                    {
-                        [this](const std::string& text) { directionBox_->setText(fromUtf8(text)); },
-                        [this](const std::string& text) {
-                            vLineText_ = text;
-                            vLineBox_->setText(lineForBox(text));
-                        },
-                        [this](const std::string& text) {
-                            rLineText_ = text;
-                            rLineBox_->setText(lineForBox(text));
-                        },
-                        [this](LinkState linkState) { showLinkState(linkState); },
-                    }),
+      readerEvents_(
+          *this, {
+                     [this](const std::string& text) { showText(directionBox_, fromUtf8(text)); },
+                     [this](const std::string& text) {
+                         vLineText_ = text;
+                         showText(vLineBox_, lineForBox(text));
+                     },
+                     [this](const std::string& text) {
+                         rLineText_ = text;
+                         showText(rLineBox_, lineForBox(text));
+                     },
+                     [this](LinkState linkState) { showLinkState(linkState); },
+                 }),
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
       poll_(state_, link_, timers_, profile_, messages_, *this) {
@@ -354,7 +360,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         clickBearing({point.x(), point.y()}, {state_.drawnMapWidth, state_.drawnMapHeight});
     if (bearing) {
         const AdCandidates candidates = BearingToAdCandidates(*bearing, state_.equation, profile_);
-        statusBox_->setText(fromUtf8(FormatClickStatus(*bearing, candidates)));
+        showText(statusBox_, fromUtf8(FormatClickStatus(*bearing, candidates)));
         controller_.StartTurnToTarget(candidates);
     }
     QWidget::mousePressEvent(event);

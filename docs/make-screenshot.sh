@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Draws docs/main-window.png: the program on a virtual X server against the simulated unit,
+# after a click on the map to the north-east, once the rotator has turned there.
+# Needs: a build in BUILD (default build), xvfb-run, xdotool, imagemagick.
+#   docs/make-screenshot.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+out=$PWD/docs/main-window.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A calibration that roughly matches the simulated unit, placement at the screen's corner.
+cat >"$work/quelvo.ini" <<'INI'
+[Settings]
+mainleft=0
+maintop=0
+mainright=640
+mainbottom=480
+[EQU]
+a0=-1.125000e+01
+a1=3.750000e-01
+[CompenEquation]
+N=0
+[AZ]
+min=30
+max=990
+INI
+
+cat >"$work/shoot.sh" <<'SH'
+set -euo pipefail
+cd "$BUILD/maps"
+QUELVO_PROFILE=$WORK/quelvo.ini "$BUILD/app/quelvo" --simulate &
+program=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Quelvo' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+sleep 2
+# The map centre of map1.jpg in a 640 x 480 client area is (208, 271): click up and right.
+xdotool mousemove 308 171 click 1
+# The simulated rotator turns 6 degrees a second: give it the whole way.
+sleep 30
+import -window "$window" "$OUT"
+kill -TERM "$program"
+wait "$program"
+SH
+BUILD=$build WORK=$work OUT=$out xvfb-run -a -s "-screen 0 800x600x24" bash "$work/shoot.sh"
+echo "wrote $out"
