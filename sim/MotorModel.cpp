@@ -11,22 +11,22 @@ namespace {
 // Strength of the S bend: the slope of position over AD runs from 0.6 to 1.8 times the
 // straight line's, never flat, so every position has one reading and back.
 constexpr double bend = 0.8;
-constexpr int bisectionSteps = 60;
+constexpr int newtonSteps = 8;
 
 // Fraction of the position range at a fraction of the AD span, for the bent curve.
 double bentPosition(double s) {
     return s + bend * (s - 3.0 * s * s + 2.0 * s * s * s);
 }
 
-// The AD fraction at which the bent curve reaches a position fraction (it rises strictly).
+// The AD fraction at which the bent curve reaches a position fraction. Newton's method from
+// the straight line converges within a few steps, the slope being at least 0.6 everywhere.
 double bentAdFraction(double u) {
-    double low = 0.0;
-    double high = 1.0;
-    for (int step = 0; step < bisectionSteps; ++step) {
-        const double middle = (low + high) / 2.0;
-        (bentPosition(middle) < u ? low : high) = middle;
+    double s = u;
+    for (int step = 0; step < newtonSteps; ++step) {
+        const double slope = 1.0 + bend * (1.0 - 6.0 * s + 6.0 * s * s);
+        s = std::clamp(s - (bentPosition(s) - u) / slope, 0.0, 1.0);
     }
-    return (low + high) / 2.0;
+    return s;
 }
 
 MotorConfig sane(MotorConfig config) {

@@ -5,6 +5,7 @@
 #include "sim/UnitProtocol.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -115,6 +116,7 @@ bool SimulatedUnit::State::connect() {
     terminal = std::move(opened);
     framer = CommandFramer{};
     output.clear();
+    // The terminal stays as it is until the thread has been joined.
     thread = std::thread([this, &port = *terminal] { serve(port); });
     return true;
 }

@@ -8,8 +8,6 @@
 #include "sim/MotorModel.h"
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
