@@ -10,9 +10,12 @@ function(quelvo_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     quelvo_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
     include(GoogleTest)
-    gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A libFuzzer target, built only with QUELVO_BUILD_FUZZERS (clang); lands in <build>/fuzz/.
