@@ -42,36 +42,29 @@ TEST(CompensationEquationConcurrencyTest, ConversionsNeverMixTwoSets) {
         ASSERT_EQ(AdToBearing(ad, degree, b), 200) << degree;
     }
 
-    // The window's thread loads set A from the profile and installs set B as a fit does.
+    // The window's thread loads each set from the profile, and installs each as a fit does.
     FakeSettings profileA;
+    FakeSettings profileB;
     ASSERT_TRUE(WriteEquationProfile(a, profileA));
+    ASSERT_TRUE(WriteEquationProfile(b, profileB));
     CompensationEquation equation;
     equation.setAll(a);
 
-    // The window's thread does not wait for the conversions; it only lets a few happen
-    // between its writes, so that both sets are in force for a while.
     std::atomic<bool> done{false};
-    std::atomic<int> converted{0};
     std::atomic<int> swaps{0};
-    const auto letConversionsRun = [&] {
-        const int from = converted.load();
-        while (!done.load() && converted.load() < from + 5) {
-            std::this_thread::yield();
-        }
-    };
     std::thread window([&] {
         while (!done.load()) {
             LoadCompensationEquation(equation, profileA);
-            letConversionsRun();
-            equation.setLinear(b.linear);
-            equation.setQuadratic(b.xx2);
-            equation.setCubic(b.xx3);
-            letConversionsRun();
+            LoadCompensationEquation(equation, profileB);
+            equation.setLinear(a.linear);
+            equation.setQuadratic(a.xx2);
+            equation.setCubic(a.xx3);
+            equation.setAll(b);
             swaps.fetch_add(1);
         }
     });
 
-    constexpr int swapsToSee = 300;
+    constexpr int swapsToSee = 20000;
     int mixed = 0;
     int seenA = 0;
     int seenB = 0;
@@ -80,7 +73,6 @@ TEST(CompensationEquationConcurrencyTest, ConversionsNeverMixTwoSets) {
         seenA += bearing == 60;
         seenB += bearing == 200;
         mixed += bearing != 60 && bearing != 200;
-        converted.fetch_add(1);
     }
     done.store(true);
     window.join();
