@@ -1,0 +1,91 @@
+#include "link/SerialPort.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace quelvo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A pseudo-terminal pair; the test plays the far end on unitSide.
+class SerialPortTest : public testing::Test {
+protected:
+    SerialPortTest() {
+        char name[256];
+        EXPECT_EQ(::openpty(&unitSide, &slaveSide, name, nullptr, nullptr), 0);
+        device = name;
+    }
+    ~SerialPortTest() override {
+        ::close(unitSide);
+        ::close(slaveSide);
+    }
+    int unitSide = -1;
+    int slaveSide = -1;
+    std::filesystem::path device;
+};
+
+TEST_F(SerialPortTest, ConfiguresTheLine) {
+    const OpenResult port = OpenAndConfigurePort(device);
+    ASSERT_EQ(port.failure, OpenFailure::none);
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(port.fd, &settings), 0);
+    EXPECT_EQ(::cfgetispeed(&settings), B57600);
+    EXPECT_EQ(::cfgetospeed(&settings), B57600);
+    EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), static_cast<tcflag_t>(CS8));
+    EXPECT_NE(settings.c_cflag & CLOCAL, 0U);
+    EXPECT_NE(settings.c_cflag & CREAD, 0U);
+    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), 0U);
+    EXPECT_EQ(settings.c_oflag & OPOST, 0U);
+    EXPECT_EQ(settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0U);
+    ClosePort(port.fd);
+}
+
+TEST_F(SerialPortTest, OpensExclusivelyUntilClosed) {
+    const OpenResult first = OpenAndConfigurePort(device);
+    ASSERT_EQ(first.failure, OpenFailure::none);
+    const OpenResult second = OpenAndConfigurePort(device);
+    EXPECT_EQ(second.failure, OpenFailure::busy);
+    EXPECT_EQ(second.fd, -1);
+    ClosePort(first.fd);
+    const OpenResult third = OpenAndConfigurePort(device);
+    EXPECT_EQ(third.failure, OpenFailure::none);
+    ClosePort(third.fd);
+}
+
+TEST_F(SerialPortTest, BytesWaitingBeforeTheOpenAreFlushed) {
+    ASSERT_EQ(::write(unitSide, "AD=1\n", 5), 5);
+    const OpenResult port = OpenAndConfigurePort(device);
+    ASSERT_EQ(port.failure, OpenFailure::none);
+    char byte = 0;
+    EXPECT_EQ(::read(port.fd, &byte, 1), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    ClosePort(port.fd);
+}
+
+TEST_F(SerialPortTest, AWriteNobodyDrainsGivesUpAtTheDeadline) {
+    const OpenResult port = OpenAndConfigurePort(device);
+    ASSERT_EQ(port.failure, OpenFailure::none);
+    const char filler[512] = {};
+    while (::write(port.fd, filler, sizeof filler) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN);
+    EXPECT_FALSE(WriteWithDeadline(port.fd, "C\n", 20ms));
+    ClosePort(port.fd);
+}
+
+TEST_F(SerialPortTest, AWriteReachesTheUnit) {
+    const OpenResult port = OpenAndConfigurePort(device);
+    ASSERT_EQ(port.failure, OpenFailure::none);
+    EXPECT_TRUE(WriteWithDeadline(port.fd, "R\n", 210ms));
+    char bytes[3] = {};
+    EXPECT_EQ(::read(unitSide, bytes, 2), 2);
+    EXPECT_STREQ(bytes, "R\n");
+    ClosePort(port.fd);
+}
+
+} // namespace
+} // namespace quelvo
