@@ -16,6 +16,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 std::string_view SkipBlanks(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) {
@@ -79,8 +83,8 @@ std::optional<double> LeadingNumber(std::string_view text) {
     const char* const end = text.data() + text.size();
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         const auto result = std::from_chars(text.data() + 2, end, value, std::chars_format::hex);
-        if (result.ptr == text.data() + 2) {
-            value = 0; // "0x" without hexadecimal digits reads as the 0 before it
+        if (result.ptr == text.data() + 2 || !(IsHexDigit(text[2]) || text[2] == '.')) {
+            value = 0; // "0x" without a hexadecimal number reads as the 0 before it
         } else if (result.ec == std::errc::result_out_of_range) {
             value = std::numeric_limits<double>::infinity();
         }

@@ -2,9 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 #include <string_view>
 
 namespace quelvo {
@@ -37,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-2.5e1", -25.0}, NumberCase{".5", 0.5}, NumberCase{"12abc", 12.0},
                       NumberCase{"1e", 1.0}, NumberCase{"1,5", 1.0},
                       NumberCase{"4.375000e-01", 0.4375}, NumberCase{"0x10", 16.0},
-                      NumberCase{"0x", 0.0}, NumberCase{"0xg", 0.0}, NumberCase{"inf", inf},
+                      NumberCase{"0x", 0.0}, NumberCase{"0xg", 0.0}, NumberCase{"0xinf", 0.0},
+                      NumberCase{"0x-1", 0.0}, NumberCase{"0x1.8p3", 12.0}, NumberCase{"inf", inf},
                       NumberCase{"-Infinity", -inf}, NumberCase{"1e999", inf},
                       NumberCase{"-1e400", -inf}, NumberCase{"1e-999", 0.0}, NumberCase{"abc", {}},
                       NumberCase{"", {}}, NumberCase{"   ", {}}, NumberCase{"-", {}},
@@ -48,6 +52,33 @@ TEST(LeadingNumberTest, ReadsNotANumberAsANumber) {
     const std::optional<double> value = LeadingNumber("nan");
     ASSERT_TRUE(value.has_value());
     EXPECT_TRUE(std::isnan(*value));
+}
+
+// In the "C" locale the C library is the reference: same value, and a number exactly when
+// strtod finds one. Texts are drawn from the characters that matter to a number.
+TEST(LeadingNumberTest, AgreesWithStrtodInTheCLocale) {
+    constexpr std::string_view alphabet = "0123456789.eE+-xXpPaAfFnNiItTyY( )\t";
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    for (int round = 0; round < 200000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) {
+            text += alphabet[pick(random)];
+        }
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        const std::optional<double> value = LeadingNumber(text);
+        ASSERT_EQ(value.has_value(), end != text.c_str()) << "'" << text << "'";
+        if (!value) {
+            continue;
+        }
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(std::isnan(*value)) << "'" << text << "'";
+        } else {
+            ASSERT_EQ(*value, expected) << "'" << text << "'";
+        }
+    }
 }
 
 struct IntCase {
