@@ -1,6 +1,8 @@
 // Random bytes in random chunks: the assembler must deliver exactly the lines of at most
-// 511 bytes (line feed included) that end in a line feed, in order, and nothing else.
+// 511 bytes (line feed included) that end in a line feed, in order, and nothing else; each
+// line's reply text must lie inside the line and fit its field.
 #include "link/LineAssembler.h"
+#include "link/ReplyLine.h"
 
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -48,6 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (lines != expectedLines(stream)) {
         std::abort();
+    }
+    for (const std::string& line : lines) {
+        const quelvo::Reply reply = quelvo::ParseReply(line);
+        const std::size_t field = reply.kind == quelvo::ReplyKind::vLine ? quelvo::vLineFieldSize
+                                  : reply.kind == quelvo::ReplyKind::rLine
+                                      ? quelvo::rLineFieldSize
+                                      : quelvo::otherLineFieldSize;
+        if (line.compare(0, reply.text.size(), reply.text) != 0 || reply.text.size() >= field) {
+            std::abort();
+        }
     }
     return 0;
 }
