@@ -10,9 +10,11 @@
 #include "ui/settings/SettingsLog.h"
 #include "ui/settings/UpDownControl.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,8 @@ constexpr std::chrono::milliseconds liveAdPeriod{200};
 
 // The template's font, 8 points at 96 dpi.
 constexpr int dialogFontPixels = 11;
+// A caption is not made smaller than this to fit its box.
+constexpr int minimumFontPixels = 8;
 
 // The template's size in dialog units.
 constexpr int dialogWidthUnits = 257;
@@ -54,6 +58,36 @@ QString fromUtf8(std::string_view text) {
 
 QString rowName(int row, const char* what) {
     return QStringLiteral("%1行目の").arg(row + 1) + QString::fromUtf8(what);
+}
+
+// The template's boxes were sized for a narrower font than the full-width glyphs of most
+// Japanese fonts; a caption that does not fit its box is shown smaller instead of cut off.
+void fitTextToBox(QLabel& label) {
+    QFont font = label.font();
+    const QRect box = label.contentsRect();
+    for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        label.setFont(font);
+        const bool fits = label.wordWrap()
+                              ? label.heightForWidth(box.width()) <= box.height()
+                              : QFontMetrics(font).horizontalAdvance(label.text()) <= box.width();
+        if (fits) {
+            return;
+        }
+    }
+}
+
+// This style draws a group's title above its frame rather than on it, so the title must
+// fit between the frame's top and the controls inside.
+void fitTitleToRoom(QGroupBox& group, int roomPixels) {
+    QFont font = group.font();
+    for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= roomPixels) {
+            break;
+        }
+    }
+    group.setFont(font);
 }
 
 void checkRadio(QButtonGroup& group, int id) {
@@ -120,13 +154,18 @@ void SettingsDialog::buildControls() {
     };
     const auto text = [&](int id, const char* caption, QRect rect, Qt::Alignment alignment) {
         auto* made = new QLabel(QString::fromUtf8(caption), this);
-        made->setAlignment(alignment | Qt::AlignTop);
-        made->setWordWrap(true);
+        // A one-line caption is centred in its box: the font's leading lies above the glyphs.
+        const bool multiLine = made->text().contains('\n');
+        made->setWordWrap(multiLine);
+        made->setAlignment(alignment | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
         place(made, id, rect, made->text().simplified());
+        fitTextToBox(*made);
         return made;
     };
-    const auto group = [&](int id, const char* caption, QRect rect) {
+    // titleRoom: dialog units from the frame's top to the first control inside it.
+    const auto group = [&](int id, const char* caption, QRect rect, int titleRoom) {
         auto* made = new QGroupBox(QString::fromUtf8(caption), this);
+        fitTitleToRoom(*made, DialogUnitsToPixels(titleRoom));
         place(made, id, rect, made->title());
         // A frame drawn behind its radio buttons, which are its siblings.
         made->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -179,7 +218,7 @@ void SettingsDialog::buildControls() {
     slantGroup_ = new QButtonGroup(this);
     radio(slantGroup_, 0, 1042, "増加する", DialogRect(20, 176, 45, 10));
     radio(slantGroup_, 1, 1043, "減少する", DialogRect(78, 177, 43, 10));
-    QGroupBox* slantBox = group(1049, "右(時計回り)回転で電圧が", DialogRect(12, 167, 116, 24));
+    QGroupBox* slantBox = group(1049, "右(時計回り)回転で電圧が", DialogRect(12, 167, 116, 24), 9);
     QPalette slantPalette = slantBox->palette();
     slantPalette.setColor(QPalette::WindowText, slantCaptionColor);
     slantPalette.setColor(QPalette::Text, slantCaptionColor);
@@ -189,7 +228,7 @@ void SettingsDialog::buildControls() {
     radio(degreeGroup_, 0, 1045, "1次式", DialogRect(159, 177, 43, 8));
     radio(degreeGroup_, 1, 1046, "2次式", DialogRect(159, 188, 43, 8));
     radio(degreeGroup_, 2, 1047, "3次式", DialogRect(159, 199, 43, 8));
-    group(-1, "補間方法の選択", DialogRect(150, 165, 98, 58));
+    group(-1, "補間方法の選択", DialogRect(150, 165, 98, 58), 12);
 
     minAdEdit_ = edit(1031, DialogRect(67, 192, 37, 12), QStringLiteral("最小値(ADコン)"));
     maxAdEdit_ = edit(1030, DialogRect(67, 206, 37, 12), QStringLiteral("最大値(ADコン)"));
@@ -234,7 +273,7 @@ void SettingsDialog::buildControls() {
     comPortCombo_ = new QComboBox(this);
     place(comPortCombo_, 1050, DialogRect(188, 54, 46, 14), QStringLiteral("COMポート番号"));
     connect(comPortCombo_, &QComboBox::activated, this, &SettingsDialog::OnSelchangeComPort);
-    group(-1, "COMポート番号", DialogRect(177, 45, 70, 24));
+    group(-1, "COMポート番号", DialogRect(177, 45, 70, 24), 9);
 
     text(-1, "読取周期", DialogRect(7, 227, 38, 8), left);
     QLineEdit* periodEdit =
@@ -295,6 +334,8 @@ void SettingsDialog::OnInitDialog() {
     }
     const bool listed = values_.comPortIndex >= 0 && values_.comPortIndex < comPortCount;
     comPortCombo_->setCurrentIndex(listed ? values_.comPortIndex : -1);
+    // The list is wider than the field, so that the devices can be read.
+    comPortCombo_->view()->setMinimumWidth(comPortCombo_->view()->sizeHintForColumn(0));
 
     liveAdTimer_ = startTimer(liveAdPeriod);
     if (liveAdTimer_ == 0) {
