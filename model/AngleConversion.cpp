@@ -138,7 +138,8 @@ void RefineWithCubic(double b, double max, const CubicCoefficients& c, Candidate
                 best = i;
             }
         }
-        if (candidates.inRange(best)) {
+        // best starts as max, which a profile may hold as an infinity
+        if (std::isfinite(best) && candidates.inRange(best)) {
             list.values[index] = best;
         }
     }
