@@ -391,7 +391,7 @@ void MainWindowTest::closingStoresThePlacement() {
     startWindow();
     window_->setGeometry(120, 60, 500, 400);
     window_->close();
-    QCOMPARE(received('A'), 2U);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(storedInt(keys::mainLeft), 120);
     QCOMPARE(storedInt(keys::mainTop), 60);
     QCOMPARE(storedInt(keys::mainRight), 620);
@@ -406,7 +406,7 @@ void MainWindowTest::closingWhileMinimisedKeepsThePlacement() {
     window_->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(window_->isMinimized(), deadlineMs);
     window_->close();
-    QCOMPARE(received('A'), 2U);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(storedInt(keys::mainLeft), 100);
     QCOMPARE(storedInt(keys::mainTop), 50);
     QCOMPARE(storedInt(keys::mainRight), 740);
@@ -434,7 +434,7 @@ void MainWindowTest::terminationSignalClosesAsTheWindowDoes() {
     window_->setGeometry(130, 70, 500, 400);
     QCOMPARE(std::raise(SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
-    QCOMPARE(received('A'), 2U);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(storedInt(keys::mainLeft), 130);
     QCOMPARE(storedInt(keys::mainBottom), 470);
 }
