@@ -134,6 +134,9 @@ WholeFile ReadWholeFile(const fs::path& path) {
         }
         filled += static_cast<std::size_t>(got);
     }
+    if (filled > maxWholeFileBytes) {
+        return file;
+    }
     bytes.resize(filled);
     file.status = WholeFile::Status::read;
     file.bytes = std::move(bytes);

@@ -28,12 +28,36 @@ void Check(bool condition) {
     }
 }
 
-const fs::path& ProfileFile() {
-    static const fs::path file = [] {
-        std::string pattern = (fs::temp_directory_path() / "quelvo-fuzz-XXXXXX").string();
+// Each write is flushed to disk; in memory (tmpfs) that costs nothing and the fuzzer stays fast.
+fs::path FastTemporaryFolder() {
+    std::error_code error;
+    return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+// One folder for the whole run, removed when the fuzzer exits.
+class FuzzFolder {
+public:
+    FuzzFolder() {
+        std::string pattern = (FastTemporaryFolder() / "quelvo-fuzz-XXXXXX").string();
         Check(::mkdtemp(pattern.data()) != nullptr);
-        return fs::path(pattern) / "quelvo.ini";
-    }();
+        path_ = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    fs::path file() const { return path_ / "quelvo.ini"; }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& ProfileFile() {
+    static const FuzzFolder folder;
+    static const fs::path file = folder.file();
     return file;
 }
 
@@ -73,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(text);
     Profile profile(ProfileFile());
     Check(IsValidUtf8(profile.GetProfileString(section, key, "")));
-    for (const auto& [name, text] : profile.GetProfileSection(section)) {
-        Check(IsValidUtf8(name) && IsValidUtf8(text) && text.size() <= Profile::maxTextBytes);
+    for (const auto& [name, stored] : profile.GetProfileSection(section)) {
+        Check(IsValidUtf8(name) && IsValidUtf8(stored) && stored.size() <= Profile::maxTextBytes);
     }
     profile.GetProfileInt(section, key, -1);
     Check(profile.WriteProfileString(section, key, value) == edited.has_value());

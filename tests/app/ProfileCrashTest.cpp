@@ -4,6 +4,7 @@
 #include "app/Profile.h"
 #include "tests/app/TempFolder.h"
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -50,7 +51,10 @@ std::optional<int> CompletedWrites(const std::string& base, const std::string& t
     if (!count) {
         return std::nullopt;
     }
-    const int n = std::stoi(std::string(*count));
+    int n = 0;
+    if (std::from_chars(count->data(), count->data() + count->size(), n).ec != std::errc{}) {
+        return std::nullopt;
+    }
     // A kill between the value and the count leaves the value one ahead.
     for (const int valueOf : {n, n + 1}) {
         const auto expected =
