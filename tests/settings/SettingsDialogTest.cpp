@@ -321,6 +321,18 @@ private slots:
         QCOMPARE(textOf(*dialog, 1060), stored.left(21));
     }
 
+    void enterAcceptsAndEscapeCancels() {
+        auto accepted = open(typicalValues());
+        type(*accepted, 1053, "9");
+        QTest::keyClick(control(*accepted, 1053), Qt::Key_Return);
+        QCOMPARE(accepted->result(), int(QDialog::Accepted));
+        QCOMPARE(accepted->values().readPeriod, 9);
+
+        auto cancelled = open(typicalValues());
+        QTest::keyClick(control(*cancelled, 1011), Qt::Key_Escape);
+        QCOMPARE(cancelled->result(), int(QDialog::Rejected));
+    }
+
     void cancelWritesNothing() {
         temp->profile().writeText(keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
