@@ -92,6 +92,15 @@ inline constexpr std::array<TextKey, 4> equationXx3{{
     {"EQU", "xx3[3]", "0"},
 }};
 
+// [Network]: the rotctld server for other station software. It listens on loopback unless
+// the operator names another IPv4 address; allow lists the client addresses (comma-separated)
+// accepted when the address is not loopback. park is the bearing that "K" turns to.
+inline constexpr IntKey networkEnabled{"Network", "enabled", 0};
+inline constexpr TextKey networkAddress{"Network", "address", "127.0.0.1"};
+inline constexpr IntKey networkPort{"Network", "port", 4533};
+inline constexpr IntKey networkPark{"Network", "park", 0};
+inline constexpr TextKey networkAllow{"Network", "allow", ""};
+
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
 

@@ -1,0 +1,18 @@
+#include "control/TurnToBearing.h"
+
+#include "control/ClickStatus.h"
+#include "control/MainState.h"
+#include "control/RotationController.h"
+#include "model/AngleConversion.h"
+
+namespace quelvo {
+
+std::string TurnToBearing(double bearing, RotationController& controller, const MainState& state,
+                          const SettingsReader& settings) {
+    const AdCandidates candidates = BearingToAdCandidates(bearing, state.equation, settings);
+    std::string status = FormatClickStatus(bearing, candidates);
+    controller.StartTurnToTarget(candidates);
+    return status;
+}
+
+} // namespace quelvo

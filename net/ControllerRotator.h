@@ -1,0 +1,45 @@
+#pragma once
+// The rotator as the window drives it: a network command does what the operator's click or
+// button does, through the same controller and go-to entry.
+
+#include "net/RotatorPort.h"
+
+#include <functional>
+#include <string>
+
+namespace quelvo {
+class CommandSink;
+class RotationController;
+class SettingsReader;
+struct MainState;
+} // namespace quelvo
+
+namespace quelvo::net {
+
+class ControllerRotator final : public RotatorPort {
+public:
+    // showStatus receives the status box text of each go-to, as after a click.
+    ControllerRotator(RotationController& controller, MainState& state, const CommandSink& commands,
+                      const SettingsReader& settings, std::string info,
+                      std::function<void(const std::string&)> showStatus);
+
+    double bearing() const override;
+    int turnTo(double bearing) override;
+    int stop() override;
+    int park() override;
+    int move(int direction) override;
+    std::string info() const override { return info_; }
+
+private:
+    // What the window does either way; the client learns whether it reached the unit.
+    int resultOfCommand() const;
+
+    RotationController& controller_;
+    MainState& state_;
+    const CommandSink& commands_;
+    const SettingsReader& settings_;
+    std::string info_;
+    std::function<void(const std::string&)> showStatus_;
+};
+
+} // namespace quelvo::net

@@ -1,0 +1,33 @@
+#pragma once
+// The [Network] settings of the rotctld server, read and written through the key table.
+
+#include <string>
+#include <vector>
+
+namespace quelvo {
+class SettingsReader;
+class SettingsWriter;
+} // namespace quelvo
+
+namespace quelvo::net {
+
+struct NetworkSettings {
+    bool enabled = false;
+    std::string address;
+    int port = 0;
+    int parkBearing = 0;
+    // Client addresses accepted when the server does not listen on loopback.
+    std::vector<std::string> allow;
+
+    bool operator==(const NetworkSettings&) const = default;
+};
+
+// A value out of range reads as the key's default (port 1..65535, park 0..359).
+NetworkSettings ReadNetworkSettings(const SettingsReader& settings);
+bool WriteNetworkSettings(SettingsWriter& settings, const NetworkSettings& values);
+
+// "10.0.0.2, 10.0.0.3" -> {"10.0.0.2", "10.0.0.3"}; blanks and empty items dropped.
+std::vector<std::string> SplitAllowList(std::string_view text);
+std::string JoinAllowList(const std::vector<std::string>& addresses);
+
+} // namespace quelvo::net

@@ -1,0 +1,25 @@
+#pragma once
+// What the network server asks of the rotator. Every call is made on the window's thread.
+// The results are rotctld result codes (net/RotctlProtocol.h).
+
+#include <string>
+
+namespace quelvo::net {
+
+class RotatorPort {
+public:
+    virtual ~RotatorPort() = default;
+    // The bearing now shown, in degrees.
+    virtual double bearing() const = 0;
+    // Turns to the bearing exactly as a click on the map at that bearing does.
+    virtual int turnTo(double bearing) = 0;
+    virtual int stop() = 0;
+    // Turns to the park bearing of the profile.
+    virtual int park() = 0;
+    // Starts a turn to the left or right (moveLeft, moveRight), as the buttons do.
+    virtual int move(int direction) = 0;
+    // The one-line text of get_info.
+    virtual std::string info() const = 0;
+};
+
+} // namespace quelvo::net
