@@ -33,6 +33,8 @@ public:
     int GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const;
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const;
+    // False when the file cannot be written, and for an empty name, a line break or NUL, a "]"
+    // in the section or an "=" in the key, which an INI line cannot hold.
     bool WriteProfileInt(std::string_view section, std::string_view key, int value);
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
