@@ -157,6 +157,9 @@ CubicCoefficients FitCubic(const PointList& list) {
 
 std::optional<std::array<double, maxUnknowns>> SolveNormalEquations(NormalEquations a) {
     const int n = a.n;
+    if (n < 1 || n > maxUnknowns) {
+        return std::nullopt;
+    }
     for (int k = 0; k < n; ++k) {
         double largest = 0;
         int row = k;

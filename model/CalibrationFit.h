@@ -65,7 +65,8 @@ int DistinctAdCount(const PointList& points);
 
 // A degree needs more different AD values than its degree. One that the points do not
 // determine takes the coefficients of the highest determined degree, padded with zeros;
-// with a single AD value the line is the constant mean bearing (a1 = 0).
+// with a single AD value (or a determinant that computes as 0) the line is the constant
+// mean bearing (a1 = 0).
 LinearCoefficients FitLinear(const PointList& points);
 QuadraticCoefficients FitQuadratic(const PointList& points);
 CubicCoefficients FitCubic(const PointList& points);
@@ -82,8 +83,8 @@ struct NormalEquations {
 };
 
 // Row pre-ordering by the largest magnitude per column, elimination without further pivoting
-// and back substitution; x[k] is the coefficient of AD^k. Nothing when a pivot is zero or
-// the solution is not finite.
+// and back substitution; x[k] is the coefficient of AD^k. Nothing when a pivot is zero, the
+// solution is not finite or n is not 1..maxUnknowns.
 std::optional<std::array<double, maxUnknowns>> SolveNormalEquations(NormalEquations system);
 
 // The whole fit of one press after the rows were read: sorting, the test for at least two

@@ -318,6 +318,33 @@ TEST(FitTest, ExactPolynomialsAreReproduced) {
     }
 }
 
+// --- The solver -------------------------------------------------------------------------
+
+NormalEquations System(int n, std::initializer_list<double> elements) {
+    NormalEquations system;
+    system.n = n;
+    std::copy(elements.begin(), elements.end(), system.elements.begin());
+    return system;
+}
+
+TEST(SolveNormalEquationsTest, OrdersRowsBeforeEliminating) {
+    // A[0][0] is 0: only the row pre-ordering makes the first pivot usable.
+    const auto x = SolveNormalEquations(System(3, {0, 1, 1, 3, 2, 1, 0, 4, 1, 0, 3, 7}));
+    ASSERT_TRUE(x.has_value());
+    EXPECT_NEAR((*x)[0], 10.0 / 7, 1e-12);
+    EXPECT_NEAR((*x)[1], 8.0 / 7, 1e-12);
+    EXPECT_NEAR((*x)[2], 13.0 / 7, 1e-12);
+}
+
+TEST(SolveNormalEquationsTest, AZeroPivotGivesNothingInsteadOfADivision) {
+    // A column of zeros, and a regular matrix whose second pivot becomes 0 because the rows
+    // are ordered once, before the elimination.
+    EXPECT_FALSE(SolveNormalEquations(System(3, {0, 1, 1, 1, 0, 2, 1, 1, 0, 1, 3, 1})));
+    EXPECT_FALSE(SolveNormalEquations(System(3, {1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1})));
+    EXPECT_FALSE(SolveNormalEquations(System(5, {})));
+    EXPECT_FALSE(SolveNormalEquations(System(0, {})));
+}
+
 // --- The profile form -------------------------------------------------------------------
 
 TEST(WriteEquationProfileTest, WritesNineKeysInOrder) {
