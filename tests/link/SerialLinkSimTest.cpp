@@ -124,9 +124,9 @@ TEST_F(SerialLinkSim, TheSelectorIsReadWhenTheReaderStarts) {
 
 TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     unit->hangUp();
-    ASSERT_TRUE(waitUntil([&] { return link->state() == LinkState::disconnected; }));
+    ASSERT_TRUE(waitUntil([&] { return events.states().back() == LinkState::disconnected; }));
+    EXPECT_EQ(link->state(), LinkState::disconnected);
     EXPECT_FALSE(link->portIsOpen());
-    EXPECT_EQ(events.states().back(), LinkState::disconnected);
 
     // Gone: each tick tries once, quietly.
     link->onReconnectTimer();

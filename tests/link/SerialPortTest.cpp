@@ -69,10 +69,8 @@ TEST_F(SerialPortTest, BytesWaitingBeforeTheOpenAreFlushed) {
 TEST_F(SerialPortTest, AWriteNobodyDrainsGivesUpAtTheDeadline) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
-    const char filler[512] = {};
-    while (::write(port.fd, filler, sizeof filler) > 0) {
-    }
-    ASSERT_EQ(errno, EAGAIN);
+    // Suspended output takes no byte at all, as a line that never drains.
+    ASSERT_EQ(::tcflow(port.fd, TCOOFF), 0);
     EXPECT_FALSE(WriteWithDeadline(port.fd, "C\n", 20ms));
     ClosePort(port.fd);
 }
