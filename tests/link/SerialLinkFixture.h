@@ -35,11 +35,16 @@ protected:
         profile.WriteProfileString(keys::portsSection, "COM1", unit->linkPath().string());
     }
 
-    // Polls with "C\n" until an AD reply has brought currentAd to what the unit reads.
+    // Polls with "C\n" until an AD reply has brought currentAd, and the direction text that
+    // follows it, to what the unit reads.
     bool pollUntilCurrent() {
         return waitUntil([&] {
             link->SendCommand('C');
-            return state.currentAd == unit->snapshot().ad && events.directionCount() > 0;
+            const std::string reply = "(AD=" + std::to_string(unit->snapshot().ad) + ")";
+            const std::string direction = events.lastDirection();
+            return direction.size() >= reply.size() &&
+                   direction.compare(direction.size() - reply.size(), reply.size(), reply) == 0 &&
+                   state.currentAd == unit->snapshot().ad;
         });
     }
 
