@@ -61,7 +61,9 @@ void SerialLink::onReconnectTimer() {
     const std::string portName = openPortName_;
     closePort();
     if (openPort(portName, true)) {
+        // The rotator may have been left turning: start from a known stop.
         SendCommand(stopLetter);
+        mainState_.motionState = stopped;
     }
 }
 

@@ -49,7 +49,8 @@ public:
     LinkState state() const { return state_.load(); }
 
     // Drives reconnection: while disconnected, tries once, quietly, to reopen the port that
-    // hung up; once it is back the link goes on as freshly opened and sends "A\n" first.
+    // hung up; once it is back the link goes on as freshly opened and sends "A\n" first
+    // (motionState becomes stopped).
     // Does nothing in the other states.
     void onReconnectTimer();
 

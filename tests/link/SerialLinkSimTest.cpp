@@ -134,6 +134,7 @@ TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     EXPECT_EQ(link->state(), LinkState::disconnected);
     EXPECT_TRUE(messages.warnings.empty());
 
+    state.motionState = turningRight;
     ASSERT_TRUE(unit->reappear()) << unit->errorText();
     const sim::UnitSnapshot before = unit->snapshot();
     link->onReconnectTimer();
@@ -141,6 +142,7 @@ TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') > before.count('A'); }));
     const sim::UnitSnapshot after = unit->snapshot();
     EXPECT_EQ(after.lastCommand, 'A');
+    EXPECT_EQ(state.motionState, stopped);
     EXPECT_EQ(after.count('C'), before.count('C'));
     EXPECT_TRUE(pollUntilCurrent());
     EXPECT_EQ(events.states().back(), LinkState::open);
