@@ -256,7 +256,11 @@ void MainWindow::OnSettings() {
     hooks.runDialog = ExecSettingsDialog;
     hooks.showMapSelection = [this] { setMapSelector(state_.mapIndex); };
     hooks.takeMapSelection = [this] { state_.mapIndex = mapSelectorIndex(); };
-    hooks.reopenPort = [this] { link_.OpenConfiguredPort(state_.comPortNumber); };
+    hooks.reopenPort = [this] {
+        link_.OpenConfiguredPort(state_.comPortNumber);
+        // Another port that opens as the old one did changes no state, only the title.
+        showLinkState(link_.state());
+    };
     hooks.restartPoll = [this] { poll_.Start(); };
     hooks.renewCaptions = [this] { applyMapCaptions(); };
     hooks.repaint = [this] { update(); };

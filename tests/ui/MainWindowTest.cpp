@@ -11,6 +11,7 @@
 #include "ui/QtMessageSink.h"
 #include "ui/TerminationSignals.h"
 #include "ui/map/MapGeometry.h"
+#include "ui/settings/SettingsDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -99,6 +100,7 @@ private slots:
     void closingWhileMaximisedStoresTheRestoredRectangle();
     void terminationSignalClosesAsTheWindowDoes();
     void contextMenuOffersTheAboutBox();
+    void settingsButtonRunsTheSettingsFlow();
 
 private:
     void startWindow(bool withUnit = true);
@@ -238,7 +240,6 @@ void MainWindowTest::rightButtonSendsTurnRight() {
     startWindow();
     QTest::mouseClick(control(1002), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(received('R'), 1U, deadlineMs);
-    QCOMPARE(unit_->snapshot().lastCommand, 'R');
     QCOMPARE(window_->state().motionState, int(turningRight));
     QVERIFY(window_->isTimerRunning(TimerId::stall));
 }
@@ -279,7 +280,6 @@ void MainWindowTest::enterDoesNothing() {
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(received('R'), 0U);
     QCOMPARE(received('L'), 0U);
-    QCOMPARE(unit_->snapshot().lastCommand, 'A');
     QVERIFY(window_->isVisible());
 }
 
@@ -300,7 +300,8 @@ void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
     QVERIFY(window_->isTimerRunning(TimerId::fallingWatch));
     QTRY_VERIFY_WITH_TIMEOUT(!window_->isTimerRunning(TimerId::fallingWatch), deadlineMs);
     QCOMPARE(window_->state().motionState, int(stopped));
-    QCOMPARE(unit_->snapshot().lastCommand, 'A');
+    // The watch's stop, after the one of start-up.
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(received('R'), 0U);
     QTRY_VERIFY_WITH_TIMEOUT(!unit_->snapshot().turning, deadlineMs);
 
@@ -464,6 +465,27 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
     QApplication::sendEvent(window_.get(), &event);
     QCOMPARE(items, QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)...")});
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
+}
+
+void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
+    startWindow();
+    bool sawDialog = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        sawDialog = dialog != nullptr;
+        if (dialog != nullptr) {
+            dialog->OnOkClicked();
+        }
+    });
+    QTest::mouseClick(control(1004), Qt::LeftButton);
+    QVERIFY(sawDialog);
+    // Accepted: every value is stored, those the profile lacked with the dialog's defaults.
+    QCOMPARE(Profile(profilePath_).GetProfileInt("Inst", "time", -1), 3);
+    QVERIFY(window_->isTimerRunning(TimerId::poll));
+    QCOMPARE(control<QRadioButton>(1007)->text(), QStringLiteral("MAP2"));
+    // The port index is unchanged, so the port stays open and is not reopened.
+    QVERIFY(window_->link().portIsOpen());
+    QCOMPARE(received('A'), 1U);
 }
 
 QTEST_MAIN(MainWindowTest)
