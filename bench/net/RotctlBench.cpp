@@ -1,0 +1,139 @@
+// Round-trip time of "p" from a loopback client: our server on this thread's event loop (as
+// on the window's thread), beside Hamlib's rotctld -m 1 in the same run.
+// Usage: quelvo_rotctl_bench [requests]
+
+#include "net/RotatorPort.h"
+#include "net/RotctlProtocol.h"
+#include "net/RotctlServer.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::seconds startDeadline{10};
+
+class StillRotator final : public quelvo::net::RotatorPort {
+public:
+    double bearing() const override { return 123.0; }
+    int turnTo(double) override { return quelvo::net::rprtOk; }
+    int stop() override { return quelvo::net::rprtOk; }
+    int park() override { return quelvo::net::rprtOk; }
+    int move(int) override { return quelvo::net::rprtOk; }
+    std::string info() const override { return "bench"; }
+};
+
+int Connect(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+// Microseconds of each round trip, or nothing when the server stopped answering.
+std::vector<double> Measure(int port, int requests) {
+    std::vector<double> times;
+    const int fd = Connect(port);
+    if (fd < 0) {
+        return times;
+    }
+    for (int i = 0; i < requests; ++i) {
+        const auto start = Clock::now();
+        if (::send(fd, "p\n", 2, MSG_NOSIGNAL) != 2) {
+            break;
+        }
+        int lines = 0;
+        char buffer[64];
+        while (lines < 2) {
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                ::close(fd);
+                return times;
+            }
+            lines += static_cast<int>(std::count(buffer, buffer + got, '\n'));
+        }
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    ::close(fd);
+    return times;
+}
+
+void Report(const char* name, std::vector<double> times) {
+    if (times.empty()) {
+        std::printf("%-28s no answers\n", name);
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double q) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))];
+    };
+    std::printf("%-28s n=%zu median %.1f us  p99 %.1f us  max %.1f us\n", name, times.size(),
+                at(0.5), at(0.99), times.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int requests = argc > 1 ? std::atoi(argv[1]) : 5000;
+
+    StillRotator rotator;
+    quelvo::net::RotctlServer server(rotator);
+    if (!server.listen({true, "127.0.0.1", 0, 0, {}})) {
+        std::fprintf(stderr, "cannot listen: %s\n", server.errorText().c_str());
+        return 1;
+    }
+    auto ours = std::async(std::launch::async, Measure, server.serverPort(), requests);
+    while (ours.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    Report("quelvo rotctl server", ours.get());
+
+    if (QStandardPaths::findExecutable(QStringLiteral("rotctld")).isEmpty()) {
+        std::printf("rotctld -m 1: not installed\n");
+        return 0;
+    }
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const int port = probe.serverPort();
+    probe.close();
+    QProcess reference;
+    reference.start(QStringLiteral("rotctld"),
+                    {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                     QStringLiteral("127.0.0.1"), QStringLiteral("-t"), QString::number(port)});
+    const auto end = Clock::now() + startDeadline;
+    int fd = -1;
+    while ((fd = Connect(port)) < 0 && Clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    Report("rotctld -m 1 (Hamlib 4.5)", Measure(port, requests));
+    reference.terminate();
+    reference.waitForFinished();
+    return 0;
+}

@@ -1,0 +1,62 @@
+#include "net/ControllerRotator.h"
+
+#include "app/ProfileKeys.h"
+#include "app/Settings.h"
+#include "control/ControlPorts.h"
+#include "control/MainState.h"
+#include "control/RotationController.h"
+#include "control/TurnToBearing.h"
+#include "net/NetworkSettings.h"
+#include "net/RotctlProtocol.h"
+
+namespace quelvo::net {
+
+ControllerRotator::ControllerRotator(RotationController& controller, MainState& state,
+                                     const CommandSink& commands, const SettingsReader& settings,
+                                     std::string info,
+                                     std::function<void(const std::string&)> showStatus)
+    : controller_(controller), state_(state), commands_(commands), settings_(settings),
+      info_(std::move(info)), showStatus_(std::move(showStatus)) {}
+
+double ControllerRotator::bearing() const {
+    return state_.currentBearing.load();
+}
+
+int ControllerRotator::turnTo(double bearing) {
+    const std::string status = TurnToBearing(bearing, controller_, state_, settings_);
+    if (showStatus_) {
+        showStatus_(status);
+    }
+    // No usable candidate: the controller stopped instead of turning there.
+    if (status.empty()) {
+        return rprtInvalidArgument;
+    }
+    return resultOfCommand();
+}
+
+int ControllerRotator::stop() {
+    controller_.OnStop();
+    return resultOfCommand();
+}
+
+int ControllerRotator::park() {
+    return turnTo(ReadNetworkSettings(settings_).parkBearing);
+}
+
+int ControllerRotator::move(int direction) {
+    if (direction == moveLeft) {
+        controller_.OnLeft();
+    } else if (direction == moveRight) {
+        controller_.OnRight();
+    } else {
+        return rprtInvalidArgument;
+    }
+    return resultOfCommand();
+}
+
+int ControllerRotator::resultOfCommand() const {
+    // Without a port the window sends nothing; the client is told so instead of "done".
+    return commands_.portIsOpen() ? rprtOk : rprtIoError;
+}
+
+} // namespace quelvo::net

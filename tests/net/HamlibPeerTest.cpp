@@ -1,0 +1,307 @@
+// Our server against Hamlib's own programs: the real rotctl client drives the window's
+// controller with the simulated unit on a real pseudo-terminal, and rotctld -m 1 answers the
+// same bytes as we do, reply form for reply form. Skipped where Hamlib's tools are missing
+// (scripts/install-deps.sh installs them).
+
+#include "app/Profile.h"
+#include "app/ProfileKeys.h"
+#include "control/MainState.h"
+#include "control/PollSchedule.h"
+#include "control/RotationController.h"
+#include "link/SerialLink.h"
+#include "model/AngleConversion.h"
+#include "net/ControllerRotator.h"
+#include "net/RotctlServer.h"
+#include "sim/SimulatedUnit.h"
+#include "tests/app/TempFolder.h"
+#include "tests/net/NetTestSupport.h"
+#include "ui/QtTimerService.h"
+#include "ui/ReaderEventsBridge.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+
+using namespace quelvo;
+using namespace quelvo::net;
+using namespace quelvo::net::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The unit turns 30 degrees a second; its AD value runs linearly from 30 at 0 degrees to 990
+// at 360, so bearing = 0.375 x AD - 11.25. The go-to stops within th = 10 AD (3.75 degrees)
+// plus what runs on after the stop is decided: a poll and a watch period and the coasting.
+using quelvo::test::TempFolder;
+
+constexpr double degreesPerSecond = 30.0;
+constexpr double arrivalToleranceDegrees = 3.75 + 6.0 + 1.5 + 3.0;
+
+bool HamlibInstalled() {
+    return !QStandardPaths::findExecutable(QStringLiteral("rotctl")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("rotctld")).isEmpty();
+}
+
+class Quiet final : public MessageSink {
+public:
+    void showWarning(std::string_view text) override { warnings.emplace_back(text); }
+    std::vector<std::string> warnings;
+};
+
+class NoRepaint final : public RepaintSink {
+public:
+    void requestRepaint(bool) override {}
+};
+
+double AngleBetween(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
+// The window's controller, polling and link, wired to the simulated unit, with our server.
+class Station {
+public:
+    Station() : profile(folder.path() / "quelvo.ini") {
+        sim::MotorConfig motor;
+        motor.speedDegreesPerSecond = degreesPerSecond;
+        motor.curve = sim::AdCurve::linear;
+        motor.startDegrees = 180.0;
+        unit = std::make_unique<sim::SimulatedUnit>(
+            sim::UnitConfig{motor, folder.path() / "unit-port"});
+        roots.sysClassTty = folder.path() / "sys";
+        roots.dev = folder.path() / "dev";
+    }
+
+    bool start() {
+        if (!unit->start()) {
+            return false;
+        }
+        profile.WriteProfileString(keys::portsSection, "COM1", unit->linkPath().string());
+        profile.writeInt(keys::comPort, 0);
+        profile.writeInt(keys::pollPeriod, 1);
+        profile.writeInt(keys::targetThreshold, 10);
+        profile.writeInt(keys::degreeSelector, 0);
+        profile.writeText(keys::equationA0, "-11.25");
+        profile.writeText(keys::equationA1, "0.375");
+        profile.writeText(keys::minAd, "30");
+        profile.writeText(keys::maxAd, "990");
+        profile.writeInt(keys::networkPark, 270);
+        LoadCompensationEquation(state.equation, profile);
+        link = std::make_unique<SerialLink>(profile, state, events, messages, roots);
+        link->OpenConfiguredPort(state.comPortNumber);
+        controller = std::make_unique<RotationController>(state, *link, timers, profile, messages);
+        poll = std::make_unique<PollSchedule>(state, *link, timers, profile, messages, repaints);
+        poll->Start();
+        rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
+                                                      "Quelvo test", nullptr);
+        server = std::make_unique<RotctlServer>(*rotator);
+        return link->portIsOpen() && server->listen(NetworkSettings{true, "127.0.0.1", 0, 0, {}});
+    }
+
+    // Runs rotctl with the arguments while the window's thread serves; its standard output.
+    std::string rotctl(const QStringList& arguments, int* exitCode = nullptr) {
+        QProcess process;
+        process.start(QStringLiteral("rotctl"),
+                      QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"),
+                                  QStringLiteral("127.0.0.1:%1").arg(server->serverPort())} +
+                          arguments);
+        SpinUntil([&] { return process.state() == QProcess::NotRunning; });
+        if (exitCode != nullptr) {
+            *exitCode = process.exitCode();
+        }
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    double unitDegrees() const { return unit->snapshot().positionDegrees; }
+    bool unitStill() const { return !unit->snapshot().turning; }
+
+    TempFolder folder;
+    Profile profile;
+    SystemRoots roots;
+    MainState state;
+    Quiet messages;
+    NoRepaint repaints;
+    QObject owner;
+    quelvo::ui::QtTimerService timers{owner, [this](TimerId id) {
+                                          if (!poll->OnTimer(id)) {
+                                              controller->OnTimer(id);
+                                          }
+                                      }};
+    quelvo::ui::ReaderEventsBridge events{owner,
+                                          {[](const std::string&) {}, [](const std::string&) {},
+                                           [](const std::string&) {}, [](LinkState) {}}};
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<RotationController> controller;
+    std::unique_ptr<PollSchedule> poll;
+    std::unique_ptr<ControllerRotator> rotator;
+    std::unique_ptr<RotctlServer> server;
+};
+
+class RealClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HamlibInstalled()) {
+            GTEST_SKIP() << "rotctl and rotctld are not installed";
+        }
+        Application();
+        station = std::make_unique<Station>();
+        ASSERT_TRUE(station->start()) << station->unit->errorText();
+        // The window knows where the antenna is before a client asks it to turn.
+        ASSERT_TRUE(
+            SpinUntil([&] { return station->state.currentAd == station->unit->snapshot().ad; }));
+    }
+    void TearDown() override {
+        if (station) {
+            station->server->close();
+            station->link->close();
+        }
+    }
+
+    std::unique_ptr<Station> station;
+};
+
+TEST_F(RealClient, DumpStateGivesOurLimits) {
+    int exitCode = -1;
+    const std::string caps = station->rotctl({QStringLiteral("1")}, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(caps.find("Min Azimuth:\t\t0.00\n"), std::string::npos) << caps;
+    EXPECT_NE(caps.find("Max Azimuth:\t\t360.00\n"), std::string::npos) << caps;
+    EXPECT_NE(caps.find("Max Elevation:\t\t0.00\n"), std::string::npos) << caps;
+}
+
+TEST_F(RealClient, SetPosTurnsThereAndGetPosFollows) {
+    int exitCode = -1;
+    station->rotctl({QStringLiteral("P"), QStringLiteral("90"), QStringLiteral("0")}, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().lastCommand == 'L'; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
+    EXPECT_LE(AngleBetween(station->unitDegrees(), 90.0), arrivalToleranceDegrees)
+        << station->unitDegrees();
+    // Once the poll has seen the resting unit, p reports what the window shows.
+    ASSERT_TRUE(SpinUntil(
+        [&] { return std::abs(station->state.currentAd - station->unit->snapshot().ad) <= 1; }));
+    const std::string position = station->rotctl({QStringLiteral("p")});
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.2f\n0.00\n",
+                  static_cast<double>(station->state.currentBearing.load()));
+    EXPECT_EQ(position, expected);
+    EXPECT_LE(AngleBetween(std::stod(position), 90.0), arrivalToleranceDegrees + 1.0);
+}
+
+TEST_F(RealClient, MoveTurnsAndStopStops) {
+    station->rotctl({QStringLiteral("M"), QStringLiteral("CCW"), QStringLiteral("50")});
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().drive == sim::Drive::left; }));
+    const double before = station->unitDegrees();
+    EXPECT_TRUE(SpinUntil([&] { return station->unitDegrees() < before - 2.0; }));
+    station->rotctl({QStringLiteral("S")});
+    EXPECT_TRUE(SpinUntil([&] { return station->unitStill(); }));
+    EXPECT_EQ(station->state.motionState, stopped);
+
+    station->rotctl({QStringLiteral("M"), QStringLiteral("16"), QStringLiteral("50")});
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().drive == sim::Drive::right; }));
+    station->rotctl({QStringLiteral("S")});
+    EXPECT_TRUE(SpinUntil([&] { return station->unitStill(); }));
+}
+
+TEST_F(RealClient, ParkTurnsToTheParkBearing) {
+    station->rotctl({QStringLiteral("K")});
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().lastCommand == 'R'; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
+    EXPECT_LE(AngleBetween(station->unitDegrees(), 270.0), arrivalToleranceDegrees);
+}
+
+// ---- Reply forms beside rotctld's.
+
+// A reply with its numbers, its info text and its rotator type taken out.
+std::string Form(const std::string& reply) {
+    std::string form = std::regex_replace(reply, std::regex(R"([-+]?[0-9]+([.,][0-9]+)?)"), "#");
+    form = std::regex_replace(form, std::regex("Info: [^\n;|]*"), "Info: ~");
+    return std::regex_replace(form, std::regex("rot_type=[A-Za-z]+"), "rot_type=~");
+}
+
+// The whole reply to one command: the command then "q", read to the end of the stream.
+std::string Exchange(int port, const std::string& command) {
+    Client client(port);
+    if (!client.connected() || !client.send(command + "\nq\n")) {
+        return "<no connection>";
+    }
+    std::string reply;
+    char c = 0;
+    while (::recv(client.fd(), &c, 1, 0) == 1) {
+        reply.push_back(c);
+    }
+    return reply;
+}
+
+int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+TEST(ReplyForms, SameAsRotctld) {
+    if (!HamlibInstalled()) {
+        GTEST_SKIP() << "rotctl and rotctld are not installed";
+    }
+    Application();
+    Station station;
+    ASSERT_TRUE(station.start());
+    const int referencePort = FreePort();
+    QProcess reference;
+    reference.start(QStringLiteral("rotctld"),
+                    {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                     QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
+                     QString::number(referencePort)});
+    ASSERT_TRUE(SpinUntil([&] { return Client(referencePort).connected(); }));
+
+    const std::vector<std::string> commands{"p",
+                                            "+p",
+                                            ";p",
+                                            "|\\get_pos",
+                                            "\\get_pos",
+                                            "P 90 0",
+                                            "+P 90 0",
+                                            "P 90,5 0",
+                                            "+P 45,5 0,0",
+                                            "P abc 0",
+                                            "+P abc 0",
+                                            "\\set_pos 10 0",
+                                            "S",
+                                            "+S",
+                                            "\\stop",
+                                            "K",
+                                            "+K",
+                                            "\\park",
+                                            "M 8 50",
+                                            "+M 16 50",
+                                            "\\move 8 5",
+                                            "M 2 50",
+                                            "M 3 50",
+                                            "M 8 x",
+                                            "+_",
+                                            ";\\get_info",
+                                            "\\dump_state",
+                                            "+\\dump_state",
+                                            ",\\dump_state",
+                                            "# comment"};
+    for (const auto& command : commands) {
+        const std::string theirs = Exchange(referencePort, command);
+        const std::string ours =
+            Serve([&, port = station.server->serverPort()] { return Exchange(port, command); });
+        EXPECT_EQ(Form(ours), Form(theirs))
+            << "command " << command << "\n ours:   " << ours << "\n theirs: " << theirs;
+    }
+    reference.terminate();
+    reference.waitForFinished();
+    station.server->close();
+    station.link->close();
+}
+
+} // namespace

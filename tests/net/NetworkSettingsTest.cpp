@@ -1,0 +1,71 @@
+// The [Network] settings through the key table.
+
+#include "net/NetworkSettings.h"
+
+#include "app/ProfileKeys.h"
+#include "tests/support/FakeSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace quelvo;
+using namespace quelvo::net;
+using quelvo::testing::FakeSettings;
+
+namespace {
+
+TEST(NetworkSettings, DefaultsAreOffOnLoopback) {
+    const FakeSettings empty;
+    const NetworkSettings values = ReadNetworkSettings(empty);
+    EXPECT_FALSE(values.enabled);
+    EXPECT_EQ(values.address, "127.0.0.1");
+    EXPECT_EQ(values.port, 4533);
+    EXPECT_EQ(values.parkBearing, 0);
+    EXPECT_TRUE(values.allow.empty());
+}
+
+TEST(NetworkSettings, RoundTrip) {
+    FakeSettings settings;
+    const NetworkSettings written{true, "192.168.1.20", 14533, 270, {"192.168.1.5", "10.0.0.7"}};
+    ASSERT_TRUE(WriteNetworkSettings(settings, written));
+    EXPECT_EQ(settings.get("Network", "allow"), "192.168.1.5,10.0.0.7");
+    EXPECT_EQ(ReadNetworkSettings(settings), written);
+}
+
+struct RangeRow {
+    const char* name;
+    const IntKey* key;
+    int stored;
+    int port;
+    int park;
+};
+
+class OutOfRange : public ::testing::TestWithParam<RangeRow> {};
+
+TEST_P(OutOfRange, ReadsAsTheDefault) {
+    FakeSettings settings;
+    settings.set(*GetParam().key, GetParam().stored);
+    const NetworkSettings values = ReadNetworkSettings(settings);
+    EXPECT_EQ(values.port, GetParam().port);
+    EXPECT_EQ(values.parkBearing, GetParam().park);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OutOfRange,
+    ::testing::Values(RangeRow{"PortZero", &keys::networkPort, 0, 4533, 0},
+                      RangeRow{"PortTooLarge", &keys::networkPort, 65536, 4533, 0},
+                      RangeRow{"PortLargest", &keys::networkPort, 65535, 65535, 0},
+                      RangeRow{"ParkNegative", &keys::networkPark, -1, 4533, 0},
+                      RangeRow{"ParkFullTurn", &keys::networkPark, 360, 4533, 0},
+                      RangeRow{"ParkLast", &keys::networkPark, 359, 4533, 359}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AllowList, SplitDropsBlanksAndEmptyItems) {
+    EXPECT_EQ(SplitAllowList(" 10.0.0.2 ,,\t10.0.0.3,  "),
+              (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
+    EXPECT_TRUE(SplitAllowList("").empty());
+    EXPECT_TRUE(SplitAllowList(" , ").empty());
+    const std::vector<std::string> list{"1.2.3.4", "5.6.7.8"};
+    EXPECT_EQ(SplitAllowList(JoinAllowList(list)), list);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes through the framer and the session to a recording rotator: every
+// reply must be well formed and every bounded line must get at most one.
+
+#include "net/RotatorPort.h"
+#include "net/RotctlProtocol.h"
+#include "net/RotctlSession.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+class QuietRotator final : public quelvo::net::RotatorPort {
+public:
+    double bearing() const override { return 123.0; }
+    int turnTo(double bearing) override {
+        // The session never hands on an azimuth outside the advertised range.
+        if (!(bearing >= 0.0 && bearing < 360.0)) {
+            std::abort();
+        }
+        return quelvo::net::rprtOk;
+    }
+    int stop() override { return quelvo::net::rprtOk; }
+    int park() override { return quelvo::net::rprtOk; }
+    int move(int direction) override {
+        if (direction != quelvo::net::moveLeft && direction != quelvo::net::moveRight) {
+            std::abort();
+        }
+        return quelvo::net::rprtOk;
+    }
+    std::string info() const override { return "fuzz"; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto parsed = quelvo::net::ParseRotctlLine(bytes);
+    static_cast<void>(quelvo::net::LongName(parsed.verb));
+
+    QuietRotator rotator;
+    quelvo::net::RotctlSession session(rotator, {});
+    std::size_t lineEnds = 0;
+    for (char c : bytes) {
+        lineEnds += (c == '\n' || c == '\r') ? 1 : 0;
+    }
+    std::size_t replies = 0;
+    session.feed(bytes, [&](const std::string& reply) {
+        ++replies;
+        // A reply ends with a line feed and ends in a result or a value line.
+        if (reply.empty() || reply.back() != '\n') {
+            std::abort();
+        }
+    });
+    // At most one reply per line and one per dropped over-long line.
+    if (replies > lineEnds + size / (quelvo::net::RotctlLineFramer::maxLineBytes + 1) + 1) {
+        std::abort();
+    }
+    return 0;
+}
