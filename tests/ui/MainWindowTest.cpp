@@ -101,6 +101,7 @@ private slots:
     void terminationSignalClosesAsTheWindowDoes();
     void contextMenuOffersTheAboutBox();
     void settingsButtonRunsTheSettingsFlow();
+    void helpWithoutAHelpFileSaysSo();
 
 private:
     void startWindow(bool withUnit = true);
@@ -486,6 +487,13 @@ void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
     // The port index is unchanged, so the port stays open and is not reopened.
     QVERIFY(window_->link().portIsOpen());
     QCOMPARE(received('A'), 1U);
+}
+
+void MainWindowTest::helpWithoutAHelpFileSaysSo() {
+    // Nothing named Quelvo.chm or quelvo-help.html lies beside the test program.
+    startWindow();
+    QTest::mouseClick(control(1051), Qt::LeftButton);
+    QCOMPARE(shown_, std::vector<std::string>{"HELPファイルの起動に失敗しました"});
 }
 
 QTEST_MAIN(MainWindowTest)
