@@ -150,35 +150,35 @@ void MainWindow::buildControls() {
         }
         previous = widget;
     }
-    directionBox_ = findChild<QLineEdit*>(QStringLiteral("1006"));
-    rLineBox_ = findChild<QLineEdit*>(QStringLiteral("1009"));
-    vLineBox_ = findChild<QLineEdit*>(QStringLiteral("1010"));
-    statusBox_ = findChild<QLineEdit*>(QStringLiteral("1052"));
+    directionBox_ = findChild<QLineEdit*>(QString::number(controlId::direction));
+    rLineBox_ = findChild<QLineEdit*>(QString::number(controlId::rLine));
+    vLineBox_ = findChild<QLineEdit*>(QString::number(controlId::vLine));
+    statusBox_ = findChild<QLineEdit*>(QString::number(controlId::status));
     connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::OnMapSelected);
     installEventFilter(this);
 }
 
 void MainWindow::OnButton(int id) {
     switch (id) {
-    case 1000:
+    case controlId::left:
         controller_.OnLeft();
         break;
-    case 1001:
+    case controlId::stop:
         controller_.OnStop();
         break;
-    case 1002:
+    case controlId::right:
         controller_.OnRight();
         break;
-    case 1004:
+    case controlId::settings:
         OnSettings();
         break;
-    case 1005:
+    case controlId::nudgeLeft:
         controller_.OnNudgeLeft();
         break;
-    case 1011:
+    case controlId::nudgeRight:
         controller_.OnNudgeRight();
         break;
-    case 1051:
+    case controlId::help:
         OnHelpButton();
         break;
     default:
