@@ -62,10 +62,13 @@ int QuelvoApp::InitInstance(QApplication& application) {
     }
     ui::TerminationSignals termination;
     QObject::connect(&termination, &ui::TerminationSignals::terminationRequested, &window,
-                     &QWidget::close);
+                     [&window] { ui::CloseProgramWindow(window); });
 
     window.Start();
-    QApplication::exec();
+    // Closed already, by a signal while start-up waited for the operator.
+    if (window.isVisible()) {
+        QApplication::exec();
+    }
     return 0;
 }
 

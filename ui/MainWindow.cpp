@@ -212,6 +212,10 @@ void MainWindow::OnInitDialog() {
     state_.mapIndex = profile_.readInt(keys::mapIndex);
     state_.comPortNumber = profile_.readInt(keys::comPort);
     link_.OpenConfiguredPort(state_.comPortNumber);
+    if (!running_) {
+        // Closed while the failure message waited for the operator.
+        return;
+    }
     showLinkState(link_.state());
     if (link_.portIsOpen()) {
         controller_.OnStop();

@@ -2,6 +2,8 @@
 
 #include "ui/UiLog.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <fcntl.h>
@@ -68,6 +70,16 @@ void TerminationSignals::onReadable() {
         qCDebug(uiLog) << "signal" << byte;
         emit terminationRequested(byte);
     }
+}
+
+void CloseProgramWindow(QWidget& window) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (dialog != nullptr && dialog->isVisible() && dialog->isModal()) {
+            dialog->reject();
+        }
+    }
+    window.close();
 }
 
 } // namespace quelvo::ui

@@ -7,6 +7,7 @@
 #include <csignal>
 
 class QSocketNotifier;
+class QWidget;
 
 namespace quelvo::ui {
 
@@ -32,5 +33,9 @@ private:
     struct sigaction previousInt_ {};
     struct sigaction previousTerm_ {};
 };
+
+// Ends the program as closing its window does: a modal box or dialog that is open is
+// dismissed first (a dialog as if cancelled), since it would keep the program waiting.
+void CloseProgramWindow(QWidget& window);
 
 } // namespace quelvo::ui

@@ -99,6 +99,8 @@ private slots:
     void closingWhileMinimisedKeepsThePlacement();
     void closingWhileMaximisedStoresTheRestoredRectangle();
     void terminationSignalClosesAsTheWindowDoes();
+    void terminationSignalCancelsAnOpenDialog();
+    void terminationSignalDuringStartUpEndsIt();
     void contextMenuOffersTheAboutBox();
     void settingsButtonRunsTheSettingsFlow();
     void helpWithoutAHelpFileSaysSo();
@@ -432,13 +434,52 @@ void MainWindowTest::terminationSignalClosesAsTheWindowDoes() {
     TerminationSignals termination;
     QVERIFY(termination.isActive());
     connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
-            &QWidget::close);
+            [this] { CloseProgramWindow(*window_); });
     window_->setGeometry(130, 70, 500, 400);
     QCOMPARE(std::raise(SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(storedInt(keys::mainLeft), 130);
     QCOMPARE(storedInt(keys::mainBottom), 470);
+}
+
+void MainWindowTest::terminationSignalCancelsAnOpenDialog() {
+    startWindow();
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
+            [this] { CloseProgramWindow(*window_); });
+    window_->setGeometry(130, 70, 500, 400);
+    bool sawDialog = false;
+    QTimer::singleShot(0, this, [&] {
+        sawDialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget()) != nullptr;
+        std::raise(SIGTERM);
+    });
+    QTest::mouseClick(control(1004), Qt::LeftButton);
+    QVERIFY(sawDialog);
+    QVERIFY(!window_->isVisible());
+    // Cancelled: nothing of the dialog is stored; the window's placement is.
+    QCOMPARE(Profile(profilePath_).GetProfileInt("Inst", "time", -1), -1);
+    QCOMPARE(storedInt(keys::mainLeft), 130);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
+}
+
+void MainWindowTest::terminationSignalDuringStartUpEndsIt() {
+    // No port: start-up shows its message box, and the signal comes while it waits.
+    TerminationSignals termination;
+    window_ = std::make_unique<MainWindow>(*profile_, messages_);
+    connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
+            [this] { CloseProgramWindow(*window_); });
+    messages_.setRecorder([this](QtMessageSink::Kind, std::string_view text, std::string_view) {
+        shown_.emplace_back(text);
+        std::raise(SIGINT);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
+    });
+    window_->Start();
+    QCOMPARE(shown_, std::vector<std::string>{"COMポートが開けませんでした"});
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!window_->isTimerRunning(TimerId::poll));
+    QVERIFY(!window_->isTimerRunning(TimerId::versionRequest));
+    QCOMPARE(storedInt(keys::mainLeft), 100);
 }
 
 void MainWindowTest::contextMenuOffersTheAboutBox() {
