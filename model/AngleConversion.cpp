@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -96,19 +97,22 @@ void LinearCandidates(double b, const LinearCoefficients& c, CandidateList& cand
 }
 
 // The roots of P2(u) = t for t = b - 360, b, b + 360, the larger root of each first.
+// The roots come from the cancellation-free form (q = -(b + sign(b) sqrt(D)) / 2, roots q/a
+// and c/q): the textbook form loses every digit when the squared coefficient is tiny, as a
+// fit through nearly straight data gives, and finds nothing when it is 0, as a degree that
+// two points cannot determine is stored. Here that case yields the straight line's root.
 void QuadraticCandidates(double b, const QuadraticCoefficients& c, CandidateList& candidates) {
-    if (c[2] == 0) {
-        return;
-    }
     for (const double t : {b - fullTurn, b, b + fullTurn}) {
-        const double d = c[1] * c[1] - 4 * c[2] * (c[0] - t);
-        const double vertex = -0.5 * c[1] / c[2];
+        const double constant = c[0] - t;
+        const double d = c[1] * c[1] - 4 * c[2] * constant;
         if (d == 0) {
-            candidates.admit(vertex);
+            candidates.admit(-0.5 * c[1] / c[2]);
         } else if (d > 0) {
-            const double r = std::sqrt(d / 4 / c[2] / c[2]);
-            candidates.admit(r + vertex);
-            candidates.admit(-r + vertex);
+            const double q = -0.5 * (c[1] + std::copysign(std::sqrt(d), c[1]));
+            const double first = q / c[2];
+            const double second = constant / q;
+            candidates.admit(std::max(first, second));
+            candidates.admit(std::min(first, second));
         }
     }
 }

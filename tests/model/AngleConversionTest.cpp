@@ -201,8 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {500 + std::sqrt(140.0 * 1024), 500 - std::sqrt(140.0 * 1024),
                      500 + std::sqrt(500.0 * 1024), 500 - std::sqrt(500.0 * 1024),
                      500 + std::sqrt(860.0 * 1024), 500 - std::sqrt(860.0 * 1024)}},
-        InverseCase{
-            "zeroSquareTerm", Quadratic({0, 0.35, 0}), quadraticDegree, {"0", "1023"}, 90, {}},
+        // A quadratic without its squared term (stored so by a two-point fit) is the straight
+        // line, and a nearly straight one keeps its digits.
+        InverseCase{"zeroSquareTerm",
+                    Quadratic({0, 0.35, 0}),
+                    quadraticDegree,
+                    {"0", "1023"},
+                    90,
+                    {90 / 0.35}},
+        InverseCase{"nearlyStraight",
+                    Quadratic({-11.25, 0.375, 1e-19}),
+                    quadraticDegree,
+                    {"0", "1023"},
+                    90,
+                    {270}},
         InverseCase{"selector3", everyDegree, 3, {"-1e9", "1e9"}, 90, {}},
         // The cubic searches the whole AD values 250..349 around the seed 300.7.
         InverseCase{
