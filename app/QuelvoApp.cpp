@@ -40,6 +40,11 @@ int QuelvoApp::InitInstance(QApplication& application) {
         QStringLiteral("Run against a simulated interface unit on a pseudo-terminal, opened as "
                        "the configured COM port for this run."));
     parser.addOption(simulate);
+    const QCommandLineOption bentCurve(
+        QStringLiteral("simulate-bent"),
+        QStringLiteral("With --simulate: the unit's position voltage bends like a worn "
+                       "potentiometer, so that only a cubic calibration follows it closely."));
+    parser.addOption(bentCurve);
     parser.process(application);
 
     Profile profile(ResolveProfilePath(CurrentExecutablePath()));
@@ -47,7 +52,10 @@ int QuelvoApp::InitInstance(QApplication& application) {
 
     std::unique_ptr<sim::SimulatedUnit> unit;
     if (parser.isSet(simulate)) {
-        unit = std::make_unique<sim::SimulatedUnit>();
+        sim::UnitConfig config;
+        // A straight voltage by default, so that a calibration of a few rows follows it.
+        config.motor.curve = parser.isSet(bentCurve) ? sim::AdCurve::bent : sim::AdCurve::linear;
+        unit = std::make_unique<sim::SimulatedUnit>(config);
         if (!unit->start()) {
             QTextStream(stderr) << "quelvo: no simulated unit: " << fromUtf8(unit->errorText())
                                 << '\n';
