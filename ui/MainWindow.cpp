@@ -141,6 +141,9 @@ void MainWindow::buildControls() {
         }
         }
         widget->setObjectName(QString::number(control.id));
+        // The window does not erase under its controls, so each control fills its own
+        // background; a caption drawn again over itself would grow bold.
+        widget->setAutoFillBackground(true);
         widget->setGeometry(TemplatePixels(control.rect));
         widget->setAccessibleName(caption.isEmpty() ? fromUtf8(control.roleName) : caption);
         widget->setAccessibleDescription(fromUtf8(control.description));
