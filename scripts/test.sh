@@ -20,7 +20,7 @@ scripts/build.sh build-tsan -DQUELVO_SANITIZE=thread -DQUELVO_BUILD_UI=OFF
 ctest --test-dir build-tsan --output-on-failure -L concurrency -j "$jobs"
 
 echo "== fuzzers, ${fuzz_seconds} s each"
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
+CC=clang CXX=clang++ QUELVO_TARGET=fuzzers scripts/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
     [[ -x $fuzzer ]] || continue
     echo "-- $(basename "$fuzzer")"
