@@ -2,6 +2,7 @@
 
 #include "control/MainState.h"
 #include "link/LineAssembler.h"
+#include "link/LinkLog.h"
 #include "link/ReplyLine.h"
 #include "model/AngleConversion.h"
 
@@ -98,6 +99,7 @@ void ReaderThread::ReaderThreadProc() {
         if (got > 0) {
             assembler.feed({bytes.data(), static_cast<std::size_t>(got)},
                            [&](std::string_view line) {
+                               qCDebug(linkLog) << "received" << QByteArrayView(line);
                                ProcessReplyLine(line, degreeSelector_, state_, events_);
                            });
             continue;

@@ -3,6 +3,7 @@
 #include "app/Profile.h"
 #include "app/ProfileKeys.h"
 #include "control/MainState.h"
+#include "link/LinkLog.h"
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
 
@@ -46,7 +47,11 @@ void SerialLink::SendCommand(char letter) {
     // blocks the port. The one latched condition that stops writes is suspended output.
     static_cast<void>(::tcflow(fd_, TCOON));
     const char command[] = {letter, '\n'};
-    static_cast<void>(WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout));
+    if (WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout)) {
+        qCDebug(linkLog, "sent %c", letter);
+    } else {
+        qCDebug(linkLog, "dropped %c: the port did not take it in time", letter);
+    }
 }
 
 void SerialLink::close() {
@@ -62,6 +67,7 @@ void SerialLink::onReconnectTimer() {
     closePort();
     if (openPort(portName, true)) {
         // The rotator may have been left turning: start from a known stop.
+        qCInfo(linkLog, "%s is back", portName.c_str());
         SendCommand(stopLetter);
         mainState_.motionState = stopped;
     }
@@ -103,9 +109,12 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         closePort();
         setState(previous);
     }
-    if (!quiet) {
-        messages_.showWarningWithDetail(
-            openFailedText, OpenFailureDetail(portName, device, result.failure, result.error));
+    const std::string detail = OpenFailureDetail(portName, device, result.failure, result.error);
+    if (quiet) {
+        qCDebug(linkLog, "%s", detail.c_str());
+    } else {
+        qCWarning(linkLog, "%s", detail.c_str());
+        messages_.showWarningWithDetail(openFailedText, detail);
     }
     return false;
 }
@@ -120,6 +129,7 @@ void SerialLink::closePort() {
 void SerialLink::onHangUp() {
     LinkState expected = LinkState::open;
     if (state_.compare_exchange_strong(expected, LinkState::disconnected)) {
+        qCWarning(linkLog, "%s hung up; reopening it every few seconds", openPortName_.c_str());
         events_.linkStateChanged(LinkState::disconnected);
     }
 }
