@@ -13,7 +13,6 @@
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/app/TempFolder.h"
 #include "tests/net/NetTestSupport.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
@@ -21,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,8 +36,6 @@ namespace {
 // The unit turns 30 degrees a second; its AD value runs linearly from 30 at 0 degrees to 990
 // at 360, so bearing = 0.375 x AD - 11.25. The go-to stops within th = 10 AD (3.75 degrees)
 // plus what runs on after the stop is decided: a poll and a watch period and the coasting.
-using quelvo::test::TempFolder;
-
 constexpr double degreesPerSecond = 30.0;
 constexpr double arrivalToleranceDegrees = 3.75 + 6.0 + 1.5 + 3.0;
 
@@ -65,15 +63,14 @@ double AngleBetween(double a, double b) {
 // The window's controller, polling and link, wired to the simulated unit, with our server.
 class Station {
 public:
-    Station() : profile(folder.path() / "quelvo.ini") {
+    Station() : profile(Folder() / "quelvo.ini") {
         sim::MotorConfig motor;
         motor.speedDegreesPerSecond = degreesPerSecond;
         motor.curve = sim::AdCurve::linear;
         motor.startDegrees = 180.0;
-        unit = std::make_unique<sim::SimulatedUnit>(
-            sim::UnitConfig{motor, folder.path() / "unit-port"});
-        roots.sysClassTty = folder.path() / "sys";
-        roots.dev = folder.path() / "dev";
+        unit = std::make_unique<sim::SimulatedUnit>(sim::UnitConfig{motor, Folder() / "unit-port"});
+        roots.sysClassTty = Folder() / "sys";
+        roots.dev = Folder() / "dev";
     }
 
     bool start() {
@@ -119,7 +116,9 @@ public:
     double unitDegrees() const { return unit->snapshot().positionDegrees; }
     bool unitStill() const { return !unit->snapshot().turning; }
 
-    TempFolder folder;
+    std::filesystem::path Folder() const { return folder.path().toStdString(); }
+
+    QTemporaryDir folder;
     Profile profile;
     SystemRoots roots;
     MainState state;
@@ -178,7 +177,8 @@ TEST_F(RealClient, SetPosTurnsThereAndGetPosFollows) {
     int exitCode = -1;
     station->rotctl({QStringLiteral("P"), QStringLiteral("90"), QStringLiteral("0")}, &exitCode);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().lastCommand == 'L'; }));
+    // From 180 degrees the way to 90 is to the left.
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().count('L') == 1; }));
     ASSERT_TRUE(
         SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
     EXPECT_LE(AngleBetween(station->unitDegrees(), 90.0), arrivalToleranceDegrees)
@@ -211,7 +211,7 @@ TEST_F(RealClient, MoveTurnsAndStopStops) {
 
 TEST_F(RealClient, ParkTurnsToTheParkBearing) {
     station->rotctl({QStringLiteral("K")});
-    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().lastCommand == 'R'; }));
+    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().count('R') == 1; }));
     ASSERT_TRUE(
         SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
     EXPECT_LE(AngleBetween(station->unitDegrees(), 270.0), arrivalToleranceDegrees);
