@@ -4,12 +4,13 @@
 #include "app/ProfileKeys.h"
 #include "app/ProfilePath.h"
 #include "app/TextEncoding.h"
-#include "control/ClickStatus.h"
+#include "control/TurnToBearing.h"
 #include "link/PortTable.h"
 #include "model/AngleConversion.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
+#include "ui/NetworkSettingsDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
 #include "ui/UiLog.h"
@@ -67,6 +68,14 @@ int mapIndexOfControl(int id) {
     return -1;
 }
 
+// Shown when the configured rotctld server cannot listen; the reason goes under it.
+constexpr std::string_view networkServerFailedText = "rotctld サーバーを開始できませんでした";
+
+// Appended to the window title while network clients are connected.
+QString NetworkClientsText(int count) {
+    return count > 0 ? QString::fromUtf8(" - rotctl %1 接続中").arg(count) : QString();
+}
+
 } // namespace
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
@@ -87,7 +96,11 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
                  }),
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
-      poll_(state_, link_, timers_, profile_, messages_, *this) {
+      poll_(state_, link_, timers_, profile_, messages_, *this),
+      rotator_(controller_, state_, link_, profile_,
+               std::string(programName) + " " + std::string(programVersion),
+               [this](const std::string& text) { showText(statusBox_, fromUtf8(text)); }),
+      rotctlServer_(std::make_unique<net::RotctlServer>(rotator_)) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(fromUtf8(programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
@@ -99,6 +112,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     state_.mapIndex = 0;
     messages_.setParentWidget(this);
 
+    connect(rotctlServer_.get(), &net::RotctlServer::clientCountChanged, this,
+            &MainWindow::showNetworkClients);
     reconnectTimer_ = new QTimer(this);
     connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
 }
@@ -231,6 +246,7 @@ void MainWindow::OnInitDialog() {
     setMapSelector(state_.mapIndex == 1 || state_.mapIndex == 2 ? state_.mapIndex : 0);
     poll_.StartRequests();
     applyMapCaptions();
+    startNetworkServer();
     if (auto* first = findChild<QWidget*>(QString::number(mainDialogControls.front().id))) {
         first->setFocus();
     }
@@ -249,6 +265,7 @@ void MainWindow::OnDestroy() {
     // The other timers end with the window.
     timers_.killAll();
     reconnectTimer_->stop();
+    rotctlServer_->close();
     link_.close();
 }
 
@@ -281,6 +298,30 @@ void MainWindow::OnHelpButton() {
 void MainWindow::OnAbout() {
     AboutBox about(this);
     about.exec();
+}
+
+void MainWindow::OnNetworkSettings() {
+    NetworkSettingsDialog dialog(net::ReadNetworkSettings(profile_), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    net::WriteNetworkSettings(profile_, dialog.settings());
+    if (running_) {
+        startNetworkServer();
+    }
+}
+
+void MainWindow::startNetworkServer() {
+    rotctlServer_->close();
+    const net::NetworkSettings settings = net::ReadNetworkSettings(profile_);
+    if (settings.enabled && !rotctlServer_->listen(settings)) {
+        messages_.showWarningWithDetail(networkServerFailedText, rotctlServer_->errorText());
+    }
+}
+
+void MainWindow::showNetworkClients(int count) {
+    networkClients_ = count;
+    showLinkState(link_.state());
 }
 
 void MainWindow::OnMapSelected(int index) {
@@ -325,7 +366,7 @@ void MainWindow::showLinkState(LinkState linkState) {
     } else {
         device = PortDevice(profile_, portName);
     }
-    setWindowTitle(WindowTitle(portName, device, linkState));
+    setWindowTitle(WindowTitle(portName, device, linkState) + NetworkClientsText(networkClients_));
 }
 
 void MainWindow::requestRepaint(bool eraseBackground) {
@@ -358,6 +399,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
+    menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::OnNetworkSettings);
     menu.exec(event->globalPos());
 }
 
@@ -370,9 +412,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     const auto bearing =
         clickBearing({point.x(), point.y()}, {state_.drawnMapWidth, state_.drawnMapHeight});
     if (bearing) {
-        const AdCandidates candidates = BearingToAdCandidates(*bearing, state_.equation, profile_);
-        showText(statusBox_, fromUtf8(FormatClickStatus(*bearing, candidates)));
-        controller_.StartTurnToTarget(candidates);
+        showText(statusBox_, fromUtf8(TurnToBearing(*bearing, controller_, state_, profile_)));
     }
     QWidget::mousePressEvent(event);
 }

@@ -8,6 +8,8 @@
 #include "control/PollSchedule.h"
 #include "control/RotationController.h"
 #include "link/SerialLink.h"
+#include "net/ControllerRotator.h"
+#include "net/RotctlServer.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
@@ -15,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +83,9 @@ private:
     void OnSettings();
     void OnHelpButton();
     void OnAbout();
+    void OnNetworkSettings();
+    void startNetworkServer();
+    void showNetworkClients(int count);
     void OnMapSelected(int index);
     void showLinkState(LinkState linkState);
     void requestRepaint(bool eraseBackground) override;
@@ -99,6 +105,10 @@ private:
     SerialLink link_;
     RotationController controller_;
     PollSchedule poll_;
+    // Network clients drive the same controller as the buttons and the map.
+    net::ControllerRotator rotator_;
+    std::unique_ptr<net::RotctlServer> rotctlServer_;
+    int networkClients_ = 0;
     MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
 

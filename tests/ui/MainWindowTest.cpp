@@ -505,7 +505,8 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
     const QPoint inside(300, 300);
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
     QApplication::sendEvent(window_.get(), &event);
-    QCOMPARE(items, QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)...")});
+    QCOMPARE(items, (QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
+                                 QString::fromUtf8("ネットワーク制御 (rotctld)(&N)...")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 
