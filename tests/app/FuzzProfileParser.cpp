@@ -5,6 +5,7 @@
 #include "app/IniText.h"
 #include "app/Profile.h"
 #include "app/TextEncoding.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -34,30 +34,10 @@ fs::path FastTemporaryFolder() {
     return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-// One folder for the whole run, removed when the fuzzer exits.
-class FuzzFolder {
-public:
-    FuzzFolder() {
-        std::string pattern = (FastTemporaryFolder() / "quelvo-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr);
-        path_ = pattern;
-    }
-    ~FuzzFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    FuzzFolder(const FuzzFolder&) = delete;
-    FuzzFolder& operator=(const FuzzFolder&) = delete;
-
-    fs::path file() const { return path_ / "quelvo.ini"; }
-
-private:
-    fs::path path_;
-};
-
 const fs::path& ProfileFile() {
-    static const FuzzFolder folder;
-    static const fs::path file = folder.file();
+    // One folder for the whole run, removed when the fuzzer exits.
+    static const quelvo::test::TempFolder folder("quelvo-fuzz", FastTemporaryFolder());
+    static const fs::path file = folder / "quelvo.ini";
     return file;
 }
 

@@ -1,7 +1,7 @@
 // Writers on the window's thread and reads from the reader thread at the same time.
 
 #include "app/Profile.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/ProfileTestSupport.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

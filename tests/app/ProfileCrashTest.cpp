@@ -2,7 +2,7 @@
 
 #include "app/IniText.h"
 #include "app/Profile.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/ProfileTestSupport.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "app/ProfilePath.h"
 
-#include "tests/app/TempFolder.h"
+#include "tests/app/ProfileTestSupport.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/Profile.h"
 
 #include "app/ProfileKeys.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/ProfileTestSupport.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,36 +1,16 @@
 #pragma once
-// Fakes of the window's side of the link, a temporary folder, and waiting on a condition.
+// Fakes of the window's side of the link; brings the shared temporary folder and waitUntil.
 
 #include "control/ControlPorts.h"
 #include "link/ReaderEvents.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
-#include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quelvo::test {
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quelvo-link-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Records what the reader hands to the window.
 class RecordingEvents final : public ReaderEvents {
@@ -96,21 +76,5 @@ public:
     }
     std::vector<Warning> warnings;
 };
-
-inline constexpr std::chrono::seconds generousDeadline{10};
-inline constexpr std::chrono::milliseconds pollStep{5};
-
-// Polls the condition until it holds or the deadline passes; returns its last result.
-template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds deadline = generousDeadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return condition();
-        }
-        std::this_thread::sleep_for(pollStep);
-    }
-    return true;
-}
 
 } // namespace quelvo::test

@@ -7,9 +7,9 @@
 #include "tests/settings/SettingsTestSupport.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFontDatabase>
 #include <QPixmap>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 
@@ -48,12 +48,11 @@ int main(int argc, char** argv) {
     SettingsDialog dialog(values, temp.profile(), state, messages);
     dialog.show();
     dialog.OnInterpolate();
-    // The live AD field fills at the dialog's first tick.
+    // The live AD field fills at the dialog's first tick; the picture is taken either way.
     auto* liveAd = dialog.findChild<QLineEdit*>(QStringLiteral("1044"));
-    const QDeadlineTimer deadline(std::chrono::seconds(10));
-    while (liveAd->text().isEmpty() && !deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    constexpr std::chrono::milliseconds liveAdDeadline = std::chrono::seconds(10);
+    [[maybe_unused]] const bool filled = QTest::qWaitFor([&] { return !liveAd->text().isEmpty(); },
+                                                         static_cast<int>(liveAdDeadline.count()));
 
     const QString output =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("settings-dialog.png");

@@ -1,6 +1,7 @@
 // quelvo-sim as an operator runs it: options, the printed path, the link and the signals.
 
 #include "tests/sim/PtyClient.h"
+#include "tests/support/TempFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,8 +19,8 @@ namespace quelvo::sim {
 namespace {
 
 namespace fs = std::filesystem;
+using quelvo::test::waitUntil;
 using test::PtyClient;
-using test::waitFor;
 
 // The program running with its standard output on a pipe.
 class SimProgram {
@@ -61,7 +62,7 @@ public:
     // The exit code once the program has ended, nullopt when it is still running at the deadline
     // or ended by a signal.
     std::optional<int> exitCode() {
-        waitFor([&] {
+        waitUntil([&] {
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                 status_ = status;
@@ -82,19 +83,8 @@ private:
 
 class ProgramTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quelvo-sim-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        link_ = folder_ / "rotator";
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
-
-    fs::path folder_;
-    fs::path link_;
+    quelvo::test::TempFolder folder_{"quelvo-sim"};
+    fs::path link_ = folder_ / "rotator";
 };
 
 TEST_F(ProgramTest, HelpExplainsEveryOption) {

@@ -2,16 +2,17 @@
 // The program's side of the simulated unit for tests: opens the terminal as a serial client
 // would, and waits on it with poll() and a deadline, never a fixed sleep.
 
+#include "tests/support/WaitUntil.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace quelvo::sim::test {
 
-inline constexpr std::chrono::seconds generousDeadline{10};
+using quelvo::test::generousDeadline;
 
 class PtyClient {
 public:
@@ -39,19 +40,5 @@ private:
     int fd_ = -1;
     std::string pending_;
 };
-
-// Polls a condition on shared state until it holds or the deadline passes.
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds deadline = generousDeadline) {
-    constexpr std::chrono::milliseconds step{2};
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return condition();
-        }
-        std::this_thread::sleep_for(step);
-    }
-    return true;
-}
 
 } // namespace quelvo::sim::test

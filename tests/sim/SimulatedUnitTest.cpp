@@ -1,6 +1,7 @@
 #include "sim/SimulatedUnit.h"
 
 #include "tests/sim/PtyClient.h"
+#include "tests/support/TempFolder.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -15,8 +16,8 @@ namespace quelvo::sim {
 namespace {
 
 namespace fs = std::filesystem;
+using quelvo::test::waitUntil;
 using test::PtyClient;
-using test::waitFor;
 
 // The AD value of an "AD=<n>\n" reply, nullopt for any other line.
 std::optional<int> adOf(const std::optional<std::string>& line) {
@@ -34,23 +35,13 @@ std::optional<int> adOf(const std::optional<std::string>& line) {
 
 class SimulatedUnitTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quelvo-sim-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
-
     UnitConfig linked() const {
         UnitConfig config;
         config.link = folder_ / "rotator";
         return config;
     }
 
-    fs::path folder_;
+    quelvo::test::TempFolder folder_{"quelvo-sim"};
 };
 
 TEST_F(SimulatedUnitTest, AnswersAClientOnItsTerminal) {
@@ -75,14 +66,14 @@ TEST_F(SimulatedUnitTest, TurningRightRaisesTheReadings) {
     ASSERT_TRUE(first);
 
     ASSERT_TRUE(client.send("R\n"));
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         const std::optional<int> ad = adOf(client.ask("C\n"));
         return ad && *ad >= *first + 3;
     }));
     EXPECT_EQ(client.ask("I\n"), "R right\n");
 
     ASSERT_TRUE(client.send("A\n"));
-    EXPECT_TRUE(waitFor([&] { return !unit.snapshot().turning; }));
+    EXPECT_TRUE(waitUntil([&] { return !unit.snapshot().turning; }));
     EXPECT_EQ(unit.snapshot().drive, Drive::stopped);
 }
 
@@ -91,7 +82,7 @@ TEST_F(SimulatedUnitTest, CountsCommandsByLetterAndIgnoresOtherBytes) {
     ASSERT_TRUE(unit.start()) << unit.errorText();
     PtyClient client(unit.devicePath());
     ASSERT_TRUE(client.send("C\nc\n\r\nV\nxC\nQ\n"));
-    EXPECT_TRUE(waitFor([&] { return unit.snapshot().count('Q') == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return unit.snapshot().count('Q') == 1; }));
     const UnitSnapshot seen = unit.snapshot();
     EXPECT_EQ(seen.count('C'), 2u);
     EXPECT_EQ(seen.count('V'), 1u);
@@ -105,7 +96,7 @@ TEST_F(SimulatedUnitTest, SilentUnitObeysButDoesNotReply) {
     PtyClient client(unit.devicePath());
     unit.setFault(Fault::silent, true);
     ASSERT_TRUE(client.send("C\nR\n"));
-    ASSERT_TRUE(waitFor([&] { return unit.snapshot().count('R') == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().count('R') == 1; }));
     EXPECT_EQ(unit.snapshot().drive, Drive::right);
 
     // The first line to arrive answers the command sent after the fault ended.
@@ -120,7 +111,7 @@ TEST_F(SimulatedUnitTest, StalledMotorStaysPut) {
     unit.setFault(Fault::stall, true);
     EXPECT_TRUE(unit.hasFault(Fault::stall));
     ASSERT_TRUE(client.send("R\n"));
-    ASSERT_TRUE(waitFor([&] { return unit.snapshot().drive == Drive::right; }));
+    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == Drive::right; }));
     EXPECT_FALSE(unit.snapshot().turning);
     EXPECT_DOUBLE_EQ(unit.snapshot().positionDegrees, 180.0);
 }
@@ -176,7 +167,7 @@ TEST_F(SimulatedUnitTest, ExclusiveClaimEndsWithItsClient) {
         ASSERT_EQ(::ioctl(first.fd(), TIOCEXCL), 0);
     }
     // The superuser may open a claimed terminal, so ask the terminal itself.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         PtyClient second(unit.devicePath());
         int exclusive = 1;
         return second.isOpen() && ::ioctl(second.fd(), TIOCGEXCL, &exclusive) == 0 &&
@@ -190,7 +181,7 @@ TEST_F(SimulatedUnitTest, HangUpEndsTheClientsReads) {
     PtyClient client(unit.linkPath());
     ASSERT_TRUE(adOf(client.ask("C\n")));
     ASSERT_TRUE(client.send("R\n"));
-    ASSERT_TRUE(waitFor([&] { return unit.snapshot().drive == Drive::right; }));
+    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == Drive::right; }));
 
     unit.hangUp();
     EXPECT_TRUE(client.waitForHangUp());

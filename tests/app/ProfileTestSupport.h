@@ -2,7 +2,8 @@
 // Real files for the profile tests: a fresh folder per test, file helpers, and a way to act as
 // an ordinary user, since permission checks do not bind the superuser.
 
-#include <cstdlib>
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,39 +15,6 @@
 #include <unistd.h>
 
 namespace quelvo::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quelvo-profile-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        // An unprivileged child must be able to reach the files inside.
-        std::filesystem::permissions(
-            path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                       std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                       std::filesystem::perms::others_exec);
-    }
-    ~TempFolder() {
-        std::error_code error;
-        // Folders made read-only by a test must be writable again to be removed.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error)) {
-            if (entry.is_directory()) {
-                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                             std::filesystem::perm_options::add, error);
-            }
-        }
-        std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
