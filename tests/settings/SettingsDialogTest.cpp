@@ -4,7 +4,7 @@
 #include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "tests/settings/SettingsTestSupport.h"
-#include "ui/settings/ColorRef.h"
+#include "ui/map/ColorRef.h"
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractButton>

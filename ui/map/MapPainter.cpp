@@ -1,9 +1,9 @@
 #include "ui/map/MapPainter.h"
 
 #include "app/ProfileKeys.h"
+#include "ui/map/ColorRef.h"
 #include "ui/map/MapGeometry.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPen>
 #include <algorithm>
@@ -15,13 +15,6 @@ namespace {
 
 std::size_t mapSlot(int mapIndex) {
     return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
-}
-
-// A stored colour is a Win32 COLORREF, 0x00BBGGRR; its top byte is not part of the colour.
-QColor colorFromColorref(int colorref) {
-    const auto value = static_cast<unsigned>(colorref);
-    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-                  static_cast<int>((value >> 16) & 0xFFu));
 }
 
 QPoint toQPoint(PixelPoint point) {
@@ -59,7 +52,7 @@ std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapI
     // line do elsewhere; no antialiasing, so every pixel lands where the arithmetic says.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colorFromColorref(colorref), width, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(ColorFromColorRef(colorref), width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(toQPoint(mapCentre(fit->drawn)), toQPoint(needleEnd(*fit, currentBearing)));
     painter.restore();
     return QSize(fit->drawn.width, fit->drawn.height);

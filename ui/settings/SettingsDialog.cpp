@@ -5,7 +5,7 @@
 #include "app/TextEncoding.h"
 #include "control/MainState.h"
 #include "model/CalibrationFit.h"
-#include "ui/settings/ColorRef.h"
+#include "ui/map/ColorRef.h"
 #include "ui/settings/DialogUnits.h"
 #include "ui/settings/SettingsLog.h"
 #include "ui/settings/UpDownControl.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Colours as the profile keeps them: a Win32 COLORREF, 0x00BBGGRR, stored as a decimal int.
+// The top byte is not part of the colour. Shared by the map view and the settings dialog.
 
 #include <QColor>
 
