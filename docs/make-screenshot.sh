@@ -10,22 +10,17 @@ out=$PWD/docs/main-window.png
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A calibration that roughly matches the simulated unit, placement at the screen's corner.
-cat >"$work/quelvo.ini" <<'INI'
+# Placement at the screen's corner, then the starting calibration for the simulated unit.
+{
+    cat <<'INI'
 [Settings]
 mainleft=0
 maintop=0
 mainright=640
 mainbottom=480
-[EQU]
-a0=-1.125000e+01
-a1=3.750000e-01
-[CompenEquation]
-N=0
-[AZ]
-min=30
-max=990
 INI
+    scripts/starting-profile.sh
+} >"$work/quelvo.ini"
 
 cat >"$work/shoot.sh" <<'SH'
 set -euo pipefail

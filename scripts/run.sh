@@ -6,22 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build
 
-# A first start gets a calibration that roughly matches the simulated unit (AD 30 at north,
-# 990 a full turn later), so that the needle moves and a click on the map turns the antenna.
-# An existing profile is left as it is.
+# A first start gets a calibration that roughly matches the simulated unit; an existing
+# profile is left as it is.
 profile=${QUELVO_PROFILE:-$PWD/build/app/quelvo.ini}
 if [[ ! -e $profile ]]; then
     echo "writing a starting profile for the simulated unit: $profile"
-    cat >"$profile" <<'INI'
-[EQU]
-a0=-1.125000e+01
-a1=3.750000e-01
-[CompenEquation]
-N=0
-[AZ]
-min=30
-max=990
-INI
+    scripts/starting-profile.sh >"$profile"
 fi
 
 cd build/maps
