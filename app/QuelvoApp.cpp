@@ -9,6 +9,7 @@
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
 #include "ui/TerminationSignals.h"
+#include "ui/ToQString.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,17 +19,9 @@
 
 namespace quelvo {
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 int QuelvoApp::InitInstance(QApplication& application) {
-    QApplication::setApplicationName(fromUtf8(ui::programName));
-    QApplication::setApplicationVersion(fromUtf8(ui::programVersion));
+    QApplication::setApplicationName(ToQString(ui::programName));
+    QApplication::setApplicationVersion(ToQString(ui::programVersion));
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));
 
     QCommandLineParser parser;
@@ -57,7 +50,7 @@ int QuelvoApp::InitInstance(QApplication& application) {
         config.motor.curve = parser.isSet(bentCurve) ? sim::AdCurve::bent : sim::AdCurve::linear;
         unit = std::make_unique<sim::SimulatedUnit>(config);
         if (!unit->start()) {
-            QTextStream(stderr) << "quelvo: no simulated unit: " << fromUtf8(unit->errorText())
+            QTextStream(stderr) << "quelvo: no simulated unit: " << ToQString(unit->errorText())
                                 << '\n';
             return 1;
         }

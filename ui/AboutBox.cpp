@@ -2,19 +2,12 @@
 
 #include "ui/DialogTemplate.h"
 #include "ui/ProgramInfo.h"
+#include "ui/ToQString.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace quelvo::ui {
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("100"));
@@ -33,12 +26,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
             break;
         }
         case ControlKind::label:
-            widget = new QLabel(fromUtf8(programName) + QStringLiteral(" Version ") +
-                                    fromUtf8(programVersion),
+            widget = new QLabel(ToQString(programName) + QStringLiteral(" Version ") +
+                                    ToQString(programVersion),
                                 this);
             break;
         default: {
-            auto* ok = new QPushButton(fromUtf8(control.caption), this);
+            auto* ok = new QPushButton(ToQString(control.caption), this);
             ok->setDefault(true);
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
             widget = ok;
@@ -51,7 +44,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
         }
         const auto name = control.caption.empty() ? control.roleName : control.caption;
         if (!name.empty()) {
-            widget->setAccessibleName(fromUtf8(name));
+            widget->setAccessibleName(ToQString(name));
         }
     }
 }

@@ -1,19 +1,12 @@
 #include "ui/QtMessageSink.h"
 
+#include "ui/ToQString.h"
 #include "ui/UiLog.h"
 
 #include <QMessageBox>
 #include <utility>
 
 namespace quelvo::ui {
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 void QtMessageSink::setRecorder(Recorder recorder) {
     recorder_ = std::move(recorder);
@@ -32,15 +25,15 @@ void QtMessageSink::showPlain(std::string_view text) {
 }
 
 void QtMessageSink::show(Kind kind, std::string_view text, std::string_view detail) {
-    qCDebug(uiLog) << "message:" << fromUtf8(text) << fromUtf8(detail);
+    qCDebug(uiLog) << "message:" << ToQString(text) << ToQString(detail);
     if (recorder_) {
         recorder_(kind, text, detail);
         return;
     }
     QMessageBox box(kind == Kind::warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QStringLiteral("Quelvo"), fromUtf8(text), QMessageBox::Ok, parent_);
+                    QStringLiteral("Quelvo"), ToQString(text), QMessageBox::Ok, parent_);
     if (!detail.empty()) {
-        box.setInformativeText(fromUtf8(detail));
+        box.setInformativeText(ToQString(detail));
     }
     box.exec();
 }

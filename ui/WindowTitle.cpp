@@ -1,14 +1,11 @@
 #include "ui/WindowTitle.h"
 
 #include "ui/ProgramInfo.h"
+#include "ui/ToQString.h"
 
 namespace quelvo::ui {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString stateWord(LinkState state) {
     switch (state) {
@@ -26,7 +23,7 @@ QString stateWord(LinkState state) {
 
 QString WindowTitle(std::string_view portName, const std::optional<std::filesystem::path>& device,
                     LinkState state) {
-    QString title = fromUtf8(programName) + QStringLiteral(" - ") + fromUtf8(portName);
+    QString title = ToQString(programName) + QStringLiteral(" - ") + ToQString(portName);
     if (device && !device->empty()) {
         title +=
             QStringLiteral(" (") + QString::fromStdString(device->string()) + QStringLiteral(")");

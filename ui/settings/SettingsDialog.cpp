@@ -5,6 +5,7 @@
 #include "app/TextEncoding.h"
 #include "control/MainState.h"
 #include "model/CalibrationFit.h"
+#include "ui/ToQString.h"
 #include "ui/map/ColorRef.h"
 #include "ui/settings/DialogUnits.h"
 #include "ui/settings/SettingsLog.h"
@@ -51,10 +52,6 @@ constexpr std::size_t captionLimit = 63;
 const QColor instructionColor(250, 5, 5);
 const QColor slantCaptionColor(5, 5, 250);
 const QColor swatchFrameColor(Qt::black);
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString rowName(int row, const char* what) {
     return QStringLiteral("%1行目の").arg(row + 1) + QString::fromUtf8(what);
@@ -328,9 +325,9 @@ void SettingsDialog::OnInitDialog() {
     for (int number = 1; number <= comPortCount; ++number) {
         const QString name = QStringLiteral("COM%1").arg(number);
         const auto device = devices.find(name.toStdString());
-        comPortCombo_->addItem(device == devices.end()
-                                   ? name
-                                   : QStringLiteral("%1 (%2)").arg(name, fromUtf8(device->second)));
+        comPortCombo_->addItem(device == devices.end() ? name
+                                                       : QStringLiteral("%1 (%2)").arg(
+                                                             name, ToQString(device->second)));
     }
     const bool listed = values_.comPortIndex >= 0 && values_.comPortIndex < comPortCount;
     comPortCombo_->setCurrentIndex(listed ? values_.comPortIndex : -1);
@@ -345,7 +342,7 @@ void SettingsDialog::OnInitDialog() {
     // A caption edited by hand beyond the field's size is shown cut at a character boundary.
     for (std::size_t map = 0; map < captionEdits_.size(); ++map) {
         const std::string caption = profile_.readText(keys::mapCaption[map]);
-        captionEdits_[map]->setText(fromUtf8(CutUtf8(caption, captionLimit)));
+        captionEdits_[map]->setText(ToQString(CutUtf8(caption, captionLimit)));
     }
 
     for (int map = 0; map < 3; ++map) {
@@ -354,11 +351,11 @@ void SettingsDialog::OnInitDialog() {
 }
 
 void SettingsDialog::exchangeToControls() {
-    minAdEdit_->setText(fromUtf8(values_.minAdText));
-    maxAdEdit_->setText(fromUtf8(values_.maxAdText));
+    minAdEdit_->setText(ToQString(values_.minAdText));
+    maxAdEdit_->setText(ToQString(values_.maxAdText));
     for (std::size_t row = 0; row < adEdits_.size(); ++row) {
-        adEdits_[row]->setText(fromUtf8(values_.adTexts[row]));
-        bearingEdits_[row]->setText(fromUtf8(values_.bearingTexts[row]));
+        adEdits_[row]->setText(ToQString(values_.adTexts[row]));
+        bearingEdits_[row]->setText(ToQString(values_.bearingTexts[row]));
     }
     checkRadio(*slantGroup_, values_.rotateSlant);
     checkRadio(*degreeGroup_, values_.equationIndex);
@@ -467,7 +464,7 @@ void SettingsDialog::ShowRowBearings(int equationIndex) {
         const auto bearing = ComputedBearingText(adEdits_[row]->text().toStdString(), equationIndex,
                                                  state_.equation);
         if (bearing) {
-            computedEdits_[row]->setText(fromUtf8(*bearing));
+            computedEdits_[row]->setText(ToQString(*bearing));
         }
     }
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The program keeps its texts as UTF-8; Qt shows them as QString.
+
+#include <QString>
+#include <string_view>
+
+namespace quelvo {
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace quelvo
