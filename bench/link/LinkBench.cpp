@@ -10,6 +10,7 @@
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <pty.h>
 #include <string>
@@ -197,16 +197,10 @@ void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSecon
 
 int main(int argc, char** argv) {
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 20;
-    char folder[] = "/tmp/quelvo-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-        return 1;
-    }
-    {
-        Profile profile(std::filesystem::path(folder) / "quelvo.ini");
-        profile.writeInt(keys::degreeSelector, linearDegree);
-        run("window thread free", 0ms, idleSeconds, profile);
-        run("window thread blocked 200 ms at a time", windowBlock, idleSeconds, profile);
-    }
-    std::filesystem::remove_all(folder);
+    const quelvo::test::TempFolder folder("quelvo-bench");
+    Profile profile(folder / "quelvo.ini");
+    profile.writeInt(keys::degreeSelector, linearDegree);
+    run("window thread free", 0ms, idleSeconds, profile);
+    run("window thread blocked 200 ms at a time", windowBlock, idleSeconds, profile);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
 #include "ui/TerminationSignals.h"
+#include "ui/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -67,10 +68,6 @@ constexpr const char* baseProfile = "[Settings]\n"
                                     "max=1023\n"
                                     "[ObjectAD]\n"
                                     "th=10\n";
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -192,7 +189,7 @@ void MainWindowTest::controlsFollowTheTemplate() {
         QVERIFY2(widget != nullptr, qPrintable(QString::number(entry.id)));
         QCOMPARE(widget->geometry(), TemplatePixels(entry.rect));
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QCOMPARE(button->text(), utf8(entry.caption));
+            QCOMPARE(button->text(), ToQString(entry.caption));
         } else {
             auto* edit = qobject_cast<QLineEdit*>(widget);
             QVERIFY(edit != nullptr);
@@ -329,7 +326,7 @@ void MainWindowTest::captionsComeFromTheProfile() {
     QCOMPARE(control<QRadioButton>(1003)->accessibleName(), QStringLiteral("MAP1"));
     QCOMPARE(control<QRadioButton>(1007)->text(), QStringLiteral("MAP2"));
     // 63 bytes hold 21 of the three-byte characters.
-    QCOMPARE(control<QRadioButton>(1008)->text(), utf8(longCaption).left(21));
+    QCOMPARE(control<QRadioButton>(1008)->text(), ToQString(longCaption).left(21));
 }
 
 void MainWindowTest::storedMapOutOfRangeChecksMap1() {
