@@ -2,11 +2,11 @@
 
 #include "app/Profile.h"
 #include "app/ProfileKeys.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -26,24 +26,8 @@ void PrintTo(const QSize& size, std::ostream* out) {
 namespace quelvo {
 namespace {
 
-// Picture decoding and painting want an application object; offscreen, without a display.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = new QGuiApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "map_painter";
-    char* argv_[2] = {name_, nullptr};
-    QGuiApplication* app_ = nullptr;
-};
-
 [[maybe_unused]] ::testing::Environment* const guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
 
 const QColor oldContent(255, 0, 255);
 const QColor windowBackground(200, 200, 200);

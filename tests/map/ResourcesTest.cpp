@@ -1,6 +1,7 @@
+#include "tests/support/GuiEnvironment.h"
+
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -9,20 +10,8 @@
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = new QGuiApplication(argc_, argv_); }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "resources";
-    char* argv_[2] = {name_, nullptr};
-    QGuiApplication* app_ = nullptr;
-};
-
 [[maybe_unused]] ::testing::Environment* const guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new quelvo::test::GuiEnvironment);
 
 TEST(ResourcesTest, IconIsLinkedIn) {
     const QImage icon(QStringLiteral(":/icons/quelvo.png"));
