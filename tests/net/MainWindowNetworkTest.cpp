@@ -37,8 +37,9 @@ QApplication& WidgetApplication() {
     static int argc = 1;
     static char name[] = "net_window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt must outlive every static of the test program.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 int FreePort() {

@@ -20,8 +20,9 @@ inline QCoreApplication& Application() {
     static int argc = 1;
     static char name[] = "net_tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt must outlive every static of the test program.
+    static auto* app = new QCoreApplication(argc, argv);
+    return *app;
 }
 
 // Runs work on another thread and the event loop here until it is done.

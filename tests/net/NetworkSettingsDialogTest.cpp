@@ -19,8 +19,9 @@ QApplication& Application() {
     static int argc = 1;
     static char name[] = "net_dialog_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt must outlive every static of the test program.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 QPushButton* OkButton(NetworkSettingsDialog& dialog) {
