@@ -13,6 +13,7 @@
 #include "ui/NetworkSettingsDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
+#include "ui/ToQString.h"
 #include "ui/UiLog.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTitle.h"
@@ -36,16 +37,12 @@ namespace quelvo::ui {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A reply line is kept with its line ending; the box shows it without.
 QString lineForBox(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);
     }
-    return fromUtf8(line);
+    return ToQString(line);
 }
 
 // A box shows the start of a text that is longer than the box, as the platform's edit does.
@@ -83,7 +80,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
       readerEvents_(
           *this, {
-                     [this](const std::string& text) { showText(directionBox_, fromUtf8(text)); },
+                     [this](const std::string& text) { showText(directionBox_, ToQString(text)); },
                      [this](const std::string& text) {
                          vLineText_ = text;
                          showText(vLineBox_, lineForBox(text));
@@ -99,10 +96,10 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       poll_(state_, link_, timers_, profile_, messages_, *this),
       rotator_(controller_, state_, link_, profile_,
                std::string(programName) + " " + std::string(programVersion),
-               [this](const std::string& text) { showText(statusBox_, fromUtf8(text)); }),
+               [this](const std::string& text) { showText(statusBox_, ToQString(text)); }),
       rotctlServer_(std::make_unique<net::RotctlServer>(rotator_)) {
     setObjectName(QStringLiteral("102"));
-    setWindowTitle(fromUtf8(programName));
+    setWindowTitle(ToQString(programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
     setFont(DialogFont());
     // The paint decides itself whether to erase (eraseBackground).
@@ -126,7 +123,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     QWidget* previous = nullptr;
     for (const auto& control : mainDialogControls) {
-        const QString caption = fromUtf8(control.caption);
+        const QString caption = ToQString(control.caption);
         QWidget* widget = nullptr;
         switch (control.kind) {
         case ControlKind::radioButton: {
@@ -160,8 +157,8 @@ void MainWindow::buildControls() {
         // background; a caption drawn again over itself would grow bold.
         widget->setAutoFillBackground(true);
         widget->setGeometry(TemplatePixels(control.rect));
-        widget->setAccessibleName(caption.isEmpty() ? fromUtf8(control.roleName) : caption);
-        widget->setAccessibleDescription(fromUtf8(control.description));
+        widget->setAccessibleName(caption.isEmpty() ? ToQString(control.roleName) : caption);
+        widget->setAccessibleDescription(ToQString(control.description));
         widget->installEventFilter(this);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
@@ -350,9 +347,9 @@ void MainWindow::applyMapCaptions() {
             continue;
         }
         const std::string text = profile_.readText(keys::mapCaption.at(index));
-        const QString caption = fromUtf8(CutUtf8(text, mapCaptionMaxBytes));
+        const QString caption = ToQString(CutUtf8(text, mapCaptionMaxBytes));
         mapButtons_.at(index)->setText(caption);
-        mapButtons_.at(index)->setAccessibleName(caption.isEmpty() ? fromUtf8(control.roleName)
+        mapButtons_.at(index)->setAccessibleName(caption.isEmpty() ? ToQString(control.roleName)
                                                                    : caption);
         ++index;
     }
@@ -412,7 +409,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     const auto bearing =
         clickBearing({point.x(), point.y()}, {state_.drawnMapWidth, state_.drawnMapHeight});
     if (bearing) {
-        showText(statusBox_, fromUtf8(TurnToBearing(*bearing, controller_, state_, profile_)));
+        showText(statusBox_, ToQString(TurnToBearing(*bearing, controller_, state_, profile_)));
     }
     QWidget::mousePressEvent(event);
 }
