@@ -4,5 +4,7 @@
 set -euo pipefail
 dir=$1
 shift
-cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Line tables only (-g1): enough for backtraces and sanitizer reports, far quicker to build.
+cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "$@"
 cmake --build "$dir" --parallel "$(nproc)" ${QUELVO_TARGET:+--target "$QUELVO_TARGET"}
