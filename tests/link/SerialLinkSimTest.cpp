@@ -56,9 +56,11 @@ TEST_F(SerialLinkSim, TurningRightRaisesTheValueAndAStopHoldsIt) {
 }
 
 TEST_F(SerialLinkSim, ASilentUnitLeavesTheLastValue) {
+    unit->setFault(sim::Fault::silent, true);
+    // Replies to the set-up's last polls may still be on their way.
+    ASSERT_TRUE(waitUntil([&] { return events.directionCount() == unit->snapshot().repliesSent; }));
     const int before = state.currentAd;
     const std::size_t replies = events.directionCount();
-    unit->setFault(sim::Fault::silent, true);
     link->SendCommand('R');
     ASSERT_TRUE(waitUntil([&] { return unit->snapshot().ad > before + 20; }));
     const std::uint64_t polled = unit->snapshot().count('C');
