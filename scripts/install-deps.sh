@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     qt6-base-dev fonts-noto-cjk
-    xvfb xauth
+    xvfb xauth ccache
     libhamlib-utils
 )
 
