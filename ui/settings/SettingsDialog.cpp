@@ -457,6 +457,15 @@ void SettingsDialog::OnInterpolate() {
     if (!WriteEquationProfile(live, profile_)) {
         qCWarning(settingsLog) << "the equation could not be stored in" << profile_.path().c_str();
     }
+
+    // A curve that turns back or leaves bearings unreachable is told before it costs a turn.
+    const CalibrationSnapshot snapshot =
+        MakeCalibrationSnapshot(texts, values_.equationIndex, live);
+    const std::string fitWarning = FitWarningMessage(CheckCalibration(snapshot));
+    if (!fitWarning.empty()) {
+        messages_.showWarning(fitWarning);
+    }
+    emit fitted(snapshot);
 }
 
 void SettingsDialog::ShowRowBearings(int equationIndex) {

@@ -6,6 +6,7 @@
 // when it was accepted. The dialog itself writes only the map captions (on OK) and, through
 // a fit, the live compensation equation and its EQU keys.
 
+#include "model/CalibrationCheck.h"
 #include "ui/settings/SettingsMessages.h"
 #include "ui/settings/SettingsValues.h"
 
@@ -52,6 +53,11 @@ public:
     void OnInterpolate();
     void OnSelchangeComPort(int index);
     void OnOkClicked();
+
+signals:
+    // A press of 補間計算 has put a fit into force: the rows, range and degree it was made
+    // with and its coefficients.
+    void fitted(const quelvo::CalibrationSnapshot& snapshot);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
