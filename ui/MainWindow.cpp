@@ -18,6 +18,8 @@
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTitle.h"
 #include "ui/map/MapGeometry.h"
+#include "ui/plot/CalibrationPlotWindow.h"
+#include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QButtonGroup>
@@ -274,7 +276,10 @@ void MainWindow::OnTimer(TimerId id) {
 
 void MainWindow::OnSettings() {
     SettingsWindowHooks hooks;
-    hooks.runDialog = ExecSettingsDialog;
+    hooks.runDialog = [this](SettingsDialog& dialog) {
+        FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
+        return ExecSettingsDialog(dialog);
+    };
     hooks.showMapSelection = [this] { setMapSelector(state_.mapIndex); };
     hooks.takeMapSelection = [this] { state_.mapIndex = mapSelectorIndex(); };
     hooks.reopenPort = [this] {
@@ -306,6 +311,21 @@ void MainWindow::OnNetworkSettings() {
     if (running_) {
         startNetworkServer();
     }
+}
+
+CalibrationPlotWindow& MainWindow::calibrationPlot() {
+    if (calibrationPlot_ == nullptr) {
+        calibrationPlot_ = new CalibrationPlotWindow(profile_, state_, this);
+        calibrationPlot_->showStored();
+    }
+    return *calibrationPlot_;
+}
+
+void MainWindow::showCalibrationPlot() {
+    CalibrationPlotWindow& plot = calibrationPlot();
+    plot.show();
+    plot.raise();
+    plot.activateWindow();
 }
 
 void MainWindow::startNetworkServer() {
@@ -397,6 +417,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::OnNetworkSettings);
+    menu.addAction(QString::fromUtf8(calibrationPlotMenuText), this,
+                   &MainWindow::showCalibrationPlot);
     menu.exec(event->globalPos());
 }
 

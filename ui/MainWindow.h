@@ -33,6 +33,7 @@ class Profile;
 
 namespace ui {
 
+class CalibrationPlotWindow;
 class QtMessageSink;
 
 class MainWindow final : public QWidget, private RepaintSink {
@@ -84,6 +85,9 @@ private:
     void OnHelpButton();
     void OnAbout();
     void OnNetworkSettings();
+    // The calibration plot is made at its first use and lives with the window.
+    CalibrationPlotWindow& calibrationPlot();
+    void showCalibrationPlot();
     void startNetworkServer();
     void showNetworkClients(int count);
     void OnMapSelected(int index);
@@ -111,6 +115,7 @@ private:
     int networkClients_ = 0;
     MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
+    CalibrationPlotWindow* calibrationPlot_ = nullptr;
 
     QLineEdit* directionBox_ = nullptr;
     QLineEdit* rLineBox_ = nullptr;
