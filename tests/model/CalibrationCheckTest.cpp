@@ -1,11 +1,21 @@
 #include "model/CalibrationCheck.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quelvo {
+
+void PrintTo(const AdInterval& interval, std::ostream* out) {
+    *out << "AD " << interval.first << ".." << interval.last;
+}
+
+void PrintTo(const BearingInterval& interval, std::ostream* out) {
+    *out << interval.first << ".." << interval.last << " degrees";
+}
+
 namespace {
 
 // A row as typed: AD text and bearing text, either may be empty.
@@ -45,7 +55,7 @@ double SBentFalling(double v) {
 
 // A parabola that rises up to AD 800 and falls after it.
 double TopAt800(double v) {
-    return v - v * v / 1600;
+    return 0.8 * (v - v * v / 1600);
 }
 
 double Half(double v) {
@@ -55,12 +65,11 @@ double Half(double v) {
 // The fit a press of 補間計算 makes from the rows, judged with the given degree and range.
 CalibrationCheck CheckFit(const std::vector<TypedRow>& rows, int rotateSlant, int degree,
                           double minAd, double maxAd) {
-    const CalibrationTexts texts = Texts(rows, minAd, maxAd);
-    const CalibrationReading reading = ReadCalibrationRows(texts);
+    const CalibrationReading reading = ReadCalibrationRows(Texts(rows, 0, 1023));
     EXPECT_TRUE(reading.points.has_value());
     const CalibrationFit fit = FitCalibrationPoints(*reading.points, rotateSlant);
     EXPECT_TRUE(fit.sets.has_value());
-    return CheckCalibration(MakeCalibrationSnapshot(texts, degree, *fit.sets));
+    return CheckCalibration(MakeCalibrationSnapshot(Texts(rows, minAd, maxAd), degree, *fit.sets));
 }
 
 const std::vector<TypedRow> straight{
@@ -75,6 +84,10 @@ struct TurnBackCase {
     double maxAd;
     std::vector<AdInterval> expected;
 };
+
+void PrintTo(const TurnBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TurnBackTest : public ::testing::TestWithParam<TurnBackCase> {};
 
@@ -142,6 +155,10 @@ struct UnreachableCase {
     std::vector<BearingInterval> expected;
 };
 
+void PrintTo(const UnreachableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnreachableTest : public ::testing::TestWithParam<UnreachableCase> {};
 
 TEST_P(UnreachableTest, NamesTheBearingsNoCountOfTheRangeReaches) {
@@ -167,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
             "falling", {{"200", "20"}, {"400", "10"}, {"600", "350"}}, 1, 0, 1023, {{37, 319}}},
         UnreachableCase{"range_beyond_the_converter", half, 0, 0, 5000, {}},
         UnreachableCase{"range_reversed", half, 0, 600, 500, {{0, 359}}},
-        UnreachableCase{"whole_turn", straight, 0, 0, 1023, {}}),
+        UnreachableCase{"stops_short_of_359", straight, 0, 0, 1023, {{359, 359}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WildRowCase {
@@ -179,6 +196,10 @@ struct WildRowCase {
     int worstRow;
     std::vector<int> wildRows;
 };
+
+void PrintTo(const WildRowCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WildRowTest : public ::testing::TestWithParam<WildRowCase> {};
 
@@ -206,7 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fits, WildRowTest,
     ::testing::Values(
         WildRowCase{
-            "straight", straight, 0, linearDegree, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 1, {}},
+            "small_scatter",
+            {{"100", "35"}, {"300", "105"}, {"500", "175.5"}, {"700", "245"}, {"900", "315"}},
+            0,
+            linearDegree,
+            {{1, -0.1}, {2, -0.1}, {3, 0.4}, {4, -0.1}, {5, -0.1}},
+            3,
+            {}},
         WildRowCase{"one_wild_row",
                     oneWild,
                     0,
@@ -229,12 +256,19 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {}},
         WildRowCase{"five_degrees_is_not_wild",
-                    {{"100", "0"}, {"300", "7.5"}, {"500", "0"}},
+                    {{"0", "0"}, {"128", "15"}, {"256", "15"}},
                     0,
                     linearDegree,
                     {{1, -2.5}, {2, 5}, {3, -2.5}},
                     2,
                     {}},
+        WildRowCase{"just_over_five_is_wild",
+                    {{"0", "0"}, {"128", "15.3"}, {"256", "15.3"}},
+                    0,
+                    linearDegree,
+                    {{1, -2.55}, {2, 5.1}, {3, -2.55}},
+                    2,
+                    {2}},
         WildRowCase{"no_degree_selected", oneWild, 0, -1, {}, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
