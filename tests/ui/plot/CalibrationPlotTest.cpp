@@ -216,7 +216,11 @@ private slots:
         QVERIFY(table.item(2, 3)->font().bold());
         QCOMPARE(table.item(0, 3)->text(), QStringLiteral("-4.0"));
         QVERIFY(!table.item(0, 3)->font().bold());
-        QCOMPARE(plot->warningText(), QStringLiteral("3行目が補間式から 16.0° 離れています"));
+        // The line runs from 4 to 362 over the range, so bearing 3 is out of reach too.
+        QCOMPARE(plot->warningText().split('\n'),
+                 (QStringList{QStringLiteral("方位 3° には使用範囲のどのAD値でも届きません"
+                                             "(クリックしても停止するだけです)"),
+                              QStringLiteral("3行目が補間式から 16.0° 離れています")}));
     }
 
     void liveAdMovesTheMarker_data() {
