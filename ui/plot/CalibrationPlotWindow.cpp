@@ -61,8 +61,26 @@ QString DegreeName(int degree) {
                : QStringLiteral("補間方法なし");
 }
 
-QString Signed(double value) {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 1);
+// Residuals are shown to a tenth of a degree.
+constexpr double shownResidualStep = 0.05;
+
+// A residual to a tenth of a degree with its sign; one that rounds to nothing shows as 0.0.
+QString ShownResidual(double degrees) {
+    if (std::abs(degrees) < shownResidualStep) {
+        return QStringLiteral("0.0");
+    }
+    return (degrees > 0 ? QStringLiteral("+") : QString()) + QString::number(degrees, 'f', 1);
+}
+
+// The worst row is marked only when its residual shows: rows that all lie on the curve
+// have no worst one.
+int MarkedWorstRow(const CalibrationCheck& check) {
+    for (const RowResidual& residual : check.residuals) {
+        if (residual.row == check.worstRow && std::abs(residual.degrees) >= shownResidualStep) {
+            return residual.row;
+        }
+    }
+    return 0;
 }
 
 // A row is drawn where its bearing lies nearest the selected curve (whole turns apart are
@@ -289,28 +307,27 @@ void CalibrationPlotWindow::showCurves(double lowest, double highest) {
 
 void CalibrationPlotWindow::showRows() {
     QList<QPointF> points;
+    worstRowPoint_->clear();
+    const int worstRow = MarkedWorstRow(check_);
     for (const CalibrationRow& row : snapshot_.rows) {
         points.append(RowPoint(snapshot_, row, check_));
-        if (row.row == check_.worstRow) {
+        if (row.row == worstRow) {
             worstRowPoint_->replace({points.back()});
         }
     }
     rowPoints_->replace(points);
-    if (check_.worstRow == 0) {
-        worstRowPoint_->clear();
-    }
 }
 
 void CalibrationPlotWindow::showResiduals() {
     residualTable_->setRowCount(int(snapshot_.rows.size()));
+    const int worstRow = MarkedWorstRow(check_);
     for (std::size_t index = 0; index < snapshot_.rows.size(); ++index) {
         const CalibrationRow& row = snapshot_.rows[index];
         const int tableRow = int(index);
-        QString residual = QStringLiteral("-");
-        if (index < check_.residuals.size()) {
-            residual = Signed(check_.residuals[index].degrees);
-        }
-        const bool worst = row.row == check_.worstRow;
+        const bool worst = row.row == worstRow;
+        QString residual = index < check_.residuals.size()
+                               ? ShownResidual(check_.residuals[index].degrees)
+                               : QStringLiteral("-");
         if (worst) {
             residual += QStringLiteral(" ◀最大");
         }

@@ -123,7 +123,11 @@ private slots:
         QCOMPARE(Points(plot->rangeEnd(0)).front().x(), double(firstAd));
         QCOMPARE(Points(plot->rangeEnd(1)).front().x(), double(lastAd));
         QCOMPARE(Points(plot->rowPoints()), (QList<QPointF>{{100, 0}, {900, 350}}));
+        // Both rows lie on the line: no residual shows, and no row is marked worst.
         QCOMPARE(plot->residualTable().rowCount(), 2);
+        QCOMPARE(plot->residualTable().item(0, 3)->text(), QStringLiteral("0.0"));
+        QCOMPARE(plot->residualTable().item(1, 3)->text(), QStringLiteral("0.0"));
+        QVERIFY(Points(plot->worstRowPoint()).isEmpty());
         QVERIFY(plot->sourceText().startsWith(QStringLiteral("保存済みの校正")));
     }
 
