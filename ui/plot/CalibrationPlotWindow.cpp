@@ -145,6 +145,9 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
     residualTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     residualTable_->setSelectionMode(QAbstractItemView::NoSelection);
     residualTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The chart takes the room; the list is as wide as its columns.
+    residualTable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    residualTable_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     residualTable_->setAccessibleName(QStringLiteral("各行の残差"));
 
     sourceLabel_ = new QLabel(this);
@@ -183,8 +186,8 @@ void CalibrationPlotWindow::buildChart() {
             AddLine(*chart_, DegreeName(degree), QPen(curveColors[std::size_t(degree)]));
     }
     QPen rangePen(rangeEndColor, 1.5, Qt::DashLine);
-    rangeEnds_[0] = AddLine(*chart_, QStringLiteral("使用範囲の端"), rangePen);
-    rangeEnds_[1] = AddLine(*chart_, QStringLiteral("使用範囲の端"), rangePen);
+    rangeEnds_[0] = AddLine(*chart_, QStringLiteral("使用範囲"), rangePen);
+    rangeEnds_[1] = AddLine(*chart_, QStringLiteral("使用範囲"), rangePen);
     rowPoints_ = AddPoints(*chart_, QStringLiteral("校正点"), rowColor, 9, false);
     worstRowPoint_ = AddPoints(*chart_, QStringLiteral("最大残差"), worstRowColor, 18, true);
     liveAdLine_ = AddLine(*chart_, QStringLiteral("現在のAD"), QPen(liveAdColor, 1, Qt::DotLine));
