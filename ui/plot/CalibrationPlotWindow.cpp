@@ -51,14 +51,13 @@ const QColor worstRowBackground(255, 220, 220);
 
 enum ResidualColumn { rowColumn, adColumn, bearingColumn, residualColumn, residualColumns };
 
-bool HasCurve(const CalibrationSnapshot& snapshot) {
-    return snapshot.degree >= linearDegree && snapshot.degree <= cubicDegree;
+bool IsDegree(int degree) {
+    return degree >= linearDegree && degree <= cubicDegree;
 }
 
 QString DegreeName(int degree) {
-    return degree >= linearDegree && degree <= cubicDegree
-               ? QString::fromUtf8(degreeNames[std::size_t(degree)])
-               : QStringLiteral("補間方法なし");
+    return IsDegree(degree) ? QString::fromUtf8(degreeNames[std::size_t(degree)])
+                            : QStringLiteral("補間方法なし");
 }
 
 // Residuals are shown to a tenth of a degree.
@@ -360,7 +359,7 @@ void CalibrationPlotWindow::showWarnings() {
     palette.setColor(QPalette::WindowText,
                      lines.isEmpty() ? palette.color(QPalette::Text) : warningColor);
     warningLabel_->setPalette(palette);
-    if (!HasCurve(snapshot_)) {
+    if (!IsDegree(snapshot_.degree)) {
         lines << QStringLiteral("補間方法が選ばれていません");
     }
     warningLabel_->setText(lines.isEmpty() ? QStringLiteral("警告はありません") : lines.join('\n'));
@@ -369,7 +368,7 @@ void CalibrationPlotWindow::showWarnings() {
 void CalibrationPlotWindow::showLiveAd() {
     const int ad = state_.currentAd.load();
     VerticalLine(*liveAdLine_, ad, *bearingAxis_);
-    if (HasCurve(snapshot_)) {
+    if (IsDegree(snapshot_.degree)) {
         liveAdPoint_->replace({QPointF(ad, RawBearing(ad, snapshot_.degree, snapshot_.sets))});
     } else {
         liveAdPoint_->clear();
