@@ -1,8 +1,8 @@
 #include "control/PollSchedule.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "control/TimerIntervals.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <fstream>

@@ -3,14 +3,14 @@
 
 #include "ui/MainWindow.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/ProfilePath.h"
+#include "app/TerminationSignals.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
-#include "ui/TerminationSignals.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/SettingsDialog.h"
 

@@ -1,9 +1,9 @@
 #include "ui/settings/ApplySettings.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/TextEncoding.h"
 #include "control/MainState.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
 #include "ui/settings/SettingsDialog.h"
 #include "ui/settings/SettingsLog.h"
 

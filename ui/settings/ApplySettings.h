@@ -4,7 +4,7 @@
 // (the port, the poll period, the map captions). A cancelled run stores nothing; what a
 // fit did inside the dialog stays done either way.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 #include "ui/settings/SettingsValues.h"
 
 #include <functional>
