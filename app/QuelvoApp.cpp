@@ -65,7 +65,7 @@ int QuelvoApp::InitInstance(QApplication& application) {
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
                      [&window] { CloseProgramWindow(window); });
 
-    window.Start();
+    window.start();
     // Closed already, by a signal while start-up waited for the operator.
     if (window.isVisible()) {
         QApplication::exec();

@@ -88,7 +88,7 @@ bool Profile::WriteProfileString(std::string_view section, std::string_view key,
 }
 
 std::vector<std::pair<std::string, std::string>>
-Profile::GetProfileSection(std::string_view section) const {
+Profile::profileSection(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> entries;
     const WholeFile file = ReadWholeFile(path_);
     if (file.status != WholeFile::Status::read) {

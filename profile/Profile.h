@@ -39,8 +39,7 @@ public:
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
     // Keys and values of one section in file order (first occurrence of each key).
-    std::vector<std::pair<std::string, std::string>>
-    GetProfileSection(std::string_view section) const;
+    std::vector<std::pair<std::string, std::string>> profileSection(std::string_view section) const;
 
     int readInt(const IntKey& key) const override;
     std::string readText(const TextKey& key) const override;

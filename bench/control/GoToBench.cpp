@@ -180,7 +180,7 @@ Outcome Run(const Scenario& scenario) {
         return !motor.isTurning();
     };
 
-    poll.Start();
+    poll.start();
     controller.OnStop();
     runUntil(settleBeforeFirstClick, [] { return false; });
 

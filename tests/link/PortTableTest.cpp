@@ -45,7 +45,7 @@ protected:
         return list;
     }
     using Table = std::vector<std::pair<std::string, std::string>>;
-    Table table() const { return profile.GetProfileSection(keys::portsSection); }
+    Table table() const { return profile.profileSection(keys::portsSection); }
 
     test::TempFolder folder;
     Profile profile;

@@ -93,7 +93,7 @@ public:
         link->OpenConfiguredPort(state.comPortNumber);
         controller = std::make_unique<RotationController>(state, *link, timers, profile, messages);
         poll = std::make_unique<PollSchedule>(state, *link, timers, profile, messages, repaints);
-        poll->Start();
+        poll->start();
         rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
                                                       "Quelvo test", nullptr);
         server = std::make_unique<RotctlServer>(*rotator);

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(text);
     Profile profile(ProfileFile());
     Check(IsValidUtf8(profile.GetProfileString(section, key, "")));
-    for (const auto& [name, stored] : profile.GetProfileSection(section)) {
+    for (const auto& [name, stored] : profile.profileSection(section)) {
         Check(IsValidUtf8(name) && IsValidUtf8(stored) && stored.size() <= Profile::maxTextBytes);
     }
     profile.GetProfileInt(section, key, -1);

@@ -54,7 +54,7 @@ TEST(ProfileConcurrencyTest, ConcurrentWritersLoseNothing) {
     second.join();
     EXPECT_EQ(profile.GetProfileInt("Settings", "mainleft", 0), writes);
     EXPECT_EQ(profile.GetProfileInt("Settings", "maintop", 0), writes);
-    EXPECT_EQ(profile.GetProfileSection("Settings").size(), 2u);
+    EXPECT_EQ(profile.profileSection("Settings").size(), 2u);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ private:
 TEST_F(ProfileFileTest, MissingFileGivesDefaults) {
     EXPECT_EQ(profile().GetProfileInt("Settings", "map", 7), 7);
     EXPECT_EQ(profile().GetProfileString("STR", "MAP1", "MAP1"), "MAP1");
-    EXPECT_TRUE(profile().GetProfileSection("Ports").empty());
+    EXPECT_TRUE(profile().profileSection("Ports").empty());
     EXPECT_FALSE(fs::exists(file()));
 }
 
@@ -146,7 +146,7 @@ TEST_F(ProfileFileTest, SectionListsKeysInFileOrder) {
     WriteFile(file(), "[Ports]\nCOM3=/dev/ttyUSB0\nCOM1 = \"/dev/pts/7\"\ncom3=/dev/dup\n"
                       "COM5=\x93\xFA\n[Other]\nCOM2=/dev/no\n");
     using Entry = std::pair<std::string, std::string>;
-    EXPECT_EQ(profile().GetProfileSection("ports"),
+    EXPECT_EQ(profile().profileSection("ports"),
               (std::vector<Entry>{
                   {"COM3", "/dev/ttyUSB0"}, {"COM1", "/dev/pts/7"}, {"COM5", "\xE6\x97\xA5"}}));
 }

@@ -89,7 +89,7 @@ protected:
         unit = std::make_unique<sim::SimulatedUnit>(config);
         ASSERT_TRUE(unit->start()) << unit->errorText();
         window->setDeviceOverride("COM2", unit->linkPath());
-        window->Start();
+        window->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(SpinUntil(
             [&] { return window->state().drawnMapWidth > 0 && window->state().currentAd > 500; }));

@@ -78,8 +78,8 @@ bool ExecSettingsDialog(SettingsDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool OnSettings(Profile& profile, MainState& state, SettingsMessages& messages,
-                const SettingsWindowHooks& hooks, QWidget* parent) {
+bool EditSettings(Profile& profile, MainState& state, SettingsMessages& messages,
+                  const SettingsWindowHooks& hooks, QWidget* parent) {
     const SettingsValues filled = ReadSettingsValues(profile);
     const int oldPortIndex = filled.comPortIndex;
     hooks.showMapSelection();

@@ -46,7 +46,7 @@ struct SettingsWindowHooks {
 };
 
 // The flow behind the button "設定". Returns true when the settings were accepted.
-bool OnSettings(Profile& profile, MainState& state, SettingsMessages& messages,
-                const SettingsWindowHooks& hooks, QWidget* parent);
+bool EditSettings(Profile& profile, MainState& state, SettingsMessages& messages,
+                  const SettingsWindowHooks& hooks, QWidget* parent);
 
 } // namespace quelvo

@@ -89,16 +89,16 @@ private slots:
         RecordingRepaints repaints;
         PollSchedule poll(state, commands, timers, temp->profile(), pollMessages, repaints);
         timers.onTick([&](TimerId id) { poll.OnTimer(id); });
-        poll.Start();
+        poll.start();
         QCOMPARE(timers.due(TimerId::poll), std::optional(500ms));
 
         SettingsWindowHooks made = hooks([](SettingsDialog& dialog) {
             [&] { QCOMPARE(textOf(dialog, 1053), QStringLiteral("2")); }();
             return accept(dialog);
         });
-        made.restartPoll = [&] { poll.Start(); };
+        made.restartPoll = [&] { poll.start(); };
         timers.advance(250ms);
-        QVERIFY(OnSettings(temp->profile(), state, messages, made, nullptr));
+        QVERIFY(EditSettings(temp->profile(), state, messages, made, nullptr));
 
         QCOMPARE(temp->profile().GetProfileInt("Read", "period", -1), 2);
         // Restarted at 250 ms: the next tick one full new period later.
@@ -149,13 +149,13 @@ private slots:
         QFETCH(QStringList, expected);
         state.comPortNumber = 1;
         const bool accepted =
-            OnSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                           auto* combo = control<QComboBox>(dialog, 1050);
-                           combo->setCurrentIndex(chosenPort);
-                           emit combo->activated(chosenPort);
-                           return accept(dialog);
-                       }),
-                       nullptr);
+            EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
+                             auto* combo = control<QComboBox>(dialog, 1050);
+                             combo->setCurrentIndex(chosenPort);
+                             emit combo->activated(chosenPort);
+                             return accept(dialog);
+                         }),
+                         nullptr);
         QVERIFY(accepted);
         QStringList got;
         for (const auto& call : calls) {
@@ -180,13 +180,13 @@ private slots:
     void calibrationTextsAreStoredInAtMost16Bytes() {
         QFETCH(QByteArray, typed);
         QFETCH(QByteArray, stored);
-        QVERIFY(OnSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                               control(dialog, 1013)->setText(QString::fromUtf8(typed));
-                               control(dialog, 1040)->setText(QString::fromUtf8(typed));
-                               control(dialog, 1031)->setText(QString::fromUtf8(typed));
-                               return accept(dialog);
-                           }),
-                           nullptr));
+        QVERIFY(EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
+                                 control(dialog, 1013)->setText(QString::fromUtf8(typed));
+                                 control(dialog, 1040)->setText(QString::fromUtf8(typed));
+                                 control(dialog, 1031)->setText(QString::fromUtf8(typed));
+                                 return accept(dialog);
+                             }),
+                             nullptr));
         QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationAd[2])),
                  stored);
         QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationBearing[3])),
@@ -197,12 +197,12 @@ private slots:
     void cancellingStoresNothing() {
         temp->profile().writeInt(keys::needleWidth, 4);
         const std::string before = temp->bytes();
-        QVERIFY(!OnSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                type(dialog, 1009, "7");
-                                type(dialog, 1058, "north");
-                                return cancel(dialog);
-                            }),
-                            nullptr));
+        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
+                                  type(dialog, 1009, "7");
+                                  type(dialog, 1058, "north");
+                                  return cancel(dialog);
+                              }),
+                              nullptr));
         QCOMPARE(temp->bytes(), before);
         QCOMPARE(calls, (std::vector<std::string>{"showMapSelection", "run"}));
         QCOMPARE(state.comPortNumber, 1);
@@ -210,18 +210,18 @@ private slots:
 
     void cancellingAfterAFitKeepsTheEquation() {
         temp->profile().writeInt(keys::needleWidth, 4);
-        QVERIFY(!OnSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                type(dialog, 1031, "0");
-                                type(dialog, 1030, "1023");
-                                type(dialog, 1011, "100");
-                                type(dialog, 1037, "0");
-                                type(dialog, 1012, "900");
-                                type(dialog, 1038, "350");
-                                type(dialog, 1009, "7");
-                                dialog.OnInterpolate();
-                                return cancel(dialog);
-                            }),
-                            nullptr));
+        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
+                                  type(dialog, 1031, "0");
+                                  type(dialog, 1030, "1023");
+                                  type(dialog, 1011, "100");
+                                  type(dialog, 1037, "0");
+                                  type(dialog, 1012, "900");
+                                  type(dialog, 1038, "350");
+                                  type(dialog, 1009, "7");
+                                  dialog.OnInterpolate();
+                                  return cancel(dialog);
+                              }),
+                              nullptr));
         QCOMPARE(state.equation.linear().a1, 0.4375);
         QCOMPARE(temp->profile().readText(keys::equationA1), std::string("4.375000e-01"));
         QCOMPARE(temp->profile().readText(keys::equationA0), std::string("-4.375000e+01"));
