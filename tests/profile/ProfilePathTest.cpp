@@ -106,7 +106,7 @@ TEST(CurrentExecutablePathTest, NamesThisTestProgram) {
     const fs::path executable = CurrentExecutablePath();
     EXPECT_TRUE(executable.is_absolute());
     EXPECT_TRUE(fs::is_regular_file(executable));
-    EXPECT_EQ(executable.filename(), "profile_test");
+    EXPECT_EQ(executable.filename(), "profile_store_test");
 }
 
 } // namespace
