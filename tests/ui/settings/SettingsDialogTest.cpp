@@ -277,7 +277,7 @@ private slots:
 
     void cancelledColourChoiceChangesNothing() {
         auto dialog = open(typicalValues(), [](int, QWidget*) { return std::optional<int>(); });
-        dialog->OnNeedleColor(0);
+        dialog->onNeedleColor(0);
         QCOMPARE(dialog->values().needleColor[0], keys::defaultNeedleColor);
         QCOMPARE(control<QFrame>(*dialog, 1008)->palette().color(QPalette::Window),
                  ColorFromColorRef(keys::defaultNeedleColor));
