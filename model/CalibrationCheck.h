@@ -4,7 +4,7 @@
 // (a click there can only stop the rotator). The calibration plot shows all of it; a press
 // of 補間計算 warns of the last two.
 
-#include "model/CalibrationFit.h"
+#include "model/CalibrationRows.h"
 #include "model/CompensationEquation.h"
 
 #include <string>

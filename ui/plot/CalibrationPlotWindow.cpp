@@ -2,7 +2,8 @@
 
 #include "control/MainState.h"
 #include "model/AngleConversion.h"
-#include "ui/ToQString.h"
+#include "model/EquationProfile.h"
+#include "ui/common/ToQString.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QChart>

@@ -1,7 +1,7 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 
+#include "ui/common/DialogUnits.h"
 #include "ui/plot/CalibrationPlotWindow.h"
-#include "ui/settings/DialogUnits.h"
 #include "ui/settings/SettingsDialog.h"
 
 #include <QPushButton>

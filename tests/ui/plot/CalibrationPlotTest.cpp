@@ -2,10 +2,10 @@
 // plot following the settings dialog through 補間計算 and キャンセル, the residuals and the
 // live AD marker, the PNG export, and the main window's menu item.
 
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "model/AngleConversion.h"
-#include "tests/settings/SettingsTestSupport.h"
+#include "model/EquationProfile.h"
+#include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
 #include "ui/plot/CalibrationPlotWindow.h"
