@@ -8,6 +8,7 @@
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
@@ -321,16 +322,49 @@ private slots:
         QCOMPARE(textOf(*dialog, 1060), stored.left(21));
     }
 
-    void enterAcceptsAndEscapeCancels() {
-        auto accepted = open(typicalValues());
-        type(*accepted, 1053, "9");
-        QTest::keyClick(control(*accepted, 1053), Qt::Key_Return);
-        QCOMPARE(accepted->result(), int(QDialog::Accepted));
-        QCOMPARE(accepted->values().readPeriod, 9);
+    // Enter presses the focused push button; from anywhere else it presses OK.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("edit") << 1053 << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("read-only edit") << 1044 << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("OK") << 1 << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("キャンセル") << 2 << int(Qt::Key_Return) << "rejected";
+        QTest::newRow("キャンセル, keypad Enter") << 2 << int(Qt::Key_Enter) << "rejected";
+        QTest::newRow("補間計算") << 1019 << int(Qt::Key_Return) << "fitted";
+        QTest::newRow("針色 of MAP2") << 1016 << int(Qt::Key_Return) << "colour";
+        QTest::newRow("ADコン読取値クリア") << 1020 << int(Qt::Key_Return) << "cleared";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, focus);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        int chooserCalls = 0;
+        auto dialog = open(typicalValues(), [&](int, QWidget*) {
+            ++chooserCalls;
+            return std::optional<int>();
+        });
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* focused = control<QWidget>(*dialog, focus);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
 
-        auto cancelled = open(typicalValues());
-        QTest::keyClick(control(*cancelled, 1011), Qt::Key_Escape);
-        QCOMPARE(cancelled->result(), int(QDialog::Rejected));
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        const bool ended = effect == "accepted" || effect == "rejected";
+        QCOMPARE(dialog->isVisible(), !ended);
+        QCOMPARE(dialog->result() == QDialog::Accepted, effect == "accepted");
+        QCOMPARE(!messages.shown.empty(), effect == "fitted");
+        QCOMPARE(chooserCalls, effect == "colour" ? 1 : 0);
+        QCOMPARE(textOf(*dialog, 1011).isEmpty(), effect == "cleared");
+    }
+
+    void escapeCancels() {
+        auto dialog = open(typicalValues());
+        QTest::keyClick(control(*dialog, 1011), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     void cancelWritesNothing() {

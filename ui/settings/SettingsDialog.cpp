@@ -139,7 +139,9 @@ void SettingsDialog::buildControls() {
     };
     const auto button = [&](int id, const char* caption, QRect rect, const QString& name) {
         auto* made = new QPushButton(QString::fromUtf8(caption), this);
-        made->setAutoDefault(false);
+        // A focused push button is the default for that moment: Enter presses it. With the
+        // focus elsewhere, Enter presses OK.
+        made->setAutoDefault(true);
         place(made, id, rect, name);
         return made;
     };
