@@ -114,6 +114,8 @@ private slots:
 
 private:
     void startWindow(bool withUnit = true);
+    // With the unit, once the map is drawn and the first reading is in: the map centre.
+    PixelPoint startWindowWithMap();
     std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
     template <typename T = QWidget> T* control(int id) const {
         return window_->findChild<T*>(QString::number(id));
@@ -318,13 +320,16 @@ void MainWindowTest::enterDoesNothing() {
     QVERIFY(window_->isVisible());
 }
 
-void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
+PixelPoint MainWindowTest::startWindowWithMap() {
     startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
+    [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs); }();
     // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs);
-    const PixelPoint centre =
-        mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs); }();
+    return mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+}
+
+void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
+    const PixelPoint centre = startWindowWithMap();
     // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     QCOMPARE(control<QLineEdit>(1052)->text(), QString::fromUtf8("角度:90 AD:256"));
@@ -350,11 +355,7 @@ void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
 }
 
 void MainWindowTest::mapDoubleClickIsOneClick() {
-    startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs);
-    const PixelPoint centre =
-        mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    const PixelPoint centre = startWindowWithMap();
     // Through the window system, which turns the second press into a double-click.
     QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
                        QPoint(centre.x + 100, centre.y));
