@@ -109,7 +109,7 @@ Qt::Alignment TextAlignment(SettingsControlKind kind) {
     }
 }
 
-void setTextColor(QWidget& widget, const QColor& color) {
+void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
@@ -278,8 +278,8 @@ void SettingsDialog::bindControls() {
     comPortCombo_ = control<QComboBox>(settingsId::comPort);
     connect(comPortCombo_, &QComboBox::activated, this, &SettingsDialog::OnSelchangeComPort);
 
-    setTextColor(*control<QLabel>(settingsId::instruction), instructionColor);
-    setTextColor(*control<QGroupBox>(settingsId::slantGroup), slantCaptionColor);
+    SetTextColor(*control<QLabel>(settingsId::instruction), instructionColor);
+    SetTextColor(*control<QGroupBox>(settingsId::slantGroup), slantCaptionColor);
 }
 
 void SettingsDialog::OnInitDialog() {
