@@ -1,7 +1,7 @@
 #include "ui/DialogTemplate.h"
 
-#include "ui/ToQString.h"
-#include "ui/settings/DialogUnits.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ui/ProfileWriteWarning.h"
 
-#include "app/Profile.h"
+#include "profile/Profile.h"
 #include "ui/UiLog.h"
 
 #include <QMetaObject>

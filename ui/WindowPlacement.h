@@ -5,7 +5,7 @@
 // carried over from another machine opens the window at the same place and size, and the
 // first start's (0, 0) puts the title bar, not the client area, at the screen's corner.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 
 #include <QMargins>
 #include <QRect>

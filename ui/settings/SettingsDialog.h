@@ -47,7 +47,7 @@ public:
     const SettingsValues& values() const { return values_; }
 
     // Button handlers, public so that tests can press them without a mouse.
-    void OnNeedleColor(int map); // 0..2: settingsId::needleColor
+    void onNeedleColor(int map); // 0..2: settingsId::needleColor
     void OnClearAd();
     void OnInterpolate();
     void OnSelchangeComPort(int index);

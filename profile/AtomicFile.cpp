@@ -1,0 +1,262 @@
+#include "profile/AtomicFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace quelvo {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view temporarySuffix = ".tmp";
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // close() can report a failed write-back; the caller must hear of it.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// ".<name>.<pid>-<n>.tmp": the writer's process id tells whether a left-over is abandoned.
+std::string TemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+fs::path TemporaryPath(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    return target.parent_path() / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                                   std::to_string(counter++) + std::string(temporarySuffix));
+}
+
+void RemoveAbandonedTemporaries(const fs::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(temporarySuffix)) {
+            continue;
+        }
+        pid_t pid = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        const auto [stop, parseError] = std::from_chars(first, last, pid);
+        if (parseError != std::errc{} || stop == last || *stop != '-' || pid <= 0 ||
+            pid == ::getpid()) {
+            continue;
+        }
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+void SyncFolder(const fs::path& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) {
+        ::fsync(fd.get());
+    }
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// The file that path names after following its symbolic links, also a link to a file that
+// does not exist yet.
+fs::path FollowLinks(const fs::path& path, std::error_code& error) {
+    // As many links as the system itself follows in one path.
+    constexpr int maxLinks = 40;
+    fs::path target = path;
+    // A path that is not there (yet) is no link; the write then tells why it failed.
+    std::error_code notThere;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, notThere)); ++links) {
+        if (links == maxLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return {};
+        }
+        target = next.is_absolute() ? next : FolderOf(target) / next;
+    }
+    return target;
+}
+
+// Overwrites the file where it is, for a folder in which nothing can be created: the new
+// bytes over the old ones, the rest cut off, then flushed.
+std::error_code WriteInPlace(const fs::path& file, std::string_view bytes) {
+    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return LastError();
+    }
+    const bool written = WriteAll(fd.get(), bytes) &&
+                         ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    if (!written) {
+        return LastError();
+    }
+    return fd.close() ? std::error_code() : LastError();
+}
+
+} // namespace
+
+WholeFile ReadWholeFile(const fs::path& path) {
+    WholeFile file;
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        file.status = errno == ENOENT || errno == ENOTDIR ? WholeFile::Status::absent
+                                                          : WholeFile::Status::unreadable;
+        file.error = LastError();
+        return file;
+    }
+    file.status = WholeFile::Status::unreadable;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        file.error = LastError();
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                                : std::errc::invalid_argument);
+        return file;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxWholeFileBytes) {
+        file.error = std::make_error_code(std::errc::file_too_large);
+        return file;
+    }
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    // Read to the end even if the file grew since fstat, up to the limit.
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxWholeFileBytes) {
+                file.error = std::make_error_code(std::errc::file_too_large);
+                return file;
+            }
+            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            file.error = LastError();
+            return file;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > maxWholeFileBytes) {
+        file.error = std::make_error_code(std::errc::file_too_large);
+        return file;
+    }
+    bytes.resize(filled);
+    file.status = WholeFile::Status::read;
+    file.bytes = std::move(bytes);
+    return file;
+}
+
+std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    // Replace what a symbolic link points at, not the link.
+    const fs::path target = FollowLinks(path, error);
+    if (error) {
+        return error;
+    }
+    const fs::path folder = FolderOf(target);
+    const fs::path file = folder / target.filename();
+    fs::create_directories(folder, error);
+    if (error) {
+        return error;
+    }
+
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        return std::make_error_code(S_ISDIR(old.st_mode) ? std::errc::is_a_directory
+                                                         : std::errc::invalid_argument);
+    }
+    if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        return LastError();
+    }
+
+    RemoveAbandonedTemporaries(file);
+    const fs::path temporary = TemporaryPath(file);
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                             S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
+    if (!fd.valid()) {
+        const std::error_code refused = LastError();
+        const bool folderClosed = refused == std::errc::permission_denied ||
+                                  refused == std::errc::operation_not_permitted;
+        return exists && folderClosed ? WriteInPlace(file, bytes) : refused;
+    }
+    if (exists) {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only a privileged writer can keep a foreign owner; the content matters more.
+            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
+        }
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+            error = LastError();
+        }
+    }
+    if (!error && !(WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0)) {
+        error = LastError();
+    }
+    if (!fd.close() && !error) {
+        error = LastError();
+    }
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = LastError();
+    }
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolder(folder);
+    return {};
+}
+
+} // namespace quelvo

@@ -1,0 +1,472 @@
+// The settings dialog as an operator meets it: its fields filled from the values, the spin
+// fields with their limits, the port list, the colours, the captions and the live AD value.
+
+#include "control/MainState.h"
+#include "profile/ProfileKeys.h"
+#include "tests/ui/settings/SettingsTestSupport.h"
+#include "ui/common/ColorRef.h"
+#include "ui/settings/UpDownControl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace quelvo::testing {
+namespace {
+
+SettingsValues typicalValues() {
+    SettingsValues values;
+    values.needleColor = {keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
+    values.needleWidth = 3;
+    values.readPeriod = 5;
+    values.instantTime = 3;
+    values.objectAdThreshold = 10;
+    values.timeoutSeconds = 3;
+    values.comPortIndex = 2;
+    values.minAdText = "10";
+    values.maxAdText = "1000";
+    values.adTexts = {"100", "", "", "900", ""};
+    values.bearingTexts = {"0", "", "", "350", ""};
+    values.equationIndex = 1;
+    return values;
+}
+
+} // namespace
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProfile> temp;
+    MainState state;
+    RecordingSettingsMessages messages;
+
+    std::unique_ptr<SettingsDialog> open(const SettingsValues& values,
+                                         ColorChooser chooser = ChooseColorWithDialog) {
+        auto dialog = std::make_unique<SettingsDialog>(values, temp->profile(), state, messages,
+                                                       nullptr, std::move(chooser));
+        dialog->show();
+        return dialog;
+    }
+
+private slots:
+    void init() {
+        temp = std::make_unique<TempProfile>();
+        messages.shown.clear();
+    }
+
+    void opensWithTheValuesAndGivesThemBackOnOk() {
+        const SettingsValues values = typicalValues();
+        auto dialog = open(values);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
+        QCOMPARE(textOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
+        QCOMPARE(textOf(*dialog, settingsId::readPeriod), QStringLiteral("5"));
+        QCOMPARE(textOf(*dialog, settingsId::ad[0]), QStringLiteral("100"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
+        QVERIFY(control<QAbstractButton>(*dialog, settingsId::slantRises)->isChecked());
+        QVERIFY(control<QAbstractButton>(*dialog, settingsId::quadratic)->isChecked());
+        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentText(),
+                 QStringLiteral("COM3"));
+
+        dialog->OnOkClicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const SettingsValues& back = dialog->values();
+        QCOMPARE(back.needleWidth, 3);
+        QCOMPARE(back.readPeriod, 5);
+        QCOMPARE(back.comPortIndex, 2);
+        QCOMPARE(back.needleColor, values.needleColor);
+        QCOMPARE(back.adTexts, values.adTexts);
+        QCOMPARE(back.bearingTexts, values.bearingTexts);
+        QCOMPARE(back.equationIndex, 1);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void spinEntryIsLimitedOnOk_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected");
+        // typicalValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
+        QTest::newRow("period typed 7") << settingsId::readPeriod << "7" << 7;
+        QTest::newRow("period below its limit") << settingsId::readPeriod << "1" << 2;
+        QTest::newRow("period above its limit") << settingsId::readPeriod << "99" << 50;
+        QTest::newRow("period negative") << settingsId::readPeriod << "-5" << 2;
+        QTest::newRow("period with blanks") << settingsId::readPeriod << " 12 " << 12;
+        QTest::newRow("period far too large")
+            << settingsId::readPeriod << "99999999999999999999" << 50;
+        QTest::newRow("period not a number") << settingsId::readPeriod << "abc" << 5;
+        QTest::newRow("period trailing junk") << settingsId::readPeriod << "7x" << 7;
+        QTest::newRow("period empty") << settingsId::readPeriod << "" << 5;
+        QTest::newRow("width zero") << settingsId::needleWidth << "0" << 1;
+        QTest::newRow("width eleven") << settingsId::needleWidth << "11" << 10;
+        QTest::newRow("instant 50") << settingsId::instantTime << "50" << 50;
+        QTest::newRow("threshold 150") << settingsId::threshold << "150" << 100;
+        QTest::newRow("threshold 100") << settingsId::threshold << "100" << 100;
+        QTest::newRow("timeout 0") << settingsId::timeout << "0" << 1;
+        QTest::newRow("timeout 51") << settingsId::timeout << "51" << 50;
+    }
+    void spinEntryIsLimitedOnOk() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        auto dialog = open(typicalValues());
+        type(*dialog, field, typed);
+        dialog->OnOkClicked();
+        const SettingsValues& back = dialog->values();
+        const int got = field == settingsId::needleWidth   ? back.needleWidth
+                        : field == settingsId::readPeriod  ? back.readPeriod
+                        : field == settingsId::instantTime ? back.instantTime
+                        : field == settingsId::threshold   ? back.objectAdThreshold
+                                                           : back.timeoutSeconds;
+        QCOMPARE(got, expected);
+    }
+
+    // A text that is not a number falls back to the last number in range the field held.
+    void notANumberFallsBackToTheLastValidEntry() {
+        auto dialog = open(typicalValues());
+        type(*dialog, settingsId::readPeriod, "12");
+        type(*dialog, settingsId::readPeriod, "x");
+        dialog->OnOkClicked();
+        QCOMPARE(dialog->values().readPeriod, 12);
+    }
+
+    void arrowsStayWithinTheLimits_data() {
+        QTest::addColumn<int>("upDown");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::newRow("needle width") << settingsId::needleWidthArrows << 1 << 10;
+        QTest::newRow("read period") << settingsId::readPeriodArrows << 2 << 50;
+        QTest::newRow("instant time") << settingsId::instantTimeArrows << 1 << 50;
+        QTest::newRow("threshold") << settingsId::thresholdArrows << 1 << 100;
+        QTest::newRow("timeout") << settingsId::timeoutArrows << 1 << 50;
+    }
+    void arrowsStayWithinTheLimits() {
+        QFETCH(int, upDown);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        auto dialog = open(typicalValues());
+        auto* spin = control<UpDownControl>(*dialog, upDown);
+        for (int press = 0; press < upper + 5; ++press) {
+            spin->step(-1);
+        }
+        QCOMPARE(spin->position(), lower);
+        for (int press = 0; press < upper + 5; ++press) {
+            spin->step(+1);
+        }
+        QCOMPARE(spin->position(), upper);
+    }
+
+    void upAndDownKeysStepTheField() {
+        auto dialog = open(typicalValues());
+        QLineEdit* period = control(*dialog, settingsId::readPeriod);
+        QTest::keyClick(period, Qt::Key_Up);
+        QTest::keyClick(period, Qt::Key_Up);
+        QTest::keyClick(period, Qt::Key_Down);
+        QCOMPARE(period->text(), QStringLiteral("6"));
+    }
+
+    void spinEntryValueTable_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside") << "25" << 25;
+        QTest::newRow("plus sign") << "+25" << 25;
+        QTest::newRow("lower limit") << "2" << 2;
+        QTest::newRow("below") << "0" << 2;
+        QTest::newRow("above") << "51" << 50;
+        QTest::newRow("huge negative") << "-99999999999999999999999" << 2;
+        QTest::newRow("decimal point") << "3.5" << 9;
+        QTest::newRow("sign alone") << "-" << 9;
+        QTest::newRow("full-width digits") << "２５" << 9;
+    }
+    void spinEntryValueTable() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(SpinEntryValue(text.toStdString(), 9, 2, 50), expected);
+    }
+
+    void portListShowsTheDevicesAndTakesOnlyAChoice() {
+        temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
+        auto dialog = open(typicalValues());
+        auto* combo = control<QComboBox>(*dialog, settingsId::comPort);
+        QCOMPARE(combo->count(), 20);
+        QCOMPARE(combo->itemText(0), QStringLiteral("COM1"));
+        QCOMPARE(combo->itemText(2), QStringLiteral("COM3 (/dev/ttyUSB0)"));
+        QCOMPARE(combo->itemText(19), QStringLiteral("COM20"));
+        QCOMPARE(combo->currentIndex(), 2);
+
+        combo->setCurrentIndex(7); // not a choice by the operator
+        dialog->OnOkClicked();
+        QCOMPARE(dialog->values().comPortIndex, 2);
+
+        auto chosen = open(typicalValues());
+        auto* chosenCombo = control<QComboBox>(*chosen, settingsId::comPort);
+        chosenCombo->setCurrentIndex(0);
+        emit chosenCombo->activated(0);
+        chosen->OnOkClicked();
+        QCOMPARE(chosen->values().comPortIndex, 0);
+    }
+
+    void portIndexOutsideTheListSelectsNothing() {
+        SettingsValues values = typicalValues();
+        values.comPortIndex = 25;
+        auto dialog = open(values);
+        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentIndex(), -1);
+        dialog->OnOkClicked();
+        QCOMPARE(dialog->values().comPortIndex, 25);
+    }
+
+    void clearAdLeavesBearingsAndRange() {
+        auto dialog = open(typicalValues());
+        control(*dialog, settingsId::computedBearing[0])->setText("0");
+        dialog->OnClearAd();
+        for (const int id : settingsId::ad) {
+            QVERIFY(textOf(*dialog, id).isEmpty());
+        }
+        for (const int id : settingsId::computedBearing) {
+            QVERIFY(textOf(*dialog, id).isEmpty());
+        }
+        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("0"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
+        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("10"));
+        QCOMPARE(textOf(*dialog, settingsId::maxAd), QStringLiteral("1000"));
+    }
+
+    void liveAdFollowsTheReader() {
+        state.currentAd = 512;
+        auto dialog = open(typicalValues());
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
+        state.currentAd = 1023;
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
+                                  5000);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void colourChoiceOffersTheStoredColourAndKeepsTypedFields() {
+        temp->profile().writeInt(keys::needleColor[1], 0x123456);
+        int offered = -1;
+        QList<QColor> customs;
+        auto chooser = [&](int initial, QWidget*) -> std::optional<int> {
+            offered = initial;
+            for (int i = 0; i < QColorDialog::customCount(); ++i) {
+                customs.append(QColorDialog::customColor(i));
+            }
+            return 0x00FF80;
+        };
+        auto dialog = open(typicalValues(), chooser);
+        type(*dialog, settingsId::bearing[0], "123");
+        type(*dialog, settingsId::minAd, "20");
+        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::needleColor2), Qt::LeftButton);
+
+        QCOMPARE(offered, 0x0000FF);
+        QCOMPARE(customs.size(), 16);
+        QCOMPARE(customs.front(), ColorFromColorRef(0x123456));
+        for (qsizetype i = 1; i < customs.size(); ++i) {
+            QCOMPARE(customs[i], QColor(Qt::white));
+        }
+        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("123"));
+        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("20"));
+        QCOMPARE(dialog->values().needleColor[1], 0x00FF80);
+        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch2)->palette().color(QPalette::Window),
+                 ColorFromColorRef(0x00FF80));
+        // The profile keeps its colour until the caller stores the accepted values.
+        QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
+    }
+
+    void cancelledColourChoiceChangesNothing() {
+        auto dialog = open(typicalValues(), [](int, QWidget*) { return std::optional<int>(); });
+        dialog->onNeedleColor(0);
+        QCOMPARE(dialog->values().needleColor[0], keys::defaultNeedleColor);
+        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch1)->palette().color(QPalette::Window),
+                 ColorFromColorRef(keys::defaultNeedleColor));
+    }
+
+    void instructionIsRedAndSlantCaptionBlue() {
+        auto dialog = open(typicalValues());
+        QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(250, 5, 5));
+        QCOMPARE(control<QGroupBox>(*dialog, settingsId::slantGroup)
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(5, 5, 250));
+    }
+
+    void captionsAreShownAndStoredOnOk_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray seventy(70, 'c');
+        QTest::newRow("short") << QByteArray("関東") << QByteArray("関東");
+        QTest::newRow("70 bytes") << seventy << seventy.left(63);
+        // One byte and 22 characters of 3 bytes: the 21st would end at byte 64.
+        const QByteArray wide = "a" + QString(22, QChar(0x5730)).toUtf8();
+        QTest::newRow("cut at a character") << wide << wide.left(61);
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void captionsAreShownAndStoredOnOk() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, stored);
+        auto dialog = open(typicalValues());
+        QCOMPARE(textOf(*dialog, settingsId::mapCaption[0]), QStringLiteral("MAP1"));
+        control(*dialog, settingsId::mapCaption[1])->setText(QString::fromUtf8(typed));
+        dialog->OnOkClicked();
+        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::mapCaption[1])), stored);
+        QCOMPARE(temp->profile().readText(keys::mapCaption[0]), std::string("MAP1"));
+    }
+
+    void longStoredCaptionIsCutAtACharacter() {
+        // One byte and 21 characters of 3 bytes: 64 bytes.
+        const QString stored = "a" + QString(21, QChar(0x5730));
+        temp->profile().writeText(keys::mapCaption[2], stored.toStdString());
+        auto dialog = open(typicalValues());
+        QCOMPARE(textOf(*dialog, settingsId::mapCaption[2]), stored.left(21));
+    }
+
+    // Enter presses the focused push button; from anywhere else it presses OK.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("edit") << settingsId::readPeriod << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("read-only edit") << settingsId::liveAd << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("OK") << settingsId::ok << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("キャンセル") << settingsId::cancel << int(Qt::Key_Return) << "rejected";
+        QTest::newRow("キャンセル, keypad Enter")
+            << settingsId::cancel << int(Qt::Key_Enter) << "rejected";
+        QTest::newRow("補間計算") << settingsId::interpolate << int(Qt::Key_Return) << "fitted";
+        QTest::newRow("針色 of MAP2")
+            << settingsId::needleColor2 << int(Qt::Key_Return) << "colour";
+        QTest::newRow("ADコン読取値クリア")
+            << settingsId::clearAd << int(Qt::Key_Return) << "cleared";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, focus);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        int chooserCalls = 0;
+        auto dialog = open(typicalValues(), [&](int, QWidget*) {
+            ++chooserCalls;
+            return std::optional<int>();
+        });
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* focused = control<QWidget>(*dialog, focus);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        const bool ended = effect == "accepted" || effect == "rejected";
+        QCOMPARE(dialog->isVisible(), !ended);
+        QCOMPARE(dialog->result() == QDialog::Accepted, effect == "accepted");
+        QCOMPARE(!messages.shown.empty(), effect == "fitted");
+        QCOMPARE(chooserCalls, effect == "colour" ? 1 : 0);
+        QCOMPARE(textOf(*dialog, settingsId::ad[0]).isEmpty(), effect == "cleared");
+    }
+
+    void escapeCancels() {
+        auto dialog = open(typicalValues());
+        QTest::keyClick(control(*dialog, settingsId::ad[0]), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
+    void cancelWritesNothing() {
+        temp->profile().writeText(keys::mapCaption[0], "north");
+        const std::string before = temp->bytes();
+        auto dialog = open(typicalValues());
+        control(*dialog, settingsId::mapCaption[0])->setText("south");
+        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(temp->bytes(), before);
+    }
+
+    void everyControlHasItsIdAndAnAccessibleName() {
+        auto dialog = open(typicalValues());
+        using namespace settingsId;
+        const int ids[] = {ok,
+                           cancel,
+                           bearing[0],
+                           ad[0],
+                           bearing[1],
+                           ad[1],
+                           bearing[2],
+                           ad[2],
+                           bearing[3],
+                           ad[3],
+                           bearing[4],
+                           ad[4],
+                           slantRises,
+                           slantFalls,
+                           slantGroup,
+                           linear,
+                           quadratic,
+                           cubic,
+                           minAd,
+                           maxAd,
+                           needleColor1,
+                           needleWidth,
+                           computedBearing[0],
+                           computedBearing[1],
+                           computedBearing[2],
+                           computedBearing[3],
+                           computedBearing[4],
+                           clearAd,
+                           interpolate,
+                           swatch1,
+                           needleWidthArrows,
+                           maxAdLabel,
+                           minAdLabel,
+                           liveAd,
+                           needleColor2,
+                           needleColor3,
+                           swatch2,
+                           swatch3,
+                           instruction,
+                           comPort,
+                           readPeriod,
+                           readPeriodArrows,
+                           instantTime,
+                           instantTimeArrows,
+                           threshold,
+                           thresholdArrows,
+                           timeout,
+                           timeoutArrows,
+                           mapCaption[0],
+                           mapCaption[1],
+                           mapCaption[2]};
+        for (const int id : ids) {
+            QWidget* widget = control<QWidget>(*dialog, id);
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(QString::number(id)));
+        }
+        const auto controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* widget : controls) {
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+        const auto arrows = control<UpDownControl>(*dialog, settingsId::readPeriodArrows)
+                                ->findChildren<QAbstractButton*>();
+        QCOMPARE(arrows.size(), 2);
+        for (QAbstractButton* arrow : arrows) {
+            QVERIFY(arrow->accessibleName().startsWith(QStringLiteral("読取周期")));
+        }
+        QCOMPARE(control<QPushButton>(*dialog, settingsId::clearAd)->text(),
+                 QStringLiteral("ADコン\n読取値\nクリア"));
+        QCOMPARE(control<QPushButton>(*dialog, settingsId::interpolate)->text(),
+                 QStringLiteral("補間\n計算"));
+        QVERIFY(control<QPushButton>(*dialog, settingsId::ok)->isDefault());
+        QCOMPARE(dialog->size(), QSize(386, 416));
+        QCOMPARE(control<QWidget>(*dialog, settingsId::mapCaption[0])->geometry(),
+                 QRect(134, 15, 84, 18));
+    }
+};
+
+} // namespace quelvo::testing
+
+QTEST_MAIN(quelvo::testing::SettingsDialogTest)
+#include "SettingsDialogTest.moc"
