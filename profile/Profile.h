@@ -1,9 +1,9 @@
 #pragma once
 // The INI profile: the one class that touches the file.
 // Format: private-profile files ([Section], key=value, names without regard to case); see
-// app/IniText.h for the details. Nothing is cached: every call reads the file, so a read sees
+// profile/IniText.h for the details. Nothing is cached: every call reads the file, so a read sees
 // the latest completed write, also from another thread. Writes are serialised within the
-// process and replace the file atomically (app/AtomicFile.h); a failed write returns false,
+// process and replace the file atomically (profile/AtomicFile.h); a failed write returns false,
 // leaves the old profile as it was and is told to the write-failure listener. Texts come back as
 // valid UTF-8, cut to maxTextBytes; a stored text that is not UTF-8 is read as code page 932.
 
