@@ -1,5 +1,6 @@
 #include "app/QuelvoApp.h"
 
+#include "app/FatalSignals.h"
 #include "app/Profile.h"
 #include "app/ProfileKeys.h"
 #include "app/ProfilePath.h"
@@ -20,6 +21,7 @@
 namespace quelvo {
 
 int QuelvoApp::InitInstance(QApplication& application) {
+    InstallFatalSignalStop();
     QApplication::setApplicationName(ToQString(ui::programName));
     QApplication::setApplicationVersion(ToQString(ui::programVersion));
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));

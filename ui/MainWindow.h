@@ -111,6 +111,8 @@ private:
     int networkClients_ = 0;
     MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
+    // Tells the link's watchdog that this thread still answers.
+    QTimer* heartbeatTimer_ = nullptr;
 
     QLineEdit* directionBox_ = nullptr;
     QLineEdit* rLineBox_ = nullptr;
