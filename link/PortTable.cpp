@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,7 +110,7 @@ NumbersKeptForRun& numbersKeptForRun() {
 // The profile's table, then the numbers kept for the run that it does not hold (a hand edit
 // of the profile takes precedence).
 PortEntries portEntries(const Profile& profile) {
-    PortEntries entries = profile.GetProfileSection(keys::portsSection);
+    PortEntries entries = profile.profileSection(keys::portsSection);
     for (auto& kept : numbersKeptForRun().entries(profile.path())) {
         const bool taken = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
             return numberOfKey(entry.first) == numberOfKey(kept.first) ||

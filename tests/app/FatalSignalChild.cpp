@@ -3,11 +3,11 @@
 // dies of the fault named by argv[3].
 
 #include "app/FatalSignals.h"
-#include "app/Profile.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/ReaderEvents.h"
 #include "link/SerialLink.h"
+#include "profile/Profile.h"
 
 #include <csignal>
 #include <cstdio>

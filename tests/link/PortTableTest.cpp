@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <fstream>
@@ -45,7 +45,7 @@ protected:
         return list;
     }
     using Table = std::vector<std::pair<std::string, std::string>>;
-    Table table() const { return profile.GetProfileSection(keys::portsSection); }
+    Table table() const { return profile.profileSection(keys::portsSection); }
 
     test::TempFolder folder;
     Profile profile;
@@ -150,7 +150,7 @@ TEST_F(PortTableTest, NumbersTheProfileCannotTakeAreKeptForTheRun) {
     EnumerateSerialPorts(unwritable, roots, list);
     EXPECT_EQ(list, (std::vector<std::string>{"COM1", "COM2"}));
     EXPECT_EQ(PortDevice(unwritable, "COM2"), fs::path(dev("ttyACM0")));
-    EXPECT_TRUE(unwritable.GetProfileSection(keys::portsSection).empty());
+    EXPECT_TRUE(unwritable.profileSection(keys::portsSection).empty());
 
     // Another profile has numbers of its own.
     EXPECT_EQ(PortDevice(profile, "COM1"), std::nullopt);
