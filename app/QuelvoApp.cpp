@@ -1,5 +1,6 @@
 #include "app/QuelvoApp.h"
 
+#include "app/FatalSignals.h"
 #include "app/TerminationSignals.h"
 #include "link/PortTable.h"
 #include "profile/Profile.h"
@@ -20,6 +21,7 @@
 namespace quelvo {
 
 int QuelvoApp::InitInstance(QApplication& application) {
+    InstallFatalSignalStop();
     QApplication::setApplicationName(ToQString(ui::programName));
     QApplication::setApplicationVersion(ToQString(ui::programVersion));
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));

@@ -116,6 +116,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
             &MainWindow::showNetworkClients);
     reconnectTimer_ = new QTimer(this);
     connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
+    heartbeatTimer_ = new QTimer(this);
+    connect(heartbeatTimer_, &QTimer::timeout, this, [this] { link_.windowAnswered(); });
 }
 
 MainWindow::~MainWindow() {
@@ -256,6 +258,7 @@ void MainWindow::OnInitDialog() {
         controller_.OnStop();
     }
     reconnectTimer_->start(SerialLink::reconnectInterval);
+    heartbeatTimer_->start(WindowWatchdog::heartbeatInterval);
     LoadCompensationEquation(state_.equation, profile_);
     state_.currentBearing = 0;
     state_.drawnBearing = 0;
@@ -282,6 +285,7 @@ void MainWindow::OnDestroy() {
     // The other timers end with the window.
     timers_.killAll();
     reconnectTimer_->stop();
+    heartbeatTimer_->stop();
     rotctlServer_->close();
     link_.close();
 }

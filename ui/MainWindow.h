@@ -129,6 +129,8 @@ private:
     MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
     CalibrationPlotWindow* calibrationPlot_ = nullptr;
+    // Tells the link's watchdog that this thread still answers.
+    QTimer* heartbeatTimer_ = nullptr;
 
     QLineEdit* directionBox_ = nullptr;
     QLineEdit* rLineBox_ = nullptr;
