@@ -290,7 +290,7 @@ void MainWindow::OnSettings() {
 }
 
 void MainWindow::OnHelpButton() {
-    OpenHelp(CurrentExecutablePath().parent_path(), messages_);
+    OpenHelp(HelpFolder(CurrentExecutablePath()), messages_);
 }
 
 void MainWindow::onAbout() {
