@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     qt6-base-dev fonts-noto-cjk
     xvfb xauth ccache
+    dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils
 )
 
