@@ -14,9 +14,20 @@ namespace {
 
 // Options that QGuiApplication takes out of the command line for itself.
 constexpr std::array toolkitOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet",
-    "session", "name", "title",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "display",
+    "geometry",
+    "style",
+    "stylesheet",
+    "session",
+    "name",
+    "title",
 };
 constexpr std::array toolkitFlags{"reverse", "widgetcount", "nograb", "dograb"};
 
@@ -65,9 +76,7 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
 
     const QString program = QFileInfo(arguments.value(0)).fileName();
     if (!parser.parse(arguments)) {
-        QTextStream(stderr) << program << ": " << parser.errorText()
-                            << "\n\n"
-                            << parser.helpText();
+        QTextStream(stderr) << program << ": " << parser.errorText() << "\n\n" << parser.helpText();
         return ExitNow{2};
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

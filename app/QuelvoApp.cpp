@@ -26,7 +26,7 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
     const auto executable = CurrentExecutablePath();
     Profile profile(ResolveProfilePath(executable));
     qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
-                      << ui::HelpFilePath(ui::HelpFolder(executable)).c_str();
+                  << ui::HelpFilePath(ui::HelpFolder(executable)).c_str();
     ui::QtMessageSink messages;
 
     std::unique_ptr<sim::SimulatedUnit> unit;
