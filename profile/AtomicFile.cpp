@@ -53,7 +53,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // ".<name>.<pid>-<n>.tmp": the writer's process id tells whether a left-over is abandoned.
 std::string TemporaryPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    // Appended piecewise: GCC 12 at -O3 warns falsely of overlap on "." + name.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 fs::path TemporaryPath(const fs::path& target) {

@@ -142,7 +142,13 @@ std::string_view LineEndOf(std::string_view text) {
 std::string EncodeValue(std::string_view value) {
     const bool needsQuotes =
         !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
-    return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+    if (!needsQuotes) {
+        return std::string(value);
+    }
+    // Appended piecewise: GCC 12 at -O3 warns falsely of overlap on "\"" + text.
+    std::string quoted(1, '"');
+    quoted.append(value).push_back('"');
+    return quoted;
 }
 
 bool StorableNames(std::string_view section, std::string_view key, std::string_view value) {
@@ -238,7 +244,7 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
     if (!lastLineBlank) {
         result.append(lineEnd);
     }
-    result.append("[" + std::string(section) + "]" + std::string(lineEnd) + newEntry);
+    result.append("[").append(section).append("]").append(lineEnd).append(newEntry);
     return result;
 }
 

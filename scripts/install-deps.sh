@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation
     xvfb xauth ccache
+    dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils
 )
 

@@ -316,7 +316,7 @@ void MainWindow::OnSettings() {
 }
 
 void MainWindow::OnHelpButton() {
-    OpenHelp(CurrentExecutablePath().parent_path(), messages_);
+    OpenHelp(HelpFolder(CurrentExecutablePath()), messages_);
 }
 
 void MainWindow::onAbout() {

@@ -72,6 +72,8 @@ private slots:
     void titleShowsPortDeviceAndState();
     void helpPrefersCompiledHelpThenManual_data();
     void helpPrefersCompiledHelpThenManual();
+    void helpOfAnInstalledProgramIsInItsDataFolder_data();
+    void helpOfAnInstalledProgramIsInItsDataFolder();
     void controlsSitAtTheirTemplatePixels_data();
     void controlsSitAtTheirTemplatePixels();
     void controlsEndAboveTheMap();
@@ -203,6 +205,32 @@ void WindowPartsTest::helpPrefersCompiledHelpThenManual() {
     if (message) {
         QCOMPARE(messages.texts.front(), std::string(helpFailedMessage));
     }
+}
+
+void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder_data() {
+    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<bool>("installedData");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("build folder") << true << false << "bin";
+    QTest::newRow("installed") << false << true << "share/quelvo";
+    QTest::newRow("help beside an installed program wins") << true << true << "bin";
+    QTest::newRow("neither: fails beside the program") << false << false << "bin";
+}
+
+void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder() {
+    QFETCH(bool, besideExecutable);
+    QFETCH(bool, installedData);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const std::filesystem::path prefix = dir.path().toStdString();
+    std::filesystem::create_directories(prefix / "bin");
+    if (besideExecutable) {
+        touch(prefix / "bin" / htmlHelpFileName);
+    }
+    if (installedData) {
+        std::filesystem::create_directories(prefix / "share" / "quelvo");
+    }
+    QCOMPARE(HelpFolder(prefix / "bin" / "quelvo"), prefix / folder.toStdString());
 }
 
 void WindowPartsTest::controlsSitAtTheirTemplatePixels_data() {
