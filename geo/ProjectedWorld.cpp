@@ -205,35 +205,11 @@ QPainterPath RingPath(Projector& projector, const ArcRing& ring) {
     return path;
 }
 
-bool RingHolds(const std::vector<LatLon>& ring, LatLon place) {
-    bool inside = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const LatLon& a = ring[i];
-        const LatLon& b = ring[j];
-        if ((a.lat > place.lat) != (b.lat > place.lat) &&
-            place.lon < (b.lon - a.lon) * (place.lat - a.lat) / (b.lat - a.lat) + a.lon) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
 LatLon Antipode(LatLon place) {
     return LatLon{-place.lat, place.lon > 0 ? place.lon - 180 : place.lon + 180};
 }
 
 } // namespace
-
-bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place) {
-    bool inside = false;
-    for (const ArcRing& ring : polygon.rings) {
-        const std::vector<LatLon> points = RingPoints(atlas, ring);
-        if (!points.empty() && RingHolds(points, place)) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
 
 ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radiusKm) {
     Projector projector(atlas, station, radiusKm);

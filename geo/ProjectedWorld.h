@@ -26,8 +26,4 @@ struct ProjectedWorld {
 
 ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radiusKm);
 
-// Whether the place lies in the polygon, by the crossing rule on longitude and latitude, which
-// is how Natural Earth draws its rings (Antarctica is closed along the meridian and the pole).
-bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place);
-
 } // namespace quelvo::geo

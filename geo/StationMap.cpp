@@ -118,7 +118,9 @@ public:
     void distanceRings() {
         const double step = DistanceRingStepKm(spec_.radiusKm);
         QPen pen(gridColour, 1, Qt::DashLine);
-        for (double km = step; km <= spec_.radiusKm + 1e-6; km += step) {
+        // A ring on the rim would only hide the rim and crowd the bearing labels.
+        constexpr double clearOfRim = 0.99;
+        for (double km = step; km < spec_.radiusKm * clearOfRim; km += step) {
             const double r = km / frame_.kmPerPixel();
             painter_.setPen(pen);
             painter_.setBrush(Qt::NoBrush);
@@ -157,8 +159,9 @@ public:
             painter_.setPen(Qt::NoPen);
             painter_.setBrush(placeColour);
             painter_.drawEllipse(at, dot, dot);
-            label(QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())),
-                  at + QPointF(dot + 2, 0), placeLabelColour);
+            placeLabel(
+                QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())), at,
+                dot + 2);
         }
     }
 
@@ -209,6 +212,23 @@ public:
     }
 
 private:
+    // Right of the dot, or left of it where the right runs past the rim; left out where
+    // neither fits.
+    void placeLabel(const QString& text, QPointF at, double gap) {
+        const QFontMetricsF metrics(painter_.font());
+        const double width = metrics.horizontalAdvance(text);
+        const auto inside = [&](double x) {
+            const double dy = std::fabs(at.y() - centre_.y()) + metrics.height() / 2;
+            return QLineF(centre_, QPointF(x, centre_.y() + dy)).length() <= radiusPx_ &&
+                   QLineF(centre_, QPointF(x, centre_.y() - dy)).length() <= radiusPx_;
+        };
+        if (inside(at.x() + gap) && inside(at.x() + gap + width)) {
+            label(text, at + QPointF(gap, 0), placeLabelColour);
+        } else if (inside(at.x() - gap) && inside(at.x() - gap - width)) {
+            label(text, at - QPointF(gap + width, 0), placeLabelColour);
+        }
+    }
+
     void label(const QString& text, QPointF at, const QColor& colour, bool centred = false) {
         const QFontMetricsF metrics(painter_.font());
         QPointF origin = at + QPointF(0, metrics.ascent() / 2 - metrics.descent() / 2);

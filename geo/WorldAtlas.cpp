@@ -206,6 +206,19 @@ std::vector<int> SharedArcs(const QJsonObject& countries, std::size_t arcCount) 
     return shared;
 }
 
+bool RingHolds(const std::vector<LatLon>& ring, LatLon place) {
+    bool inside = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const LatLon& a = ring[i];
+        const LatLon& b = ring[j];
+        if ((a.lat > place.lat) != (b.lat > place.lat) &&
+            place.lon < (b.lon - a.lon) * (place.lat - a.lat) / (b.lat - a.lat) + a.lon) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
 WorldAtlas Decode(const QJsonObject& root) {
     if (root.value(QStringLiteral("type")).toString() != QLatin1String("Topology")) {
         throw Malformed{QStringLiteral("type")};
@@ -255,6 +268,17 @@ std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring) {
         }
     }
     return points;
+}
+
+bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place) {
+    bool inside = false;
+    for (const ArcRing& ring : polygon.rings) {
+        const std::vector<LatLon> points = RingPoints(atlas, ring);
+        if (!points.empty() && RingHolds(points, place)) {
+            inside = !inside;
+        }
+    }
+    return inside;
 }
 
 AtlasScale AtlasScaleForRadius(double radiusKm) {

@@ -53,6 +53,10 @@ struct WorldAtlas {
 // repeats the last point of the arc before).
 std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring);
 
+// Whether the place lies in the polygon, by the crossing rule on longitude and latitude, which
+// is how Natural Earth draws its rings (Antarctica is closed along the meridian and the pole).
+bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place);
+
 enum class AtlasScale { Medium, Large }; // 1:50m, 1:10m
 
 // 1:10m below about 3,000 km, where the coarse coast shows its corners.
