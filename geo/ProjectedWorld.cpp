@@ -99,8 +99,11 @@ private:
                                   std::max(Stretch(spans[j - 1]), Stretch(spans[j]));
             runKm += stepKm;
             nearestKm = std::min(nearestKm, spans[j].angle * meanEarthRadiusKm);
+            // Short enough also never to wind round the station, which tells what is inside.
             const double allowedKm =
-                nearestKm > reachKm_ ? std::max(detailKm_, 2 * (nearestKm - reachKm_)) : detailKm_;
+                nearestKm > reachKm_
+                    ? std::max(detailKm_, std::min(2 * (nearestKm - reachKm_), nearestKm))
+                    : detailKm_;
             if (runKm > allowedKm && kept.back() != j - 1) {
                 kept.push_back(j - 1);
                 runKm = stepKm;
@@ -180,33 +183,50 @@ private:
     int projectedPoints_ = 0;
 };
 
-QPainterPath RingPath(Projector& projector, const ArcRing& ring) {
-    QPainterPath path;
-    bool first = true;
+std::vector<QPointF> RingOnPlane(Projector& projector, const ArcRing& ring) {
+    std::vector<QPointF> points;
     for (const ArcRef ref : ring) {
-        const auto& points = projector.arc(ref >= 0 ? ref : ~ref);
-        const auto add = [&](const QPointF& p) {
-            if (first) {
-                path.moveTo(p);
-                first = false;
-            } else {
-                path.lineTo(p);
-            }
-        };
+        const auto& arc = projector.arc(ref >= 0 ? ref : ~ref);
         // An arc's first point repeats the last point of the arc before it.
-        const std::size_t skip = first ? 0 : 1;
+        const std::size_t skip = points.empty() ? 0 : 1;
         if (ref >= 0) {
-            std::for_each(points.begin() + skip, points.end(), add);
+            points.insert(points.end(), arc.begin() + skip, arc.end());
         } else {
-            std::for_each(points.rbegin() + skip, points.rend(), add);
+            points.insert(points.end(), arc.rbegin() + skip, arc.rend());
         }
     }
-    path.closeSubpath();
-    return path;
+    return points;
 }
 
-LatLon Antipode(LatLon place) {
-    return LatLon{-place.lat, place.lon > 0 ? place.lon - 180 : place.lon + 180};
+// How often the ring goes round the station, anticlockwise positive.
+int TurnsAroundStation(const std::vector<QPointF>& ring) {
+    double turned = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const QPointF& a = ring[i];
+        const QPointF& b = ring[(i + 1) % ring.size()];
+        turned += std::atan2(a.x() * b.y() - a.y() * b.x(), a.x() * b.x() + a.y() * b.y());
+    }
+    return static_cast<int>(std::lround(turned / (2 * std::numbers::pi)));
+}
+
+// The data keeps the land on the right of its rings (outlines clockwise, holes anticlockwise,
+// seen from above), and no land polygon holds both a place and its antipode. So an outline
+// that goes round the station anticlockwise has the land on its far side, holding the antipode,
+// and a hole going round clockwise keeps the antipode out.
+bool HoldsAntipode(const std::vector<int>& turns) {
+    return !turns.empty() && turns.front() == 1 &&
+           std::ranges::none_of(turns.begin() + 1, turns.end(), [](int t) { return t == -1; });
+}
+
+void AddRing(const std::vector<QPointF>& ring, QPainterPath& path) {
+    if (ring.empty()) {
+        return;
+    }
+    path.moveTo(ring.front());
+    for (std::size_t i = 1; i < ring.size(); ++i) {
+        path.lineTo(ring[i]);
+    }
+    path.closeSubpath();
 }
 
 } // namespace
@@ -215,20 +235,19 @@ ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radi
     Projector projector(atlas, station, radiusKm);
     ProjectedWorld world;
     world.land.setFillRule(Qt::OddEvenFill);
-    const LatLon antipode = Antipode(station);
-    const UnitVector antipodeDirection = DirectionOf(antipode);
     for (const AtlasPolygon& polygon : atlas.land) {
         if (!projector.mayShow(polygon.bounds)) {
             continue;
         }
+        std::vector<int> turns;
         for (const ArcRing& ring : polygon.rings) {
-            const QPainterPath path = RingPath(projector, ring);
-            world.land.addPath(path);
-            world.coast.addPath(path);
+            const std::vector<QPointF> points = RingOnPlane(projector, ring);
+            AddRing(points, world.land);
+            AddRing(points, world.coast);
+            turns.push_back(TurnsAroundStation(points));
         }
-        const bool mayHoldAntipode =
-            AngleBetween(antipodeDirection, polygon.bounds.centre) <= polygon.bounds.radius;
-        if (mayHoldAntipode && PolygonHolds(atlas, polygon, antipode)) {
+        // Inside out on the plane: the rim turns it right again under the odd-even rule.
+        if (HoldsAntipode(turns)) {
             world.antipodeOnLand = !world.antipodeOnLand;
             world.land.addEllipse(QPointF(0, 0), earthRimKm, earthRimKm);
         }
