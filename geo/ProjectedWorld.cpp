@@ -19,7 +19,7 @@ constexpr double cullFactor = 1.01;
 constexpr double cullMarginKm = 30;
 // Detail finer than this (a fraction of the radius, well under a pixel at the usual sizes) is
 // not projected; segments longer than that on the plane are split.
-constexpr double detailPerRadius = 1.0 / 4000;
+constexpr double detailPerRadius = 1.0 / 1500;
 constexpr double longestStepPerRadius = 1.0 / 400;
 constexpr int deepestSplit = 18;
 constexpr double rimArcStep = std::numbers::pi / 90;

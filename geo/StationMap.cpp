@@ -110,9 +110,17 @@ public:
         disc.addEllipse(centre_, radiusPx_, radiusPx_);
         painter_.setClipPath(disc);
         painter_.fillPath(disc, palette.sea);
-        painter_.fillPath(planeToPixels_.map(world.land), palette.land);
-        painter_.strokePath(planeToPixels_.map(world.coast), QPen(coastColour, 0.8));
-        painter_.strokePath(planeToPixels_.map(world.borders), QPen(borderColour, 0.6));
+        painter_.save();
+        painter_.setTransform(planeToPixels_);
+        painter_.fillPath(world.land, palette.land);
+        // Cosmetic pens: widths in pixels whatever the scale, drawn by Qt's quick line drawer.
+        QPen coast(coastColour, 1);
+        coast.setCosmetic(true);
+        painter_.strokePath(world.coast, coast);
+        QPen border(borderColour, 1);
+        border.setCosmetic(true);
+        painter_.strokePath(world.borders, border);
+        painter_.restore();
     }
 
     void distanceRings() {
