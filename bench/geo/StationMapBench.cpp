@@ -1,11 +1,12 @@
 // Cost of the station map at 1000 x 1000: decoding the atlas, the first draw of a map (its
 // projection and its painting) at 1:50m and 1:10m, drawing a kept projection at a new size,
 // and a repaint from the kept map image, beside the map view's repaint of a kept picture.
-// Wall time and the thread's CPU time are printed: on a shared machine the CPU time is the
+// Wall time and the CPU time of all threads are printed: on a shared machine the CPU time is the
 // steadier figure.
 // Usage: bench_station_map [RUNS]   (default 5; repaints are 40 times as many)
 
 #include "app/Profile.h"
+#include "geo/ProjectedWorld.h"
 #include "geo/StationMap.h"
 #include "geo/WorldAtlas.h"
 #include "ui/map/MapPainter.h"
@@ -36,9 +37,9 @@ struct Figure {
     double cpuMs;
 };
 
-double ThreadCpuMs() {
+double CpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -47,13 +48,13 @@ Figure Median(int runs, int per, const std::function<void(int)>& work) {
     std::vector<double> wall;
     std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = CpuMs();
         const auto start = std::chrono::steady_clock::now();
         work(i);
         const std::chrono::duration<double, std::milli> elapsed =
             std::chrono::steady_clock::now() - start;
         wall.push_back(elapsed.count() / per);
-        cpu.push_back((ThreadCpuMs() - cpuStart) / per);
+        cpu.push_back((CpuMs() - cpuStart) / per);
     }
     std::ranges::sort(wall);
     std::ranges::sort(cpu);
@@ -83,6 +84,14 @@ bool Draw(const quelvo::geo::StationMapSpec& spec) {
     return true;
 }
 
+std::size_t PointCount(const quelvo::geo::WorldAtlas& atlas) {
+    std::size_t points = 0;
+    for (const auto& arc : atlas.arcs) {
+        points += arc.points.size();
+    }
+    return points;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,6 +119,17 @@ int main(int argc, char* argv[]) {
                   std::exit(1);
               }
           }));
+    for (const auto& [scale, radius] :
+         {std::pair{AtlasScale::Medium, 20000.0}, std::pair{AtlasScale::Large, 2000.0}}) {
+        const auto atlas = SharedWorldAtlas(data.filePath(AtlasFileName(scale))).atlas;
+        int points = 0;
+        const Figure f = Median(runs, 1, [&](int i) {
+            points = ProjectWorld(*atlas, {35.68 + 0.01 * i, 139.77}, radius).projectedPoints;
+        });
+        std::printf("  projection alone, %s, %5.0f km: %d of %zu points projected\n",
+                    qPrintable(AtlasFileName(scale)), radius, points, PointCount(*atlas));
+        Print("", f);
+    }
     // A new station every run, so that nothing projected is kept from the run before.
     Print("first draw, 1:50m, 20,000 km (Tokyo)",
           Median(runs, 1, [](int i) { Draw(Spec(35.68 + 0.01 * i, 139.77, 20000)); }));
