@@ -210,18 +210,8 @@ private:
 };
 
 std::vector<QPointF> RingOnPlane(Projector& projector, const ArcRing& ring) {
-    std::vector<QPointF> points;
-    for (const ArcRef ref : ring) {
-        const auto& arc = projector.arc(ref >= 0 ? ref : ~ref);
-        // An arc's first point repeats the last point of the arc before it.
-        const std::size_t skip = points.empty() ? 0 : 1;
-        if (ref >= 0) {
-            points.insert(points.end(), arc.begin() + skip, arc.end());
-        } else {
-            points.insert(points.end(), arc.rbegin() + skip, arc.rend());
-        }
-    }
-    return points;
+    return JoinedRing<QPointF>(
+        ring, [&](int index) -> const std::vector<QPointF>& { return projector.arc(index); });
 }
 
 // How often the ring goes round the station, anticlockwise positive.
@@ -264,7 +254,7 @@ ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radi
         if (projector.mayShow(polygon.bounds)) {
             for (const ArcRing& ring : polygon.rings) {
                 for (const ArcRef ref : ring) {
-                    needed[ref >= 0 ? ref : ~ref] = true;
+                    needed[ArcIndex(ref)] = true;
                 }
             }
         }
