@@ -5,10 +5,10 @@
 // steadier figure.
 // Usage: bench_station_map [RUNS]   (default 5; repaints are 40 times as many)
 
-#include "app/Profile.h"
 #include "geo/ProjectedWorld.h"
 #include "geo/StationMap.h"
 #include "geo/WorldAtlas.h"
+#include "profile/Profile.h"
 #include "ui/map/MapPainter.h"
 
 #include <QDir>
