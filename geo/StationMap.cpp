@@ -108,7 +108,6 @@ public:
         painter_.fillRect(QRectF(0, 0, spec_.side, spec_.side), palette.outside);
         QPainterPath disc;
         disc.addEllipse(centre_, radiusPx_, radiusPx_);
-        painter_.setClipPath(disc);
         painter_.fillPath(disc, palette.sea);
         painter_.save();
         painter_.setTransform(planeToPixels_);
@@ -174,7 +173,13 @@ public:
     }
 
     void rimAndStation() {
-        painter_.setClipping(false);
+        // What was drawn beyond the radius is covered here: cheaper than clipping every path to
+        // the disc.
+        QPainterPath beyond;
+        beyond.setFillRule(Qt::OddEvenFill);
+        beyond.addRect(QRectF(0, 0, spec_.side, spec_.side));
+        beyond.addEllipse(centre_, radiusPx_, radiusPx_);
+        painter_.fillPath(beyond, MapPalette().outside);
         painter_.setBrush(Qt::NoBrush);
         painter_.setPen(QPen(rimColour, 1.5));
         painter_.drawEllipse(centre_, radiusPx_ - 0.75, radiusPx_ - 0.75);
