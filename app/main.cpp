@@ -2,11 +2,16 @@
 
 #include "app/CommandLine.h"
 #include "app/QuelvoApp.h"
+#include "geo/MakeMapCommand.h"
 
 #include <QApplication>
 #include <variant>
 
 int main(int argc, char** argv) {
+    // Writing a map to a file needs neither the window nor a display.
+    if (quelvo::geo::IsMakeMapCommand(argc, argv)) {
+        return quelvo::geo::RunMakeMap(argc, argv);
+    }
     // The command line is read before the window's application connects to a display.
     std::variant<quelvo::LaunchOptions, quelvo::ExitNow> command;
     {
