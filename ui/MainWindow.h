@@ -13,6 +13,7 @@
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
+#include "ui/station/StationMaps.h"
 
 #include <QWidget>
 #include <array>
@@ -64,11 +65,15 @@ public:
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
     const std::string& rLineText() const { return rLineText_; }
+    StationMaps& stationMaps() { return stationMaps_; }
+    // What the pointer shows over a generated map; empty elsewhere.
+    const QString& pointerText() const { return pointerText_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +90,9 @@ private:
     void OnAbout();
     void OnNetworkSettings();
     void startNetworkServer();
+    void openStationDialog();
+    void openTurnToPlace();
+    void showGeneratedMapFailure(const QString& message);
     void showNetworkClients(int count);
     void OnMapSelected(int index);
     void showLinkState(LinkState linkState);
@@ -110,6 +118,8 @@ private:
     std::unique_ptr<net::RotctlServer> rotctlServer_;
     int networkClients_ = 0;
     MapPainter mapPainter_;
+    StationMaps stationMaps_;
+    QString pointerText_;
     QTimer* reconnectTimer_ = nullptr;
 
     QLineEdit* directionBox_ = nullptr;

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# The program itself, as an operator starts it: quelvo --simulate with the sample maps, left
-# running a few seconds, then ended by SIGTERM as a logout would. It must exit cleanly, stop
-# the rotator and store the window placement in the profile.
+# The program itself, as an operator starts it: quelvo --simulate with the demo's starting
+# profile (a station and its generated maps), left running a few seconds, then ended by
+# SIGTERM as a logout would. It must exit cleanly, stop the rotator and store the window
+# placement in the profile.
 set -euo pipefail
 program=$1
-maps=$2
+starting_profile=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QUELVO_PROFILE=$work/quelvo.ini
 export QT_QPA_PLATFORM=offscreen
 
-cd "$maps"
+"$starting_profile" >"$QUELVO_PROFILE"
+cd "$work"
 "$program" --simulate >"$work/out.log" 2>&1 &
 pid=$!
 sleep 3
