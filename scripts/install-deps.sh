@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     qt6-base-dev fonts-noto-cjk
     xvfb xauth ccache
-    libhamlib-utils
+    libhamlib-utils libgeographiclib-dev
 )
 
 missing=()
