@@ -1,25 +1,21 @@
 #include "station/PathText.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace quelvo::station {
 
 namespace {
 
-constexpr double fullTurn = 360;
+constexpr long long fullTurnTenths = 3600;
 
 } // namespace
 
 std::string BearingText(double bearing) {
-    double tenths = std::round(bearing * 10);
-    tenths = std::fmod(tenths, fullTurn * 10);
+    long long tenths = std::llround(bearing * 10) % fullTurnTenths;
     if (tenths < 0) {
-        tenths += fullTurn * 10;
+        tenths += fullTurnTenths;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f°", tenths / 10);
-    return text;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "°";
 }
 
 std::string DistanceText(double km) {
