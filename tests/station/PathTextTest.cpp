@@ -23,12 +23,8 @@ TEST(PathText, DistancesInWholeKilometresWithThousands) {
     const struct {
         double km;
         const char* text;
-    } cases[] = {{0.4, "0 km"},
-                 {999.6, "1,000 km"},
-                 {10870.4, "10,870 km"},
-                 {29204.0, "29,204 km"},
-                 {123.0, "123 km"},
-                 {1234567.0, "1,234,567 km"}};
+    } cases[] = {{0.4, "0 km"},          {999.6, "1,000 km"}, {10870.4, "10,870 km"},
+                 {29204.0, "29,204 km"}, {123.0, "123 km"},   {1234567.0, "1,234,567 km"}};
     for (const auto& c : cases) {
         EXPECT_EQ(DistanceText(c.km), c.text) << c.km;
     }

@@ -58,8 +58,8 @@ struct RadiusCase {
     int read;
 };
 
-class StoredRadius : public StationSettingsTest, public ::testing::WithParamInterface<RadiusCase> {
-};
+class StoredRadius : public StationSettingsTest,
+                     public ::testing::WithParamInterface<RadiusCase> {};
 
 TEST_P(StoredRadius, OutOfRangeReadsAsTheDefault) {
     writeProfile(std::string("[Map2]\nradius=") + GetParam().stored + "\n");

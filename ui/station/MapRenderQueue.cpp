@@ -58,7 +58,8 @@ void MapRenderQueue::finished() {
     running_.reset();
     RenderResult result = watcher_.result();
     Slot& entry = slots_.at(static_cast<std::size_t>(done.slot));
-    if (result.error.isEmpty()) {
+    const bool drawn = !result.image.isNull();
+    if (drawn) {
         entry.drawnFor = done.request;
         entry.image = std::move(result.image);
         entry.failedFor.reset();
@@ -72,7 +73,7 @@ void MapRenderQueue::finished() {
             start(next);
         }
     }
-    if (result.error.isEmpty()) {
+    if (drawn) {
         emit mapReady(done.slot);
     } else {
         emit mapFailed(done.slot, result.error);

@@ -30,7 +30,7 @@ struct MapRequest {
     friend bool operator==(const MapRequest&, const MapRequest&) = default;
 };
 
-// A drawn map, or why it could not be drawn.
+// A drawn map, or a null image and why it could not be drawn.
 struct RenderResult {
     QImage image;
     QString error;
