@@ -4,6 +4,7 @@
 
 #include "geo/LatLon.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -26,5 +27,20 @@ struct StationMapImage {
 // Any thread. The projected coastlines and borders are kept per station, radius and scale, so
 // drawing the same map at another size skips the projection.
 StationMapImage RenderStationMap(const StationMapSpec& spec);
+
+// The flat colours of the map, for whoever reads its pixels back.
+struct StationMapPalette {
+    QColor outside; // the square's corners beyond the radius
+    QColor sea;
+    QColor land;
+};
+const StationMapPalette& MapPalette();
+
+// The distance between rings: a round step giving three to six rings within the radius.
+double DistanceRingStepKm(double radiusKm);
+
+// The radius a map may have: 100 km up to the Earth's rim.
+inline constexpr double smallestRadiusKm = 100;
+inline constexpr double largestRadiusKm = 20037;
 
 } // namespace quelvo::geo

@@ -12,16 +12,50 @@
 
 namespace quelvo::geo {
 
+// A direction from the Earth's centre on the unit sphere, kept with each point so that what
+// lies far from the station is passed over without projecting it.
+struct UnitVector {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+UnitVector DirectionOf(LatLon place);
+double AngleBetween(const UnitVector& a, const UnitVector& b); // radians
+
+// The smallest circle on the sphere found around a set of points (not the tightest).
+struct SphericalCap {
+    UnitVector centre;
+    double radius = 0; // radians
+};
+
+struct AtlasArc {
+    std::vector<LatLon> points;
+    std::vector<UnitVector> directions; // one per point
+    SphericalCap bounds;
+};
+
 // An arc reference: index into arcs, ~index (negative) for the arc walked backwards.
 using ArcRef = int;
 using ArcRing = std::vector<ArcRef>;
-using ArcPolygon = std::vector<ArcRing>; // outer ring first, then holes
+
+struct AtlasPolygon {
+    std::vector<ArcRing> rings; // outer ring first, then holes
+    SphericalCap bounds;
+};
 
 struct WorldAtlas {
-    std::vector<std::vector<LatLon>> arcs;
-    std::vector<ArcPolygon> land;
+    std::vector<AtlasArc> arcs;
+    std::vector<AtlasPolygon> land;
     std::vector<int> borderArcs; // arcs between two countries, not along a coast
 };
+
+// The points of a ring in order, each arc's first point dropped after the first arc (it
+// repeats the last point of the arc before).
+std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring);
+
+// Whether the place lies in the polygon, by the crossing rule on longitude and latitude, which
+// is how Natural Earth draws its rings (Antarctica is closed along the meridian and the pole).
+bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place);
 
 enum class AtlasScale { Medium, Large }; // 1:50m, 1:10m
 
@@ -41,7 +75,8 @@ struct AtlasLoad {
 
 // Reads and decodes one file.
 AtlasLoad LoadWorldAtlas(const QString& path);
-// The same, decoded once per path for the life of the program; any thread.
+// The same, decoded once per path for the life of the program (a failure is tried again next
+// time); any thread.
 AtlasLoad SharedWorldAtlas(const QString& path);
 
 } // namespace quelvo::geo
