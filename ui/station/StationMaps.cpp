@@ -64,8 +64,14 @@ const QImage* StationMaps::mapToShow(int mapIndex, QSize client) {
     const QImage* map = queue_.mapFor(slot, *request);
     if (map != nullptr) {
         shownFrame_ = geo::MapFrame{place_->place, static_cast<double>(request->radiusKm), side};
+        shownSlot_ = slot;
+        shownRequest_ = *request;
     }
     return map;
+}
+
+bool StationMaps::isShownMapReady() const {
+    return shownFrame_ && queue_.isReady(shownSlot_, shownRequest_);
 }
 
 QString StationMaps::placeText(QPoint client) const {

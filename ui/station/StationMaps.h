@@ -36,6 +36,9 @@ public:
     // The frame of the generated map last shown at its drawn size, for the pointer.
     const std::optional<geo::MapFrame>& shownFrame() const { return shownFrame_; }
 
+    // True when the generated map shown is the one drawn for its size, not an earlier one.
+    bool isShownMapReady() const;
+
     // Bearing, distance and locator of the place under a point of the client area, empty
     // when no generated map is shown there.
     QString placeText(QPoint client) const;
@@ -54,6 +57,8 @@ private:
     std::optional<station::StationPlace> place_;
     MapRenderQueue queue_;
     std::optional<geo::MapFrame> shownFrame_;
+    int shownSlot_ = 0;
+    MapRequest shownRequest_;
 };
 
 } // namespace quelvo::ui
