@@ -2,7 +2,7 @@
 
 #include "station/StationSettings.h"
 
-#include "app/Profile.h"
+#include "profile/Profile.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>

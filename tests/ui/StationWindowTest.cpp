@@ -2,8 +2,8 @@
 // the pointer on them, turning to a place, and the picture files when the settings are absent
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
-#include "app/Profile.h"
-#include "app/ProfilePath.h"
+#include "profile/Profile.h"
+#include "profile/ProfilePath.h"
 #include "geo/StationProjection.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/MainWindow.h"

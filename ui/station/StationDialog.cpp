@@ -1,11 +1,10 @@
 #include "ui/station/StationDialog.h"
 
-#include "app/ProfileKeys.h"
-#include "app/TextEncoding.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
 #include "geo/Locator.h"
 #include "geo/PlaceText.h"
-#include "ui/DialogTemplate.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -166,7 +165,7 @@ station::StationSettings StationDialog::settings() const {
         values.maps[i].generate = maps_[i].generate->isChecked();
         values.maps[i].radiusKm = maps_[i].radius->value();
         values.maps[i].caption =
-            std::string(CutUtf8(maps_[i].caption->text().toStdString(), mapCaptionMaxBytes));
+            std::string(CutUtf8(maps_[i].caption->text().toStdString(), keys::mapCaptionMaxBytes));
     }
     return values;
 }

@@ -3,7 +3,7 @@
 #include "geo/Locator.h"
 #include "geo/StationMap.h"
 #include "station/PathText.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/map/MapPainter.h"
 

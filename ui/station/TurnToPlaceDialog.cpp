@@ -2,7 +2,7 @@
 
 #include "geo/PlaceText.h"
 #include "station/PathText.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

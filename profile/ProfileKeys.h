@@ -1,0 +1,133 @@
+#pragma once
+// The one table of every profile section, key and default. Nothing else in the program
+// spells a section name, a key name or a default.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quelvo {
+
+struct IntKey {
+    std::string_view section;
+    std::string_view key;
+    int defaultValue;
+};
+
+struct TextKey {
+    std::string_view section;
+    std::string_view key;
+    std::string_view defaultValue;
+};
+
+namespace keys {
+
+// [Settings]
+inline constexpr IntKey mapIndex{"Settings", "map", 0};
+inline constexpr IntKey comPort{"Settings", "com_p", 1};
+inline constexpr IntKey mainLeft{"Settings", "mainleft", 0};
+inline constexpr IntKey mainTop{"Settings", "maintop", 0};
+inline constexpr IntKey mainRight{"Settings", "mainright", 640};
+inline constexpr IntKey mainBottom{"Settings", "mainbottom", 480};
+// A stored placement value below 0 or of this or more is replaced by the key's default.
+inline constexpr int placementLimit = 4000;
+
+// [Read] period has two defaults: the poll timer (start-up and after accepted settings)
+// uses 5, the settings dialog is filled with 2.
+inline constexpr IntKey pollPeriod{"Read", "period", 5};
+inline constexpr IntKey pollPeriodWhenFilling{"Read", "period", 2};
+
+inline constexpr IntKey nudgeTime{"Inst", "time", 3};
+inline constexpr IntKey targetThreshold{"ObjectAD", "th", 10};
+inline constexpr IntKey stallTimeout{"Timeout", "time", 3};
+inline constexpr IntKey needleWidth{"Width", "needle", 3};
+
+// Needle colours: 0x00BBGGRR, the default is red 40, green 40, blue 240.
+inline constexpr int defaultNeedleColor = 15738920;
+inline constexpr std::array<IntKey, 3> needleColor{{
+    {"Color", "needle1", defaultNeedleColor},
+    {"Color", "needle2", defaultNeedleColor},
+    {"Color", "needle3", defaultNeedleColor},
+}};
+
+// Map selector captions; at most 63 bytes are shown and stored.
+inline constexpr std::array<TextKey, 3> mapCaption{{
+    {"STR", "MAP1", "MAP1"},
+    {"STR", "MAP2", "MAP2"},
+    {"STR", "MAP3", "MAP3"},
+}};
+inline constexpr std::size_t mapCaptionMaxBytes = 63;
+
+// Usable AD range and the calibration rows, kept as the texts the operator typed.
+inline constexpr TextKey minAd{"AZ", "min", ""};
+inline constexpr TextKey maxAd{"AZ", "max", ""};
+inline constexpr std::array<TextKey, 5> calibrationAd{{
+    {"AZ", "0", ""},
+    {"AZ", "1", ""},
+    {"AZ", "2", ""},
+    {"AZ", "3", ""},
+    {"AZ", "4", ""},
+}};
+inline constexpr std::array<TextKey, 5> calibrationBearing{{
+    {"DIR", "0", ""},
+    {"DIR", "1", ""},
+    {"DIR", "2", ""},
+    {"DIR", "3", ""},
+    {"DIR", "4", ""},
+}};
+
+inline constexpr IntKey rotateSlant{"RotateSlant", "up", 0};
+inline constexpr IntKey degreeSelector{"CompenEquation", "N", 1};
+
+// Compensation equation coefficients, stored as "%e" texts.
+inline constexpr TextKey equationA0{"EQU", "a0", "0"};
+inline constexpr TextKey equationA1{"EQU", "a1", "0"};
+inline constexpr std::array<TextKey, 3> equationXx2{{
+    {"EQU", "xx2[0]", "0"},
+    {"EQU", "xx2[1]", "0"},
+    {"EQU", "xx2[2]", "0"},
+}};
+inline constexpr std::array<TextKey, 4> equationXx3{{
+    {"EQU", "xx3[0]", "0"},
+    {"EQU", "xx3[1]", "0"},
+    {"EQU", "xx3[2]", "0"},
+    {"EQU", "xx3[3]", "0"},
+}};
+
+// [Network]: the rotctld server for other station software. It listens on loopback unless
+// the operator names another IPv4 address; allow lists the client addresses (comma-separated)
+// accepted when the address is not loopback. park is the bearing that "K" turns to.
+inline constexpr IntKey networkEnabled{"Network", "enabled", 0};
+inline constexpr TextKey networkAddress{"Network", "address", "127.0.0.1"};
+inline constexpr IntKey networkPort{"Network", "port", 4533};
+inline constexpr IntKey networkPark{"Network", "park", 0};
+inline constexpr TextKey networkAllow{"Network", "allow", ""};
+
+// [Station]: the operator's own place, for the generated maps and for turning to a place.
+// lat/lon (decimal degrees, north and east positive) win over locator when both are set.
+inline constexpr TextKey stationLocator{"Station", "locator", ""};
+inline constexpr TextKey stationLatitude{"Station", "lat", ""};
+inline constexpr TextKey stationLongitude{"Station", "lon", ""};
+inline constexpr TextKey stationName{"Station", "name", ""};
+
+// [Map1]..[Map3]: generate=1 shows a map drawn around the station instead of the picture
+// file; radius is the distance in km at the edge of its inscribed circle.
+inline constexpr std::array<IntKey, 3> mapGenerate{{
+    {"Map1", "generate", 0},
+    {"Map2", "generate", 0},
+    {"Map3", "generate", 0},
+}};
+inline constexpr std::array<IntKey, 3> mapRadius{{
+    {"Map1", "radius", 20000},
+    {"Map2", "radius", 3000},
+    {"Map3", "radius", 500},
+}};
+inline constexpr int minMapRadiusKm = 100;
+// Half the Earth's meridian: the antipode lies at this distance.
+inline constexpr int maxMapRadiusKm = 20037;
+
+// The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
+inline constexpr std::string_view portsSection = "Ports";
+
+} // namespace keys
+} // namespace quelvo
