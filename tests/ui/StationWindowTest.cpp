@@ -173,7 +173,7 @@ void StationWindowTest::startWindow(const QString& dataFolder, bool withUnit) {
         QVERIFY2(unit_->start(), unit_->errorText().c_str());
         window_->setDeviceOverride("COM2", unit_->linkPath());
     }
-    window_->Start();
+    window_->start();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
 }
