@@ -25,6 +25,6 @@ generate=1
 radius=500
 [STR]
 MAP1=世界
-MAP2=3000 km
-MAP3=500 km
+MAP2=広域
+MAP3=近隣
 INI

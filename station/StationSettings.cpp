@@ -49,8 +49,8 @@ bool WriteStationSettings(SettingsWriter& settings, const StationSettings& value
 std::array<GeneratedMapSettings, 3> NewStationMaps() {
     return {{
         {true, keys::mapRadius[0].defaultValue, "世界"},
-        {true, keys::mapRadius[1].defaultValue, "3000 km"},
-        {true, keys::mapRadius[2].defaultValue, "500 km"},
+        {true, keys::mapRadius[1].defaultValue, "広域"},
+        {true, keys::mapRadius[2].defaultValue, "近隣"},
     }};
 }
 
