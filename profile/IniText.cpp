@@ -113,8 +113,8 @@ private:
     std::size_t position_ = 0;
 };
 
-// Calls visit(line) for each entry of the named section (every section of that name) until
-// visit returns true.
+// Calls visit(line) for each entry of the first section of that name until visit returns
+// true; a later section of the same name is not read.
 template <typename Visit>
 void ForEachEntry(std::string_view text, std::string_view section, Visit visit) {
     section = Trim(section);
@@ -123,6 +123,9 @@ void ForEachEntry(std::string_view text, std::string_view section, Visit visit) 
     bool inSection = false;
     while (reader.next(line)) {
         if (line.kind == LineKind::section) {
+            if (inSection) {
+                return;
+            }
             inSection = SameName(line.name, section);
         } else if (inSection && line.kind == LineKind::entry && visit(line)) {
             return;
@@ -190,20 +193,22 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
     const std::string encoded = EncodeValue(value);
     const std::string newEntry = std::string(key) + "=" + encoded + std::string(lineEnd);
 
-    // Where the key goes when the first section of that name lacks it: after its last
-    // non-blank line, so that blank lines keep separating it from the next section.
+    // The first section of that name is the one edited; where it lacks the key, the key goes
+    // after its last non-blank line, so that blank lines keep separating it from the next
+    // section.
     std::optional<Line> lastOfFirstSection;
     bool inSection = false;
-    bool firstSectionDone = false;
     bool lastLineBlank = true;
     LineReader reader(text);
     Line line;
     while (reader.next(line)) {
         lastLineBlank = line.kind == LineKind::blank;
         if (line.kind == LineKind::section) {
-            firstSectionDone = firstSectionDone || lastOfFirstSection.has_value();
+            if (inSection) {
+                break;
+            }
             inSection = SameName(line.name, section);
-            if (inSection && !firstSectionDone) {
+            if (inSection) {
                 lastOfFirstSection = line;
             }
             continue;
@@ -216,7 +221,7 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
             result.replace(line.valueBegin, line.contentEnd - line.valueBegin, encoded);
             return result;
         }
-        if (line.kind != LineKind::blank && !firstSectionDone) {
+        if (line.kind != LineKind::blank) {
             lastOfFirstSection = line;
         }
     }

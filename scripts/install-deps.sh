@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
-    qt6-base-dev fonts-noto-cjk
+    qt6-base-dev fonts-noto-cjk fonts-liberation
     xvfb xauth ccache
     libhamlib-utils libgeographiclib-dev
 )

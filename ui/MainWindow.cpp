@@ -89,7 +89,7 @@ QString NetworkClientsText(int count) {
 } // namespace
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
-    : QWidget(parent), profile_(profile), messages_(messages),
+    : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
       readerEvents_(
           *this, {
@@ -231,8 +231,25 @@ void MainWindow::start() {
 }
 
 void MainWindow::OnCreate() {
-    setGeometry(ReadPlacement(profile_));
+    placement_ = ReadPlacement(profile_);
+    placementPending_ = true;
+    placeWindow();
     state_.motionState = stopped;
+}
+
+// The position is the frame's (Qt's move), so the window manager puts the title bar there
+// even before it has told the frame's size; the client area is the rest.
+void MainWindow::placeWindow() {
+    placementFrame_ = frameNow();
+    move(placement_.topLeft());
+    resize(ClientGeometry(placement_, placementFrame_).size());
+}
+
+QMargins MainWindow::frameNow() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
 void MainWindow::OnInitDialog() {
@@ -275,7 +292,7 @@ void MainWindow::OnDestroy() {
     running_ = false;
     controller_.OnStop();
     if (!isMinimized()) {
-        WritePlacement(profile_, normalGeometry());
+        WritePlacement(profile_, OuterGeometry(normalGeometry(), frameNow()));
     }
     timers_.killTimer(TimerId::poll);
     // The other timers end with the window.
@@ -465,6 +482,16 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+// The second press of a double-click arrives as a double-click, which the window leaves
+// alone: a double-click on the map is one click, and the go-to it started is not restarted.
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -489,6 +516,16 @@ void MainWindow::paintEvent(QPaintEvent*) {
         state_.drawnMapWidth = drawn->width();
         state_.drawnMapHeight = drawn->height();
         eraseBackground_ = false;
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager tells the frame after the window is shown: the stored outer size
+    // holds the frame too.
+    if (placementPending_ && frameNow() != placementFrame_) {
+        placementPending_ = false;
+        placeWindow();
     }
 }
 

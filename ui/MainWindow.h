@@ -10,11 +10,14 @@
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
+#include "ui/ProfileWriteWarning.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
 #include "ui/station/StationMaps.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -73,7 +76,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +86,8 @@ protected:
 private:
     void buildControls();
     void OnCreate();
+    void placeWindow();
+    QMargins frameNow() const;
     void OnInitDialog();
     void OnDestroy();
     void OnTimer(TimerId id);
@@ -100,12 +107,18 @@ private:
 
     Profile& profile_;
     QtMessageSink& messages_;
+    // First, so that every write of the window's parts is watched.
+    ProfileWriteWarning writeWarning_;
     MainState state_;
     bool eraseBackground_ = false;
     std::string vLineText_;
     std::string rLineText_;
     std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
     bool running_ = false;
+    // The stored outer rectangle, placed again once the window manager has told the frame.
+    QRect placement_;
+    QMargins placementFrame_;
+    bool placementPending_ = false;
 
     QtTimerService timers_;
     ReaderEventsBridge readerEvents_;

@@ -47,7 +47,7 @@ public:
     const SettingsValues& values() const { return values_; }
 
     // Button handlers, public so that tests can press them without a mouse.
-    void onNeedleColor(int map); // 0..2: buttons 1007, 1016, 1017
+    void onNeedleColor(int map); // 0..2: settingsId::needleColor
     void OnClearAd();
     void OnInterpolate();
     void OnSelchangeComPort(int index);
@@ -58,6 +58,11 @@ protected:
 
 private:
     void buildControls();
+    // Finds the controls that the handlers address and connects the buttons.
+    void bindControls();
+    template <class Widget> Widget* control(int id) const {
+        return findChild<Widget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    }
     void OnInitDialog();
     void exchangeToControls();
     void exchangeFromControls();

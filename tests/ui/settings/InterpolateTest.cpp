@@ -55,13 +55,13 @@ private:
     static void typeRows(SettingsDialog& dialog, const QStringList& rows) {
         for (int row = 0; row < rows.size(); ++row) {
             const QStringList fields = rows[row].split(',');
-            type(dialog, 1011 + row, fields.value(0));
-            type(dialog, 1037 + row, fields.value(1));
+            type(dialog, settingsId::ad[static_cast<std::size_t>(row)], fields.value(0));
+            type(dialog, settingsId::bearing[static_cast<std::size_t>(row)], fields.value(1));
         }
     }
 
     void press(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, 1019), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, settingsId::interpolate), Qt::LeftButton);
     }
 
 private slots:
@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown.front(), (ShownMessage{false, equation.toStdString()}));
         for (int row = 0; row < computed.size(); ++row) {
-            QCOMPARE(textOf(*dialog, 1022 + row), computed[row]);
+            QCOMPARE(textOf(*dialog, settingsId::computedBearing[static_cast<std::size_t>(row)]),
+                     computed[row]);
         }
         QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA0)), a0);
         QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA1)), a1);
@@ -141,12 +142,12 @@ private slots:
         // Exactly on a parabola: bearing = AD² / 1000.
         auto dialog = open(0, 1);
         typeRows(*dialog, {"100,10", "200,40", "300,90", "150,"});
-        control<QAbstractButton>(*dialog, 1046)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::quadratic)->setChecked(true);
         press(*dialog);
         QCOMPARE(messages.shown.size(), size_t(1));
         QVERIFY(QString::fromStdString(messages.shown.front().text)
                     .startsWith(QStringLiteral("Angle = 0.001000*AD*AD + ")));
-        QCOMPARE(textOf(*dialog, 1025), QStringLiteral("22"));
+        QCOMPARE(textOf(*dialog, settingsId::computedBearing[3]), QStringLiteral("22"));
         QCOMPARE(state.equation.quadratic()[2], 0.001);
     }
 
@@ -198,8 +199,8 @@ private slots:
         QFETCH(bool, warning);
         QFETCH(QString, message);
         auto dialog = open(0, 0);
-        type(*dialog, 1031, minText);
-        type(*dialog, 1030, maxText);
+        type(*dialog, settingsId::minAd, minText);
+        type(*dialog, settingsId::maxAd, maxText);
         typeRows(*dialog, rows);
         const std::string before = temp->bytes();
         press(*dialog);
@@ -212,7 +213,7 @@ private slots:
         }
         QVERIFY(sameSets(state.equation.all(), untouched));
         QCOMPARE(temp->bytes(), before);
-        for (int id = 1022; id <= 1026; ++id) {
+        for (const int id : settingsId::computedBearing) {
             QVERIFY(textOf(*dialog, id).isEmpty());
         }
     }
@@ -235,8 +236,8 @@ private slots:
         QFETCH(QString, maxText);
         QFETCH(QStringList, rows);
         auto dialog = open(0, 0);
-        type(*dialog, 1031, minText);
-        type(*dialog, 1030, maxText);
+        type(*dialog, settingsId::minAd, minText);
+        type(*dialog, settingsId::maxAd, maxText);
         typeRows(*dialog, rows);
         press(*dialog);
         QCOMPARE(messages.shown.size(), size_t(1));
@@ -248,8 +249,8 @@ private slots:
     void fitUsesTheRadiosAsTheyStand() {
         auto dialog = open(0, 2);
         typeRows(*dialog, {"200,20", "400,10", "600,350"});
-        control<QAbstractButton>(*dialog, 1043)->setChecked(true);
-        control<QAbstractButton>(*dialog, 1045)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::slantFalls)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::linear)->setChecked(true);
         press(*dialog);
         QCOMPARE(messages.shown.front().text, std::string("Angle = -0.0750*AD + 36.67"));
         QCOMPARE(dialog->values().rotateSlant, 1);
