@@ -3,9 +3,11 @@
 #include <GeographicLib/AzimuthalEquidistant.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <thread>
 
 namespace quelvo::geo {
 
@@ -19,7 +21,7 @@ constexpr double cullFactor = 1.01;
 constexpr double cullMarginKm = 30;
 // Detail finer than this (a fraction of the radius, well under a pixel at the usual sizes) is
 // not projected; segments longer than that on the plane are split.
-constexpr double detailPerRadius = 1.0 / 4000;
+constexpr double detailPerRadius = 1.0 / 1500;
 constexpr double longestStepPerRadius = 1.0 / 400;
 constexpr int deepestSplit = 18;
 constexpr double rimArcStep = std::numbers::pi / 90;
@@ -62,10 +64,33 @@ public:
         return (AngleBetween(direction_, cap.centre) - cap.radius) * meanEarthRadiusKm < reachKm_;
     }
 
+    // Projects the arcs on every core: each worker takes the next arc not yet taken and
+    // writes its own slot; nothing else is shared.
+    void projectAll(const std::vector<int>& indexes) {
+        std::atomic<std::size_t> next{0};
+        std::atomic<int> projected{0};
+        const auto work = [&] {
+            int count = 0;
+            for (std::size_t k; (k = next.fetch_add(1)) < indexes.size();) {
+                arcs_[indexes[k]] = projectArc(atlas_.arcs[indexes[k]], count);
+            }
+            projected += count;
+        };
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        {
+            std::vector<std::jthread> threads;
+            for (unsigned i = 0; i < helpers; ++i) {
+                threads.emplace_back(work);
+            }
+            work();
+        }
+        projectedPoints_ += projected;
+    }
+
     const std::vector<QPointF>& arc(int index) {
         std::optional<std::vector<QPointF>>& kept = arcs_[index];
         if (!kept) {
-            kept = projectArc(atlas_.arcs[index]);
+            kept = projectArc(atlas_.arcs[index], projectedPoints_);
         }
         return *kept;
     }
@@ -73,8 +98,8 @@ public:
     int projectedPoints() const { return projectedPoints_; }
 
 private:
-    QPointF project(LatLon place) {
-        ++projectedPoints_;
+    QPointF project(LatLon place, int& count) const {
+        ++count;
         double x = 0;
         double y = 0;
         projection_.Forward(station_.lat, station_.lon, place.lat, place.lon, x, y);
@@ -116,20 +141,20 @@ private:
         return kept;
     }
 
-    std::vector<QPointF> projectArc(const AtlasArc& arc) {
+    std::vector<QPointF> projectArc(const AtlasArc& arc, int& count) const {
         std::vector<Span> spans;
         const std::vector<std::size_t> kept = keptPoints(arc, spans);
         std::vector<QPointF> out;
         out.reserve(kept.size());
-        out.push_back(project(arc.points[kept[0]]));
+        out.push_back(project(arc.points[kept[0]], count));
         for (std::size_t k = 1; k < kept.size(); ++k) {
             const std::size_t a = kept[k - 1];
             const std::size_t b = kept[k];
-            const QPointF pb = project(arc.points[b]);
+            const QPointF pb = project(arc.points[b], count);
             const bool near =
                 std::min(spans[a].angle, spans[b].angle) * meanEarthRadiusKm < reachKm_;
             if (near) {
-                densify(arc.points[a], arc.points[b], out.back(), pb, 0, out);
+                densify(arc.points[a], arc.points[b], out.back(), pb, 0, out, count);
             }
             out.push_back(pb);
         }
@@ -138,7 +163,8 @@ private:
 
     // Adds the points between a and b (not b itself), halving along the geodesic until every
     // step on the plane is short.
-    void densify(LatLon a, LatLon b, QPointF pa, QPointF pb, int depth, std::vector<QPointF>& out) {
+    void densify(LatLon a, LatLon b, QPointF pa, QPointF pb, int depth, std::vector<QPointF>& out,
+                 int& count) const {
         if (QLineF(pa, pb).length() <= longestStepKm_) {
             return;
         }
@@ -153,10 +179,10 @@ private:
         earth.Inverse(a.lat, a.lon, b.lat, b.lon, metres, azi1, azi2);
         LatLon middle;
         earth.Direct(a.lat, a.lon, azi1, metres / 2, middle.lat, middle.lon);
-        const QPointF pm = project(middle);
-        densify(a, middle, pa, pm, depth + 1, out);
+        const QPointF pm = project(middle, count);
+        densify(a, middle, pa, pm, depth + 1, out, count);
         out.push_back(pm);
-        densify(middle, b, pm, pb, depth + 1, out);
+        densify(middle, b, pm, pb, depth + 1, out, count);
     }
 
     // A step that no halving shortens passes through the antipode, which is the whole rim:
@@ -184,18 +210,8 @@ private:
 };
 
 std::vector<QPointF> RingOnPlane(Projector& projector, const ArcRing& ring) {
-    std::vector<QPointF> points;
-    for (const ArcRef ref : ring) {
-        const auto& arc = projector.arc(ref >= 0 ? ref : ~ref);
-        // An arc's first point repeats the last point of the arc before it.
-        const std::size_t skip = points.empty() ? 0 : 1;
-        if (ref >= 0) {
-            points.insert(points.end(), arc.begin() + skip, arc.end());
-        } else {
-            points.insert(points.end(), arc.rbegin() + skip, arc.rend());
-        }
-    }
-    return points;
+    return JoinedRing<QPointF>(
+        ring, [&](int index) -> const std::vector<QPointF>& { return projector.arc(index); });
 }
 
 // How often the ring goes round the station, anticlockwise positive.
@@ -233,6 +249,27 @@ void AddRing(const std::vector<QPointF>& ring, QPainterPath& path) {
 
 ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radiusKm) {
     Projector projector(atlas, station, radiusKm);
+    std::vector<bool> needed(atlas.arcs.size(), false);
+    for (const AtlasPolygon& polygon : atlas.land) {
+        if (projector.mayShow(polygon.bounds)) {
+            for (const ArcRing& ring : polygon.rings) {
+                for (const ArcRef ref : ring) {
+                    needed[ArcIndex(ref)] = true;
+                }
+            }
+        }
+    }
+    for (const int index : atlas.borderArcs) {
+        needed[index] = needed[index] || projector.mayShow(atlas.arcs[index].bounds);
+    }
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        if (needed[i]) {
+            indexes.push_back(static_cast<int>(i));
+        }
+    }
+    projector.projectAll(indexes);
+
     ProjectedWorld world;
     world.land.setFillRule(Qt::OddEvenFill);
     for (const AtlasPolygon& polygon : atlas.land) {

@@ -108,11 +108,18 @@ public:
         painter_.fillRect(QRectF(0, 0, spec_.side, spec_.side), palette.outside);
         QPainterPath disc;
         disc.addEllipse(centre_, radiusPx_, radiusPx_);
-        painter_.setClipPath(disc);
         painter_.fillPath(disc, palette.sea);
-        painter_.fillPath(planeToPixels_.map(world.land), palette.land);
-        painter_.strokePath(planeToPixels_.map(world.coast), QPen(coastColour, 0.8));
-        painter_.strokePath(planeToPixels_.map(world.borders), QPen(borderColour, 0.6));
+        painter_.save();
+        painter_.setTransform(planeToPixels_);
+        painter_.fillPath(world.land, palette.land);
+        // Cosmetic pens: widths in pixels whatever the scale, drawn by Qt's quick line drawer.
+        QPen coast(coastColour, 1);
+        coast.setCosmetic(true);
+        painter_.strokePath(world.coast, coast);
+        QPen border(borderColour, 1);
+        border.setCosmetic(true);
+        painter_.strokePath(world.borders, border);
+        painter_.restore();
     }
 
     void distanceRings() {
@@ -166,7 +173,13 @@ public:
     }
 
     void rimAndStation() {
-        painter_.setClipping(false);
+        // What was drawn beyond the radius is covered here: cheaper than clipping every path to
+        // the disc.
+        QPainterPath beyond;
+        beyond.setFillRule(Qt::OddEvenFill);
+        beyond.addRect(QRectF(0, 0, spec_.side, spec_.side));
+        beyond.addEllipse(centre_, radiusPx_, radiusPx_);
+        painter_.fillPath(beyond, MapPalette().outside);
         painter_.setBrush(Qt::NoBrush);
         painter_.setPen(QPen(rimColour, 1.5));
         painter_.drawEllipse(centre_, radiusPx_ - 0.75, radiusPx_ - 0.75);

@@ -206,19 +206,6 @@ std::vector<int> SharedArcs(const QJsonObject& countries, std::size_t arcCount) 
     return shared;
 }
 
-bool RingHolds(const std::vector<LatLon>& ring, LatLon place) {
-    bool inside = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const LatLon& a = ring[i];
-        const LatLon& b = ring[j];
-        if ((a.lat > place.lat) != (b.lat > place.lat) &&
-            place.lon < (b.lon - a.lon) * (place.lat - a.lat) / (b.lat - a.lat) + a.lon) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
 WorldAtlas Decode(const QJsonObject& root) {
     if (root.value(QStringLiteral("type")).toString() != QLatin1String("Topology")) {
         throw Malformed{QStringLiteral("type")};
@@ -257,28 +244,8 @@ double AngleBetween(const UnitVector& a, const UnitVector& b) {
 }
 
 std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring) {
-    std::vector<LatLon> points;
-    for (const ArcRef ref : ring) {
-        const auto& arc = atlas.arcs[ArcIndex(ref)].points;
-        const std::size_t skip = points.empty() ? 0 : 1;
-        if (ref >= 0) {
-            points.insert(points.end(), arc.begin() + skip, arc.end());
-        } else {
-            points.insert(points.end(), arc.rbegin() + skip, arc.rend());
-        }
-    }
-    return points;
-}
-
-bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place) {
-    bool inside = false;
-    for (const ArcRing& ring : polygon.rings) {
-        const std::vector<LatLon> points = RingPoints(atlas, ring);
-        if (!points.empty() && RingHolds(points, place)) {
-            inside = !inside;
-        }
-    }
-    return inside;
+    return JoinedRing<LatLon>(
+        ring, [&](int index) -> const std::vector<LatLon>& { return atlas.arcs[index].points; });
 }
 
 AtlasScale AtlasScaleForRadius(double radiusKm) {

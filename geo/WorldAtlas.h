@@ -49,13 +49,28 @@ struct WorldAtlas {
     std::vector<int> borderArcs; // arcs between two countries, not along a coast
 };
 
-// The points of a ring in order, each arc's first point dropped after the first arc (it
-// repeats the last point of the arc before).
-std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring);
+inline int ArcIndex(ArcRef ref) {
+    return ref >= 0 ? ref : ~ref;
+}
 
-// Whether the place lies in the polygon, by the crossing rule on longitude and latitude, which
-// is how Natural Earth draws its rings (Antarctica is closed along the meridian and the pole).
-bool PolygonHolds(const WorldAtlas& atlas, const AtlasPolygon& polygon, LatLon place);
+// The points of a ring's arcs in order, each arc after the first without its first point (it
+// repeats the last point of the arc before); arcOf(index) gives an arc's points.
+template <typename Point, typename ArcOf>
+std::vector<Point> JoinedRing(const ArcRing& ring, ArcOf&& arcOf) {
+    std::vector<Point> points;
+    for (const ArcRef ref : ring) {
+        const std::vector<Point>& arc = arcOf(ArcIndex(ref));
+        const std::size_t skip = points.empty() ? 0 : 1;
+        if (ref >= 0) {
+            points.insert(points.end(), arc.begin() + skip, arc.end());
+        } else {
+            points.insert(points.end(), arc.rbegin() + skip, arc.rend());
+        }
+    }
+    return points;
+}
+
+std::vector<LatLon> RingPoints(const WorldAtlas& atlas, const ArcRing& ring);
 
 enum class AtlasScale { Medium, Large }; // 1:50m, 1:10m
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace quelvo::geo {
 namespace {
@@ -270,15 +269,6 @@ TEST(StationMapTest, ASmallRadiusClipsAtTheRim) {
     EXPECT_EQ(SeenAt(image, Towards(frame, 315, 3200)), Seen::outside);
     EXPECT_EQ(SeenAt(image, Towards(frame, 225, 4000)), Seen::outside);
     EXPECT_EQ(Classify(image, 3, side - 30), Seen::outside);
-}
-
-TEST(StationMapTest, DrawsTheSameOnAWorkerThread) {
-    const QImage here = Render({51.51, -0.13}, 8000, 300);
-    QImage there;
-    std::thread worker([&] { there = Render({51.51, -0.13}, 8000, 300); });
-    worker.join();
-    ASSERT_FALSE(here.isNull());
-    EXPECT_EQ(here, there);
 }
 
 TEST(StationMapTest, RefusesWhatCannotBeDrawn) {

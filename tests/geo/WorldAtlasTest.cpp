@@ -58,8 +58,6 @@ TEST(WorldAtlasTest, DecodesDeltaEncodedArcsPolygonsAndSharedBorders) {
     EXPECT_EQ(RingPoints(atlas, ArcRing{2, -1}), east);
 
     EXPECT_EQ(atlas.borderArcs, std::vector<int>{0});
-    EXPECT_TRUE(PolygonHolds(atlas, atlas.land[0], {0, 25}));
-    EXPECT_FALSE(PolygonHolds(atlas, atlas.land[0], {0, 35}));
     // The bounding cap holds every point.
     for (const LatLon& p : outline) {
         EXPECT_LE(AngleBetween(DirectionOf(p), atlas.land[0].bounds.centre),
