@@ -2,9 +2,9 @@
 // the pointer on them, turning to a place, and the picture files when the settings are absent
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
+#include "geo/StationProjection.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
-#include "geo/StationProjection.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
@@ -38,7 +38,7 @@ namespace {
 constexpr int deadlineMs = 20000;
 constexpr int statusBoxId = 1052;
 
-// A client area of 830 x 893: a map box of 800 x 800. The linear equation puts AD 500 at
+// A window of about 830 x 893: a map box of about 800 x 800. The linear equation puts AD 500 at
 // 180 degrees; the tests that read a bearing from the target AD set their own.
 constexpr const char* baseProfile = "[Settings]\n"
                                     "com_p=1\n"
@@ -103,6 +103,11 @@ private:
     void startWindow(const QString& dataFolder = QStringLiteral(QUELVO_WORLD_ATLAS_DIR),
                      bool withUnit = false);
     bool generatedMapShown() const;
+    // The side of a square map fitted into the window's map box.
+    int squareSide() const {
+        const MapBox box = mapBox({window_->width(), window_->height()});
+        return std::min(box.width, box.height);
+    }
     QColor mapCentreColor() const;
     void chooseFromContextMenu(const char* item);
     // Messages with this text; without a unit the port's own failure is shown too.
@@ -223,7 +228,7 @@ void StationWindowTest::withoutAStationOrGenerateTheMapFileShows() {
     QFETCH(QString, settings);
     writeProfile(settings.toStdString());
     startWindow();
-    QCOMPARE(window_->state().drawnMapWidth, 800);
+    QCOMPARE(window_->state().drawnMapWidth, squareSide());
     QVERIFY(!window_->stationMaps().shownFrame());
     QVERIFY(NearColor(mapCentreColor().rgb(), pictureColor));
     QTest::mouseMove(window_.get(), QPoint(400, 400));
@@ -235,7 +240,7 @@ void StationWindowTest::aGeneratedMapReplacesThePicture() {
     writeProfile(tokyoStation);
     startWindow();
     QTRY_VERIFY_WITH_TIMEOUT(generatedMapShown(), deadlineMs);
-    QCOMPARE(window_->state().drawnMapWidth, 800);
+    QCOMPARE(window_->state().drawnMapWidth, squareSide());
     QTRY_VERIFY_WITH_TIMEOUT(!NearColor(mapCentreColor().rgb(), pictureColor), deadlineMs);
 
     // A smaller window gets a map of its own size.
