@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws docs/main-window.png: the program on a virtual X server against the simulated unit,
-# after a click on the map to the north-east, once the rotator has turned there.
+# with the demo's station in Tokyo and its generated world map, after a click on the map to
+# the north-east, once the rotator has turned there.
 # Needs: a build in BUILD (default build), xvfb-run, xdotool, imagemagick.
 #   docs/make-screenshot.sh [BUILD]
 set -euo pipefail
@@ -16,15 +17,15 @@ trap 'rm -rf "$work"' EXIT
 [Settings]
 mainleft=0
 maintop=0
-mainright=640
-mainbottom=480
+mainright=820
+mainbottom=720
 INI
     scripts/starting-profile.sh
 } >"$work/quelvo.ini"
 
 cat >"$work/shoot.sh" <<'SH'
 set -euo pipefail
-cd "$BUILD/maps"
+cd "$WORK"
 QUELVO_PROFILE=$WORK/quelvo.ini "$BUILD/app/quelvo" --simulate &
 program=$!
 window=
@@ -33,13 +34,13 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 sleep 2
-# The map centre of map1.jpg in a 640 x 480 client area is (208, 271): click up and right.
-xdotool mousemove 308 171 click 1
+# The map centre in an 820 x 720 client area is (328, 391): click up and right.
+xdotool mousemove 428 291 click 1
 # The simulated rotator turns 6 degrees a second: give it the whole way.
 sleep 30
 import -window "$window" "$OUT"
 kill -TERM "$program"
 wait "$program"
 SH
-BUILD=$build WORK=$work OUT=$out xvfb-run -a -s "-screen 0 800x600x24" bash "$work/shoot.sh"
+BUILD=$build WORK=$work OUT=$out xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/shoot.sh"
 echo "wrote $out"

@@ -3,6 +3,7 @@
 // spells a section name, a key name or a default.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace quelvo {
@@ -55,6 +56,7 @@ inline constexpr std::array<TextKey, 3> mapCaption{{
     {"STR", "MAP2", "MAP2"},
     {"STR", "MAP3", "MAP3"},
 }};
+inline constexpr std::size_t mapCaptionMaxBytes = 63;
 
 // Usable AD range and the calibration rows, kept as the texts the operator typed.
 inline constexpr TextKey minAd{"AZ", "min", ""};
@@ -100,6 +102,29 @@ inline constexpr TextKey networkAddress{"Network", "address", "127.0.0.1"};
 inline constexpr IntKey networkPort{"Network", "port", 4533};
 inline constexpr IntKey networkPark{"Network", "park", 0};
 inline constexpr TextKey networkAllow{"Network", "allow", ""};
+
+// [Station]: the operator's own place, for the generated maps and for turning to a place.
+// lat/lon (decimal degrees, north and east positive) win over locator when both are set.
+inline constexpr TextKey stationLocator{"Station", "locator", ""};
+inline constexpr TextKey stationLatitude{"Station", "lat", ""};
+inline constexpr TextKey stationLongitude{"Station", "lon", ""};
+inline constexpr TextKey stationName{"Station", "name", ""};
+
+// [Map1]..[Map3]: generate=1 shows a map drawn around the station instead of the picture
+// file; radius is the distance in km at the edge of its inscribed circle.
+inline constexpr std::array<IntKey, 3> mapGenerate{{
+    {"Map1", "generate", 0},
+    {"Map2", "generate", 0},
+    {"Map3", "generate", 0},
+}};
+inline constexpr std::array<IntKey, 3> mapRadius{{
+    {"Map1", "radius", 20000},
+    {"Map2", "radius", 3000},
+    {"Map3", "radius", 500},
+}};
+inline constexpr int minMapRadiusKm = 100;
+// Half the Earth's meridian: the antipode lies at this distance.
+inline constexpr int maxMapRadiusKm = 20037;
 
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";

@@ -20,7 +20,7 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 echo "-- the unpacked program"
 tests/app/command_line.sh "$root/usr/bin/quelvo"
-tests/smoke/program_smoke.sh "$root/usr/bin/quelvo" "$root" --installed
+tests/smoke/program_smoke.sh "$root/usr/bin/quelvo" --installed
 "$root/usr/bin/quelvo" --make-map --locator PM95 --radius 20000 --size 300 -o "$root/map.png"
 [[ -s $root/map.png ]] || { echo "the unpacked program drew no map from its installed data"; exit 1; }
 echo "the unpacked program drew a station map from its installed data"

@@ -8,6 +8,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "profile/TextEncoding.h"
+#include "station/StationSettings.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
@@ -22,6 +23,8 @@
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
+#include "ui/station/StationDialog.h"
+#include "ui/station/TurnToPlaceDialog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -35,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 
 namespace quelvo::ui {
 
@@ -70,6 +74,14 @@ int mapIndexOfControl(int id) {
 
 // Shown when the configured rotctld server cannot listen; the reason goes under it.
 constexpr std::string_view networkServerFailedText = "rotctld サーバーを開始できませんでした";
+
+// Shown when a generated map cannot be drawn; the reason goes under it.
+constexpr std::string_view generatedMapFailedText =
+    "地図を生成できませんでした。地図ファイルを表示します。";
+
+// Turning to a place measures from the station.
+constexpr std::string_view noStationText =
+    "局の位置が設定されていません。「局の位置と地図」で設定してください。";
 
 // Appended to the window title while network clients are connected.
 QString NetworkClientsText(int count) {
@@ -114,6 +126,11 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
 
     connect(rotctlServer_.get(), &net::RotctlServer::clientCountChanged, this,
             &MainWindow::showNetworkClients);
+    // A map drawn in the background replaces the picture shown meanwhile, of another shape.
+    connect(&stationMaps_, &StationMaps::mapReady, this, [this] { requestRepaint(true); });
+    connect(&stationMaps_, &StationMaps::mapFailed, this, &MainWindow::showGeneratedMapFailure);
+    // The place under the pointer on a generated map.
+    setMouseTracking(true);
     reconnectTimer_ = new QTimer(this);
     connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
     heartbeatTimer_ = new QTimer(this);
@@ -240,6 +257,7 @@ QMargins MainWindow::frameNow() const {
 }
 
 void MainWindow::OnInitDialog() {
+    stationMaps_.setSettings(station::ReadStationSettings(profile_));
     setMapSelector(state_.mapIndex);
     showNormal();
     running_ = true;
@@ -358,6 +376,37 @@ void MainWindow::startNetworkServer() {
     }
 }
 
+void MainWindow::openStationDialog() {
+    StationDialog dialog(stationMaps_.settings(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const station::StationSettings values = dialog.settings();
+    station::WriteStationSettings(profile_, values);
+    stationMaps_.setSettings(values);
+    applyMapCaptions();
+    requestRepaint(true);
+}
+
+void MainWindow::openTurnToPlace() {
+    const auto& station = stationMaps_.place();
+    if (!station) {
+        messages_.showWarning(noStationText);
+        return;
+    }
+    TurnToPlaceDialog dialog(station->place, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosenBearing()) {
+        return;
+    }
+    showText(statusBox_,
+             ToQString(TurnToBearing(*dialog.chosenBearing(), controller_, state_, profile_)));
+}
+
+void MainWindow::showGeneratedMapFailure(const QString& message) {
+    messages_.showWarningWithDetail(generatedMapFailedText, message.toStdString());
+    requestRepaint(true);
+}
+
 void MainWindow::showNetworkClients(int count) {
     networkClients_ = count;
     showLinkState(link_.state());
@@ -441,7 +490,22 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
     menu.addAction(QString::fromUtf8(calibrationPlotMenuText), this,
                    &MainWindow::showCalibrationPlot);
+    menu.addAction(QString::fromUtf8(stationMenuText), this, &MainWindow::openStationDialog);
+    menu.addAction(QString::fromUtf8(turnToPlaceMenuText), this, &MainWindow::openTurnToPlace);
     menu.exec(event->globalPos());
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QString text = stationMaps_.placeText(event->position().toPoint());
+    if (text != pointerText_) {
+        pointerText_ = text;
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(event->globalPosition().toPoint(), text, this);
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 // The second press of a double-click arrives as a double-click, which the window leaves
@@ -470,9 +534,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QImage* generated = stationMaps_.mapToShow(state_.mapIndex, size());
     const auto drawn =
         mapPainter_.paint(painter, size(), state_.mapIndex, state_.currentBearing.load(), profile_,
-                          eraseBackground_, palette().window());
+                          eraseBackground_, palette().window(), generated);
     if (drawn) {
         state_.drawnMapWidth = drawn->width();
         state_.drawnMapHeight = drawn->height();

@@ -14,6 +14,7 @@
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
+#include "ui/station/StationMaps.h"
 
 #include <QMargins>
 #include <QRect>
@@ -68,12 +69,16 @@ public:
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
     const std::string& rLineText() const { return rLineText_; }
+    StationMaps& stationMaps() { return stationMaps_; }
+    // What the pointer shows over a generated map; empty elsewhere.
+    const QString& pointerText() const { return pointerText_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +101,9 @@ private:
     CalibrationPlotWindow& calibrationPlot();
     void showCalibrationPlot();
     void startNetworkServer();
+    void openStationDialog();
+    void openTurnToPlace();
+    void showGeneratedMapFailure(const QString& message);
     void showNetworkClients(int count);
     void onMapSelected(int index);
     void showLinkState(LinkState linkState);
@@ -127,6 +135,8 @@ private:
     std::unique_ptr<net::RotctlServer> rotctlServer_;
     int networkClients_ = 0;
     MapPainter mapPainter_;
+    StationMaps stationMaps_;
+    QString pointerText_;
     QTimer* reconnectTimer_ = nullptr;
     CalibrationPlotWindow* calibrationPlot_ = nullptr;
     // Tells the link's watchdog that this thread still answers.

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# The program itself, as an operator starts it: quelvo --simulate with the sample maps, left
-# running a few seconds, then ended by SIGTERM as a logout would. It must exit cleanly, stop
-# the rotator and store the window placement in the profile.
-#   program_smoke.sh PROGRAM FOLDER [--installed]
-# With --installed the program is an installed one: it must keep its profile in the XDG
-# configuration folder of a fresh home, making the folder, and find its installed help file.
+# The program itself, as an operator starts it: quelvo --simulate, left running a few seconds,
+# then ended by SIGTERM as a logout would. It must exit cleanly, stop the rotator and store the
+# window placement in the profile.
+#   program_smoke.sh PROGRAM STARTING_PROFILE_SCRIPT
+#       starts with the demo's profile (a station and its generated maps);
+#   program_smoke.sh PROGRAM --installed
+#       an installed program on a fresh home: it must keep its profile in the XDG
+#       configuration folder, making the folder, and find its installed help file.
 set -euo pipefail
 program=$1
-maps=$2
-installed=${3:-}
+mode=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
-if [[ $installed == --installed ]]; then
+if [[ $mode == --installed ]]; then
     export HOME=$work/home
     unset QUELVO_PROFILE XDG_CONFIG_HOME
     mkdir "$HOME"
@@ -21,9 +22,10 @@ if [[ $installed == --installed ]]; then
 else
     export QUELVO_PROFILE=$work/quelvo.ini
     profile=$QUELVO_PROFILE
+    "$mode" >"$profile"
 fi
 
-cd "$maps"
+cd "$work"
 "$program" --simulate >"$work/out.log" 2>&1 &
 pid=$!
 sleep 3
@@ -35,7 +37,7 @@ cat "$work/out.log"
 [[ $status -eq 0 ]] || { echo "quelvo exited with $status after SIGTERM"; exit 1; }
 [[ -f $profile ]] || { echo "no profile at $profile"; exit 1; }
 grep -q '^mainright=' "$profile" || { echo "no placement stored"; cat "$profile"; exit 1; }
-if [[ $installed == --installed ]]; then
+if [[ $mode == --installed ]]; then
     help=$(sed -n 's/^quelvo.ui: profile .* help //p' "$work/out.log")
     [[ $help == */share/quelvo/quelvo-help.html && -f $help ]] ||
         { echo "the installed help file was not found: '$help'"; exit 1; }

@@ -14,15 +14,15 @@ namespace quelvo {
 
 namespace {
 
-std::size_t mapSlot(int mapIndex) {
-    return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
-}
-
 QPoint toQPoint(PixelPoint point) {
     return QPoint(point.x, point.y);
 }
 
 } // namespace
+
+std::size_t mapSlot(int mapIndex) {
+    return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
+}
 
 QString mapFileName(int mapIndex) {
     return QStringLiteral("map%1.jpg").arg(mapSlot(mapIndex) + 1);
@@ -30,11 +30,13 @@ QString mapFileName(int mapIndex) {
 
 std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapIndex,
                                        int currentBearing, const SettingsReader& settings,
-                                       bool eraseBackground, const QBrush& background) {
+                                       bool eraseBackground, const QBrush& background,
+                                       const QImage* generated) {
     if (eraseBackground) {
         painter.fillRect(QRect(QPoint(0, 0), client), background);
     }
-    const QImage* picture = picture_.load(mapFileName(mapIndex).toStdU16String());
+    const QImage* picture =
+        generated != nullptr ? generated : picture_.load(mapFileName(mapIndex).toStdU16String());
     if (picture == nullptr) {
         return std::nullopt;
     }
@@ -43,8 +45,15 @@ std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapI
     if (!fit) {
         return QSize(0, 0);
     }
-    painter.drawImage(QPoint(mapLeft, mapTop),
-                      picture_.scaled(fit->drawn.width, fit->drawn.height));
+    const QSize drawn(fit->drawn.width, fit->drawn.height);
+    if (generated == nullptr) {
+        painter.drawImage(QPoint(mapLeft, mapTop), picture_.scaled(drawn.width(), drawn.height()));
+    } else if (generated->size() == drawn) {
+        painter.drawImage(QPoint(mapLeft, mapTop), *generated);
+    } else {
+        // A map of an earlier size, until the one of this size has been drawn.
+        painter.drawImage(QRect(QPoint(mapLeft, mapTop), drawn), *generated);
+    }
 
     const int colorref = settings.readInt(keys::needleColor[mapSlot(mapIndex)]);
     // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.

@@ -9,9 +9,14 @@
 #include <QPainter>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 namespace quelvo {
+
+// The map selector entry (0..2) that shows for mapIndex: 1 and 2 as they are, every other
+// value as 0.
+std::size_t mapSlot(int mapIndex);
 
 // "map1.jpg" for mapIndex 0 and every value other than 1 and 2, "map2.jpg", "map3.jpg",
 // relative to the working directory.
@@ -31,9 +36,12 @@ public:
     //
     // The needle colour (keys::needleColor) and width (keys::needleWidth) are read from
     // settings at every call.
+    //
+    // generated, when given, is shown instead of the map file, fitted as a picture of its
+    // size; drawn as it is when it already has the drawn size.
     std::optional<QSize> paint(QPainter& painter, QSize client, int mapIndex, int currentBearing,
                                const SettingsReader& settings, bool eraseBackground,
-                               const QBrush& background);
+                               const QBrush& background, const QImage* generated = nullptr);
 
 private:
     MapPicture picture_;

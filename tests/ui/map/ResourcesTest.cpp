@@ -1,10 +1,7 @@
 #include "tests/support/GuiEnvironment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
-#include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -19,30 +16,6 @@ TEST(ResourcesTest, IconIsLinkedIn) {
     EXPECT_EQ(icon.width(), icon.height());
     EXPECT_GE(icon.width(), 64);
 }
-
-struct SampleMap {
-    const char* name;
-    QSize size;
-};
-
-class SampleMapTest : public ::testing::TestWithParam<SampleMap> {};
-
-// The three sample maps are real JPEG pictures of different shapes.
-TEST_P(SampleMapTest, IsAJpegOfItsSize) {
-    QImageReader reader(QDir(QStringLiteral(QUELVO_MAPS_DIR)).filePath(GetParam().name));
-    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    const QImage picture = reader.read();
-    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(picture.size(), GetParam().size);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, SampleMapTest,
-                         ::testing::Values(SampleMap{"map1.jpg", {800, 800}},
-                                           SampleMap{"map2.jpg", {1024, 768}},
-                                           SampleMap{"map3.jpg", {600, 900}}),
-                         [](const auto& info) {
-                             return std::string("map") + std::to_string(info.index + 1);
-                         });
 
 TEST(ResourcesTest, HelpPageLiesBesideTheProgramInBothLanguages) {
     QFile page(QStringLiteral(QUELVO_HELP_PAGE));

@@ -1,0 +1,33 @@
+#include "station/PathText.h"
+
+#include <cmath>
+
+namespace quelvo::station {
+
+namespace {
+
+constexpr long long fullTurnTenths = 3600;
+
+} // namespace
+
+std::string BearingText(double bearing) {
+    long long tenths = std::llround(bearing * 10) % fullTurnTenths;
+    if (tenths < 0) {
+        tenths += fullTurnTenths;
+    }
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "°";
+}
+
+std::string DistanceText(double km) {
+    const std::string digits = std::to_string(std::llround(std::fabs(km)));
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text + " km";
+}
+
+} // namespace quelvo::station

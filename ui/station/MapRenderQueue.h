@@ -1,0 +1,87 @@
+#pragma once
+// Draws the generated maps on a worker thread, one at a time, and keeps the last drawn map of
+// each map selector entry. The newest request wins: a request made while a map is being drawn
+// waits, and requests it replaces are never drawn. Runs on the window's thread; only the
+// render function runs on the worker.
+
+#include <QFutureWatcher>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quelvo::ui {
+
+// Everything a generated map depends on; a map is kept while its request holds.
+struct MapRequest {
+    double latitude = 0;
+    double longitude = 0;
+    int radiusKm = 0;
+    int size = 0; // the square's side in pixels
+    std::string name;
+    std::string locator;
+    QString dataFolder; // the world-atlas files; empty for the program's own
+
+    // The same place and radius: a map of another size still shows the right directions.
+    bool samePlace(const MapRequest& other) const;
+    friend bool operator==(const MapRequest&, const MapRequest&) = default;
+};
+
+// A drawn map, or a null image and why it could not be drawn.
+struct RenderResult {
+    QImage image;
+    QString error;
+};
+
+class MapRenderQueue final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int slotCount = 3;
+    // Called on a worker thread; it must not touch the window.
+    using RenderFunction = std::function<RenderResult(const MapRequest&)>;
+
+    explicit MapRenderQueue(RenderFunction render, QObject* parent = nullptr);
+    // Waits for a map being drawn: the worker must not outlive what it renders into.
+    ~MapRenderQueue() override;
+
+    // The map to show for the request: the drawn one when it is ready, meanwhile one of the
+    // same place and radius at another size, else nothing (show the picture file). Starts
+    // drawing what is missing, unless drawing this place and radius has failed already.
+    const QImage* mapFor(int slot, const MapRequest& request);
+
+    // True when the last map drawn for the slot is the one asked for.
+    bool isReady(int slot, const MapRequest& request) const;
+
+signals:
+    // A map has been drawn: repaint.
+    void mapReady(int slot);
+    // Drawing failed (a data file missing or unreadable); the entry shows its picture.
+    void mapFailed(int slot, const QString& message);
+
+private:
+    struct Job {
+        int slot = 0;
+        MapRequest request;
+        friend bool operator==(const Job&, const Job&) = default;
+    };
+    struct Slot {
+        std::optional<MapRequest> drawnFor;
+        QImage image;
+        std::optional<MapRequest> failedFor;
+    };
+
+    void start(const Job& job);
+    void finished();
+
+    RenderFunction render_;
+    QFutureWatcher<RenderResult> watcher_;
+    std::optional<Job> running_;
+    std::optional<Job> waiting_;
+    std::array<Slot, slotCount> slots_;
+};
+
+} // namespace quelvo::ui

@@ -1,0 +1,44 @@
+#pragma once
+// "指定地点へ回す": the operator names a place (a locator, "lat,lon" or a reference place), sees
+// the short and the long path from the station, and picks the one to turn by. The dialog
+// hands back the bearing; the caller turns through the one go-to entry.
+
+#include "geo/LatLon.h"
+#include "geo/Paths.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quelvo::ui {
+
+inline constexpr const char* turnToPlaceMenuText = "指定地点へ回す(&T)...";
+
+class TurnToPlaceDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TurnToPlaceDialog(geo::LatLon station, QWidget* parent = nullptr);
+
+    // The bearing of the path chosen; set once the dialog has been accepted.
+    std::optional<double> chosenBearing() const { return chosen_; }
+    // The paths to the place entered, nothing while the entry is not a place.
+    std::optional<geo::GreatCirclePaths> paths() const { return paths_; }
+
+private:
+    void showPaths();
+    void choose(bool longPath);
+
+    geo::LatLon station_;
+    QLineEdit* place_ = nullptr;
+    QLabel* result_ = nullptr;
+    QPushButton* shortPath_ = nullptr;
+    QPushButton* longPath_ = nullptr;
+    std::optional<geo::GreatCirclePaths> paths_;
+    std::optional<double> chosen_;
+};
+
+} // namespace quelvo::ui
