@@ -165,8 +165,9 @@ RotctlSession::CommandHandler RotctlListener::handOffFor(std::uint64_t id) const
 
 void RotctlListener::serve(Client& client) {
     QTcpSocket* socket = client.socket;
+    const std::uint64_t id = client.id;
     const auto reply = replyTo(socket);
-    const auto handOff = handOffFor(client.id);
+    const auto handOff = handOffFor(id);
     while (!client.session.waiting() && !client.session.wantsClose() &&
            socket->bytesAvailable() > 0) {
         char chunk[readChunkBytes];
@@ -184,7 +185,10 @@ void RotctlListener::serve(Client& client) {
             return;
         }
     }
-    if (client.session.wantsClose()) {
+    // Out now rather than on the next turn of the event loop. A failed write aborts the
+    // socket, which removes the client.
+    socket->flush();
+    if (findClient(id) != nullptr && client.session.wantsClose()) {
         socket->disconnectFromHost();
     }
 }
