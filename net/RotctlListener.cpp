@@ -2,158 +2,247 @@
 
 #include "net/NetLog.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace quelvo::net {
 
 namespace {
 
 // A client that does not read its replies is closed before they pile up beyond this.
-constexpr qint64 maxUnsentReplyBytes = 64 * 1024;
+constexpr std::size_t maxUnsentReplyBytes = 64 * 1024;
 // Read at most this much at a time: while a command is out, the session keeps the lines of
-// one read, and the socket keeps no more than its read buffer.
-constexpr qint64 readChunkBytes = 4096;
-constexpr qint64 socketReadBufferBytes = 4 * readChunkBytes;
+// one read and the rest stays in the kernel.
+constexpr std::size_t readChunkBytes = 4096;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::string PeerText(const sockaddr_in& peer) {
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+    return text;
+}
+
+// An allow-list entry as an IPv4 address in network order: dotted, or IPv4 mapped in IPv6.
+bool ParseIpv4(const std::string& text, std::uint32_t& address) {
+    in_addr v4{};
+    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+        address = v4.s_addr;
+        return true;
+    }
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_V4MAPPED(&v6)) {
+        std::memcpy(&address, &v6.s6_addr[12], sizeof address);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct RotctlListener::Client {
-    Client(std::uint64_t id_, QTcpSocket* socket_, RotatorPort& rotator,
+    Client(std::uint64_t id_, int fd_, std::string peer_, RotatorPort& rotator,
            std::chrono::steady_clock::time_point now)
-        : id(id_), socket(socket_), session(rotator, RotatorLimits{}), lastActivity(now) {}
+        : id(id_), fd(fd_), peer(std::move(peer_)), session(rotator, RotatorLimits{}),
+          lastActivity(now) {}
 
     std::uint64_t id;
-    QTcpSocket* socket;
+    int fd;
+    std::string peer;
     RotctlSession session;
     std::chrono::steady_clock::time_point lastActivity;
+    // Replies the kernel has not taken yet.
+    std::string unsent;
+    // Closed, and removed at the end of the thread's turn.
+    bool dropped = false;
 };
 
 RotctlListener::RotctlListener(RotatorPort& rotator, HandOff handOff, CountChanged countChanged)
     : rotator_(rotator), handOff_(std::move(handOff)), countChanged_(std::move(countChanged)),
-      server_(new QTcpServer(this)), idleTimer_(new QTimer(this)),
+      wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       clock_([] { return std::chrono::steady_clock::now(); }) {
-    connect(server_, &QTcpServer::newConnection, this, &RotctlListener::onNewConnection);
-    connect(idleTimer_, &QTimer::timeout, this, &RotctlListener::closeIdleClients);
+    thread_ = std::thread([this] { run(); });
+    ::pthread_setname_np(thread_.native_handle(), "rotctld");
 }
 
 RotctlListener::~RotctlListener() {
-    close();
+    post([this] {
+        close();
+        stopping_ = true;
+    });
+    thread_.join();
+    ::close(wakeFd_);
 }
 
 void RotctlListener::post(TaskQueue::Task task) {
     if (tasks_.push(std::move(task))) {
-        QMetaObject::invokeMethod(this, "runTasks", Qt::QueuedConnection);
+        const std::uint64_t one = 1;
+        // Only a full counter refuses, and then the thread is awake anyway.
+        static_cast<void>(::write(wakeFd_, &one, sizeof one));
     }
 }
 
-void RotctlListener::runTasks() {
-    tasks_.runAll();
+void RotctlListener::run() {
+    auto nextIdleCheck = std::chrono::steady_clock::now() + idleCheckPeriod;
+    std::vector<pollfd> polled;
+    while (!stopping_) {
+        polled.clear();
+        polled.push_back({wakeFd_, POLLIN, 0});
+        polled.push_back({listenFd_, POLLIN, 0});
+        for (const auto& client : clients_) {
+            // A client with a command out is not read until its reply has come.
+            const short reading = client->session.waiting() ? 0 : POLLIN;
+            polled.push_back({client->fd,
+                              static_cast<short>(reading | (client->unsent.empty() ? 0 : POLLOUT)),
+                              0});
+        }
+        const auto untilIdleCheck = std::chrono::duration_cast<std::chrono::milliseconds>(
+            nextIdleCheck - std::chrono::steady_clock::now());
+        const int ready = ::poll(polled.data(), polled.size(),
+                                 static_cast<int>(std::max<long>(untilIdleCheck.count(), 0)));
+        if (ready < 0 && errno != EINTR) {
+            qCWarning(netLog) << "rotctld server stopped:" << std::strerror(errno);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= nextIdleCheck) {
+            nextIdleCheck = std::chrono::steady_clock::now() + idleCheckPeriod;
+            closeIdleClients();
+            continue;
+        }
+        if (ready <= 0) {
+            continue;
+        }
+        if (polled[0].revents != 0) {
+            std::uint64_t count = 0;
+            static_cast<void>(::read(wakeFd_, &count, sizeof count));
+            tasks_.runAll();
+            // The tasks may have changed the sockets: poll them afresh.
+            removeDropped();
+            continue;
+        }
+        // Clients in the order polled; those accepted now come after them.
+        const std::size_t polledClients = clients_.size();
+        for (std::size_t i = 0; i < polledClients; ++i) {
+            const short events = polled[i + 2].revents;
+            Client& client = *clients_[i];
+            if ((events & POLLOUT) != 0 && !client.dropped) {
+                send(client);
+            }
+            if ((events & (POLLIN | POLLHUP | POLLERR)) != 0 && !client.dropped) {
+                serve(client);
+            }
+        }
+        if (polled[1].revents != 0) {
+            accept();
+        }
+        removeDropped();
+    }
+    close();
 }
 
-bool RotctlListener::listen(const NetworkSettings& settings) {
+std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     close();
-    QHostAddress address;
-    if (!address.setAddress(FromStd(settings.address)) ||
-        address.protocol() != QAbstractSocket::IPv4Protocol) {
+    in_addr address{};
+    if (::inet_pton(AF_INET, settings.address.c_str(), &address) != 1) {
         errorText_ = "not an IPv4 address: " + settings.address;
         qCWarning(netLog) << "rotctld server not started:" << FromStd(errorText_);
-        return false;
+        return 0;
     }
-    loopbackOnly_ = address.isLoopback();
+    loopbackOnly_ = (ntohl(address.s_addr) >> 24) == 127;
     allow_ = settings.allow;
-    server_->setMaxPendingConnections(maxClients);
-    if (!server_->listen(address, static_cast<quint16>(settings.port))) {
-        errorText_ = server_->errorString().toStdString();
-        qCWarning(netLog) << "rotctld server not started on" << address.toString() << settings.port
-                          << ":" << server_->errorString();
-        return false;
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    bound.sin_addr = address;
+    bound.sin_port = htons(static_cast<std::uint16_t>(settings.port));
+    socklen_t length = sizeof bound;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    // A restart right after a close finds the port free.
+    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0 ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        errorText_ = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        qCWarning(netLog) << "rotctld server not started on" << settings.address.c_str()
+                          << settings.port << ":" << FromStd(errorText_);
+        return 0;
     }
+    listenFd_ = fd;
     errorText_.clear();
-    idleTimer_->start(idleCheckPeriod);
-    qCDebug(netLog) << "listening on" << address.toString() << server_->serverPort();
-    return true;
+    qCDebug(netLog) << "listening on" << settings.address.c_str() << ntohs(bound.sin_port);
+    return ntohs(bound.sin_port);
 }
 
 void RotctlListener::close() {
-    idleTimer_->stop();
-    server_->close();
-    const bool hadClients = !clients_.empty();
-    std::vector<std::unique_ptr<Client>> clients;
-    clients.swap(clients_);
-    for (auto& client : clients) {
-        client->socket->disconnect(this);
-        client->socket->abort();
-        client->socket->deleteLater();
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
     }
-    if (hadClients) {
-        countChanged();
+    for (auto& client : clients_) {
+        if (!client->dropped) {
+            drop(*client, nullptr);
+        }
     }
+    removeDropped();
 }
 
-quint16 RotctlListener::serverPort() const {
-    return server_->serverPort();
-}
-
-bool RotctlListener::isAllowed(const QString& peer) const {
-    const QHostAddress peerAddress(peer);
-    return std::any_of(allow_.begin(), allow_.end(), [&](const std::string& entry) {
-        return QHostAddress(FromStd(entry)).isEqual(peerAddress, QHostAddress::TolerantConversion);
+bool RotctlListener::isAllowed(std::uint32_t peer) const {
+    return std::any_of(allow_.begin(), allow_.end(), [peer](const std::string& entry) {
+        std::uint32_t address = 0;
+        return ParseIpv4(entry, address) && address == peer;
     });
 }
 
 RotctlListener::Client* RotctlListener::findClient(std::uint64_t id) const {
-    const auto found = std::find_if(clients_.begin(), clients_.end(),
-                                    [id](const auto& client) { return client->id == id; });
+    const auto found = std::find_if(clients_.begin(), clients_.end(), [id](const auto& client) {
+        return client->id == id && !client->dropped;
+    });
     return found == clients_.end() ? nullptr : found->get();
 }
 
-void RotctlListener::countChanged() const {
-    countChanged_(static_cast<int>(clients_.size()));
-}
-
-void RotctlListener::onNewConnection() {
-    while (server_->hasPendingConnections()) {
-        QTcpSocket* socket = server_->nextPendingConnection();
-        const QString peer = socket->peerAddress().toString();
+void RotctlListener::accept() {
+    for (;;) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        const std::string peerText = PeerText(peer);
         const char* refusal = nullptr;
-        if (!loopbackOnly_ && !isAllowed(peer)) {
+        if (!loopbackOnly_ && !isAllowed(peer.sin_addr.s_addr)) {
             refusal = "not in the allow list";
         } else if (static_cast<int>(clients_.size()) >= maxClients) {
             refusal = "too many clients";
         }
         if (refusal != nullptr) {
-            qCWarning(netLog) << "refused rotctl client" << peer << ":" << refusal;
-            socket->abort();
-            socket->deleteLater();
+            qCWarning(netLog) << "refused rotctl client" << peerText.c_str() << ":" << refusal;
+            ::close(fd);
             continue;
         }
-        qCDebug(netLog) << "rotctl client" << peer << "connected";
-        socket->setReadBufferSize(socketReadBufferBytes);
-        clients_.push_back(std::make_unique<Client>(nextClientId_++, socket, rotator_, clock_()));
-        const std::uint64_t id = clients_.back()->id;
-        connect(socket, &QTcpSocket::readyRead, this, [this, id] {
-            if (Client* client = findClient(id)) {
-                serve(*client);
-            }
-        });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { removeClient(socket); });
-        countChanged();
+        // Each reply is one small write that a client waits for.
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        qCDebug(netLog) << "rotctl client" << peerText.c_str() << "connected";
+        clients_.push_back(
+            std::make_unique<Client>(nextClientId_++, fd, peerText, rotator_, clock_()));
+        countChanged_(static_cast<int>(clients_.size()));
     }
-}
-
-RotctlSession::ReplyHandler RotctlListener::replyTo(QTcpSocket* socket) {
-    return [socket](const std::string& text) {
-        // One reply, one write.
-        socket->write(text.data(), static_cast<qint64>(text.size()));
-    };
 }
 
 RotctlSession::CommandHandler RotctlListener::handOffFor(std::uint64_t id) const {
@@ -164,72 +253,84 @@ RotctlSession::CommandHandler RotctlListener::handOffFor(std::uint64_t id) const
 }
 
 void RotctlListener::serve(Client& client) {
-    QTcpSocket* socket = client.socket;
-    const std::uint64_t id = client.id;
-    const auto reply = replyTo(socket);
-    const auto handOff = handOffFor(id);
-    while (!client.session.waiting() && !client.session.wantsClose() &&
-           socket->bytesAvailable() > 0) {
-        char chunk[readChunkBytes];
-        const qint64 got = socket->read(chunk, readChunkBytes);
-        if (got <= 0) {
-            break;
+    // Not read while its command is out: only a hang-up or an error is told now.
+    if (client.session.waiting()) {
+        drop(client, "disconnected");
+        return;
+    }
+    char chunk[readChunkBytes];
+    const ssize_t got = ::recv(client.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+        drop(client, "disconnected");
+        return;
+    }
+    if (got < 0) {
+        return;
+    }
+    client.lastActivity = clock_();
+    client.session.feed(
+        std::string_view(chunk, static_cast<std::size_t>(got)),
+        [&client](const std::string& reply) { client.unsent += reply; }, handOffFor(client.id));
+    send(client);
+}
+
+void RotctlListener::finish(std::uint64_t id, const std::string& reply) {
+    if (Client* client = findClient(id)) {
+        client->session.finish(
+            reply, [client](const std::string& text) { client->unsent += text; }, handOffFor(id));
+        send(*client);
+    }
+}
+
+void RotctlListener::send(Client& client) {
+    while (!client.unsent.empty()) {
+        const ssize_t sent = ::send(client.fd, client.unsent.data(), client.unsent.size(),
+                                    MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) {
+            continue;
         }
-        client.lastActivity = clock_();
-        client.session.feed(std::string_view(chunk, static_cast<std::size_t>(got)), reply, handOff);
-        if (socket->bytesToWrite() > maxUnsentReplyBytes) {
-            qCWarning(netLog) << "closed rotctl client" << socket->peerAddress().toString()
-                              << ": it does not read its replies";
-            // Emits disconnected, which removes the client.
-            socket->abort();
+        if (sent < 0 && errno != EAGAIN) {
+            drop(client, "disconnected");
             return;
         }
+        if (sent < 0) {
+            break;
+        }
+        client.unsent.erase(0, static_cast<std::size_t>(sent));
     }
-    // Out now rather than on the next turn of the event loop. A failed write aborts the
-    // socket, which removes the client.
-    socket->flush();
-    if (findClient(id) != nullptr && client.session.wantsClose()) {
-        socket->disconnectFromHost();
+    if (client.unsent.size() > maxUnsentReplyBytes) {
+        qCWarning(netLog) << "closed rotctl client" << client.peer.c_str()
+                          << ": it does not read its replies";
+        drop(client, nullptr);
+    } else if (client.session.wantsClose() && client.unsent.empty()) {
+        drop(client, "quit");
     }
 }
 
-void RotctlListener::finish(std::uint64_t id, const std::string& text) {
-    Client* client = findClient(id);
-    if (client == nullptr) {
-        return;
+void RotctlListener::drop(Client& client, const char* why) {
+    if (why != nullptr) {
+        qCDebug(netLog) << "rotctl client" << client.peer.c_str() << why;
     }
-    client->session.finish(text, replyTo(client->socket), handOffFor(id));
-    // What came meanwhile waits in the socket: readyRead will not say it again.
-    serve(*client);
+    ::close(client.fd);
+    client.dropped = true;
 }
 
-void RotctlListener::removeClient(QTcpSocket* socket) {
-    const auto found = std::find_if(clients_.begin(), clients_.end(), [socket](const auto& client) {
-        return client->socket == socket;
-    });
-    if (found == clients_.end()) {
-        return;
+void RotctlListener::removeDropped() {
+    const auto before = clients_.size();
+    std::erase_if(clients_, [](const auto& client) { return client->dropped; });
+    if (clients_.size() != before) {
+        countChanged_(static_cast<int>(clients_.size()));
     }
-    qCDebug(netLog) << "rotctl client disconnected";
-    clients_.erase(found);
-    socket->disconnect(this);
-    socket->deleteLater();
-    countChanged();
 }
 
 void RotctlListener::closeIdleClients() {
     const auto now = clock_();
-    std::vector<QTcpSocket*> idle;
-    for (const auto& client : clients_) {
-        if (now - client->lastActivity >= idleLimit) {
-            idle.push_back(client->socket);
+    for (auto& client : clients_) {
+        if (!client->dropped && now - client->lastActivity >= idleLimit) {
+            drop(*client, "idle, closed");
         }
     }
-    for (QTcpSocket* socket : idle) {
-        qCDebug(netLog) << "closed idle rotctl client" << socket->peerAddress().toString();
-        socket->abort();
-        removeClient(socket);
-    }
+    removeDropped();
 }
 
 } // namespace quelvo::net

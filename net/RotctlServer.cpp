@@ -8,7 +8,7 @@ namespace quelvo::net {
 
 RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
     : QObject(parent), rotator_(rotator),
-      listener_(new RotctlListener(
+      listener_(std::make_unique<RotctlListener>(
           rotator,
           [this](std::uint64_t client, const ParsedLine& command) {
               handToWindow(client, command);
@@ -16,17 +16,12 @@ RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
           [this](int count) {
               clientCount_ = count;
               postToWindow([this, count] { emit clientCountChanged(count); });
-          })) {
-    thread_.setObjectName(QStringLiteral("rotctld"));
-    listener_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, listener_, &QObject::deleteLater);
-    thread_.start();
-}
+          })) {}
 
 RotctlServer::~RotctlServer() {
-    close();
-    thread_.quit();
-    thread_.wait();
+    // Ends the thread and closes every client; commands still queued here are dropped with
+    // the tasks, which go after it.
+    listener_.reset();
 }
 
 template <class Work> auto RotctlServer::onServerThread(Work work) {
@@ -38,18 +33,16 @@ template <class Work> auto RotctlServer::onServerThread(Work work) {
 
 bool RotctlServer::listen(const NetworkSettings& settings) {
     struct Outcome {
-        bool listening;
-        quint16 port;
+        std::uint16_t port;
         std::string error;
     };
     const Outcome outcome = onServerThread([&] {
-        const bool listening = listener_->listen(settings);
-        return Outcome{listening, listening ? listener_->serverPort() : quint16{0},
-                       listener_->errorText()};
+        const std::uint16_t port = listener_->listen(settings);
+        return Outcome{port, listener_->errorText()};
     });
     port_ = outcome.port;
     errorText_ = outcome.error;
-    return outcome.listening;
+    return port_ != 0;
 }
 
 void RotctlServer::close() {
@@ -78,7 +71,7 @@ void RotctlServer::runTasks() {
 void RotctlServer::handToWindow(std::uint64_t client, const ParsedLine& command) {
     postToWindow([this, client, command] {
         std::string reply = RunRotatorCommand(rotator_, command);
-        listener_->post([listener = listener_, client, reply = std::move(reply)] {
+        listener_->post([listener = listener_.get(), client, reply = std::move(reply)] {
             listener->finish(client, reply);
         });
     });

@@ -11,8 +11,8 @@
 #include "net/TaskQueue.h"
 
 #include <QObject>
-#include <QThread>
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace quelvo::net {
@@ -60,9 +60,8 @@ private:
 
     RotatorPort& rotator_;
     TaskQueue windowTasks_;
-    QThread thread_;
-    // Lives on thread_ and is deleted there when it ends.
-    RotctlListener* listener_;
+    // Declared after the tasks it hands here: it ends its thread before they go.
+    std::unique_ptr<RotctlListener> listener_;
     std::atomic<int> clientCount_{0};
     quint16 port_ = 0;
     std::string errorText_;
