@@ -10,7 +10,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -70,7 +69,6 @@ struct RotctlListener::Client {
 
 RotctlListener::RotctlListener(RotatorPort& rotator, HandOff handOff, CountChanged countChanged)
     : rotator_(rotator), handOff_(std::move(handOff)), countChanged_(std::move(countChanged)),
-      wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       clock_([] { return std::chrono::steady_clock::now(); }) {
     thread_ = std::thread([this] { run(); });
     ::pthread_setname_np(thread_.native_handle(), "rotctld");
@@ -82,14 +80,11 @@ RotctlListener::~RotctlListener() {
         stopping_ = true;
     });
     thread_.join();
-    ::close(wakeFd_);
 }
 
 void RotctlListener::post(TaskQueue::Task task) {
     if (tasks_.push(std::move(task))) {
-        const std::uint64_t one = 1;
-        // Only a full counter refuses, and then the thread is awake anyway.
-        static_cast<void>(::write(wakeFd_, &one, sizeof one));
+        wake_.wake();
     }
 }
 
@@ -98,7 +93,7 @@ void RotctlListener::run() {
     std::vector<pollfd> polled;
     while (!stopping_) {
         polled.clear();
-        polled.push_back({wakeFd_, POLLIN, 0});
+        polled.push_back({wake_.fd(), POLLIN, 0});
         polled.push_back({listenFd_, POLLIN, 0});
         for (const auto& client : clients_) {
             // A client with a command out is not read until its reply has come.
@@ -124,8 +119,7 @@ void RotctlListener::run() {
             continue;
         }
         if (polled[0].revents != 0) {
-            std::uint64_t count = 0;
-            static_cast<void>(::read(wakeFd_, &count, sizeof count));
+            wake_.drain();
             tasks_.runAll();
             // The tasks may have changed the sockets: poll them afresh.
             removeDropped();

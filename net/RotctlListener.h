@@ -11,6 +11,7 @@
 #include "net/RotctlProtocol.h"
 #include "net/RotctlSession.h"
 #include "net/TaskQueue.h"
+#include "net/WakeFd.h"
 
 #include <chrono>
 #include <cstdint>
@@ -71,8 +72,7 @@ private:
     HandOff handOff_;
     CountChanged countChanged_;
     TaskQueue tasks_;
-    // Written to wake the thread for its tasks.
-    int wakeFd_;
+    WakeFd wake_;
     int listenFd_ = -1;
     bool loopbackOnly_ = true;
     bool stopping_ = false;

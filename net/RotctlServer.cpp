@@ -7,7 +7,7 @@
 namespace quelvo::net {
 
 RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
-    : QObject(parent), rotator_(rotator),
+    : QObject(parent), rotator_(rotator), windowNotifier_(windowWake_.fd(), QSocketNotifier::Read),
       listener_(std::make_unique<RotctlListener>(
           rotator,
           [this](std::uint64_t client, const ParsedLine& command) {
@@ -16,7 +16,9 @@ RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
           [this](int count) {
               clientCount_ = count;
               postToWindow([this, count] { emit clientCountChanged(count); });
-          })) {}
+          })) {
+    connect(&windowNotifier_, &QSocketNotifier::activated, this, &RotctlServer::runTasks);
+}
 
 RotctlServer::~RotctlServer() {
     // Ends the thread and closes every client; commands still queued here are dropped with
@@ -60,11 +62,12 @@ void RotctlServer::closeIdleClients() {
 
 void RotctlServer::postToWindow(TaskQueue::Task task) {
     if (windowTasks_.push(std::move(task))) {
-        QMetaObject::invokeMethod(this, "runTasks", Qt::QueuedConnection);
+        windowWake_.wake();
     }
 }
 
 void RotctlServer::runTasks() {
+    windowWake_.drain();
     windowTasks_.runAll();
 }
 

@@ -9,8 +9,10 @@
 #include "net/NetworkSettings.h"
 #include "net/RotctlListener.h"
 #include "net/TaskQueue.h"
+#include "net/WakeFd.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -52,7 +54,7 @@ signals:
     void clientCountChanged(int count);
 
 private:
-    Q_INVOKABLE void runTasks();
+    void runTasks();
     // Runs work on the server's thread and waits for it.
     template <class Work> auto onServerThread(Work work);
     void handToWindow(std::uint64_t client, const ParsedLine& command);
@@ -60,6 +62,9 @@ private:
 
     RotatorPort& rotator_;
     TaskQueue windowTasks_;
+    // The server's thread wakes this one without calling into Qt from there.
+    WakeFd windowWake_;
+    QSocketNotifier windowNotifier_;
     // Declared after the tasks it hands here: it ends its thread before they go.
     std::unique_ptr<RotctlListener> listener_;
     std::atomic<int> clientCount_{0};

@@ -119,11 +119,12 @@ NetworkSettings Loopback() {
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application();
         ASSERT_TRUE(server.listen(Loopback())) << server.errorText();
         port = server.serverPort();
     }
 
+    // Before the server: it watches for work from its thread on this thread's event loop.
+    QCoreApplication& application = Application();
     FixedRotator rotator;
     RotctlServer server{rotator};
     int port = 0;
