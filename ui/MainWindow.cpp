@@ -1,22 +1,23 @@
 #include "ui/MainWindow.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/ProfilePath.h"
-#include "app/TextEncoding.h"
 #include "control/TurnToBearing.h"
 #include "link/PortTable.h"
 #include "model/AngleConversion.h"
+#include "model/EquationProfile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
+#include "profile/TextEncoding.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
 #include "ui/NetworkSettingsDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
-#include "ui/ToQString.h"
 #include "ui/UiLog.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTitle.h"
+#include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/ApplySettings.h"
 
@@ -147,7 +148,7 @@ void MainWindow::buildControls() {
         default: {
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnButton(id); });
+            connect(button, &QPushButton::clicked, this, [this, id = control.id] { onButton(id); });
             widget = button;
             break;
         }
@@ -169,11 +170,11 @@ void MainWindow::buildControls() {
     rLineBox_ = findChild<QLineEdit*>(QString::number(controlId::rLine));
     vLineBox_ = findChild<QLineEdit*>(QString::number(controlId::vLine));
     statusBox_ = findChild<QLineEdit*>(QString::number(controlId::status));
-    connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::OnMapSelected);
+    connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::onMapSelected);
     installEventFilter(this);
 }
 
-void MainWindow::OnButton(int id) {
+void MainWindow::onButton(int id) {
     switch (id) {
     case controlId::left:
         controller_.OnLeft();
@@ -207,7 +208,7 @@ void MainWindow::setDeviceOverride(const std::string& portName,
     link_.setDeviceOverride(portName, device);
 }
 
-void MainWindow::Start() {
+void MainWindow::start() {
     OnCreate();
     OnInitDialog();
 }
@@ -221,7 +222,7 @@ void MainWindow::OnInitDialog() {
     setMapSelector(state_.mapIndex);
     showNormal();
     running_ = true;
-    poll_.Start();
+    poll_.start();
     vLineText_.clear();
     rLineText_.clear();
     state_.mapIndex = profile_.readInt(keys::mapIndex);
@@ -241,7 +242,7 @@ void MainWindow::OnInitDialog() {
     state_.drawnBearing = 0;
     eraseBackground_ = true;
     setMapSelector(state_.mapIndex == 1 || state_.mapIndex == 2 ? state_.mapIndex : 0);
-    poll_.StartRequests();
+    poll_.startRequests();
     applyMapCaptions();
     startNetworkServer();
     if (auto* first = findChild<QWidget*>(QString::number(mainDialogControls.front().id))) {
@@ -282,22 +283,22 @@ void MainWindow::OnSettings() {
         // Another port that opens as the old one did changes no state, only the title.
         showLinkState(link_.state());
     };
-    hooks.restartPoll = [this] { poll_.Start(); };
+    hooks.restartPoll = [this] { poll_.start(); };
     hooks.renewCaptions = [this] { applyMapCaptions(); };
     hooks.repaint = [this] { update(); };
-    quelvo::OnSettings(profile_, state_, messages_, hooks, this);
+    quelvo::EditSettings(profile_, state_, messages_, hooks, this);
 }
 
 void MainWindow::OnHelpButton() {
     OpenHelp(CurrentExecutablePath().parent_path(), messages_);
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::onAbout() {
     AboutBox about(this);
     about.exec();
 }
 
-void MainWindow::OnNetworkSettings() {
+void MainWindow::onNetworkSettings() {
     NetworkSettingsDialog dialog(net::ReadNetworkSettings(profile_), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -321,7 +322,7 @@ void MainWindow::showNetworkClients(int count) {
     showLinkState(link_.state());
 }
 
-void MainWindow::OnMapSelected(int index) {
+void MainWindow::onMapSelected(int index) {
     state_.mapIndex = index;
     eraseBackground_ = true;
     update();
@@ -395,8 +396,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
-    menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::OnNetworkSettings);
+    menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::onAbout);
+    menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
     menu.exec(event->globalPos());
 }
 

@@ -2,12 +2,12 @@
 // clock, against the motor model of the simulated unit. Prints how far from the clicked
 // bearing the antenna comes to rest, and how long each turn takes, for random clicks.
 
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/RotationController.h"
 #include "model/AngleConversion.h"
 #include "model/CalibrationFit.h"
+#include "profile/ProfileKeys.h"
 #include "sim/MotorModel.h"
 #include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
@@ -180,7 +180,7 @@ Outcome Run(const Scenario& scenario) {
         return !motor.isTurning();
     };
 
-    poll.Start();
+    poll.start();
     controller.OnStop();
     runUntil(settleBeforeFirstClick, [] { return false; });
 

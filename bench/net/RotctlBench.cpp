@@ -1,7 +1,7 @@
 // Round-trip time of "p" from a loopback client, beside Hamlib's rotctld -m 1 in the same
 // run: our server with this thread (standing for the window's) free to run its events, and
 // with it blocked 200 ms at a time, as a reversal's pause blocks it.
-// Usage: quelvo_rotctl_bench [requests]
+// Usage: bench_rotctl [requests]
 
 #include "net/RotatorPort.h"
 #include "net/RotctlProtocol.h"
