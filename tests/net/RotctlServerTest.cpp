@@ -6,12 +6,12 @@
 
 #include "net/RotatorPort.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QThread>
 #include <QtGlobal>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,9 +69,16 @@ std::size_t Unread(const Client& client) {
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-std::size_t ThreadsOfThisProcess() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+// Threads of this process named as the server names its own.
+int ServerThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == "rotctld" ? 1 : 0;
+    }
+    return count;
 }
 
 // Warnings of the "quelvo.net" category, caught while a test runs.
@@ -266,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(TurnsAndStops, CommandWhileBlocked,
 TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     Application();
     FixedRotator rotator;
-    const std::size_t threadsBefore = ThreadsOfThisProcess();
     auto server = std::make_unique<RotctlServer>(rotator);
+    ASSERT_EQ(ServerThreads(), 1);
     ASSERT_TRUE(server->listen(Loopback()));
     Client commander(server->serverPort());
     WhileWindowThreadBlocked([&] {
@@ -283,9 +290,8 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(rotator.commands, 0);
-    // Qt's threads are detached: the last one may take a moment to leave the process.
-    EXPECT_TRUE(quelvo::test::waitUntil([&] { return ThreadsOfThisProcess() == threadsBefore; }))
-        << ThreadsOfThisProcess() << " threads, " << threadsBefore << " before";
+    // Joined: gone once the server is.
+    EXPECT_EQ(ServerThreads(), 0);
 }
 
 struct AddressRow {
