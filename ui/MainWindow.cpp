@@ -19,6 +19,8 @@
 #include "ui/WindowTitle.h"
 #include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
+#include "ui/plot/CalibrationPlotWindow.h"
+#include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QButtonGroup>
@@ -77,7 +79,7 @@ QString NetworkClientsText(int count) {
 } // namespace
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
-    : QWidget(parent), profile_(profile), messages_(messages),
+    : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
       readerEvents_(
           *this, {
@@ -114,6 +116,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
             &MainWindow::showNetworkClients);
     reconnectTimer_ = new QTimer(this);
     connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
+    heartbeatTimer_ = new QTimer(this);
+    connect(heartbeatTimer_, &QTimer::timeout, this, [this] { link_.windowAnswered(); });
 }
 
 MainWindow::~MainWindow() {
@@ -214,8 +218,25 @@ void MainWindow::start() {
 }
 
 void MainWindow::OnCreate() {
-    setGeometry(ReadPlacement(profile_));
+    placement_ = ReadPlacement(profile_);
+    placementPending_ = true;
+    placeWindow();
     state_.motionState = stopped;
+}
+
+// The position is the frame's (Qt's move), so the window manager puts the title bar there
+// even before it has told the frame's size; the client area is the rest.
+void MainWindow::placeWindow() {
+    placementFrame_ = frameNow();
+    move(placement_.topLeft());
+    resize(ClientGeometry(placement_, placementFrame_).size());
+}
+
+QMargins MainWindow::frameNow() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
 void MainWindow::OnInitDialog() {
@@ -237,6 +258,7 @@ void MainWindow::OnInitDialog() {
         controller_.OnStop();
     }
     reconnectTimer_->start(SerialLink::reconnectInterval);
+    heartbeatTimer_->start(WindowWatchdog::heartbeatInterval);
     LoadCompensationEquation(state_.equation, profile_);
     state_.currentBearing = 0;
     state_.drawnBearing = 0;
@@ -257,12 +279,13 @@ void MainWindow::OnDestroy() {
     running_ = false;
     controller_.OnStop();
     if (!isMinimized()) {
-        WritePlacement(profile_, normalGeometry());
+        WritePlacement(profile_, OuterGeometry(normalGeometry(), frameNow()));
     }
     timers_.killTimer(TimerId::poll);
     // The other timers end with the window.
     timers_.killAll();
     reconnectTimer_->stop();
+    heartbeatTimer_->stop();
     rotctlServer_->close();
     link_.close();
 }
@@ -275,7 +298,10 @@ void MainWindow::OnTimer(TimerId id) {
 
 void MainWindow::OnSettings() {
     SettingsWindowHooks hooks;
-    hooks.runDialog = ExecSettingsDialog;
+    hooks.runDialog = [this](SettingsDialog& dialog) {
+        FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
+        return ExecSettingsDialog(dialog);
+    };
     hooks.showMapSelection = [this] { setMapSelector(state_.mapIndex); };
     hooks.takeMapSelection = [this] { state_.mapIndex = mapSelectorIndex(); };
     hooks.reopenPort = [this] {
@@ -290,7 +316,7 @@ void MainWindow::OnSettings() {
 }
 
 void MainWindow::OnHelpButton() {
-    OpenHelp(CurrentExecutablePath().parent_path(), messages_);
+    OpenHelp(HelpFolder(CurrentExecutablePath()), messages_);
 }
 
 void MainWindow::onAbout() {
@@ -307,6 +333,21 @@ void MainWindow::onNetworkSettings() {
     if (running_) {
         startNetworkServer();
     }
+}
+
+CalibrationPlotWindow& MainWindow::calibrationPlot() {
+    if (calibrationPlot_ == nullptr) {
+        calibrationPlot_ = new CalibrationPlotWindow(profile_, state_, this);
+        calibrationPlot_->showStored();
+    }
+    return *calibrationPlot_;
+}
+
+void MainWindow::showCalibrationPlot() {
+    CalibrationPlotWindow& plot = calibrationPlot();
+    plot.show();
+    plot.raise();
+    plot.activateWindow();
 }
 
 void MainWindow::startNetworkServer() {
@@ -398,7 +439,19 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::onAbout);
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
+    menu.addAction(QString::fromUtf8(calibrationPlotMenuText), this,
+                   &MainWindow::showCalibrationPlot);
     menu.exec(event->globalPos());
+}
+
+// The second press of a double-click arrives as a double-click, which the window leaves
+// alone: a double-click on the map is one click, and the go-to it started is not restarted.
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -424,6 +477,16 @@ void MainWindow::paintEvent(QPaintEvent*) {
         state_.drawnMapWidth = drawn->width();
         state_.drawnMapHeight = drawn->height();
         eraseBackground_ = false;
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager tells the frame after the window is shown: the stored outer size
+    // holds the frame too.
+    if (placementPending_ && frameNow() != placementFrame_) {
+        placementPending_ = false;
+        placeWindow();
     }
 }
 
