@@ -8,60 +8,114 @@ RotctlSession::RotctlSession(RotatorPort& rotator, RotatorLimits limits)
     : rotator_(rotator), limits_(limits) {}
 
 void RotctlSession::feed(std::string_view bytes, const ReplyHandler& reply) {
-    framer_.feed(bytes, [&](std::string_view line, bool tooLong) {
-        if (quit_) {
-            return;
-        }
-        if (tooLong) {
-            reply(FormatResult(ParsedLine{}, rprtInvalidArgument));
-            return;
-        }
-        std::string text = execute(line);
-        if (!text.empty()) {
-            reply(std::move(text));
-        }
+    feed(bytes, reply, [this](const ParsedLine& command) -> std::optional<std::string> {
+        return RunRotatorCommand(rotator_, command);
     });
 }
 
-std::string RotctlSession::execute(std::string_view text) {
-    const ParsedLine line = ParseRotctlLine(text);
+void RotctlSession::feed(std::string_view bytes, const ReplyHandler& reply,
+                         const CommandHandler& command) {
+    framer_.feed(bytes, [&](std::string_view line, bool tooLong) {
+        if (!quit_) {
+            kept_.push_back(Line{std::string(line), tooLong});
+        }
+    });
+    runKeptLines(reply, command);
+}
+
+void RotctlSession::finish(std::string commandReply, const ReplyHandler& reply,
+                           const CommandHandler& command) {
+    waiting_ = false;
+    reply(std::move(commandReply));
+    runKeptLines(reply, command);
+}
+
+void RotctlSession::runKeptLines(const ReplyHandler& reply, const CommandHandler& command) {
+    while (!waiting_ && !quit_ && !kept_.empty()) {
+        const Line line = std::move(kept_.front());
+        kept_.pop_front();
+        if (line.tooLong) {
+            reply(FormatResult(ParsedLine{}, rprtInvalidArgument));
+            continue;
+        }
+        Answer answered = answer(line.text);
+        if (answered.command) {
+            if (auto ran = command(*answered.command)) {
+                reply(std::move(*ran));
+            } else {
+                waiting_ = true;
+            }
+        } else if (!answered.reply.empty()) {
+            reply(std::move(answered.reply));
+        }
+    }
+    if (quit_) {
+        kept_.clear();
+    }
+}
+
+std::string RotctlSession::execute(std::string_view line) {
+    const Answer answered = answer(line);
+    return answered.command ? RunRotatorCommand(rotator_, *answered.command) : answered.reply;
+}
+
+RotctlSession::Answer RotctlSession::answer(std::string_view text) {
+    ParsedLine line = ParseRotctlLine(text);
     switch (line.kind) {
     case LineKind::empty:
         return {};
     case LineKind::unknown:
-        return FormatResult(line, rprtNotImplemented);
+        return {FormatResult(line, rprtNotImplemented), {}};
     case LineKind::badArgument:
-        return FormatResult(line, rprtInvalidArgument);
+        return {FormatResult(line, rprtInvalidArgument), {}};
     case LineKind::command:
         break;
     }
     switch (line.verb) {
     case Verb::getPos:
-        return FormatPosition(line, rotator_.bearing(), 0.0);
+        return {FormatPosition(line, rotator_.bearing(), 0.0), {}};
     case Verb::setPos:
         if (line.azimuth < limits_.minAzimuth || line.azimuth > limits_.maxAzimuth) {
-            return FormatResult(line, rprtInvalidArgument);
+            return {FormatResult(line, rprtInvalidArgument), {}};
         }
         // 360 is north again; the map's bearings run 0 up to 360.
-        return FormatResult(line, rotator_.turnTo(line.azimuth >= 360.0 ? 0.0 : line.azimuth));
-    case Verb::stop:
-        return FormatResult(line, rotator_.stop());
-    case Verb::park:
-        return FormatResult(line, rotator_.park());
+        if (line.azimuth >= 360.0) {
+            line.azimuth = 0.0;
+        }
+        return {{}, line};
     case Verb::move:
         if (line.direction != moveLeft && line.direction != moveRight) {
-            return FormatResult(line, rprtInvalidArgument);
+            return {FormatResult(line, rprtInvalidArgument), {}};
         }
-        return FormatResult(line, rotator_.move(line.direction));
+        return {{}, line};
+    case Verb::stop:
+    case Verb::park:
+        return {{}, line};
     case Verb::getInfo:
-        return FormatInfo(line, rotator_.info());
+        return {FormatInfo(line, rotator_.info()), {}};
     case Verb::dumpState:
-        return FormatDumpState(line, limits_);
+        return {FormatDumpState(line, limits_), {}};
     case Verb::quit:
         quit_ = true;
         return {};
     }
     return {};
+}
+
+std::string RunRotatorCommand(RotatorPort& rotator, const ParsedLine& command) {
+    switch (command.verb) {
+    case Verb::setPos:
+        return FormatResult(command, rotator.turnTo(command.azimuth));
+    case Verb::stop:
+        return FormatResult(command, rotator.stop());
+    case Verb::park:
+        return FormatResult(command, rotator.park());
+    case Verb::move:
+        return FormatResult(command, rotator.move(command.direction));
+    default:
+        // The session hands on nothing else.
+        return FormatResult(command, rprtNotImplemented);
+    }
 }
 
 } // namespace quelvo::net

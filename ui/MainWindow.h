@@ -132,6 +132,8 @@ private:
     PollSchedule poll_;
     // Network clients drive the same controller as the buttons and the map.
     net::ControllerRotator rotator_;
+    // Declared after the rotator: the server ends its thread and drops the commands queued
+    // for this thread before the rotator goes.
     std::unique_ptr<net::RotctlServer> rotctlServer_;
     int networkClients_ = 0;
     MapPainter mapPainter_;

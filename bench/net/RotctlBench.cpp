@@ -1,5 +1,6 @@
-// Round-trip time of "p" from a loopback client: our server on this thread's event loop (as
-// on the window's thread), beside Hamlib's rotctld -m 1 in the same run.
+// Round-trip time of "p" from a loopback client, beside Hamlib's rotctld -m 1 in the same
+// run: our server with this thread (standing for the window's) free to run its events, and
+// with it blocked 200 ms at a time, as a reversal's pause blocks it.
 // Usage: bench_rotctl [requests]
 
 #include "net/RotatorPort.h"
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <netinet/tcp.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +30,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds startDeadline{10};
+constexpr std::chrono::milliseconds windowBlock{200};
+constexpr std::chrono::milliseconds windowFree{20};
+constexpr int windowBlocks = 5;
 
 class StillRotator final : public quelvo::net::RotatorPort {
 public:
@@ -53,14 +59,15 @@ int Connect(int port) {
     return fd;
 }
 
-// Microseconds of each round trip, or nothing when the server stopped answering.
-std::vector<double> Measure(int port, int requests) {
+// Microseconds of each round trip, until `requests` have been made and `more` says no
+// more, or the server stopped answering.
+std::vector<double> Measure(int port, int requests, const std::atomic<bool>& more) {
     std::vector<double> times;
     const int fd = Connect(port);
     if (fd < 0) {
         return times;
     }
-    for (int i = 0; i < requests; ++i) {
+    for (int i = 0; i < requests || more; ++i) {
         const auto start = Clock::now();
         if (::send(fd, "p\n", 2, MSG_NOSIGNAL) != 2) {
             break;
@@ -83,14 +90,14 @@ std::vector<double> Measure(int port, int requests) {
 
 void Report(const char* name, std::vector<double> times) {
     if (times.empty()) {
-        std::printf("%-28s no answers\n", name);
+        std::printf("%-30s no answers\n", name);
         return;
     }
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) {
         return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))];
     };
-    std::printf("%-28s n=%zu median %.1f us  p99 %.1f us  max %.1f us\n", name, times.size(),
+    std::printf("%-30s n=%zu median %.1f us  p99 %.1f us  max %.1f us\n", name, times.size(),
                 at(0.5), at(0.99), times.back());
 }
 
@@ -100,17 +107,34 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int requests = argc > 1 ? std::atoi(argv[1]) : 5000;
 
+    const std::atomic<bool> noMore{false};
+
     StillRotator rotator;
     quelvo::net::RotctlServer server(rotator);
     if (!server.listen({true, "127.0.0.1", 0, 0, {}})) {
         std::fprintf(stderr, "cannot listen: %s\n", server.errorText().c_str());
         return 1;
     }
-    auto ours = std::async(std::launch::async, Measure, server.serverPort(), requests);
-    while (ours.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    auto free =
+        std::async(std::launch::async, Measure, server.serverPort(), requests, std::cref(noMore));
+    while (free.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    Report("quelvo rotctl server", ours.get());
+    Report("quelvo, window thread free", free.get());
+
+    // Asks all the while this thread is blocked, and a little between the blocks.
+    std::atomic<bool> blocking{true};
+    auto blocked =
+        std::async(std::launch::async, Measure, server.serverPort(), 0, std::cref(blocking));
+    for (int i = 0; i < windowBlocks; ++i) {
+        std::this_thread::sleep_for(windowBlock);
+        const auto end = Clock::now() + windowFree;
+        while (Clock::now() < end) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+    }
+    blocking = false;
+    Report("quelvo, window thread blocked", blocked.get());
 
     if (QStandardPaths::findExecutable(QStringLiteral("rotctld")).isEmpty()) {
         std::printf("rotctld -m 1: not installed\n");
@@ -132,7 +156,7 @@ int main(int argc, char** argv) {
     if (fd >= 0) {
         ::close(fd);
     }
-    Report("rotctld -m 1 (Hamlib 4.5)", Measure(port, requests));
+    Report("rotctld -m 1 (Hamlib 4.5)", Measure(port, requests, noMore));
     reference.terminate();
     reference.waitForFinished();
     return 0;

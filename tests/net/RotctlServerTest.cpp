@@ -1,5 +1,6 @@
-// The server on loopback with real sockets: answers, refusals, limits, idle clients and a
-// flood of bad input from several clients while a good one keeps polling.
+// The server on loopback with real sockets: answers, refusals, limits, idle clients, a
+// flood of bad input from several clients while a good one keeps polling, and the window's
+// thread (this test's) blocked while clients ask.
 
 #include "net/RotctlServer.h"
 
@@ -7,7 +8,11 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/WarningLog.h"
 
+#include <QThread>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -20,23 +25,60 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Its bearing is published from any thread, as the serial link's reader does; its commands
+// must run on the window's thread.
 class FixedRotator final : public RotatorPort {
 public:
-    double bearing() const override { return 123.0; }
+    double bearing() const override { return shown.load(); }
     int turnTo(double bearing) override {
         lastTarget = bearing;
         ++turns;
-        return rprtOk;
+        return ran();
     }
-    int stop() override { return rprtOk; }
-    int park() override { return rprtOk; }
-    int move(int) override { return rprtOk; }
+    int stop() override { return ran(); }
+    int park() override { return ran(); }
+    int move(int) override { return ran(); }
     std::string info() const override { return "test rotator"; }
 
+    std::atomic<double> shown{123.0};
     double lastTarget = -1.0;
     int turns = 0;
+    // Commands of every kind, and those run on another thread than the window's.
+    int commands = 0;
+    int offWindowThread = 0;
+
+private:
+    int ran() {
+        ++commands;
+        offWindowThread += QThread::currentThread() == Application().thread() ? 0 : 1;
+        return rprtOk;
+    }
 };
 
+// Runs work on a client's thread while this one, the window's, waits for it without running
+// its events.
+template <class Work> auto WhileWindowThreadBlocked(Work work) {
+    return std::async(std::launch::async, std::move(work)).get();
+}
+
+// Bytes that have arrived and are not yet read.
+std::size_t Unread(const Client& client) {
+    char buffer[256];
+    const ssize_t got = ::recv(client.fd(), buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+// Threads of this process named as the server names its own.
+int ServerThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == "rotctld" ? 1 : 0;
+    }
+    return count;
+}
 NetworkSettings Loopback() {
     return NetworkSettings{true, "127.0.0.1", 0, 0, {}};
 }
@@ -44,11 +86,12 @@ NetworkSettings Loopback() {
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application();
         ASSERT_TRUE(server.listen(Loopback())) << server.errorText();
         port = server.serverPort();
     }
 
+    // Before the server: it watches for work from its thread on this thread's event loop.
+    QCoreApplication& application = Application();
     FixedRotator rotator;
     RotctlServer server{rotator};
     int port = 0;
@@ -128,20 +171,87 @@ TEST_F(ServerTest, AtMostEightClientsAndTheRefusalIsLogged) {
 }
 
 TEST_F(ServerTest, IdleClientsAreClosedAfterTenMinutes) {
-    auto now = std::chrono::steady_clock::time_point{};
-    server.setClock([&] { return now; });
+    // Read on the server's thread.
+    std::atomic<std::chrono::steady_clock::time_point> now{};
+    server.setClock([&] { return now.load(); });
     Client quiet(port);
     Client talking(port);
     ASSERT_TRUE(SpinUntil([&] { return server.clientCount() == 2; }));
-    now += RotctlServer::idleLimit - 1min;
+    now = now.load() + RotctlServer::idleLimit - 1min;
     ASSERT_EQ(Serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
     server.closeIdleClients();
     EXPECT_EQ(server.clientCount(), 2);
-    now += 1min;
+    now = now.load() + 1min;
     server.closeIdleClients();
     EXPECT_EQ(server.clientCount(), 1);
     EXPECT_TRUE(Serve([&] { return quiet.closedByServer(); }));
     EXPECT_EQ(Serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
+}
+
+TEST_F(ServerTest, PositionIsAnsweredWhileTheWindowThreadIsBlocked) {
+    const auto replies = WhileWindowThreadBlocked([&] {
+        Client client(port);
+        std::vector<std::string> out;
+        out.push_back(client.ask("p\n", 2));
+        // Published meanwhile by another thread.
+        rotator.shown = 271.5;
+        out.push_back(client.ask("+\\get_pos\n", 4));
+        out.push_back(client.ask("_\n", 1));
+        return out;
+    });
+    EXPECT_EQ(replies, (std::vector<std::string>{
+                           "123.00\n0.00\n", "get_pos:\nAzimuth: 271.50\nElevation: 0.00\nRPRT 0\n",
+                           "test rotator\n"}));
+    EXPECT_EQ(rotator.commands, 0);
+}
+
+class CommandWhileBlocked : public ServerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CommandWhileBlocked, IsAnsweredOnlyOnceTheWindowThreadHasRunIt) {
+    Client commander(port);
+    // The position asked after the command waits for it: replies keep their order.
+    const std::string command = std::string(GetParam()) + "\np\n";
+    const std::size_t early = WhileWindowThreadBlocked([&] {
+        commander.send(command);
+        // Another client is served all the while, so the server has had the command.
+        Client watcher(port);
+        for (int i = 0; i < 50; ++i) {
+            EXPECT_EQ(watcher.ask("p\n", 2), "123.00\n0.00\n");
+        }
+        return Unread(commander);
+    });
+    EXPECT_EQ(early, 0U);
+    EXPECT_EQ(rotator.commands, 0);
+    EXPECT_EQ(Serve([&] { return commander.readLines(3); }), "RPRT 0\n123.00\n0.00\n");
+    EXPECT_EQ(rotator.commands, 1);
+    EXPECT_EQ(rotator.offWindowThread, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnsAndStops, CommandWhileBlocked,
+                         ::testing::Values("P 90 0", "S", "K", "M 16 0"));
+
+TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
+    Application();
+    FixedRotator rotator;
+    auto server = std::make_unique<RotctlServer>(rotator);
+    ASSERT_EQ(ServerThreads(), 1);
+    ASSERT_TRUE(server->listen(Loopback()));
+    Client commander(server->serverPort());
+    WhileWindowThreadBlocked([&] {
+        commander.send("P 90 0\n");
+        Client watcher(server->serverPort());
+        for (int i = 0; i < 50; ++i) {
+            watcher.ask("p\n", 2);
+        }
+    });
+    // The window closes before its thread has run the command.
+    server.reset();
+    EXPECT_TRUE(commander.closedByServer());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rotator.commands, 0);
+    // Joined: gone once the server is.
+    EXPECT_EQ(ServerThreads(), 0);
 }
 
 struct AddressRow {
