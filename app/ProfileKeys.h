@@ -101,6 +101,18 @@ inline constexpr IntKey networkPort{"Network", "port", 4533};
 inline constexpr IntKey networkPark{"Network", "park", 0};
 inline constexpr TextKey networkAllow{"Network", "allow", ""};
 
+// [Goto]: precise go-to. With precise 0 a go-to stops at ObjectAD/th as always. The rest
+// is learned from the rotator's own stops: how far it coasts after a stop in each
+// direction (AD counts, as text) and how fast it turns (AD counts per second), each with
+// the number of stops it was learned from.
+inline constexpr IntKey precise{"Goto", "precise", 0};
+inline constexpr TextKey coastRight{"Goto", "coastRight", ""};
+inline constexpr IntKey coastRightStops{"Goto", "coastRightStops", 0};
+inline constexpr TextKey coastLeft{"Goto", "coastLeft", ""};
+inline constexpr IntKey coastLeftStops{"Goto", "coastLeftStops", 0};
+inline constexpr TextKey turnSpeed{"Goto", "speed", ""};
+inline constexpr IntKey turnSpeedStops{"Goto", "speedStops", 0};
+
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
 

@@ -1,0 +1,66 @@
+#include "control/LearnedMotion.h"
+
+#include "app/ProfileKeys.h"
+#include "app/Settings.h"
+#include "model/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace quelvo {
+
+namespace {
+
+// No rotator coasts or turns by more than the converter's whole span.
+constexpr double largestReasonable = 1024;
+
+LearnedValue Load(const SettingsReader& settings, const TextKey& valueKey, const IntKey& stopsKey,
+                  LearnedValue start) {
+    const std::optional<double> value = LeadingNumber(settings.readText(valueKey));
+    const int stops = settings.readInt(stopsKey);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value > largestReasonable ||
+        stops <= 0) {
+        return start;
+    }
+    return {*value, stops};
+}
+
+void Store(SettingsWriter& settings, const TextKey& valueKey, const IntKey& stopsKey,
+           const LearnedValue& learned) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", learned.value);
+    settings.writeText(valueKey, text);
+    settings.writeInt(stopsKey, learned.stops);
+}
+
+} // namespace
+
+void LearnedValue::learn(double observed) {
+    if (!std::isfinite(observed)) {
+        return;
+    }
+    observed = std::clamp(observed, 0.0, largestReasonable);
+    const int weight = std::min(stops + 1, learningMemory);
+    value += (observed - value) / weight;
+    if (stops < std::numeric_limits<int>::max()) {
+        ++stops;
+    }
+}
+
+LearnedMotion LoadLearnedMotion(const SettingsReader& settings) {
+    const LearnedMotion start;
+    return {Load(settings, keys::coastRight, keys::coastRightStops, start.coastRight),
+            Load(settings, keys::coastLeft, keys::coastLeftStops, start.coastLeft),
+            Load(settings, keys::turnSpeed, keys::turnSpeedStops, start.speed)};
+}
+
+void StoreLearnedMotion(const LearnedMotion& learned, SettingsWriter& settings) {
+    Store(settings, keys::coastRight, keys::coastRightStops, learned.coastRight);
+    Store(settings, keys::coastLeft, keys::coastLeftStops, learned.coastLeft);
+    Store(settings, keys::turnSpeed, keys::turnSpeedStops, learned.speed);
+}
+
+} // namespace quelvo
