@@ -14,8 +14,9 @@ namespace quelvo {
 
 namespace {
 
-// No rotator coasts or turns by more than the converter's whole span.
-constexpr double largestReasonable = 1024;
+// No rotator coasts or turns by more than the converter's whole span a second, nor takes
+// longer than this to start (milliseconds).
+constexpr double largestReasonable = 5000;
 
 LearnedValue Load(const SettingsReader& settings, const TextKey& valueKey, const IntKey& stopsKey,
                   LearnedValue start) {
@@ -54,13 +55,15 @@ LearnedMotion LoadLearnedMotion(const SettingsReader& settings) {
     const LearnedMotion start;
     return {Load(settings, keys::coastRight, keys::coastRightStops, start.coastRight),
             Load(settings, keys::coastLeft, keys::coastLeftStops, start.coastLeft),
-            Load(settings, keys::turnSpeed, keys::turnSpeedStops, start.speed)};
+            Load(settings, keys::turnSpeed, keys::turnSpeedStops, start.speed),
+            Load(settings, keys::startDelay, keys::startDelayStops, start.startDelay)};
 }
 
 void StoreLearnedMotion(const LearnedMotion& learned, SettingsWriter& settings) {
     Store(settings, keys::coastRight, keys::coastRightStops, learned.coastRight);
     Store(settings, keys::coastLeft, keys::coastLeftStops, learned.coastLeft);
     Store(settings, keys::turnSpeed, keys::turnSpeedStops, learned.speed);
+    Store(settings, keys::startDelay, keys::startDelayStops, learned.startDelay);
 }
 
 } // namespace quelvo

@@ -1,8 +1,8 @@
 #pragma once
 // What the rotator has shown of itself at the program's own stops: how far it runs on after
-// a stop in each direction, and how fast it turns. Each is a running mean over the latest
-// stops, so a worn or cold rotator is followed; before the first stop the coasting is taken
-// as long, which stops a go-to early rather than late.
+// a stop in each direction, how fast it turns and how long it takes to start. Each is a running
+// mean over the latest stops, so a worn or cold rotator is followed; before the first stop the
+// coasting is taken as long, which stops a go-to early rather than late.
 
 #include "control/MainState.h"
 
@@ -28,6 +28,8 @@ struct LearnedMotion {
     LearnedValue coastLeft{startingCoastCounts, 0};
     // AD counts per second; 0 until a stop has shown it.
     LearnedValue speed{0.0, 0};
+    // Milliseconds from a turn command to the rotator moving; 0 until shown.
+    LearnedValue startDelay{0.0, 0};
 
     LearnedValue& coast(MotionState direction) {
         return direction == turningLeft ? coastLeft : coastRight;
@@ -35,7 +37,9 @@ struct LearnedMotion {
     const LearnedValue& coast(MotionState direction) const {
         return direction == turningLeft ? coastLeft : coastRight;
     }
-    int stops() const { return coastRight.stops + coastLeft.stops + speed.stops; }
+    int stops() const {
+        return coastRight.stops + coastLeft.stops + speed.stops + startDelay.stops;
+    }
 };
 
 // Values in the profile that are missing, not numbers or out of reason give the starting

@@ -34,6 +34,9 @@ constexpr double movingWithoutLearnedSpeed = 2.0;
 constexpr double speedBeforeLearning = 2.0;
 constexpr double timeFactor = 1.5;
 constexpr Ms timeMargin = 10s;
+// A turn counts as started once a reading has moved this far from where it began, more
+// than reading noise gives.
+constexpr double startMovement = 4.0;
 // Settled within this many counts of the target is arrived.
 constexpr double arrivedWithin = 1.0;
 
@@ -53,11 +56,13 @@ PreciseTurn::PreciseTurn(LearnedMotion& learned, Ms readingPeriod)
 void PreciseTurn::turnStarted(Ms now, MotionState direction, int adSign) {
     target_.reset();
     corrected_ = false;
+    speedNearTarget_.reset();
     startTurn(now, direction, adSign);
 }
 
 void PreciseTurn::aimAt(Ms now, int startAd, int target) {
     target_ = target;
+    startAd_ = startAd;
     deadline_ = now + allowedTime(std::abs(static_cast<double>(target) - startAd));
 }
 
@@ -66,13 +71,7 @@ void PreciseTurn::stopSent(Ms now) {
     if (phase_ != Phase::turning) {
         return;
     }
-    const auto line = FitRobustLine(readingsSince(now - speedWindow));
-    adAtStop_.reset();
-    speedAtStop_ = 0.0;
-    if (line) {
-        adAtStop_ = line->at(now);
-        speedAtStop_ = line->countsPerSecond * adSign_;
-    }
+    lineAtStop_ = FitRobustLine(readingsSince(now - speedWindow));
     phase_ = Phase::coasting;
     stopTime_ = now;
     readings_.clear();
@@ -90,6 +89,13 @@ PreciseAction PreciseTurn::reading(Ms taken, int ad, Ms now) {
     }
     readings_.push_back({taken, ad});
     if (phase_ == Phase::turning) {
+        if (!startAd_) {
+            startAd_ = ad;
+        }
+        if (!firstMove_ && (ad - *startAd_) * adSign_ >= startMovement) {
+            firstMove_ = taken;
+        }
+        measureStartDelay(now);
         // Only the window is used while turning; older readings go.
         std::erase_if(readings_,
                       [&](const TimedReading& r) { return r.taken < now - 2 * speedWindow; });
@@ -111,20 +117,61 @@ PreciseAction PreciseTurn::whileTurning(Ms now) {
     const double position = line ? line->at(now) : readings_.back().ad;
     const double speed = line ? line->countsPerSecond * adSign_ : 0.0;
     const double remaining = (*target_ - position) * adSign_;
-    const double coast = learned_.coast(direction_).value;
-    // Stop at the reading whose stop lands nearer the target than the next reading's would.
-    const bool stopNow =
-        remaining <= 0 ||
-        (moving(speed) && remaining - coast < speed * Seconds(readingPeriod_) / 2.0);
+    bool stopNow =
+        remaining <= 0 || std::abs(*target_ - startAd_.value_or(position)) <= arrivedWithin;
+    const auto plan = plannedStop();
+    const Ms readingsAtSpeed =
+        turnStart_ + Ms(std::lround(learned_.startDelay.value)) + speedWindow;
+    if (plan && now < readingsAtSpeed) {
+        // Until the readings show the turn at speed, the stop comes from the learned start
+        // and speed: the tick nearest the planned time.
+        stopNow = stopNow || now + readingPeriod_ / 2 >= *plan;
+    } else {
+        // Stop at the reading whose stop lands nearer the target than the next reading's.
+        const double coast = learned_.coast(direction_).value;
+        stopNow =
+            stopNow || (moving(speed) && remaining - coast < speed * Seconds(readingPeriod_) / 2.0);
+    }
     if (!stopNow) {
         return PreciseAction::none;
     }
     phase_ = Phase::coasting;
     stopTime_ = now;
-    adAtStop_ = line ? std::optional(position) : std::nullopt;
-    speedAtStop_ = speed;
+    lineAtStop_ = line;
     readings_.clear();
     return PreciseAction::stop;
+}
+
+void PreciseTurn::measureStartDelay(Ms now) {
+    if (!firstMove_ || measuredStartDelay_ || now < *firstMove_ + speedWindow) {
+        return;
+    }
+    std::vector<TimedReading> early;
+    std::copy_if(readings_.begin(), readings_.end(), std::back_inserter(early),
+                 [&](const TimedReading& r) {
+                     return r.taken >= *firstMove_ && r.taken <= *firstMove_ + speedWindow;
+                 });
+    const auto line = FitRobustLine(early);
+    if (line && moving(line->countsPerSecond * adSign_)) {
+        // Where the line of the early readings leaves the starting value.
+        const double started =
+            Seconds(line->origin - turnStart_) + (*startAd_ - line->level) / line->countsPerSecond;
+        measuredStartDelay_ = started * 1000.0;
+    }
+}
+
+std::optional<PreciseTurn::Ms> PreciseTurn::plannedStop() const {
+    if (!target_ || !startAd_ || learned_.speed.stops == 0 || learned_.startDelay.stops == 0 ||
+        learned_.speed.value <= 0) {
+        return std::nullopt;
+    }
+    const double distance = (*target_ - *startAd_) * adSign_;
+    // At least half a reading period at speed, so that the rotator has surely started.
+    const double run =
+        std::max((distance - learned_.coast(direction_).value) / learned_.speed.value,
+                 Seconds(readingPeriod_) / 2.0);
+    return turnStart_ + Ms(std::lround(learned_.startDelay.value)) +
+           std::chrono::duration_cast<Ms>(std::chrono::duration<double>(run));
 }
 
 PreciseAction PreciseTurn::whileCoasting(Ms now) {
@@ -152,12 +199,7 @@ PreciseAction PreciseTurn::whileCoasting(Ms now) {
     }
     const double settledAd = Median(values);
     settledAd_ = settledAd;
-    if (adAtStop_ && moving(speedAtStop_)) {
-        learned_.coast(direction_).learn((settledAd - *adAtStop_) * adSign_);
-        if (stopTime_ - turnStart_ >= speedLearningRun) {
-            learned_.speed.learn(speedAtStop_);
-        }
-    }
+    learnFromStop(settledAd);
     if (!target_ || corrected_) {
         target_.reset();
         return PreciseAction::finished;
@@ -166,17 +208,39 @@ PreciseAction PreciseTurn::whileCoasting(Ms now) {
     const bool rise = error > 0;
     const MotionState raising = adSign_ > 0 ? direction_ : Opposite(direction_);
     const MotionState toward = rise ? raising : Opposite(raising);
-    // The shortest nudge runs on by its coasting and what passes before its stop is seen;
-    // one that would land farther off than the rotator is now is not made.
-    const double shortestNudge =
-        learned_.coast(toward).value + expectedSpeed() * Seconds(readingPeriod_);
-    if (std::abs(error) <= arrivedWithin || std::abs(error) <= shortestNudge / 2.0) {
+    // The shortest nudge runs on by its coasting; one that would land farther off than the
+    // rotator is now is not made.
+    const double nearSpeed = speedNearTarget_.value_or(expectedSpeed());
+    if (std::abs(error) <= arrivedWithin || std::abs(error) <= coastAt(toward, nearSpeed) / 2.0) {
         target_.reset();
         return PreciseAction::finished;
     }
     corrected_ = true;
     deadline_ = now + allowedTime(std::abs(error));
-    return startTurn(now, toward, rise ? 1 : -1);
+    const auto action = startTurn(now, toward, rise ? 1 : -1);
+    startAd_ = settledAd;
+    return action;
+}
+
+void PreciseTurn::learnFromStop(double settledAd) {
+    if (measuredStartDelay_ && *measuredStartDelay_ >= 0) {
+        learned_.startDelay.learn(*measuredStartDelay_);
+    }
+    if (!lineAtStop_) {
+        return;
+    }
+    const double speed = lineAtStop_->countsPerSecond * adSign_;
+    if (!moving(speed)) {
+        // Stopped before it was under way, or held: it shows nothing about coasting.
+        return;
+    }
+    const double coast = (settledAd - lineAtStop_->at(stopTime_)) * adSign_;
+    speedNearTarget_ = speed;
+    learned_.coast(direction_).learn(expectedSpeed() > 0 ? coast * expectedSpeed() / speed : coast);
+    if (stopTime_ - turnStart_ < speedLearningRun) {
+        return;
+    }
+    learned_.speed.learn(speed);
 }
 
 PreciseAction PreciseTurn::startTurn(Ms now, MotionState direction, int adSign) {
@@ -185,9 +249,18 @@ PreciseAction PreciseTurn::startTurn(Ms now, MotionState direction, int adSign) 
     adSign_ = adSign;
     turnStart_ = now;
     readings_.clear();
-    adAtStop_.reset();
+    startAd_.reset();
+    firstMove_.reset();
+    measuredStartDelay_.reset();
+    lineAtStop_.reset();
     settledAd_.reset();
     return direction == turningRight ? PreciseAction::turnRight : PreciseAction::turnLeft;
+}
+
+double PreciseTurn::coastAt(MotionState direction, double speed) const {
+    const double learned = learned_.coast(direction).value;
+    const double reference = expectedSpeed();
+    return reference > 0 && speed > 0 ? learned * speed / reference : learned;
 }
 
 double PreciseTurn::expectedSpeed() const {

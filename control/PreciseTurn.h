@@ -56,7 +56,13 @@ private:
     PreciseAction whileTurning(Ms now);
     PreciseAction whileCoasting(Ms now);
     PreciseAction startTurn(Ms now, MotionState direction, int adSign);
+    std::optional<Ms> plannedStop() const;
+    void learnFromStop(double settledAd);
+    void measureStartDelay(Ms now);
     double expectedSpeed() const;
+    // The coasting expected from a stop at speed: the learned coasting is held at the learned
+    // speed, and a rotator whose AD value moves faster here runs on by more counts.
+    double coastAt(MotionState direction, double speed) const;
     bool moving(double speed) const;
     Ms allowedTime(double distance) const;
     std::vector<TimedReading> readingsSince(Ms time) const;
@@ -72,9 +78,16 @@ private:
     Ms turnStart_{0};
     std::vector<TimedReading> readings_;
     Ms stopTime_{0};
-    // Where the rotator was estimated to be at the stop, and how fast it went then.
-    std::optional<double> adAtStop_;
-    double speedAtStop_ = 0.0;
+    // Where the turn began: the AD value at the click, after settling, or the first reading.
+    std::optional<double> startAd_;
+    // The line through the readings at the stop, when there were enough.
+    std::optional<RobustLine> lineAtStop_;
+    // When a reading first showed the turn under way, and the start delay measured from the
+    // readings that followed.
+    std::optional<Ms> firstMove_;
+    std::optional<double> measuredStartDelay_;
+    // The speed at the last stop (counts per second along its turn), for a nudge near it.
+    std::optional<double> speedNearTarget_;
     std::optional<double> settledAd_;
 };
 
