@@ -124,8 +124,10 @@ PreciseAction PreciseTurn::whileTurning(Ms now) {
         turnStart_ + Ms(std::lround(learned_.startDelay.value)) + speedWindow;
     if (plan && now < readingsAtSpeed) {
         // Until the readings show the turn at speed, the stop comes from the learned start
-        // and speed: the tick nearest the planned time.
-        stopNow = stopNow || now + readingPeriod_ / 2 >= *plan;
+        // and speed: the tick nearest the planned time, once a reading has shown the rotator
+        // moving (a stop before it starts would move it not at all).
+        const bool underWay = (readings_.back().ad - *startAd_) * adSign_ >= 1;
+        stopNow = stopNow || (underWay && now + readingPeriod_ / 2 >= *plan);
     } else {
         // Stop at the reading whose stop lands nearer the target than the next reading's.
         const double coast = learned_.coast(direction_).value;
@@ -208,10 +210,14 @@ PreciseAction PreciseTurn::whileCoasting(Ms now) {
     const bool rise = error > 0;
     const MotionState raising = adSign_ > 0 ? direction_ : Opposite(direction_);
     const MotionState toward = rise ? raising : Opposite(raising);
-    // The shortest nudge runs on by its coasting; one that would land farther off than the
-    // rotator is now is not made.
+    // The shortest nudge runs on by its coasting and by what passes before a reading shows
+    // it moving; one that would not land nearer the target than the rotator is now is not
+    // made.
     const double nearSpeed = speedNearTarget_.value_or(expectedSpeed());
-    if (std::abs(error) <= arrivedWithin || std::abs(error) <= coastAt(toward, nearSpeed) / 2.0) {
+    const double shortestNudge =
+        coastAt(toward, nearSpeed) + 2 * nearSpeed * Seconds(readingPeriod_);
+    if (std::abs(error) <= arrivedWithin ||
+        shortestNudge - std::abs(error) >= std::abs(error) - arrivedWithin / 2.0) {
         target_.reset();
         return PreciseAction::finished;
     }

@@ -246,9 +246,6 @@ Outcome Run(const Scenario& scenario, bool precise) {
         outcome.seconds.push_back(std::chrono::duration<double>(timers.now() - start).count());
         outcome.driveCommands += counting.drives - drivesBefore;
         outcome.corrections += preciseGoTo.corrected() ? 1 : 0;
-        if (std::getenv("GOTO_TRACE")) {
-            std::fprintf(stderr, "%s %d target %d rest %d corr %d coastR %s coastL %s speed %s delay %s\n", scenario.name, precise, state.targetAd, restAd, preciseGoTo.corrected(), settings.readText(keys::coastRight).c_str(), settings.readText(keys::coastLeft).c_str(), settings.readText(keys::turnSpeed).c_str(), settings.readText(keys::startDelay).c_str());
-        }
     }
     outcome.polls = counting.polls;
     return outcome;
