@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using Ms = std::chrono::milliseconds;
 
 // The speed and the position come from the readings of this last stretch of a turn.
-constexpr Ms speedWindow = 500ms;
+constexpr Ms speedWindow = 800ms;
 // A stop teaches the speed only when the turn has run this long, all of the window at speed.
 constexpr Ms speedLearningRun = 1s;
 // After a stop the rotator counts as settled once the readings of this last stretch lie on a
