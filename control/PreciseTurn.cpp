@@ -57,7 +57,10 @@ void PreciseTurn::turnStarted(Ms now, MotionState direction, int adSign) {
     target_.reset();
     corrected_ = false;
     speedNearTarget_.reset();
+    // A turn that begins while the rotator still runs on shows nothing of its start.
+    const bool fromRest = phase_ == Phase::idle;
     startTurn(now, direction, adSign);
+    fromRest_ = fromRest;
 }
 
 void PreciseTurn::aimAt(Ms now, int startAd, int target) {
@@ -145,7 +148,7 @@ PreciseAction PreciseTurn::whileTurning(Ms now) {
 }
 
 void PreciseTurn::measureStartDelay(Ms now) {
-    if (!firstMove_ || measuredStartDelay_ || now < *firstMove_ + speedWindow) {
+    if (!fromRest_ || !firstMove_ || measuredStartDelay_ || now < *firstMove_ + speedWindow) {
         return;
     }
     std::vector<TimedReading> early;
@@ -251,6 +254,7 @@ void PreciseTurn::learnFromStop(double settledAd) {
 
 PreciseAction PreciseTurn::startTurn(Ms now, MotionState direction, int adSign) {
     phase_ = Phase::turning;
+    fromRest_ = true;
     direction_ = direction;
     adSign_ = adSign;
     turnStart_ = now;

@@ -85,6 +85,7 @@ private:
     // When a reading first showed the turn under way, and the start delay measured from the
     // readings that followed.
     std::optional<Ms> firstMove_;
+    bool fromRest_ = true;
     std::optional<double> measuredStartDelay_;
     // The speed at the last stop (counts per second along its turn), for a nudge near it.
     std::optional<double> speedNearTarget_;
