@@ -11,6 +11,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
 #include "ui/NetworkSettingsDialog.h"
+#include "ui/PreciseGoToDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
 #include "ui/ToQString.h"
@@ -94,6 +95,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
       poll_(state_, link_, timers_, profile_, messages_, *this),
+      preciseGoTo_(state_, link_, timers_, profile_, messages_, controller_,
+                   [this](std::string_view text) { showText(statusBox_, ToQString(text)); }),
       rotator_(controller_, state_, link_, profile_,
                std::string(programName) + " " + std::string(programVersion),
                [this](const std::string& text) { showText(statusBox_, ToQString(text)); }),
@@ -267,8 +270,8 @@ void MainWindow::OnDestroy() {
 }
 
 void MainWindow::OnTimer(TimerId id) {
-    if (!poll_.OnTimer(id)) {
-        controller_.OnTimer(id);
+    if (!poll_.OnTimer(id) && !controller_.OnTimer(id)) {
+        preciseGoTo_.OnTimer(id);
     }
 }
 
@@ -305,6 +308,14 @@ void MainWindow::OnNetworkSettings() {
     net::WriteNetworkSettings(profile_, dialog.settings());
     if (running_) {
         startNetworkServer();
+    }
+}
+
+void MainWindow::openPreciseGoTo() {
+    PreciseGoToDialog dialog({profile_.readInt(keys::precise) != 0}, LoadLearnedMotion(profile_),
+                             this);
+    if (dialog.exec() == QDialog::Accepted) {
+        profile_.writeInt(keys::precise, dialog.values().precise ? 1 : 0);
     }
 }
 
@@ -397,6 +408,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::OnNetworkSettings);
+    menu.addAction(QString::fromUtf8(preciseGoToMenuText), this, &MainWindow::openPreciseGoTo);
     menu.exec(event->globalPos());
 }
 

@@ -6,6 +6,7 @@
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
+#include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
@@ -84,6 +85,7 @@ private:
     void OnHelpButton();
     void OnAbout();
     void OnNetworkSettings();
+    void openPreciseGoTo();
     void startNetworkServer();
     void showNetworkClients(int count);
     void OnMapSelected(int index);
@@ -105,6 +107,8 @@ private:
     SerialLink link_;
     RotationController controller_;
     PollSchedule poll_;
+    // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
+    PreciseGoTo preciseGoTo_;
     // Network clients drive the same controller as the buttons and the map.
     net::ControllerRotator rotator_;
     std::unique_ptr<net::RotctlServer> rotctlServer_;
