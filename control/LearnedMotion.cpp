@@ -30,7 +30,10 @@ LearnedValue Load(const SettingsReader& settings, const TextKey& valueKey, const
 }
 
 void Store(SettingsWriter& settings, const TextKey& valueKey, const IntKey& stopsKey,
-           const LearnedValue& learned) {
+           const LearnedValue& learned, const LearnedValue& stored) {
+    if (learned == stored) {
+        return;
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", learned.value);
     settings.writeText(valueKey, text);
@@ -59,11 +62,12 @@ LearnedMotion LoadLearnedMotion(const SettingsReader& settings) {
             Load(settings, keys::startDelay, keys::startDelayStops, start.startDelay)};
 }
 
-void StoreLearnedMotion(const LearnedMotion& learned, SettingsWriter& settings) {
-    Store(settings, keys::coastRight, keys::coastRightStops, learned.coastRight);
-    Store(settings, keys::coastLeft, keys::coastLeftStops, learned.coastLeft);
-    Store(settings, keys::turnSpeed, keys::turnSpeedStops, learned.speed);
-    Store(settings, keys::startDelay, keys::startDelayStops, learned.startDelay);
+void StoreLearnedMotion(const LearnedMotion& learned, const LearnedMotion& stored,
+                        SettingsWriter& settings) {
+    Store(settings, keys::coastRight, keys::coastRightStops, learned.coastRight, stored.coastRight);
+    Store(settings, keys::coastLeft, keys::coastLeftStops, learned.coastLeft, stored.coastLeft);
+    Store(settings, keys::turnSpeed, keys::turnSpeedStops, learned.speed, stored.speed);
+    Store(settings, keys::startDelay, keys::startDelayStops, learned.startDelay, stored.startDelay);
 }
 
 } // namespace quelvo

@@ -15,6 +15,8 @@ struct LearnedValue {
     double value;
     int stops;
 
+    bool operator==(const LearnedValue&) const = default;
+
     // Moves value toward what one stop showed; the first stop replaces the starting value.
     void learn(double observed);
 };
@@ -45,6 +47,8 @@ struct LearnedMotion {
 // Values in the profile that are missing, not numbers or out of reason give the starting
 // values.
 LearnedMotion LoadLearnedMotion(const SettingsReader& settings);
-void StoreLearnedMotion(const LearnedMotion& learned, SettingsWriter& settings);
+// Writes the values that differ from `stored`, what the profile holds already.
+void StoreLearnedMotion(const LearnedMotion& learned, const LearnedMotion& stored,
+                        SettingsWriter& settings);
 
 } // namespace quelvo

@@ -37,6 +37,7 @@ void PreciseGoTo::turnCommandSent(MotionState direction) {
             return;
         }
         learned_ = LoadLearnedMotion(settings_);
+        stored_ = learned_;
     }
     turn_.turnStarted(timers_.now(), direction, adSign(direction));
     lastPoll_.reset();
@@ -75,11 +76,7 @@ void PreciseGoTo::onTick() {
     const auto now = timers_.now();
     // The reading at hand answers the poll of the previous tick.
     if (lastPoll_) {
-        const int before = learned_.stops();
         carryOut(turn_.reading(*lastPoll_, state_.currentAd.load(), now));
-        if (learned_.stops() != before) {
-            StoreLearnedMotion(learned_, settings_);
-        }
     }
     if (!turn_.active()) {
         finish();
@@ -115,6 +112,8 @@ void PreciseGoTo::carryOut(PreciseAction action) {
 void PreciseGoTo::finish() {
     timers_.killTimer(TimerId::preciseWatch);
     lastPoll_.reset();
+    StoreLearnedMotion(learned_, stored_, settings_);
+    stored_ = learned_;
 }
 
 } // namespace quelvo

@@ -62,6 +62,9 @@ private:
     RotationController& controller_;
     ShowStatus showStatus_;
     LearnedMotion learned_;
+    // What the profile holds: the learning is written once the turn is done, as one profile
+    // write holds up the window for longer than a reading period.
+    LearnedMotion stored_;
     PreciseTurn turn_{learned_, readingPeriod};
     // Commands this object gives through the controller are not news to it.
     bool ownCommand_ = false;

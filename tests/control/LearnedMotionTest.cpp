@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"negativeHeldAtZero", {-2}, 0, 1e-12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LearnedMotionTest, WritesOnlyWhatChanged) {
+    FakeSettings settings;
+    LearnedMotion stored;
+    stored.coastRight.learn(4);
+    LearnedMotion learned = stored;
+    learned.coastLeft.learn(3);
+    StoreLearnedMotion(learned, stored, settings);
+    ASSERT_EQ(settings.writes().size(), 2u);
+    EXPECT_EQ(settings.writes()[0].key, "coastLeft");
+    EXPECT_EQ(settings.writes()[1].key, "coastLeftStops");
+}
+
 TEST(LearnedMotionTest, RoundTripsThroughTheProfile) {
     FakeSettings settings;
     LearnedMotion learned;
@@ -59,7 +71,7 @@ TEST(LearnedMotionTest, RoundTripsThroughTheProfile) {
     learned.coastLeft.learn(3.5);
     learned.speed.learn(16.25);
     learned.startDelay.learn(280);
-    StoreLearnedMotion(learned, settings);
+    StoreLearnedMotion(learned, LearnedMotion{}, settings);
     EXPECT_EQ(settings.get(keys::coastRight), "3.46");
     EXPECT_EQ(settings.readInt(keys::coastLeftStops), 2);
 
