@@ -1,15 +1,15 @@
 #include "app/QuelvoApp.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/ProfilePath.h"
+#include "app/TerminationSignals.h"
 #include "link/PortTable.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
-#include "ui/TerminationSignals.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,11 +61,11 @@ int QuelvoApp::InitInstance(QApplication& application) {
         // The port that start-up opens.
         window.setDeviceOverride(PortName(profile.readInt(keys::comPort) + 1), unit->devicePath());
     }
-    ui::TerminationSignals termination;
-    QObject::connect(&termination, &ui::TerminationSignals::terminationRequested, &window,
-                     [&window] { ui::CloseProgramWindow(window); });
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
+                     [&window] { CloseProgramWindow(window); });
 
-    window.Start();
+    window.start();
     // Closed already, by a signal while start-up waited for the operator.
     if (window.isVisible()) {
         QApplication::exec();

@@ -18,6 +18,21 @@ function(quelvo_gtest name)
     gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# A Qt Test executable registered with CTest as one test, on the offscreen platform.
+function(quelvo_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    quelvo_target(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    set_tests_properties(${name} PROPERTIES ${properties})
+endfunction()
+
 # A libFuzzer target, built only with QUELVO_BUILD_FUZZERS (clang); lands in <build>/fuzz/.
 function(quelvo_fuzzer name)
     if(NOT QUELVO_BUILD_FUZZERS)

@@ -1,8 +1,8 @@
 #include "control/LearnedMotion.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "model/NumberText.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <algorithm>
 #include <cmath>

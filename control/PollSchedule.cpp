@@ -1,8 +1,8 @@
 #include "control/PollSchedule.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "control/TimerIntervals.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <cstdlib>
 
@@ -14,12 +14,12 @@ PollSchedule::PollSchedule(MainState& state, CommandSink& commands, TimerService
     : state_(state), commands_(commands), timers_(timers), settings_(settings), messages_(messages),
       repaint_(repaint) {}
 
-void PollSchedule::Start() {
+void PollSchedule::start() {
     StartTimerOrWarn(timers_, messages_, TimerId::poll,
                      IntervalFromProfile(settings_, keys::pollPeriod, pollPeriodUnit));
 }
 
-void PollSchedule::StartRequests() {
+void PollSchedule::startRequests() {
     StartTimerOrWarn(timers_, messages_, TimerId::versionRequest, versionRequestDelay);
     StartTimerOrWarn(timers_, messages_, TimerId::infoRequest, infoRequestDelay);
 }

@@ -20,9 +20,9 @@ public:
 
     // Sets the poll timer to Read/period; called at start-up and again after the settings
     // are accepted, which restarts its period.
-    void Start();
+    void start();
     // The V and I requests, once each, after the port was opened at start-up.
-    void StartRequests();
+    void startRequests();
 
     // Ticks of timers 1, 2 and 3; false for the ids this class does not own.
     bool OnTimer(TimerId id);

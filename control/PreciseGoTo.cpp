@@ -1,7 +1,7 @@
 #include "control/PreciseGoTo.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <utility>
 

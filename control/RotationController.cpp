@@ -1,10 +1,10 @@
 #include "control/RotationController.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "control/TimerIntervals.h"
 #include "control/TruncateToInt.h"
 #include "model/AngleConversion.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <cstdlib>
 

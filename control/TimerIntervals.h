@@ -1,8 +1,8 @@
 #pragma once
 // Periods of the main window's timers and the units in which the profile gives the others.
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,7 +110,7 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
 
 int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
                          std::vector<std::string>& list) {
-    auto entries = profile.GetProfileSection(keys::portsSection);
+    auto entries = profile.profileSection(keys::portsSection);
     std::set<long long> usedNumbers;
     for (const auto& [key, device] : entries) {
         if (const auto number = numberOfKey(key)) {
@@ -150,7 +150,7 @@ bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string
 }
 
 std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {
-    for (const auto& [name, device] : profile.GetProfileSection(keys::portsSection)) {
+    for (const auto& [name, device] : profile.profileSection(keys::portsSection)) {
         if (name == portName) {
             return fs::path(device);
         }

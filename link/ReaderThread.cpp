@@ -1,10 +1,8 @@
 #include "link/ReaderThread.h"
 
-#include "control/MainState.h"
 #include "link/LineAssembler.h"
 #include "link/LinkLog.h"
 #include "link/ReplyLine.h"
-#include "model/AngleConversion.h"
 
 #include <array>
 #include <cerrno>
@@ -21,30 +19,6 @@ namespace {
 constexpr std::size_t readChunk = 256;
 
 } // namespace
-
-void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
-                      ReaderEvents& events) {
-    const Reply reply = ParseReply(line);
-    switch (reply.kind) {
-    case ReplyKind::adReply: {
-        state.currentAd.store(reply.adValue);
-        const int bearing = AdToBearing(reply.adValue, degreeSelector, state.equation);
-        state.currentBearing.store(bearing);
-        DirectionBuffer buffer;
-        events.directionText(FormatDirectionText(bearing, reply.text, buffer));
-        break;
-    }
-    case ReplyKind::vLine:
-        events.vLine(reply.text);
-        break;
-    case ReplyKind::rLine:
-        events.rLine(reply.text);
-        break;
-    case ReplyKind::other:
-        // Kept by no one: the unit's other lines carry nothing the program uses.
-        break;
-    }
-}
 
 std::unique_ptr<ReaderThread> ReaderThread::start(int fd, int degreeSelector, MainState& state,
                                                   ReaderEvents& events,

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <thread>
 
 namespace quelvo {
@@ -42,10 +41,5 @@ private:
     std::function<void()> onHangUp_;
     std::thread thread_;
 };
-
-// Puts one reply line (line feed included) into the window's state: an AD reply into
-// currentAd, then currentBearing, and the direction text; a V or R line to its box.
-void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
-                      ReaderEvents& events);
 
 } // namespace quelvo

@@ -1,5 +1,8 @@
 #include "link/ReplyLine.h"
 
+#include "control/MainState.h"
+#include "model/AngleConversion.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -76,6 +79,30 @@ std::string_view FormatDirectionText(int bearing, std::string_view text, Directi
                                      static_cast<int>(text.size()), text.data());
     return {buffer.data(),
             std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1)};
+}
+
+void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+                      ReaderEvents& events) {
+    const Reply reply = ParseReply(line);
+    switch (reply.kind) {
+    case ReplyKind::adReply: {
+        state.currentAd.store(reply.adValue);
+        const int bearing = AdToBearing(reply.adValue, degreeSelector, state.equation);
+        state.currentBearing.store(bearing);
+        DirectionBuffer buffer;
+        events.directionText(FormatDirectionText(bearing, reply.text, buffer));
+        break;
+    }
+    case ReplyKind::vLine:
+        events.vLine(reply.text);
+        break;
+    case ReplyKind::rLine:
+        events.rLine(reply.text);
+        break;
+    case ReplyKind::other:
+        // Kept by no one: the unit's other lines carry nothing the program uses.
+        break;
+    }
 }
 
 } // namespace quelvo

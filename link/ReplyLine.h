@@ -3,12 +3,15 @@
 // or any other line, told apart by the first byte and, for 'A', the third.
 
 #include "link/LineAssembler.h"
+#include "link/ReaderEvents.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace quelvo {
+
+struct MainState;
 
 enum class ReplyKind { adReply, vLine, rLine, other };
 
@@ -40,5 +43,10 @@ using DirectionBuffer = std::array<char, lineBufferSize + 32>;
 
 // "direction=<bearing> (<text>)" in buffer; returns the formatted text.
 std::string_view FormatDirectionText(int bearing, std::string_view text, DirectionBuffer& buffer);
+
+// Puts one reply line (line feed included) into the window's state: an AD reply into
+// currentAd, then currentBearing, and the direction text; a V or R line to its box.
+void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+                      ReaderEvents& events);
 
 } // namespace quelvo

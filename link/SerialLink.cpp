@@ -1,11 +1,11 @@
 #include "link/SerialLink.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "link/LinkLog.h"
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 
 #include <cerrno>
 #include <termios.h>

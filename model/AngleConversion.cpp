@@ -1,8 +1,8 @@
 #include "model/AngleConversion.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "model/NumberText.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 #include <algorithm>
 #include <climits>
@@ -218,12 +218,6 @@ void CubicOwnCandidates(double b, const CubicCoefficients& c, CandidateList& can
     }
 }
 
-void LoadCoefficient(const SettingsReader& settings, const TextKey& key, double& field) {
-    if (const std::optional<double> value = LeadingNumber(settings.readText(key))) {
-        field = *value;
-    }
-}
-
 } // namespace
 
 int AdToBearing(double adValue, int selector, const CompensationEquation& equation) {
@@ -262,19 +256,6 @@ AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& e
         break;
     }
     return candidates.list();
-}
-
-void LoadCompensationEquation(CompensationEquation& equation, const SettingsReader& settings) {
-    CoefficientSets sets = equation.all();
-    LoadCoefficient(settings, keys::equationA0, sets.linear.a0);
-    LoadCoefficient(settings, keys::equationA1, sets.linear.a1);
-    for (std::size_t k = 0; k < sets.xx2.size(); ++k) {
-        LoadCoefficient(settings, keys::equationXx2[k], sets.xx2[k]);
-    }
-    for (std::size_t k = 0; k < sets.xx3.size(); ++k) {
-        LoadCoefficient(settings, keys::equationXx3[k], sets.xx3[k]);
-    }
-    equation.setAll(sets);
 }
 
 } // namespace quelvo

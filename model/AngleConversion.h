@@ -26,8 +26,4 @@ struct AdCandidates {
 AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& equation,
                                    const SettingsReader& settings);
 
-// Reads the nine EQU texts. Each coefficient set is replaced as a unit; a text that does
-// not begin with a number leaves its coefficient as it was.
-void LoadCompensationEquation(CompensationEquation& equation, const SettingsReader& settings);
-
 } // namespace quelvo

@@ -1,28 +1,17 @@
 #pragma once
-// The least-squares calibration of the settings dialog: reading the calibration rows,
-// ordering and north correction of the points, the fits of degree 1, 2 and 3, and the
-// equation's text and profile form. Everything here is a plain computation; the dialog
-// only reads texts, shows the warnings and writes texts.
+// The least-squares calibration of the settings dialog: ordering and north correction of the
+// points and the fits of degree 1, 2 and 3. Everything here is a plain computation.
 
 #include "model/CompensationEquation.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace quelvo {
 
-class SettingsWriter;
-
 inline constexpr int maxCalibrationPoints = 5;
-
-// A numeric field of the dialog counts only this many bytes (its 16-byte read buffer).
-inline constexpr std::size_t fieldTextLimit = 15;
-
-// The part of a field's text that counts.
-std::string_view CutFieldText(std::string_view text);
 
 struct CalibrationPoint {
     double ad = 0;
@@ -35,23 +24,6 @@ struct PointList {
     std::array<CalibrationPoint, maxCalibrationPoints> points{};
     int count = 0;
 };
-
-// The texts of the dialog's fields as they stand; cut to fieldTextLimit when read.
-struct CalibrationTexts {
-    std::string minText;
-    std::string maxText;
-    std::array<std::string, maxCalibrationPoints> adTexts;
-    std::array<std::string, maxCalibrationPoints> bearingTexts;
-};
-
-// Either the points (rows in order, empty rows skipped) or a stop: `warning` is the text to
-// show (a constant of CalibrationWarnings.h), empty for a stop without a message.
-struct CalibrationReading {
-    std::optional<PointList> points;
-    std::string_view warning;
-};
-
-CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts);
 
 // Ascending by AD value, exchange sort (carries each bearing with its AD value).
 void SortPointsByAd(PointList& points);
@@ -94,19 +66,5 @@ struct CalibrationFit {
     std::string_view warning;
 };
 CalibrationFit FitCalibrationPoints(PointList points, int rotateSlant);
-
-// The text of the equation box for degree `equationIndex` (0, 1, 2; empty for any other).
-std::string FormatEquationText(int equationIndex, const CoefficientSets& sets);
-
-// The computed bearing shown beside a row: "%d" of AdToBearing of the AD text's number,
-// nothing when the (cut) text is empty.
-std::optional<std::string> ComputedBearingText(std::string_view adText, int equationIndex,
-                                               const CompensationEquation& equation);
-
-// The nine EQU keys as "%e" texts, a0, a1, xx2[0..2], xx3[0..3]. False when a write failed.
-bool WriteEquationProfile(const CoefficientSets& sets, SettingsWriter& settings);
-
-// "%e" of a coefficient, as the profile keeps it.
-std::string FormatCoefficient(double value);
 
 } // namespace quelvo

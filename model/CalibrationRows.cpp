@@ -1,5 +1,6 @@
+#include "model/CalibrationRows.h"
+
 #include "model/AngleConversion.h"
-#include "model/CalibrationFit.h"
 #include "model/CalibrationWarnings.h"
 #include "model/NumberText.h"
 

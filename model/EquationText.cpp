@@ -1,6 +1,4 @@
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
-#include "model/CalibrationFit.h"
+#include "model/EquationText.h"
 
 #include <charconv>
 
@@ -38,20 +36,6 @@ std::string FormatEquationText(int equationIndex, const CoefficientSets& sets) {
     default:
         return {};
     }
-}
-
-bool WriteEquationProfile(const CoefficientSets& sets, SettingsWriter& settings) {
-    bool written = settings.writeText(keys::equationA0, FormatCoefficient(sets.linear.a0));
-    written = settings.writeText(keys::equationA1, FormatCoefficient(sets.linear.a1)) && written;
-    for (std::size_t k = 0; k < sets.xx2.size(); ++k) {
-        written =
-            settings.writeText(keys::equationXx2[k], FormatCoefficient(sets.xx2[k])) && written;
-    }
-    for (std::size_t k = 0; k < sets.xx3.size(); ++k) {
-        written =
-            settings.writeText(keys::equationXx3[k], FormatCoefficient(sets.xx3[k])) && written;
-    }
-    return written;
 }
 
 } // namespace quelvo

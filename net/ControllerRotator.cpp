@@ -1,13 +1,13 @@
 #include "net/ControllerRotator.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "control/RotationController.h"
 #include "control/TurnToBearing.h"
 #include "net/NetworkSettings.h"
 #include "net/RotctlProtocol.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 namespace quelvo::net {
 

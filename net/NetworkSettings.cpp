@@ -1,7 +1,7 @@
 #include "net/NetworkSettings.h"
 
-#include "app/ProfileKeys.h"
-#include "app/Settings.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
 
 namespace quelvo::net {
 

@@ -2,7 +2,7 @@
 
 #include "ui/DialogTemplate.h"
 #include "ui/ProgramInfo.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "ui/DialogTemplate.h"
 
-#include "ui/settings/DialogUnits.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QStringList>
 

@@ -1,12 +1,13 @@
 #include "ui/MainWindow.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/ProfilePath.h"
-#include "app/TextEncoding.h"
 #include "control/TurnToBearing.h"
 #include "link/PortTable.h"
 #include "model/AngleConversion.h"
+#include "model/EquationProfile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
+#include "profile/TextEncoding.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
@@ -14,10 +15,10 @@
 #include "ui/PreciseGoToDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
-#include "ui/ToQString.h"
 #include "ui/UiLog.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTitle.h"
+#include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/ApplySettings.h"
 
@@ -150,7 +151,7 @@ void MainWindow::buildControls() {
         default: {
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnButton(id); });
+            connect(button, &QPushButton::clicked, this, [this, id = control.id] { onButton(id); });
             widget = button;
             break;
         }
@@ -172,11 +173,11 @@ void MainWindow::buildControls() {
     rLineBox_ = findChild<QLineEdit*>(QString::number(controlId::rLine));
     vLineBox_ = findChild<QLineEdit*>(QString::number(controlId::vLine));
     statusBox_ = findChild<QLineEdit*>(QString::number(controlId::status));
-    connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::OnMapSelected);
+    connect(mapGroup_, &QButtonGroup::idClicked, this, &MainWindow::onMapSelected);
     installEventFilter(this);
 }
 
-void MainWindow::OnButton(int id) {
+void MainWindow::onButton(int id) {
     switch (id) {
     case controlId::left:
         controller_.OnLeft();
@@ -210,7 +211,7 @@ void MainWindow::setDeviceOverride(const std::string& portName,
     link_.setDeviceOverride(portName, device);
 }
 
-void MainWindow::Start() {
+void MainWindow::start() {
     OnCreate();
     OnInitDialog();
 }
@@ -224,7 +225,7 @@ void MainWindow::OnInitDialog() {
     setMapSelector(state_.mapIndex);
     showNormal();
     running_ = true;
-    poll_.Start();
+    poll_.start();
     vLineText_.clear();
     rLineText_.clear();
     state_.mapIndex = profile_.readInt(keys::mapIndex);
@@ -244,7 +245,7 @@ void MainWindow::OnInitDialog() {
     state_.drawnBearing = 0;
     eraseBackground_ = true;
     setMapSelector(state_.mapIndex == 1 || state_.mapIndex == 2 ? state_.mapIndex : 0);
-    poll_.StartRequests();
+    poll_.startRequests();
     applyMapCaptions();
     startNetworkServer();
     if (auto* first = findChild<QWidget*>(QString::number(mainDialogControls.front().id))) {
@@ -285,22 +286,22 @@ void MainWindow::OnSettings() {
         // Another port that opens as the old one did changes no state, only the title.
         showLinkState(link_.state());
     };
-    hooks.restartPoll = [this] { poll_.Start(); };
+    hooks.restartPoll = [this] { poll_.start(); };
     hooks.renewCaptions = [this] { applyMapCaptions(); };
     hooks.repaint = [this] { update(); };
-    quelvo::OnSettings(profile_, state_, messages_, hooks, this);
+    quelvo::EditSettings(profile_, state_, messages_, hooks, this);
 }
 
 void MainWindow::OnHelpButton() {
     OpenHelp(CurrentExecutablePath().parent_path(), messages_);
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::onAbout() {
     AboutBox about(this);
     about.exec();
 }
 
-void MainWindow::OnNetworkSettings() {
+void MainWindow::onNetworkSettings() {
     NetworkSettingsDialog dialog(net::ReadNetworkSettings(profile_), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -332,7 +333,7 @@ void MainWindow::showNetworkClients(int count) {
     showLinkState(link_.state());
 }
 
-void MainWindow::OnMapSelected(int index) {
+void MainWindow::onMapSelected(int index) {
     state_.mapIndex = index;
     eraseBackground_ = true;
     update();
@@ -406,8 +407,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::OnAbout);
-    menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::OnNetworkSettings);
+    menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::onAbout);
+    menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
     menu.addAction(QString::fromUtf8(preciseGoToMenuText), this, &MainWindow::openPreciseGoTo);
     menu.exec(event->globalPos());
 }

@@ -40,16 +40,16 @@ class MainWindow final : public QWidget, private RepaintSink {
     Q_OBJECT
 
 public:
-    // The window is built with its controls; nothing is read or opened until Start().
+    // The window is built with its controls; nothing is read or opened until start().
     MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Opens portName on device instead of its [Ports] entry; call before Start().
+    // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
     // Creation and initialisation: restores the placement, shows the window, starts the poll,
     // opens the configured port and loads the compensation equation.
-    void Start();
+    void start();
 
     // The map selector shows index (0..2); any other value leaves all three buttons unset.
     void setMapSelector(int index);
@@ -80,15 +80,15 @@ private:
     void OnInitDialog();
     void OnDestroy();
     void OnTimer(TimerId id);
-    void OnButton(int id);
+    void onButton(int id);
     void OnSettings();
     void OnHelpButton();
-    void OnAbout();
-    void OnNetworkSettings();
+    void onAbout();
+    void onNetworkSettings();
     void openPreciseGoTo();
     void startNetworkServer();
     void showNetworkClients(int count);
-    void OnMapSelected(int index);
+    void onMapSelected(int index);
     void showLinkState(LinkState linkState);
     void requestRepaint(bool eraseBackground) override;
 

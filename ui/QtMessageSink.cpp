@@ -1,7 +1,7 @@
 #include "ui/QtMessageSink.h"
 
-#include "ui/ToQString.h"
 #include "ui/UiLog.h"
+#include "ui/common/ToQString.h"
 
 #include <QMessageBox>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "ui/WindowPlacement.h"
 
-#include "app/ProfileKeys.h"
+#include "profile/ProfileKeys.h"
 
 namespace quelvo::ui {
 

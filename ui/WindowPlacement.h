@@ -2,7 +2,7 @@
 // The main window's restored rectangle in the profile (Settings/mainleft, maintop, mainright,
 // mainbottom): the window's client area in screen pixels, right and bottom exclusive.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 
 #include <QRect>
 

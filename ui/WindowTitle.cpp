@@ -1,7 +1,7 @@
 #include "ui/WindowTitle.h"
 
 #include "ui/ProgramInfo.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 
 namespace quelvo::ui {
 

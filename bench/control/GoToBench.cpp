@@ -4,13 +4,13 @@
 // unit, with and without reading noise. Prints how far from its target each turn comes to
 // rest (AD counts and degrees), how long it takes, the commands sent and the corrections.
 
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
 #include "model/AngleConversion.h"
 #include "model/CalibrationFit.h"
+#include "profile/ProfileKeys.h"
 #include "sim/MotorModel.h"
 #include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
@@ -217,7 +217,7 @@ Outcome Run(const Scenario& scenario, bool precise) {
         return !motor.isTurning() && !timers.isRunning(TimerId::preciseWatch);
     };
 
-    poll.Start();
+    poll.start();
     controller.OnStop();
     runUntil(settleBeforeFirstClick, [] { return false; });
 

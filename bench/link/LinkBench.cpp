@@ -5,11 +5,11 @@
 //    currentBearing being visible on another thread: median and 99th percentile;
 //  - whether every reply's direction text reached the window;
 //  - the CPU time of the whole process with the port open and the line idle.
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>

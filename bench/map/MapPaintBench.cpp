@@ -1,8 +1,8 @@
 // Paint cost of the map view with a large map picture: every paint decoding and scaling the
 // file anew, against the kept decoded and scaled picture.
-// Usage: map_paint_bench [PAINTS]   (default 200)
+// Usage: bench_map_paint [PAINTS]   (default 200)
 
-#include "app/Profile.h"
+#include "profile/Profile.h"
 #include "ui/map/MapPainter.h"
 
 #include <QBrush>
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const int paints = argc > 1 ? std::atoi(argv[1]) : defaultPaints;
     if (paints < 1) {
-        std::fprintf(stderr, "usage: map_paint_bench [PAINTS]\n");
+        std::fprintf(stderr, "usage: bench_map_paint [PAINTS]\n");
         return 2;
     }
 

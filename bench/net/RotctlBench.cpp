@@ -1,6 +1,6 @@
 // Round-trip time of "p" from a loopback client: our server on this thread's event loop (as
 // on the window's thread), beside Hamlib's rotctld -m 1 in the same run.
-// Usage: quelvo_rotctl_bench [requests]
+// Usage: bench_rotctl [requests]
 
 #include "net/RotatorPort.h"
 #include "net/RotctlProtocol.h"

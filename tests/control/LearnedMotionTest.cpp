@@ -2,7 +2,7 @@
 
 #include "control/LearnedMotion.h"
 
-#include "app/ProfileKeys.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <gtest/gtest.h>

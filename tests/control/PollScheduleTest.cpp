@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 TEST(Poll, FirstPollComesOnePeriodAfterStart) {
     ControlRig rig;
-    rig.poll.Start();
+    rig.poll.start();
     rig.timers.advance(499ms);
     EXPECT_TRUE(rig.commands.sent.empty());
     rig.timers.advance(1001ms);
@@ -36,7 +36,7 @@ TEST_P(PollPeriod, IsReadPeriodInTenthsOfASecond) {
     const auto& row = GetParam();
     ControlRig rig;
     rig.settings.set(keys::pollPeriod, row.period);
-    rig.poll.Start();
+    rig.poll.start();
     rig.timers.advance(row.interval * 3);
     EXPECT_EQ(rig.commands.sent,
               (std::vector<SentCommand>{
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, PollPeriod,
 
 TEST(Poll, StartingAgainRestartsThePeriodWithTheNewValue) {
     ControlRig rig;
-    rig.poll.Start();
+    rig.poll.start();
     rig.timers.advance(1300ms);
     rig.settings.set(keys::pollPeriod, 3);
-    rig.poll.Start();
+    rig.poll.start();
     rig.timers.advance(700ms);
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{
                                      {'C', 500ms}, {'C', 1000ms}, {'C', 1600ms}, {'C', 1900ms}}));
@@ -65,7 +65,7 @@ TEST(Poll, StartingAgainRestartsThePeriodWithTheNewValue) {
 TEST(Poll, RefusedTimerWarns) {
     ControlRig rig;
     rig.timers.refuse(TimerId::poll);
-    rig.poll.Start();
+    rig.poll.start();
     EXPECT_EQ(rig.messages.warnings,
               std::vector<std::string>{std::string(timerUnavailableMessage)});
     rig.timers.advance(10s);
@@ -74,7 +74,7 @@ TEST(Poll, RefusedTimerWarns) {
 
 TEST(Requests, VersionAt500AndInfoAt1000OnceEach) {
     ControlRig rig;
-    rig.poll.StartRequests();
+    rig.poll.startRequests();
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{{'V', 500ms}, {'I', 1000ms}}));
     EXPECT_FALSE(rig.timers.isRunning(TimerId::versionRequest));
@@ -83,8 +83,8 @@ TEST(Requests, VersionAt500AndInfoAt1000OnceEach) {
 
 TEST(Requests, InterleaveWithThePoll) {
     ControlRig rig;
-    rig.poll.Start();
-    rig.poll.StartRequests();
+    rig.poll.start();
+    rig.poll.startRequests();
     rig.timers.advance(1000ms);
     // On a tie the lower timer id ticks first, as the ids are dispatched.
     EXPECT_EQ(rig.commands.letters(), "CVCI");
@@ -94,7 +94,7 @@ TEST(Requests, RefusedTimersWarnOnceEach) {
     ControlRig rig;
     rig.timers.refuse(TimerId::versionRequest);
     rig.timers.refuse(TimerId::infoRequest);
-    rig.poll.StartRequests();
+    rig.poll.startRequests();
     EXPECT_EQ(rig.messages.warnings.size(), 2u);
     rig.timers.advance(1min);
     EXPECT_TRUE(rig.commands.sent.empty());
@@ -103,8 +103,8 @@ TEST(Requests, RefusedTimersWarnOnceEach) {
 TEST(Schedule, SendsNothingWithoutAPort) {
     ControlRig rig;
     rig.commands.open = false;
-    rig.poll.Start();
-    rig.poll.StartRequests();
+    rig.poll.start();
+    rig.poll.startRequests();
     rig.timers.advance(499ms);
     rig.state.currentBearing = 45;
     rig.timers.advance(1min);
@@ -130,7 +130,7 @@ TEST_P(Repaint, WhenTheBearingMovedByTwoOrMore) {
     ControlRig rig;
     rig.state.drawnBearing = row.drawn;
     rig.state.currentBearing = row.current;
-    rig.poll.Start();
+    rig.poll.start();
     rig.timers.advance(500ms);
     EXPECT_EQ(rig.commands.letters(), "C");
     // Drawn over the old picture, without blanking the window first.
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Repaint, OneDegreeStepsAddUpAgainstTheDrawnBearing) {
     ControlRig rig;
-    rig.poll.Start();
+    rig.poll.start();
     for (int bearing = 1; bearing <= 6; ++bearing) {
         rig.state.currentBearing = bearing;
         rig.timers.advance(500ms);

@@ -4,8 +4,8 @@
 
 #include "control/PreciseGoTo.h"
 
-#include "app/ProfileKeys.h"
 #include "model/AngleConversion.h"
+#include "profile/ProfileKeys.h"
 #include "sim/MotorModel.h"
 #include "tests/control/ControlRig.h"
 
@@ -46,7 +46,7 @@ struct PreciseRig {
             catchUp();
         });
         rig.state.currentAd = motor.adValue();
-        rig.poll.Start();
+        rig.poll.start();
     }
 
     // Hands the commands sent so far to the motor, each at its own time.

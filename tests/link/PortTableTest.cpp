@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <fstream>
@@ -45,7 +45,7 @@ protected:
         return list;
     }
     using Table = std::vector<std::pair<std::string, std::string>>;
-    Table table() const { return profile.GetProfileSection(keys::portsSection); }
+    Table table() const { return profile.profileSection(keys::portsSection); }
 
     test::TempFolder folder;
     Profile profile;

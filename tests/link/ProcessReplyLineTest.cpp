@@ -1,5 +1,5 @@
 #include "control/MainState.h"
-#include "link/ReaderThread.h"
+#include "link/ReplyLine.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <gtest/gtest.h>

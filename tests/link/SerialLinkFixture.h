@@ -2,10 +2,10 @@
 // A link with its window-side fakes, a profile in a temporary folder and an empty fake
 // system (so that no device of the machine running the tests is ever numbered or opened).
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/link/LinkTestSupport.h"
 

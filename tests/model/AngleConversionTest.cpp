@@ -1,6 +1,7 @@
 #include "model/AngleConversion.h"
 
-#include "app/ProfileKeys.h"
+#include "model/EquationProfile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <cmath>

@@ -1,8 +1,11 @@
 #include "model/CalibrationFit.h"
 
-#include "app/ProfileKeys.h"
 #include "model/AngleConversion.h"
+#include "model/CalibrationRows.h"
 #include "model/CalibrationWarnings.h"
+#include "model/EquationProfile.h"
+#include "model/EquationText.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-#include "model/CalibrationFit.h"
+#include "model/CalibrationRows.h"
+
 #include "model/CalibrationWarnings.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // A conversion on one thread while another replaces the coefficient sets: every bearing
 // must come from one whole set, never from coefficients of two.
-#include "app/ProfileKeys.h"
 #include "model/AngleConversion.h"
 #include "model/CalibrationFit.h"
+#include "model/EquationProfile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <atomic>

@@ -1,9 +1,12 @@
 // Texts typed into the calibration fields, through the whole press and both conversions:
 // no crash, no undefined behaviour, and the candidates stay inside the usable AD range.
-#include "app/ProfileKeys.h"
 #include "model/AngleConversion.h"
 #include "model/CalibrationFit.h"
+#include "model/CalibrationRows.h"
+#include "model/EquationProfile.h"
+#include "model/EquationText.h"
 #include "model/NumberText.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <cmath>

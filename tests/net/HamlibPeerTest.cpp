@@ -3,15 +3,16 @@
 // same bytes as we do, reply form for reply form. Skipped where Hamlib's tools are missing
 // (scripts/install-deps.sh installs them).
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/RotationController.h"
 #include "link/SerialLink.h"
 #include "model/AngleConversion.h"
+#include "model/EquationProfile.h"
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/net/NetTestSupport.h"
 #include "ui/QtTimerService.h"
@@ -92,7 +93,7 @@ public:
         link->OpenConfiguredPort(state.comPortNumber);
         controller = std::make_unique<RotationController>(state, *link, timers, profile, messages);
         poll = std::make_unique<PollSchedule>(state, *link, timers, profile, messages, repaints);
-        poll->Start();
+        poll->start();
         rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
                                                       "Quelvo test", nullptr);
         server = std::make_unique<RotctlServer>(*rotator);

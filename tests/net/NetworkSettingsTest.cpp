@@ -2,7 +2,7 @@
 
 #include "net/NetworkSettings.h"
 
-#include "app/ProfileKeys.h"
+#include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,11 @@
 
 #include "net/RotctlSession.h"
 
-#include "app/ProfileKeys.h"
 #include "control/TurnToBearing.h"
 #include "model/AngleConversion.h"
+#include "model/EquationProfile.h"
 #include "net/ControllerRotator.h"
+#include "profile/ProfileKeys.h"
 #include "tests/control/ControlRig.h"
 
 #include <gtest/gtest.h>

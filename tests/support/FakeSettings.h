@@ -3,7 +3,7 @@
 // regard to case, as in the INI file), a log of every write in order, and failing writes
 // on request.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 
 #include <algorithm>
 #include <cctype>

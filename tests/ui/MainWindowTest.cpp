@@ -3,14 +3,14 @@
 
 #include "ui/MainWindow.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/ProfilePath.h"
+#include "app/TerminationSignals.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
-#include "ui/TerminationSignals.h"
-#include "ui/ToQString.h"
+#include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -167,7 +167,7 @@ void MainWindowTest::startWindow(bool withUnit) {
         QVERIFY2(unit_->start(), unit_->errorText().c_str());
         window_->setDeviceOverride("COM2", unit_->linkPath());
     }
-    window_->Start();
+    window_->start();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     if (withUnit) {
         // The stop that start-up sends once the port is open.
@@ -471,7 +471,7 @@ void MainWindowTest::terminationSignalDuringStartUpEndsIt() {
         std::raise(SIGINT);
         QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
     });
-    window_->Start();
+    window_->start();
     QCOMPARE(shown_, std::vector<std::string>{"COMポートが開けませんでした"});
     QVERIFY(!window_->isVisible());
     QVERIFY(!window_->isTimerRunning(TimerId::poll));

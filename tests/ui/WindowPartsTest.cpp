@@ -1,8 +1,8 @@
 // The main window's parts without the window: placement, title, help, timers, the reader
 // bridge and the About box.
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"

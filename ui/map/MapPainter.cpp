@@ -1,7 +1,7 @@
 #include "ui/map/MapPainter.h"
 
-#include "app/ProfileKeys.h"
-#include "ui/map/ColorRef.h"
+#include "profile/ProfileKeys.h"
+#include "ui/common/ColorRef.h"
 #include "ui/map/MapGeometry.h"
 
 #include <QImage>

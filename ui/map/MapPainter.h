@@ -2,7 +2,7 @@
 // Paints the map view of the main window: the selected map picture fitted below the controls
 // and the needle toward the current bearing. The window calls it from its paint event.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 #include "ui/map/MapPicture.h"
 
 #include <QBrush>

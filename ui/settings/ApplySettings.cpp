@@ -1,9 +1,9 @@
 #include "ui/settings/ApplySettings.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/TextEncoding.h"
 #include "control/MainState.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
 #include "ui/settings/SettingsDialog.h"
 #include "ui/settings/SettingsLog.h"
 
@@ -78,8 +78,8 @@ bool ExecSettingsDialog(SettingsDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool OnSettings(Profile& profile, MainState& state, SettingsMessages& messages,
-                const SettingsWindowHooks& hooks, QWidget* parent) {
+bool EditSettings(Profile& profile, MainState& state, SettingsMessages& messages,
+                  const SettingsWindowHooks& hooks, QWidget* parent) {
     const SettingsValues filled = ReadSettingsValues(profile);
     const int oldPortIndex = filled.comPortIndex;
     hooks.showMapSelection();

@@ -4,7 +4,7 @@
 // (the port, the poll period, the map captions). A cancelled run stores nothing; what a
 // fit did inside the dialog stays done either way.
 
-#include "app/Settings.h"
+#include "profile/Settings.h"
 #include "ui/settings/SettingsValues.h"
 
 #include <functional>
@@ -46,7 +46,7 @@ struct SettingsWindowHooks {
 };
 
 // The flow behind the button "設定". Returns true when the settings were accepted.
-bool OnSettings(Profile& profile, MainState& state, SettingsMessages& messages,
-                const SettingsWindowHooks& hooks, QWidget* parent);
+bool EditSettings(Profile& profile, MainState& state, SettingsMessages& messages,
+                  const SettingsWindowHooks& hooks, QWidget* parent);
 
 } // namespace quelvo

@@ -1,13 +1,16 @@
 #include "ui/settings/SettingsDialog.h"
 
-#include "app/Profile.h"
-#include "app/ProfileKeys.h"
-#include "app/TextEncoding.h"
 #include "control/MainState.h"
 #include "model/CalibrationFit.h"
-#include "ui/ToQString.h"
-#include "ui/map/ColorRef.h"
-#include "ui/settings/DialogUnits.h"
+#include "model/CalibrationRows.h"
+#include "model/EquationProfile.h"
+#include "model/EquationText.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
+#include "ui/common/ColorRef.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 #include "ui/settings/SettingsLog.h"
 #include "ui/settings/UpDownControl.h"
 
@@ -185,7 +188,7 @@ void SettingsDialog::buildControls() {
     };
     const auto colorButton = [&](int map, int id, QRect rect) {
         auto* made = button(id, "針色", rect, QStringLiteral("MAP%1の針色を選ぶ").arg(map + 1));
-        connect(made, &QPushButton::clicked, this, [this, map] { OnNeedleColor(map); });
+        connect(made, &QPushButton::clicked, this, [this, map] { onNeedleColor(map); });
     };
     const auto spin = [&](std::size_t slot, QLineEdit* buddy, QRect buddyRect, int id, int lower,
                           int upper) {
@@ -319,7 +322,7 @@ void SettingsDialog::OnInitDialog() {
 
     // Each name may show its device from the port table, "COM3 (/dev/ttyUSB0)".
     std::map<std::string, std::string> devices;
-    for (const auto& [name, device] : profile_.GetProfileSection(keys::portsSection)) {
+    for (const auto& [name, device] : profile_.profileSection(keys::portsSection)) {
         devices.emplace(name, device);
     }
     for (int number = 1; number <= comPortCount; ++number) {
@@ -389,7 +392,7 @@ void SettingsDialog::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
-void SettingsDialog::OnNeedleColor(int map) {
+void SettingsDialog::onNeedleColor(int map) {
     const auto slot = static_cast<std::size_t>(map);
     // The stored colour is offered first among the custom colours, the rest are white.
     QColorDialog::setCustomColor(0, ColorFromColorRef(profile_.readInt(keys::needleColor[slot])));

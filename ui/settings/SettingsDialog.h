@@ -47,7 +47,7 @@ public:
     const SettingsValues& values() const { return values_; }
 
     // Button handlers, public so that tests can press them without a mouse.
-    void OnNeedleColor(int map); // 0..2: buttons 1007, 1016, 1017
+    void onNeedleColor(int map); // 0..2: buttons 1007, 1016, 1017
     void OnClearAd();
     void OnInterpolate();
     void OnSelchangeComPort(int index);

@@ -1,0 +1,237 @@
+// The settings flow of the main window against a real profile: filling, accepting,
+// cancelling, the port reopened only on a change, and the poll restarted with the stored
+// period on a fake clock.
+
+#include "ui/settings/ApplySettings.h"
+
+#include "control/MainState.h"
+#include "control/PollSchedule.h"
+#include "profile/ProfileKeys.h"
+#include "tests/support/FakeSettings.h"
+#include "tests/support/FakeTimers.h"
+#include "tests/support/RecordingPorts.h"
+#include "tests/ui/settings/SettingsTestSupport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quelvo::testing {
+
+using namespace std::chrono_literals;
+
+class ApplySettingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProfile> temp;
+    MainState state;
+    RecordingSettingsMessages messages;
+    std::vector<std::string> calls;
+
+    // Hooks that record what the flow asks of the window; run edits the dialog.
+    SettingsWindowHooks hooks(std::function<bool(SettingsDialog&)> run) {
+        SettingsWindowHooks made;
+        made.runDialog = [this, run](SettingsDialog& dialog) {
+            calls.push_back("run");
+            dialog.show();
+            return run(dialog);
+        };
+        made.showMapSelection = [this] { calls.push_back("showMapSelection"); };
+        made.takeMapSelection = [this] { calls.push_back("takeMapSelection"); };
+        made.reopenPort = [this] { calls.push_back("reopenPort"); };
+        made.restartPoll = [this] { calls.push_back("restartPoll"); };
+        made.renewCaptions = [this] { calls.push_back("renewCaptions"); };
+        made.repaint = [this] { calls.push_back("repaint"); };
+        return made;
+    }
+
+    static bool accept(SettingsDialog& dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted;
+    }
+
+    static bool cancel(SettingsDialog& dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted;
+    }
+
+private slots:
+    void init() {
+        temp = std::make_unique<TempProfile>();
+        messages.shown.clear();
+        calls.clear();
+        state.comPortNumber = 1;
+    }
+
+    void fillsWithTheFillingDefaults() {
+        const SettingsValues values = ReadSettingsValues(temp->profile());
+        QCOMPARE(values.readPeriod, 2);
+        QCOMPARE(values.instantTime, 3);
+        QCOMPARE(values.objectAdThreshold, 10);
+        QCOMPARE(values.timeoutSeconds, 3);
+        QCOMPARE(values.needleWidth, 3);
+        QCOMPARE(values.needleColor[2], keys::defaultNeedleColor);
+        QCOMPARE(values.equationIndex, 1);
+        QCOMPARE(values.comPortIndex, 1);
+        QCOMPARE(values.rotateSlant, 0);
+        QVERIFY(values.adTexts[4].empty());
+    }
+
+    void acceptingWithNoPeriodStoresTwoAndPollsEvery200ms() {
+        FakeTimers timers;
+        RecordingCommands commands(timers);
+        RecordingMessages pollMessages;
+        RecordingRepaints repaints;
+        PollSchedule poll(state, commands, timers, temp->profile(), pollMessages, repaints);
+        timers.onTick([&](TimerId id) { poll.OnTimer(id); });
+        poll.start();
+        QCOMPARE(timers.due(TimerId::poll), std::optional(500ms));
+
+        SettingsWindowHooks made = hooks([](SettingsDialog& dialog) {
+            [&] { QCOMPARE(textOf(dialog, 1053), QStringLiteral("2")); }();
+            return accept(dialog);
+        });
+        made.restartPoll = [&] { poll.start(); };
+        timers.advance(250ms);
+        QVERIFY(EditSettings(temp->profile(), state, messages, made, nullptr));
+
+        QCOMPARE(temp->profile().GetProfileInt("Read", "period", -1), 2);
+        // Restarted at 250 ms: the next tick one full new period later.
+        QCOMPARE(timers.due(TimerId::poll), std::optional(450ms));
+        timers.advance(400ms);
+        QCOMPARE(commands.sent, (std::vector<SentCommand>{{'C', 450ms}, {'C', 650ms}}));
+    }
+
+    void acceptingStoresEveryValueInOrder() {
+        SettingsValues values = ReadSettingsValues(temp->profile());
+        values.needleColor = {1, 2, 3};
+        values.minAdText = "5";
+        values.bearingTexts[4] = "359";
+        FakeSettings recorded;
+        WriteSettingsValues(recorded, values);
+        std::vector<std::string> order;
+        for (const auto& write : recorded.writes()) {
+            order.push_back(write.section + "/" + write.key + "=" + write.value);
+        }
+        const std::vector<std::string> expected{"Color/needle1=1", "Color/needle2=2",
+                                                "Color/needle3=3", "Width/needle=3",
+                                                "Read/period=2",   "Inst/time=3",
+                                                "ObjectAD/th=10",  "Timeout/time=3",
+                                                "AZ/min=5",        "AZ/max=",
+                                                "AZ/0=",           "AZ/1=",
+                                                "AZ/2=",           "AZ/3=",
+                                                "AZ/4=",           "RotateSlant/up=0",
+                                                "DIR/0=",          "DIR/1=",
+                                                "DIR/2=",          "DIR/3=",
+                                                "DIR/4=359",       "CompenEquation/N=1",
+                                                "Settings/com_p=1"};
+        QCOMPARE(order, expected);
+    }
+
+    void acceptedFlowCallsTheWindowInOrder_data() {
+        QTest::addColumn<int>("chosenPort");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("port unchanged")
+            << 1 << QStringList{"showMapSelection", "run",           "takeMapSelection",
+                                "restartPoll",      "renewCaptions", "repaint"};
+        QTest::newRow("port changed")
+            << 4
+            << QStringList{"showMapSelection", "run",           "takeMapSelection", "reopenPort",
+                           "restartPoll",      "renewCaptions", "repaint"};
+    }
+    void acceptedFlowCallsTheWindowInOrder() {
+        QFETCH(int, chosenPort);
+        QFETCH(QStringList, expected);
+        state.comPortNumber = 1;
+        const bool accepted =
+            EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
+                             auto* combo = control<QComboBox>(dialog, 1050);
+                             combo->setCurrentIndex(chosenPort);
+                             emit combo->activated(chosenPort);
+                             return accept(dialog);
+                         }),
+                         nullptr);
+        QVERIFY(accepted);
+        QStringList got;
+        for (const auto& call : calls) {
+            got.append(QString::fromStdString(call));
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(state.comPortNumber, chosenPort);
+        QCOMPARE(temp->profile().readInt(keys::comPort), chosenPort);
+    }
+
+    void calibrationTextsAreStoredInAtMost16Bytes_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("20 bytes") << QByteArray("12345678901234567890")
+                                  << QByteArray("1234567890123456");
+        QTest::newRow("16 bytes") << QByteArray("1234567890123456")
+                                  << QByteArray("1234567890123456");
+        // Six characters of 3 bytes: the sixth would end at byte 18.
+        QTest::newRow("cut at a character")
+            << QString(6, QChar(0xFF11)).toUtf8() << QString(5, QChar(0xFF11)).toUtf8();
+    }
+    void calibrationTextsAreStoredInAtMost16Bytes() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, stored);
+        QVERIFY(EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
+                                 control(dialog, 1013)->setText(QString::fromUtf8(typed));
+                                 control(dialog, 1040)->setText(QString::fromUtf8(typed));
+                                 control(dialog, 1031)->setText(QString::fromUtf8(typed));
+                                 return accept(dialog);
+                             }),
+                             nullptr));
+        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationAd[2])),
+                 stored);
+        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationBearing[3])),
+                 stored);
+        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::minAd)), stored);
+    }
+
+    void cancellingStoresNothing() {
+        temp->profile().writeInt(keys::needleWidth, 4);
+        const std::string before = temp->bytes();
+        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
+                                  type(dialog, 1009, "7");
+                                  type(dialog, 1058, "north");
+                                  return cancel(dialog);
+                              }),
+                              nullptr));
+        QCOMPARE(temp->bytes(), before);
+        QCOMPARE(calls, (std::vector<std::string>{"showMapSelection", "run"}));
+        QCOMPARE(state.comPortNumber, 1);
+    }
+
+    void cancellingAfterAFitKeepsTheEquation() {
+        temp->profile().writeInt(keys::needleWidth, 4);
+        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
+                                  type(dialog, 1031, "0");
+                                  type(dialog, 1030, "1023");
+                                  type(dialog, 1011, "100");
+                                  type(dialog, 1037, "0");
+                                  type(dialog, 1012, "900");
+                                  type(dialog, 1038, "350");
+                                  type(dialog, 1009, "7");
+                                  dialog.OnInterpolate();
+                                  return cancel(dialog);
+                              }),
+                              nullptr));
+        QCOMPARE(state.equation.linear().a1, 0.4375);
+        QCOMPARE(temp->profile().readText(keys::equationA1), std::string("4.375000e-01"));
+        QCOMPARE(temp->profile().readText(keys::equationA0), std::string("-4.375000e+01"));
+        // Every other edit is discarded.
+        QCOMPARE(temp->profile().readInt(keys::needleWidth), 4);
+        QCOMPARE(temp->profile().GetProfileString("AZ", "0", "absent"), std::string("absent"));
+    }
+};
+
+} // namespace quelvo::testing
+
+QTEST_MAIN(quelvo::testing::ApplySettingsTest)
+#include "ApplySettingsTest.moc"

@@ -1,0 +1,75 @@
+#pragma once
+// What the settings tests share: a real profile in a temporary folder, recorded message
+// boxes and access to the dialog's controls by their template ids.
+
+#include "profile/Profile.h"
+#include "ui/settings/SettingsDialog.h"
+#include "ui/settings/SettingsMessages.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quelvo::testing {
+
+struct ShownMessage {
+    bool warning; // with the exclamation icon
+    std::string text;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordingSettingsMessages final : public SettingsMessages {
+public:
+    std::vector<ShownMessage> shown;
+    void showWarning(std::string_view text) override { shown.push_back({true, std::string(text)}); }
+    void showPlain(std::string_view text) override { shown.push_back({false, std::string(text)}); }
+};
+
+// A profile file in a fresh temporary folder, optionally with a starting text.
+class TempProfile {
+public:
+    explicit TempProfile(const std::string& contents = {}) : profile_(path()) {
+        if (!contents.empty()) {
+            std::ofstream(path(), std::ios::binary) << contents;
+        }
+    }
+    Profile& profile() { return profile_; }
+    std::filesystem::path path() const {
+        return std::filesystem::path(dir_.path().toStdString()) / "quelvo.ini";
+    }
+    // The file's bytes, empty when it does not exist.
+    std::string bytes() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    QTemporaryDir dir_;
+    Profile profile_;
+};
+
+template <class Widget = QLineEdit> Widget* control(QWidget& dialog, int id) {
+    auto* found = dialog.findChild<Widget*>(QString::number(id));
+    if (!found) {
+        qFatal("no control %d", id);
+    }
+    return found;
+}
+
+inline void type(QWidget& dialog, int id, const QString& text) {
+    QLineEdit* edit = control(dialog, id);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+inline QString textOf(QWidget& dialog, int id) {
+    return control(dialog, id)->text();
+}
+
+} // namespace quelvo::testing
