@@ -503,7 +503,8 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
     QApplication::sendEvent(window_.get(), &event);
     QCOMPARE(items, (QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
-                                 QString::fromUtf8("ネットワーク制御 (rotctld)(&N)...")}));
+                                 QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
+                                 QString::fromUtf8("精密停止(&P)...")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 
