@@ -124,6 +124,13 @@ LearnedMotion Learned(double coast, double speed, double startDelay) {
     return learned;
 }
 
+// A go-to to the right, raising the AD value, from rest at start.
+void StartGoToRight(PreciseTurn& turn, CountsRotator& rotator, int start, int target) {
+    turn.turnStarted(0ms, turningRight, 1);
+    turn.aimAt(0ms, start, target);
+    rotator.turn(1);
+}
+
 MotionState DirectionOf(int sign) {
     return sign > 0 ? turningRight : turningLeft;
 }
@@ -176,9 +183,7 @@ TEST(PreciseTurnTest, TargetReachedAlreadyStopsAtTheFirstReading) {
     PreciseTurn turn(learned, period);
     CountsRotator rotator(500, 16, 300ms);
     Drive run{turn, rotator, {4}};
-    turn.turnStarted(0ms, turningRight, 1);
-    turn.aimAt(0ms, 500, 501);
-    rotator.turn(1);
+    StartGoToRight(turn, rotator, 500, 501);
     run.untilDone();
     EXPECT_EQ(run.stoppedAt, period);
     EXPECT_NEAR(rotator.position(), 500, 1e-9);
@@ -196,9 +201,7 @@ TEST(PreciseTurnTest, LearnsCoastingFromARunOfStops) {
         Drive run{turn, rotator, {coasts[stop], coasts[stop]}};
         target += 80;
         const int start = static_cast<int>(std::lround(rotator.position()));
-        turn.turnStarted(0ms, turningRight, 1);
-        turn.aimAt(0ms, start, target);
-        rotator.turn(1);
+        StartGoToRight(turn, rotator, start, target);
         run.untilDone();
         rotator = CountsRotator(rotator.position(), 16, 300ms);
     }
@@ -229,9 +232,7 @@ TEST_P(OneCorrection, AtMostOneNudge) {
     PreciseTurn turn(learned, period);
     CountsRotator rotator(200, 16, 300ms);
     Drive run{turn, rotator, {c.coast, c.nudgeCoast}};
-    turn.turnStarted(0ms, turningRight, 1);
-    turn.aimAt(0ms, 200, 500);
-    rotator.turn(1);
+    StartGoToRight(turn, rotator, 200, 500);
 
     EXPECT_EQ(run.untilDone(), PreciseAction::finished);
     EXPECT_EQ(run.turns(), c.expectedTurns);
@@ -257,9 +258,7 @@ TEST(PreciseTurnTest, CorrectionReversesWhenTheTargetWasPassed) {
     PreciseTurn turn(learned, period);
     CountsRotator rotator(200, 16, 300ms);
     Drive run{turn, rotator, {8, 2}};
-    turn.turnStarted(0ms, turningRight, 1);
-    turn.aimAt(0ms, 200, 500);
-    rotator.turn(1);
+    StartGoToRight(turn, rotator, 200, 500);
     run.untilDone();
     ASSERT_EQ(run.turns(), 1);
     EXPECT_NE(std::find(run.actions.begin(), run.actions.end(), PreciseAction::turnLeft),
@@ -274,9 +273,7 @@ TEST(PreciseTurnTest, TimesOutAfterTheDistanceAtTheLearnedSpeed) {
     PreciseTurn turn(learned, period);
     CountsRotator rotator(200, 0, 300ms);
     Drive run{turn, rotator, {4}};
-    turn.turnStarted(0ms, turningRight, 1);
-    turn.aimAt(0ms, 200, 360);
-    rotator.turn(1);
+    StartGoToRight(turn, rotator, 200, 360);
     EXPECT_EQ(run.untilDone(), PreciseAction::timedOut);
     EXPECT_EQ(run.now, 25s);
     EXPECT_FALSE(turn.active());
@@ -289,9 +286,7 @@ TEST(PreciseTurnTest, StopFromElsewhereEndsTheGoToButTeaches) {
     PreciseTurn turn(learned, period);
     CountsRotator rotator(200, 16, 300ms);
     Drive run{turn, rotator, {3}};
-    turn.turnStarted(0ms, turningRight, 1);
-    turn.aimAt(0ms, 200, 700);
-    rotator.turn(1);
+    StartGoToRight(turn, rotator, 200, 700);
     run.untilDone(2s);
     ASSERT_TRUE(run.actions.empty());
     turn.stopSent(run.now);
