@@ -1,53 +1,41 @@
 #include "app/QuelvoApp.h"
 
+#include "app/FatalSignals.h"
 #include "app/TerminationSignals.h"
 #include "link/PortTable.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
+#include "ui/HelpLauncher.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
+#include "ui/UiLog.h"
 #include "ui/common/ToQString.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QTextStream>
 #include <memory>
 
 namespace quelvo {
 
-int QuelvoApp::InitInstance(QApplication& application) {
-    QApplication::setApplicationName(ToQString(ui::programName));
-    QApplication::setApplicationVersion(ToQString(ui::programVersion));
+int QuelvoApp::InitInstance(const LaunchOptions& options) {
+    InstallFatalSignalStop();
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Points an antenna through a rotator."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption simulate(
-        QStringLiteral("simulate"),
-        QStringLiteral("Run against a simulated interface unit on a pseudo-terminal, opened as "
-                       "the configured COM port for this run."));
-    parser.addOption(simulate);
-    const QCommandLineOption bentCurve(
-        QStringLiteral("simulate-bent"),
-        QStringLiteral("With --simulate: the unit's position voltage bends like a worn "
-                       "potentiometer, so that only a cubic calibration follows it closely."));
-    parser.addOption(bentCurve);
-    parser.process(application);
-
-    Profile profile(ResolveProfilePath(CurrentExecutablePath()));
+    const auto executable = CurrentExecutablePath();
+    Profile profile(ResolveProfilePath(executable));
+    qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
+                  << ui::HelpFilePath(ui::HelpFolder(executable)).c_str();
     ui::QtMessageSink messages;
 
     std::unique_ptr<sim::SimulatedUnit> unit;
-    if (parser.isSet(simulate)) {
+    if (options.simulate) {
         sim::UnitConfig config;
         // A straight voltage by default, so that a calibration of a few rows follows it.
-        config.motor.curve = parser.isSet(bentCurve) ? sim::AdCurve::bent : sim::AdCurve::linear;
+        config.motor.curve = options.simulateBent ? sim::AdCurve::bent : sim::AdCurve::linear;
         unit = std::make_unique<sim::SimulatedUnit>(config);
         if (!unit->start()) {
             QTextStream(stderr) << "quelvo: no simulated unit: " << ToQString(unit->errorText())

@@ -3,14 +3,14 @@
 // process. With --simulate the configured port is a simulated interface unit on a
 // pseudo-terminal for this run only; the profile's port table is left as it is.
 
-class QApplication;
+#include "app/CommandLine.h"
 
 namespace quelvo {
 
 class QuelvoApp {
 public:
-    // Runs the program in application; the process's exit code.
-    int InitInstance(QApplication& application);
+    // Runs the program in the running QApplication; the process's exit code.
+    int InitInstance(const LaunchOptions& options);
 };
 
 } // namespace quelvo

@@ -1,10 +1,26 @@
 // Quelvo: points an amateur-radio antenna through a rotator's interface unit.
 
+#include "app/CommandLine.h"
 #include "app/QuelvoApp.h"
+#include "geo/MakeMapCommand.h"
 
 #include <QApplication>
+#include <variant>
 
 int main(int argc, char** argv) {
+    // Writing a map to a file needs neither the window nor a display.
+    if (quelvo::geo::IsMakeMapCommand(argc, argv)) {
+        return quelvo::geo::RunMakeMap(argc, argv);
+    }
+    // The command line is read before the window's application connects to a display.
+    std::variant<quelvo::LaunchOptions, quelvo::ExitNow> command;
+    {
+        const QCoreApplication commandLine(argc, argv);
+        command = quelvo::ReadCommandLine(QCoreApplication::arguments());
+    }
+    if (const auto* exit = std::get_if<quelvo::ExitNow>(&command)) {
+        return exit->code;
+    }
     QApplication application(argc, argv);
-    return quelvo::QuelvoApp().InitInstance(application);
+    return quelvo::QuelvoApp().InitInstance(std::get<quelvo::LaunchOptions>(command));
 }

@@ -1,6 +1,8 @@
-# Our own targets build with every warning as an error; third-party code is left alone.
+# Our own targets build with every warning; as errors in our own development and CI builds
+# (scripts/build.sh), never in a user's or packager's build, whose compiler may be newer.
+option(QUELVO_WERROR "Treat warnings in Quelvo's own targets as errors" OFF)
 function(quelvo_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${QUELVO_WERROR}>:-Werror>)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -79,6 +81,48 @@ fs::path stablePath(const fs::path& device, const SystemRoots& roots) {
     return device;
 }
 
+using PortEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Numbers given to new devices that the profile could not take: kept for the run, per
+// profile, so that the port still opens and keeps its number until the program ends.
+class NumbersKeptForRun {
+public:
+    PortEntries entries(const fs::path& profile) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = kept_.find(profile);
+        return found == kept_.end() ? PortEntries{} : found->second;
+    }
+    void keep(const fs::path& profile, std::string name, std::string device) {
+        const std::lock_guard lock(mutex_);
+        kept_[profile].emplace_back(std::move(name), std::move(device));
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<fs::path, PortEntries> kept_;
+};
+
+NumbersKeptForRun& numbersKeptForRun() {
+    static NumbersKeptForRun numbers;
+    return numbers;
+}
+
+// The profile's table, then the numbers kept for the run that it does not hold (a hand edit
+// of the profile takes precedence).
+PortEntries portEntries(const Profile& profile) {
+    PortEntries entries = profile.profileSection(keys::portsSection);
+    for (auto& kept : numbersKeptForRun().entries(profile.path())) {
+        const bool taken = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return numberOfKey(entry.first) == numberOfKey(kept.first) ||
+                   sameDevice(entry.second, kept.second);
+        });
+        if (!taken) {
+            entries.push_back(std::move(kept));
+        }
+    }
+    return entries;
+}
+
 } // namespace
 
 std::string PortName(long long portNumber) {
@@ -110,7 +154,7 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
 
 int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
                          std::vector<std::string>& list) {
-    auto entries = profile.profileSection(keys::portsSection);
+    auto entries = portEntries(profile);
     std::set<long long> usedNumbers;
     for (const auto& [key, device] : entries) {
         if (const auto number = numberOfKey(key)) {
@@ -129,10 +173,11 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
             ++candidate;
         }
         const std::string name = PortName(candidate);
-        if (profile.WriteProfileString(keys::portsSection, name, device.string())) {
-            usedNumbers.insert(candidate);
-            entries.emplace_back(name, device.string());
+        if (!profile.WriteProfileString(keys::portsSection, name, device.string())) {
+            numbersKeptForRun().keep(profile.path(), name, device.string());
         }
+        usedNumbers.insert(candidate);
+        entries.emplace_back(name, device.string());
     }
     list.clear();
     for (const auto& [name, device] : entries) {
@@ -150,7 +195,7 @@ bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string
 }
 
 std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {
-    for (const auto& [name, device] : profile.profileSection(keys::portsSection)) {
+    for (const auto& [name, device] : portEntries(profile)) {
         if (name == portName) {
             return fs::path(device);
         }

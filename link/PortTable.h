@@ -1,7 +1,8 @@
 #pragma once
 // The system's port list on Linux: the [Ports] profile section names each port and its device
 // (COM3=/dev/serial/by-id/usb-...). Serial devices found in sysfs without an entry get the
-// lowest free number, written to the profile, so an adapter keeps its number.
+// lowest free number, written to the profile, so an adapter keeps its number; a number the
+// profile cannot take is kept for the run.
 
 #include <filesystem>
 #include <optional>
@@ -32,7 +33,8 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
 // True when the name equals, byte for byte, a name of the freshly built port list.
 bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName);
 
-// The device of a port name in the table (exact spelling), whether or not it exists.
+// The device of a port name in the table or kept for the run (exact spelling), whether or
+// not it exists.
 std::optional<std::filesystem::path> PortDevice(const Profile& profile,
                                                 const std::string& portName);
 

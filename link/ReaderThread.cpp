@@ -22,19 +22,22 @@ constexpr std::size_t readChunk = 256;
 
 std::unique_ptr<ReaderThread> ReaderThread::start(int fd, int degreeSelector, MainState& state,
                                                   ReaderEvents& events,
-                                                  std::function<void()> onHangUp) {
+                                                  std::function<void()> onHangUp,
+                                                  std::function<void()> onWatch) {
     const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeFd < 0) {
         return nullptr;
     }
-    return std::unique_ptr<ReaderThread>(
-        new ReaderThread(fd, wakeFd, degreeSelector, state, events, std::move(onHangUp)));
+    return std::unique_ptr<ReaderThread>(new ReaderThread(fd, wakeFd, degreeSelector, state, events,
+                                                          std::move(onHangUp), std::move(onWatch)));
 }
 
 ReaderThread::ReaderThread(int fd, int wakeFd, int degreeSelector, MainState& state,
-                           ReaderEvents& events, std::function<void()> onHangUp)
+                           ReaderEvents& events, std::function<void()> onHangUp,
+                           std::function<void()> onWatch)
     : fd_(fd), wakeFd_(wakeFd), degreeSelector_(degreeSelector), state_(state), events_(events),
-      onHangUp_(std::move(onHangUp)), thread_([this] { ReaderThreadProc(); }) {}
+      onHangUp_(std::move(onHangUp)), onWatch_(std::move(onWatch)),
+      thread_([this] { ReaderThreadProc(); }) {}
 
 ReaderThread::~ReaderThread() {
     stop();
@@ -55,7 +58,9 @@ void ReaderThread::ReaderThreadProc() {
     std::array<char, readChunk> bytes;
     std::array<pollfd, 2> waits{{{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
     for (;;) {
-        if (::poll(waits.data(), waits.size(), -1) < 0) {
+        // Replies arrive only while the window thread polls; the watch must not wait for them.
+        onWatch_();
+        if (::poll(waits.data(), waits.size(), static_cast<int>(watchInterval.count())) < 0) {
             if (errno == EINTR) {
                 continue;
             }

@@ -1,6 +1,7 @@
 #include "link/SerialLink.h"
 
 #include "control/MainState.h"
+#include "link/EmergencyStop.h"
 #include "link/LinkLog.h"
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
@@ -16,13 +17,15 @@ namespace {
 
 constexpr std::string_view openFailedText = "COMポートが開けませんでした";
 constexpr char stopLetter = 'A';
+constexpr char rightLetter = 'R';
+constexpr char leftLetter = 'L';
 
 } // namespace
 
 SerialLink::SerialLink(Profile& profile, MainState& state, ReaderEvents& events,
-                       MessageSink& messages, SystemRoots roots)
+                       MessageSink& messages, SystemRoots roots, WindowWatchdog::Now now)
     : profile_(profile), mainState_(state), events_(events), messages_(messages),
-      roots_(std::move(roots)) {}
+      roots_(std::move(roots)), watchdog_(std::move(now)) {}
 
 SerialLink::~SerialLink() {
     close();
@@ -43,15 +46,24 @@ void SerialLink::SendCommand(char letter) {
     if (!portIsOpen()) {
         return;
     }
+    if (writeCommand(letter)) {
+        qCDebug(linkLog, "sent %c", letter);
+        if (letter == rightLetter || letter == leftLetter || letter == stopLetter) {
+            watchdog_.turnCommanded(letter != stopLetter);
+        } else {
+            watchdog_.answer();
+        }
+    } else {
+        qCDebug(linkLog, "dropped %c: the port did not take it in time", letter);
+    }
+}
+
+bool SerialLink::writeCommand(char letter) {
     // A Linux tty has no abort-on-error latch: a line error arrives as a byte and never
     // blocks the port. The one latched condition that stops writes is suspended output.
     static_cast<void>(::tcflow(fd_, TCOON));
     const char command[] = {letter, '\n'};
-    if (WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout)) {
-        qCDebug(linkLog, "sent %c", letter);
-    } else {
-        qCDebug(linkLog, "dropped %c: the port did not take it in time", letter);
-    }
+    return WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout);
 }
 
 void SerialLink::close() {
@@ -83,13 +95,15 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
     OpenResult result;
     if (const auto override = overrides_.find(portName); override != overrides_.end()) {
         device = override->second;
-    } else if (PortIsPresent(profile_, roots_, portName)) {
-        device = *PortDevice(profile_, portName);
-    } else if (const auto listed = PortDevice(profile_, portName)) {
-        device = *listed;
-        result.failure = OpenFailure::deviceMissing;
     } else {
-        result.failure = OpenFailure::notInPortList;
+        // The list is built first: it numbers a new adapter.
+        const bool present = PortIsPresent(profile_, roots_, portName);
+        if (const auto listed = PortDevice(profile_, portName)) {
+            device = *listed;
+            result.failure = present ? OpenFailure::none : OpenFailure::deviceMissing;
+        } else {
+            result.failure = OpenFailure::notInPortList;
+        }
     }
     if (result.failure == OpenFailure::none) {
         result = OpenAndConfigurePort(device);
@@ -100,9 +114,11 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         // Open before the reader starts, so that a hang-up it sees at once is not lost.
         const LinkState previous = state_.load();
         setState(LinkState::open);
-        reader_ = ReaderThread::start(fd_, profile_.readInt(keys::degreeSelector), mainState_,
-                                      events_, [this] { onHangUp(); });
+        reader_ = ReaderThread::start(
+            fd_, profile_.readInt(keys::degreeSelector), mainState_, events_,
+            [this] { onHangUp(); }, [this] { onWatch(); });
         if (reader_) {
+            PublishOpenPort(fd_);
             return true;
         }
         result = {-1, OpenFailure::otherError, errno};
@@ -122,6 +138,10 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
 void SerialLink::closePort() {
     // The reader ends before its descriptor is closed or replaced.
     reader_.reset();
+    WithdrawOpenPort(fd_);
+    if (fd_ >= 0 && !DrainOutput(fd_, drainLimit)) {
+        qCWarning(linkLog, "%s did not send its last bytes in time", openPortName_.c_str());
+    }
     ClosePort(fd_);
     fd_ = -1;
 }
@@ -132,6 +152,17 @@ void SerialLink::onHangUp() {
         qCWarning(linkLog, "%s hung up; reopening it every few seconds", openPortName_.c_str());
         events_.linkStateChanged(LinkState::disconnected);
     }
+}
+
+// Reader thread. The window's thread cannot stop the turn: write the stop from here.
+void SerialLink::onWatch() {
+    if (!watchdog_.shouldStop()) {
+        return;
+    }
+    const bool sent = writeCommand(stopLetter);
+    qCWarning(linkLog, "the window has not answered for %lld s while turning; %s",
+              static_cast<long long>(WindowWatchdog::answerLimit.count()),
+              sent ? "stopped the rotator" : "the stop could not be written");
 }
 
 void SerialLink::setState(LinkState state) {

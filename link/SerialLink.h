@@ -1,13 +1,15 @@
 #pragma once
 // The serial link to the interface unit: the port named by the COM port number, its line
 // settings, the reader thread that turns reply lines into the window's state, the commands
-// written from the window's thread, and reopening a port that hung up.
+// written from the window's thread, and reopening a port that hung up. While a turn is
+// commanded, the reader stops the rotator when the window's thread no longer answers.
 //
 // All members are called on the window's thread. ReaderEvents are called from the reader.
 
 #include "control/ControlPorts.h"
 #include "link/PortTable.h"
 #include "link/ReaderEvents.h"
+#include "link/WindowWatchdog.h"
 
 #include <atomic>
 #include <chrono>
@@ -30,7 +32,7 @@ public:
     static constexpr std::chrono::milliseconds commandWriteTimeout{210};
 
     SerialLink(Profile& profile, MainState& state, ReaderEvents& events, MessageSink& messages,
-               SystemRoots roots = {});
+               SystemRoots roots = {}, WindowWatchdog::Now now = WindowWatchdog::Clock::now);
     ~SerialLink() override; // closes
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
@@ -44,7 +46,8 @@ public:
     // Writes the letter and a line feed; gives up after commandWriteTimeout.
     void SendCommand(char letter) override;
 
-    // Stops the reader and closes the port; no reconnecting afterwards.
+    // Stops the reader, lets the driver send what it holds (at most drainLimit) and closes
+    // the port; no reconnecting afterwards.
     void close();
     LinkState state() const { return state_.load(); }
 
@@ -54,6 +57,10 @@ public:
     // Does nothing in the other states.
     void onReconnectTimer();
 
+    // The window thread's heartbeat: the owner calls it every
+    // WindowWatchdog::heartbeatInterval (a timer of its own, running always).
+    void windowAnswered() { watchdog_.answer(); }
+
     // Opens portName on this device instead of its [Ports] entry, without touching the
     // profile (the --simulate option points the configured port at the simulator).
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
@@ -61,7 +68,11 @@ public:
 private:
     bool openPort(const std::string& portName, bool quiet);
     void closePort();
+    // Any thread holding the port open: the command and its line feed, within
+    // commandWriteTimeout.
+    bool writeCommand(char letter);
     void onHangUp();
+    void onWatch();
     void setState(LinkState state);
 
     Profile& profile_;
@@ -71,6 +82,7 @@ private:
     SystemRoots roots_;
     std::map<std::string, std::filesystem::path> overrides_;
 
+    WindowWatchdog watchdog_;
     int fd_ = -1;
     std::string openPortName_;
     std::unique_ptr<ReaderThread> reader_;

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace quelvo {
@@ -14,6 +15,8 @@ namespace quelvo {
 namespace {
 
 constexpr speed_t lineSpeed = B57600;
+// Two bytes take a third of a millisecond at the line speed.
+constexpr std::chrono::milliseconds drainProbeInterval{1};
 
 OpenFailure failureOf(int error) {
     switch (error) {
@@ -137,6 +140,18 @@ bool WriteWithDeadline(int fd, std::string_view bytes, std::chrono::milliseconds
         }
     }
     return true;
+}
+
+bool DrainOutput(int fd, std::chrono::milliseconds limit) {
+    const auto queued = [fd] {
+        int bytes = 0;
+        return ::ioctl(fd, TIOCOUTQ, &bytes) == 0 ? bytes : -1;
+    };
+    const auto pause = [] {
+        const timespec interval{0, std::chrono::nanoseconds(drainProbeInterval).count()};
+        ::nanosleep(&interval, nullptr);
+    };
+    return WaitForEmptyQueue(queued, std::chrono::steady_clock::now, pause, limit);
 }
 
 } // namespace quelvo

@@ -34,6 +34,33 @@ std::string OpenFailureDetail(std::string_view portName, const std::filesystem::
                               OpenFailure failure, int error);
 
 // Writes all bytes or gives up at the deadline; false when not all were written.
+// Async-signal-safe.
 bool WriteWithDeadline(int fd, std::string_view bytes, std::chrono::milliseconds timeout);
+
+// How long a close waits for the driver to send what it holds: a USB adapter drops its buffer
+// (and a stop in it) at the close, and tcdrain() would wait forever on one that is stuck.
+inline constexpr std::chrono::milliseconds drainLimit{250};
+
+// Waits until the driver's output queue is empty, at most limit; false when bytes are still
+// queued at the limit. A descriptor that cannot say (hung up, no terminal) counts as drained.
+// Async-signal-safe.
+bool DrainOutput(int fd, std::chrono::milliseconds limit);
+
+// DrainOutput on any queue and clock: asks queuedBytes() (negative: cannot tell) and calls
+// pause() until the queue is empty or now() has passed limit from the first ask.
+template <typename QueuedBytes, typename Now, typename Pause>
+bool WaitForEmptyQueue(QueuedBytes queuedBytes, Now now, Pause pause,
+                       std::chrono::milliseconds limit) {
+    const auto deadline = now() + limit;
+    for (;;) {
+        if (queuedBytes() <= 0) {
+            return true;
+        }
+        if (now() >= deadline) {
+            return false;
+        }
+        pause();
+    }
+}
 
 } // namespace quelvo

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -227,9 +228,21 @@ int AdToBearing(double adValue, int selector, const CompensationEquation& equati
 }
 
 int AdToBearing(double adValue, int selector, const CoefficientSets& sets) {
-    return Convert(
-        adValue, selector, [&] { return sets.linear; }, [&] { return sets.xx2; },
-        [&] { return sets.xx3; });
+    // A selector outside 0..2 gives not a number, which converts to 0.
+    return WrapAndTruncate(RawBearing(adValue, selector, sets));
+}
+
+double RawBearing(double adValue, int selector, const CoefficientSets& sets) {
+    switch (selector) {
+    case linearDegree:
+        return P1(sets.linear, adValue);
+    case quadraticDegree:
+        return P2(sets.xx2, adValue);
+    case cubicDegree:
+        return P3(sets.xx3, adValue);
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& equation,

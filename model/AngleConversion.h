@@ -16,6 +16,10 @@ class SettingsReader;
 int AdToBearing(double adValue, int selector, const CompensationEquation& equation);
 int AdToBearing(double adValue, int selector, const CoefficientSets& sets);
 
+// The polynomial of `selector` at an AD value, before the wrap: the curve a fit draws.
+// Not a number for a selector other than 0, 1, 2.
+double RawBearing(double adValue, int selector, const CoefficientSets& sets);
+
 struct AdCandidates {
     std::array<double, 6> values{};
     int count = 0;

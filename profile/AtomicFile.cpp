@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -52,7 +53,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // ".<name>.<pid>-<n>.tmp": the writer's process id tells whether a left-over is abandoned.
 std::string TemporaryPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    // Appended piecewise: GCC 12 at -O3 warns falsely of overlap on "." + name.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 fs::path TemporaryPath(const fs::path& target) {
@@ -96,6 +101,48 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// The file that path names after following its symbolic links, also a link to a file that
+// does not exist yet.
+fs::path FollowLinks(const fs::path& path, std::error_code& error) {
+    // As many links as the system itself follows in one path.
+    constexpr int maxLinks = 40;
+    fs::path target = path;
+    // A path that is not there (yet) is no link; the write then tells why it failed.
+    std::error_code notThere;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, notThere)); ++links) {
+        if (links == maxLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return {};
+        }
+        target = next.is_absolute() ? next : FolderOf(target) / next;
+    }
+    return target;
+}
+
+// Overwrites the file where it is, for a folder in which nothing can be created: the new
+// bytes over the old ones, the rest cut off, then flushed.
+std::error_code WriteInPlace(const fs::path& file, std::string_view bytes) {
+    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return LastError();
+    }
+    const bool written = WriteAll(fd.get(), bytes) &&
+                         ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    if (!written) {
+        return LastError();
+    }
+    return fd.close() ? std::error_code() : LastError();
+}
+
 } // namespace
 
 WholeFile ReadWholeFile(const fs::path& path) {
@@ -104,12 +151,22 @@ WholeFile ReadWholeFile(const fs::path& path) {
     if (!fd.valid()) {
         file.status = errno == ENOENT || errno == ENOTDIR ? WholeFile::Status::absent
                                                           : WholeFile::Status::unreadable;
+        file.error = LastError();
         return file;
     }
     file.status = WholeFile::Status::unreadable;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > maxWholeFileBytes) {
+    if (::fstat(fd.get(), &info) != 0) {
+        file.error = LastError();
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                                : std::errc::invalid_argument);
+        return file;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxWholeFileBytes) {
+        file.error = std::make_error_code(std::errc::file_too_large);
         return file;
     }
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
@@ -118,6 +175,7 @@ WholeFile ReadWholeFile(const fs::path& path) {
     for (;;) {
         if (filled == bytes.size()) {
             if (bytes.size() > maxWholeFileBytes) {
+                file.error = std::make_error_code(std::errc::file_too_large);
                 return file;
             }
             bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
@@ -127,6 +185,7 @@ WholeFile ReadWholeFile(const fs::path& path) {
             if (errno == EINTR) {
                 continue;
             }
+            file.error = LastError();
             return file;
         }
         if (got == 0) {
@@ -135,6 +194,7 @@ WholeFile ReadWholeFile(const fs::path& path) {
         filled += static_cast<std::size_t>(got);
     }
     if (filled > maxWholeFileBytes) {
+        file.error = std::make_error_code(std::errc::file_too_large);
         return file;
     }
     bytes.resize(filled);
@@ -143,28 +203,28 @@ WholeFile ReadWholeFile(const fs::path& path) {
     return file;
 }
 
-bool ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
+std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
-    fs::path target = path;
     // Replace what a symbolic link points at, not the link.
-    if (fs::symlink_status(path, error).type() == fs::file_type::symlink) {
-        target = fs::canonical(path, error);
-        if (error) {
-            return false;
-        }
+    const fs::path target = FollowLinks(path, error);
+    if (error) {
+        return error;
     }
     const fs::path folder = FolderOf(target);
     const fs::path file = folder / target.filename();
     fs::create_directories(folder, error);
     if (error) {
-        return false;
+        return error;
     }
 
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists &&
-        (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
-        return false;
+    if (exists && !S_ISREG(old.st_mode)) {
+        return std::make_error_code(S_ISDIR(old.st_mode) ? std::errc::is_a_directory
+                                                         : std::errc::invalid_argument);
+    }
+    if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        return LastError();
     }
 
     RemoveAbandonedTemporaries(file);
@@ -172,25 +232,35 @@ bool ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
     if (!fd.valid()) {
-        return false;
+        const std::error_code refused = LastError();
+        const bool folderClosed = refused == std::errc::permission_denied ||
+                                  refused == std::errc::operation_not_permitted;
+        return exists && folderClosed ? WriteInPlace(file, bytes) : refused;
     }
-    bool ok = true;
     if (exists) {
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
             // Only a privileged writer can keep a foreign owner; the content matters more.
             [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
         }
-        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+            error = LastError();
+        }
     }
-    ok = ok && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok) {
+    if (!error && !(WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0)) {
+        error = LastError();
+    }
+    if (!fd.close() && !error) {
+        error = LastError();
+    }
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = LastError();
+    }
+    if (error) {
         ::unlink(temporary.c_str());
-        return false;
+        return error;
     }
     SyncFolder(folder);
-    return true;
+    return {};
 }
 
 } // namespace quelvo

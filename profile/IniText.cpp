@@ -113,8 +113,8 @@ private:
     std::size_t position_ = 0;
 };
 
-// Calls visit(line) for each entry of the named section (every section of that name) until
-// visit returns true.
+// Calls visit(line) for each entry of the first section of that name until visit returns
+// true; a later section of the same name is not read.
 template <typename Visit>
 void ForEachEntry(std::string_view text, std::string_view section, Visit visit) {
     section = Trim(section);
@@ -123,6 +123,9 @@ void ForEachEntry(std::string_view text, std::string_view section, Visit visit) 
     bool inSection = false;
     while (reader.next(line)) {
         if (line.kind == LineKind::section) {
+            if (inSection) {
+                return;
+            }
             inSection = SameName(line.name, section);
         } else if (inSection && line.kind == LineKind::entry && visit(line)) {
             return;
@@ -139,7 +142,13 @@ std::string_view LineEndOf(std::string_view text) {
 std::string EncodeValue(std::string_view value) {
     const bool needsQuotes =
         !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
-    return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+    if (!needsQuotes) {
+        return std::string(value);
+    }
+    // Appended piecewise: GCC 12 at -O3 warns falsely of overlap on "\"" + text.
+    std::string quoted(1, '"');
+    quoted.append(value).push_back('"');
+    return quoted;
 }
 
 bool StorableNames(std::string_view section, std::string_view key, std::string_view value) {
@@ -190,20 +199,22 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
     const std::string encoded = EncodeValue(value);
     const std::string newEntry = std::string(key) + "=" + encoded + std::string(lineEnd);
 
-    // Where the key goes when the first section of that name lacks it: after its last
-    // non-blank line, so that blank lines keep separating it from the next section.
+    // The first section of that name is the one edited; where it lacks the key, the key goes
+    // after its last non-blank line, so that blank lines keep separating it from the next
+    // section.
     std::optional<Line> lastOfFirstSection;
     bool inSection = false;
-    bool firstSectionDone = false;
     bool lastLineBlank = true;
     LineReader reader(text);
     Line line;
     while (reader.next(line)) {
         lastLineBlank = line.kind == LineKind::blank;
         if (line.kind == LineKind::section) {
-            firstSectionDone = firstSectionDone || lastOfFirstSection.has_value();
+            if (inSection) {
+                break;
+            }
             inSection = SameName(line.name, section);
-            if (inSection && !firstSectionDone) {
+            if (inSection) {
                 lastOfFirstSection = line;
             }
             continue;
@@ -216,7 +227,7 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
             result.replace(line.valueBegin, line.contentEnd - line.valueBegin, encoded);
             return result;
         }
-        if (line.kind != LineKind::blank && !firstSectionDone) {
+        if (line.kind != LineKind::blank) {
             lastOfFirstSection = line;
         }
     }
@@ -233,7 +244,7 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
     if (!lastLineBlank) {
         result.append(lineEnd);
     }
-    result.append("[" + std::string(section) + "]" + std::string(lineEnd) + newEntry);
+    result.append("[").append(section).append("]").append(lineEnd).append(newEntry);
     return result;
 }
 

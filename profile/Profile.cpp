@@ -56,6 +56,10 @@ int ParseLeadingInt(std::string_view text) {
 
 Profile::Profile(std::filesystem::path path) : path_(std::move(path)) {}
 
+void Profile::setWriteFailureListener(WriteFailureListener listener) {
+    writeFailed_ = std::move(listener);
+}
+
 int Profile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const {
     const auto raw = ReadRawValue(path_, section, key);
     // An empty value counts as absent, as the platform's own store does.
@@ -77,14 +81,25 @@ bool Profile::WriteProfileInt(std::string_view section, std::string_view key, in
 
 bool Profile::WriteProfileString(std::string_view section, std::string_view key,
                                  std::string_view value) {
-    const std::lock_guard lock(writeMutex_);
-    const WholeFile file = ReadWholeFile(path_);
-    // What cannot be read cannot be rewritten without losing it.
-    if (file.status == WholeFile::Status::unreadable) {
-        return false;
+    std::error_code failure;
+    {
+        const std::lock_guard lock(writeMutex_);
+        const WholeFile file = ReadWholeFile(path_);
+        // What cannot be read cannot be rewritten without losing it.
+        if (file.status == WholeFile::Status::unreadable) {
+            failure = file.error;
+        } else {
+            const auto text = ini::WithValue(file.bytes, section, key, value);
+            if (!text) {
+                return false;
+            }
+            failure = ReplaceWholeFile(path_, *text);
+        }
     }
-    const auto text = ini::WithValue(file.bytes, section, key, value);
-    return text && ReplaceWholeFile(path_, *text);
+    if (failure && writeFailed_) {
+        writeFailed_(path_, failure);
+    }
+    return !failure;
 }
 
 std::vector<std::pair<std::string, std::string>>

@@ -1,19 +1,21 @@
 #pragma once
 // The INI profile: the one class that touches the file.
 // Format: private-profile files ([Section], key=value, names without regard to case); see
-// app/IniText.h for the details. Nothing is cached: every call reads the file, so a read sees
+// profile/IniText.h for the details. Nothing is cached: every call reads the file, so a read sees
 // the latest completed write, also from another thread. Writes are serialised within the
-// process and replace the file atomically (app/AtomicFile.h); a failed write returns false
-// and leaves the old profile as it was. Texts come back as valid UTF-8, cut to maxTextBytes;
-// a stored text that is not UTF-8 is read as code page 932.
+// process and replace the file atomically (profile/AtomicFile.h); a failed write returns false,
+// leaves the old profile as it was and is told to the write-failure listener. Texts come back as
+// valid UTF-8, cut to maxTextBytes; a stored text that is not UTF-8 is read as code page 932.
 
 #include "profile/Settings.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,15 @@ public:
     // Longest text a read returns, cut at a character boundary.
     static constexpr std::size_t maxTextBytes = 4095;
 
+    // Told of each write that the file refused, with the file and the reason, on the thread
+    // that wrote. Not of a name or value that an INI line cannot hold.
+    using WriteFailureListener =
+        std::function<void(const std::filesystem::path& file, std::error_code reason)>;
+
     explicit Profile(std::filesystem::path path);
+
+    // Set before the profile is used on more than one thread.
+    void setWriteFailureListener(WriteFailureListener listener);
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -49,6 +59,7 @@ public:
 private:
     std::filesystem::path path_;
     std::mutex writeMutex_;
+    WriteFailureListener writeFailed_;
 };
 
 } // namespace quelvo

@@ -51,6 +51,16 @@ fs::path CurrentExecutablePath() {
     return error ? fs::path() : executable;
 }
 
+fs::path InstalledDataFolder(const fs::path& executable) {
+    const fs::path binFolder = executable.parent_path();
+    if (binFolder.filename() != "bin") {
+        return {};
+    }
+    const fs::path data = binFolder.parent_path() / "share" / "quelvo";
+    std::error_code error;
+    return fs::is_directory(data, error) ? data : fs::path();
+}
+
 fs::path ResolveProfilePath(const fs::path& executable) {
     if (const std::string named = Environment("QUELVO_PROFILE"); !named.empty()) {
         return named;
@@ -59,7 +69,8 @@ fs::path ResolveProfilePath(const fs::path& executable) {
         const fs::path portable = fs::path(executable).replace_extension(".ini");
         std::error_code error;
         const fs::path folder = portable.has_parent_path() ? portable.parent_path() : ".";
-        if (fs::exists(portable, error) || IsWritableFolder(folder)) {
+        if (fs::exists(portable, error) ||
+            (IsWritableFolder(folder) && InstalledDataFolder(executable).empty())) {
             return portable;
         }
     }

@@ -8,10 +8,16 @@ namespace quelvo {
 // The running program's own file (from /proc/self/exe); empty when the system does not say.
 std::filesystem::path CurrentExecutablePath();
 
+// The folder of the program's data when it is installed as <prefix>/bin/quelvo beside
+// <prefix>/share/quelvo; empty when it runs from elsewhere (a build folder).
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& executable);
+
 // QUELVO_PROFILE, when set, names the profile outright. Otherwise the executable's path with
-// the extension ".ini" (the portable form), unless that file does not exist and its folder is
-// not writable (an installed program): then $XDG_CONFIG_HOME/quelvo/quelvo.ini, by default
-// ~/.config/quelvo/quelvo.ini. The folder is created by the first write.
+// the extension ".ini" (the portable form), unless that file does not exist and the program is
+// installed (its folder is not writable, or it lies in an installed layout, which a writable
+// folder such as root's /usr/bin or an unpacked package does not make portable): then
+// $XDG_CONFIG_HOME/quelvo/quelvo.ini, by default ~/.config/quelvo/quelvo.ini. The folder is
+// created by the first write.
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& executable);
 
 } // namespace quelvo

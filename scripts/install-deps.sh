@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
-    qt6-base-dev fonts-noto-cjk
+    qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation
     xvfb xauth ccache
-    libhamlib-utils
+    dpkg-dev fakeroot lintian desktop-file-utils appstream
+    libhamlib-utils libgeographiclib-dev
 )
 
 missing=()

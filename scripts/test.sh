@@ -30,3 +30,6 @@ done
 echo "== release build, every test"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Debian package: built as a packager does, checked, unpacked and run"
+scripts/check-package.sh

@@ -19,8 +19,13 @@ struct TemplateRect {
 
 QRect TemplatePixels(const TemplateRect& rect);
 
-// The dialog font: a Japanese sans-serif at 9 points, the first one installed.
+// The dialog font: a narrow sans-serif, Japanese glyphs from the first Japanese font
+// installed, at the largest size up to the template's 9 points at which the longest usual
+// direction text fits its box.
 QFont DialogFont();
+
+// The longest direction text an operator usually sees, which the direction box shows whole.
+inline constexpr std::string_view longestDirectionText = "direction=359 (AD=1023)";
 
 enum class ControlKind { pushButton, radioButton, readOnlyEdit, icon, label };
 

@@ -1,5 +1,6 @@
 #include "ui/HelpLauncher.h"
 
+#include "profile/ProfilePath.h"
 #include "ui/UiLog.h"
 
 #include <QDesktopServices>
@@ -15,6 +16,15 @@ std::filesystem::path HelpFilePath(const std::filesystem::path& folder) {
         return html;
     }
     return compiled;
+}
+
+std::filesystem::path HelpFolder(const std::filesystem::path& executable) {
+    const auto folder = executable.parent_path();
+    std::error_code error;
+    const bool besideExecutable = std::filesystem::exists(folder / compiledHelpFileName, error) ||
+                                  std::filesystem::exists(folder / htmlHelpFileName, error);
+    const auto installed = InstalledDataFolder(executable);
+    return besideExecutable || installed.empty() ? folder : installed;
 }
 
 bool OpenWithDesktop(const QUrl& url) {

@@ -1,6 +1,7 @@
 #pragma once
 // The HELP button: Quelvo.chm beside the executable when it exists, else the program's HTML
-// manual beside it, opened with the desktop's viewer.
+// manual beside it (or in the installed program's data folder), opened with the desktop's
+// viewer.
 
 #include "control/ControlPorts.h"
 
@@ -18,6 +19,10 @@ inline constexpr std::string_view helpFailedMessage = "HELPファイルの起動
 // The help file to open for an executable in folder; the compiled help file's path when
 // neither exists, so that opening it fails as a missing file.
 std::filesystem::path HelpFilePath(const std::filesystem::path& folder);
+
+// The folder whose help file the HELP button opens for executable: its own folder, or the
+// installed program's data folder when its own folder holds neither help file.
+std::filesystem::path HelpFolder(const std::filesystem::path& executable);
 
 // Opens a URL with the desktop; true when a viewer took it.
 using UrlOpener = std::function<bool(const QUrl&)>;

@@ -20,6 +20,8 @@
 #include "ui/WindowTitle.h"
 #include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
+#include "ui/plot/CalibrationPlotWindow.h"
+#include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QButtonGroup>
@@ -78,7 +80,7 @@ QString NetworkClientsText(int count) {
 } // namespace
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
-    : QWidget(parent), profile_(profile), messages_(messages),
+    : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
       readerEvents_(
           *this, {
@@ -117,6 +119,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
             &MainWindow::showNetworkClients);
     reconnectTimer_ = new QTimer(this);
     connect(reconnectTimer_, &QTimer::timeout, this, [this] { link_.onReconnectTimer(); });
+    heartbeatTimer_ = new QTimer(this);
+    connect(heartbeatTimer_, &QTimer::timeout, this, [this] { link_.windowAnswered(); });
 }
 
 MainWindow::~MainWindow() {
@@ -217,8 +221,25 @@ void MainWindow::start() {
 }
 
 void MainWindow::OnCreate() {
-    setGeometry(ReadPlacement(profile_));
+    placement_ = ReadPlacement(profile_);
+    placementPending_ = true;
+    placeWindow();
     state_.motionState = stopped;
+}
+
+// The position is the frame's (Qt's move), so the window manager puts the title bar there
+// even before it has told the frame's size; the client area is the rest.
+void MainWindow::placeWindow() {
+    placementFrame_ = frameNow();
+    move(placement_.topLeft());
+    resize(ClientGeometry(placement_, placementFrame_).size());
+}
+
+QMargins MainWindow::frameNow() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
 void MainWindow::OnInitDialog() {
@@ -240,6 +261,7 @@ void MainWindow::OnInitDialog() {
         controller_.OnStop();
     }
     reconnectTimer_->start(SerialLink::reconnectInterval);
+    heartbeatTimer_->start(WindowWatchdog::heartbeatInterval);
     LoadCompensationEquation(state_.equation, profile_);
     state_.currentBearing = 0;
     state_.drawnBearing = 0;
@@ -260,12 +282,13 @@ void MainWindow::OnDestroy() {
     running_ = false;
     controller_.OnStop();
     if (!isMinimized()) {
-        WritePlacement(profile_, normalGeometry());
+        WritePlacement(profile_, OuterGeometry(normalGeometry(), frameNow()));
     }
     timers_.killTimer(TimerId::poll);
     // The other timers end with the window.
     timers_.killAll();
     reconnectTimer_->stop();
+    heartbeatTimer_->stop();
     rotctlServer_->close();
     link_.close();
 }
@@ -278,7 +301,10 @@ void MainWindow::OnTimer(TimerId id) {
 
 void MainWindow::OnSettings() {
     SettingsWindowHooks hooks;
-    hooks.runDialog = ExecSettingsDialog;
+    hooks.runDialog = [this](SettingsDialog& dialog) {
+        FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
+        return ExecSettingsDialog(dialog);
+    };
     hooks.showMapSelection = [this] { setMapSelector(state_.mapIndex); };
     hooks.takeMapSelection = [this] { state_.mapIndex = mapSelectorIndex(); };
     hooks.reopenPort = [this] {
@@ -293,7 +319,7 @@ void MainWindow::OnSettings() {
 }
 
 void MainWindow::OnHelpButton() {
-    OpenHelp(CurrentExecutablePath().parent_path(), messages_);
+    OpenHelp(HelpFolder(CurrentExecutablePath()), messages_);
 }
 
 void MainWindow::onAbout() {
@@ -318,6 +344,21 @@ void MainWindow::openPreciseGoTo() {
     if (dialog.exec() == QDialog::Accepted) {
         profile_.writeInt(keys::precise, dialog.values().precise ? 1 : 0);
     }
+}
+
+CalibrationPlotWindow& MainWindow::calibrationPlot() {
+    if (calibrationPlot_ == nullptr) {
+        calibrationPlot_ = new CalibrationPlotWindow(profile_, state_, this);
+        calibrationPlot_->showStored();
+    }
+    return *calibrationPlot_;
+}
+
+void MainWindow::showCalibrationPlot() {
+    CalibrationPlotWindow& plot = calibrationPlot();
+    plot.show();
+    plot.raise();
+    plot.activateWindow();
 }
 
 void MainWindow::startNetworkServer() {
@@ -409,8 +450,20 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::onAbout);
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
+    menu.addAction(QString::fromUtf8(calibrationPlotMenuText), this,
+                   &MainWindow::showCalibrationPlot);
     menu.addAction(QString::fromUtf8(preciseGoToMenuText), this, &MainWindow::openPreciseGoTo);
     menu.exec(event->globalPos());
+}
+
+// The second press of a double-click arrives as a double-click, which the window leaves
+// alone: a double-click on the map is one click, and the go-to it started is not restarted.
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -436,6 +489,16 @@ void MainWindow::paintEvent(QPaintEvent*) {
         state_.drawnMapWidth = drawn->width();
         state_.drawnMapHeight = drawn->height();
         eraseBackground_ = false;
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager tells the frame after the window is shown: the stored outer size
+    // holds the frame too.
+    if (placementPending_ && frameNow() != placementFrame_) {
+        placementPending_ = false;
+        placeWindow();
     }
 }
 

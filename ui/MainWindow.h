@@ -11,10 +11,13 @@
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
+#include "ui/ProfileWriteWarning.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -34,6 +37,7 @@ class Profile;
 
 namespace ui {
 
+class CalibrationPlotWindow;
 class QtMessageSink;
 
 class MainWindow final : public QWidget, private RepaintSink {
@@ -70,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -77,6 +83,8 @@ protected:
 private:
     void buildControls();
     void OnCreate();
+    void placeWindow();
+    QMargins frameNow() const;
     void OnInitDialog();
     void OnDestroy();
     void OnTimer(TimerId id);
@@ -86,6 +94,9 @@ private:
     void onAbout();
     void onNetworkSettings();
     void openPreciseGoTo();
+    // The calibration plot is made at its first use and lives with the window.
+    CalibrationPlotWindow& calibrationPlot();
+    void showCalibrationPlot();
     void startNetworkServer();
     void showNetworkClients(int count);
     void onMapSelected(int index);
@@ -94,12 +105,18 @@ private:
 
     Profile& profile_;
     QtMessageSink& messages_;
+    // First, so that every write of the window's parts is watched.
+    ProfileWriteWarning writeWarning_;
     MainState state_;
     bool eraseBackground_ = false;
     std::string vLineText_;
     std::string rLineText_;
     std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
     bool running_ = false;
+    // The stored outer rectangle, placed again once the window manager has told the frame.
+    QRect placement_;
+    QMargins placementFrame_;
+    bool placementPending_ = false;
 
     QtTimerService timers_;
     ReaderEventsBridge readerEvents_;
@@ -115,6 +132,9 @@ private:
     int networkClients_ = 0;
     MapPainter mapPainter_;
     QTimer* reconnectTimer_ = nullptr;
+    CalibrationPlotWindow* calibrationPlot_ = nullptr;
+    // Tells the link's watchdog that this thread still answers.
+    QTimer* heartbeatTimer_ = nullptr;
 
     QLineEdit* directionBox_ = nullptr;
     QLineEdit* rLineBox_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "profile/ProfileKeys.h"
 
+#include <algorithm>
+
 namespace quelvo::ui {
 
 namespace {
@@ -26,11 +28,20 @@ QRect ReadPlacement(const SettingsReader& settings) {
             extent(top, bottom, keys::mainTop, keys::mainBottom)};
 }
 
-void WritePlacement(SettingsWriter& settings, const QRect& restored) {
-    settings.writeInt(keys::mainLeft, restored.x());
-    settings.writeInt(keys::mainTop, restored.y());
-    settings.writeInt(keys::mainRight, restored.x() + restored.width());
-    settings.writeInt(keys::mainBottom, restored.y() + restored.height());
+void WritePlacement(SettingsWriter& settings, const QRect& outer) {
+    settings.writeInt(keys::mainLeft, outer.x());
+    settings.writeInt(keys::mainTop, outer.y());
+    settings.writeInt(keys::mainRight, outer.x() + outer.width());
+    settings.writeInt(keys::mainBottom, outer.y() + outer.height());
+}
+
+QRect ClientGeometry(const QRect& outer, const QMargins& frame) {
+    const QRect client = outer.marginsRemoved(frame);
+    return {client.topLeft(), QSize(std::max(client.width(), 1), std::max(client.height(), 1))};
+}
+
+QRect OuterGeometry(const QRect& client, const QMargins& frame) {
+    return client.marginsAdded(frame);
 }
 
 } // namespace quelvo::ui

@@ -1,9 +1,13 @@
 #pragma once
 // The main window's restored rectangle in the profile (Settings/mainleft, maintop, mainright,
-// mainbottom): the window's client area in screen pixels, right and bottom exclusive.
+// mainbottom): the window's outer rectangle, frame and title bar included, in screen pixels,
+// right and bottom exclusive, as the platform's own window placement keeps it. So a profile
+// carried over from another machine opens the window at the same place and size, and the
+// first start's (0, 0) puts the title bar, not the client area, at the screen's corner.
 
 #include "profile/Settings.h"
 
+#include <QMargins>
 #include <QRect>
 
 namespace quelvo::ui {
@@ -14,6 +18,13 @@ namespace quelvo::ui {
 QRect ReadPlacement(const SettingsReader& settings);
 
 // Writes left, top, right and bottom, in that order.
-void WritePlacement(SettingsWriter& settings, const QRect& restored);
+void WritePlacement(SettingsWriter& settings, const QRect& outer);
+
+// The client area inside an outer rectangle with the given frame; at least one pixel wide
+// and high, however small the outer rectangle.
+QRect ClientGeometry(const QRect& outer, const QMargins& frame);
+
+// The outer rectangle around a client area with the given frame.
+QRect OuterGeometry(const QRect& client, const QMargins& frame);
 
 } // namespace quelvo::ui

@@ -132,6 +132,30 @@ TEST_F(PortTableTest, NoDevicesAndNoTableGiveAnEmptyList) {
     EXPECT_FALSE(PortIsPresent(profile, roots, "COM1"));
 }
 
+// A profile that no one can write, root included: its folder is a plain file.
+TEST_F(PortTableTest, NumbersTheProfileCannotTakeAreKeptForTheRun) {
+    std::ofstream(folder.path() / "plain-file") << "not a folder";
+    Profile unwritable(folder.path() / "plain-file" / "quelvo.ini");
+    ASSERT_FALSE(unwritable.WriteProfileString(keys::portsSection, "COM9", dev("ttyUSB0")));
+
+    addTty("ttyUSB0");
+    std::vector<std::string> list;
+    EXPECT_EQ(EnumerateSerialPorts(unwritable, roots, list), 1);
+    EXPECT_EQ(list, std::vector<std::string>{"COM1"});
+    EXPECT_EQ(PortDevice(unwritable, "COM1"), fs::path(dev("ttyUSB0")));
+    EXPECT_TRUE(PortIsPresent(unwritable, roots, "COM1"));
+
+    // The kept number stays taken: the next adapter gets the next one.
+    addTty("ttyACM0");
+    EnumerateSerialPorts(unwritable, roots, list);
+    EXPECT_EQ(list, (std::vector<std::string>{"COM1", "COM2"}));
+    EXPECT_EQ(PortDevice(unwritable, "COM2"), fs::path(dev("ttyACM0")));
+    EXPECT_TRUE(unwritable.profileSection(keys::portsSection).empty());
+
+    // Another profile has numbers of its own.
+    EXPECT_EQ(PortDevice(profile, "COM1"), std::nullopt);
+}
+
 TEST(PortName, NumbersTheName) {
     EXPECT_EQ(PortName(9), "COM9");
     EXPECT_EQ(PortName(10), "COM10");

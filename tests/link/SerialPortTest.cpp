@@ -85,5 +85,50 @@ TEST_F(SerialPortTest, AWriteReachesTheUnit) {
     ClosePort(port.fd);
 }
 
+TEST_F(SerialPortTest, AnEmptyQueueIsDrainedAtOnce) {
+    const OpenResult port = OpenAndConfigurePort(device);
+    ASSERT_EQ(port.failure, OpenFailure::none);
+    ASSERT_TRUE(WriteWithDeadline(port.fd, "A\n", 210ms));
+    // A pseudo-terminal hands bytes over at the write: nothing stays queued.
+    EXPECT_TRUE(DrainOutput(port.fd, drainLimit));
+    ClosePort(port.fd);
+}
+
+// A driver queue that empties by a byte per pause, on a fake clock of a millisecond a pause.
+struct DrainCase {
+    const char* name;
+    int queued;         // bytes at the start; negative: the driver cannot tell
+    bool emptiesItself; // false: a stuck adapter
+    bool drained;
+    std::chrono::milliseconds waited;
+};
+
+class DrainCases : public testing::TestWithParam<DrainCase> {};
+
+TEST_P(DrainCases, WaitsForTheQueueButNeverPastTheLimit) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point now{};
+    int queued = GetParam().queued;
+    const bool drained = WaitForEmptyQueue([&] { return queued; }, [&] { return now; },
+                                           [&] {
+                                               now += 1ms;
+                                               if (GetParam().emptiesItself) {
+                                                   --queued;
+                                               }
+                                           },
+                                           drainLimit);
+    EXPECT_EQ(drained, GetParam().drained);
+    EXPECT_EQ(now - Clock::time_point{}, GetParam().waited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrainCases,
+                         testing::Values(DrainCase{"empty", 0, true, true, 0ms},
+                                         DrainCase{"two_bytes", 2, true, true, 2ms},
+                                         DrainCase{"cannot_tell", -1, false, true, 0ms},
+                                         DrainCase{"stuck", 2, false, false, drainLimit},
+                                         DrainCase{"longer_than_the_limit", 1000, true, false,
+                                                   drainLimit}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace quelvo

@@ -5,12 +5,11 @@
 
 #include "net/RotatorPort.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/WarningLog.h"
 
-#include <QtGlobal>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -36,44 +35,6 @@ public:
 
     double lastTarget = -1.0;
     int turns = 0;
-};
-
-// Warnings of the "quelvo.net" category, caught while a test runs.
-class WarningLog {
-public:
-    WarningLog() {
-        messages().clear();
-        previous() = qInstallMessageHandler(&WarningLog::handle);
-    }
-    ~WarningLog() { qInstallMessageHandler(previous()); }
-    std::vector<std::string> netWarnings() const {
-        std::lock_guard lock(mutex());
-        return messages();
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg && context.category != nullptr &&
-            std::string_view(context.category) == "quelvo.net") {
-            std::lock_guard lock(mutex());
-            messages().push_back(text.toStdString());
-        }
-        if (previous() != nullptr) {
-            previous()(type, context, text);
-        }
-    }
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static std::vector<std::string>& messages() {
-        static std::vector<std::string> m;
-        return m;
-    }
 };
 
 NetworkSettings Loopback() {
@@ -129,7 +90,7 @@ TEST_F(ServerTest, QuitClosesTheConnection) {
 }
 
 TEST_F(ServerTest, AtMostEightClientsAndTheRefusalIsLogged) {
-    WarningLog log;
+    quelvo::test::WarningLog log("quelvo.net");
     std::vector<int> counts;
     const QObject context;
     QObject::connect(&server, &RotctlServer::clientCountChanged, &context,
@@ -143,8 +104,8 @@ TEST_F(ServerTest, AtMostEightClientsAndTheRefusalIsLogged) {
     Client ninth(port);
     EXPECT_TRUE(Serve([&] { return ninth.closedByServer(); }));
     EXPECT_EQ(server.clientCount(), RotctlServer::maxClients);
-    ASSERT_FALSE(log.netWarnings().empty());
-    EXPECT_NE(log.netWarnings().back().find("too many clients"), std::string::npos);
+    ASSERT_FALSE(log.warnings().empty());
+    EXPECT_NE(log.warnings().back().find("too many clients"), std::string::npos);
     // Every one of the eight is still served.
     EXPECT_TRUE(Serve([&] {
         bool all = true;
@@ -208,16 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Addresses, Refusal,
 
 TEST(AllowList, AppliesWhenNotListeningOnLoopback) {
     Application();
-    WarningLog log;
+    quelvo::test::WarningLog log("quelvo.net");
     FixedRotator rotator;
     RotctlServer server(rotator);
     // Every address, but only the listed clients; loopback is not listed.
     ASSERT_TRUE(server.listen(NetworkSettings{true, "0.0.0.0", 0, 0, {"192.0.2.7"}}));
     Client stranger(server.serverPort());
     EXPECT_TRUE(Serve([&] { return stranger.closedByServer(); }));
-    ASSERT_EQ(log.netWarnings().size(), 1U);
-    EXPECT_NE(log.netWarnings().front().find("127.0.0.1"), std::string::npos);
-    EXPECT_NE(log.netWarnings().front().find("allow list"), std::string::npos);
+    ASSERT_EQ(log.warnings().size(), 1U);
+    EXPECT_NE(log.warnings().front().find("127.0.0.1"), std::string::npos);
+    EXPECT_NE(log.warnings().front().find("allow list"), std::string::npos);
     EXPECT_EQ(server.clientCount(), 0);
 
     ASSERT_TRUE(server.listen(NetworkSettings{true, "0.0.0.0", 0, 0, {"192.0.2.7", "127.0.0.1"}}));

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"key_before_any_section_does_not_shadow", "k=1\n[S]\nk=2\n", "S", "k", "2"},
         FindCase{"first_duplicate_key_wins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
         FindCase{"first_duplicate_section_wins", "[S]\nk=1\n[T]\nk=3\n[S]\nk=2\n", "S", "k", "1"},
-        FindCase{"duplicate_sections_are_searched_in_turn", "[S]\n[T]\nk=3\n[S]\nk=2\n", "S", "k",
-                 "2"},
+        FindCase{"later_duplicate_section_is_not_seen", "[S]\n[T]\nk=3\n[S]\nk=2\n", "S", "k",
+                 std::nullopt},
         FindCase{"other_section", "[T]\nk=1\n", "S", "k", std::nullopt},
         FindCase{"crlf_line_ends", "[S]\r\nk=v\r\n", "S", "k", "v"},
         FindCase{"no_final_line_end", "[S]\nk=v", "S", "k", "v"},
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "; top\nstray=1\n[S]\n; note\ngarbage\nk=2\n[U]\nx=y\n"},
         WriteCase{"leaves_a_key_before_any_section", "k=1\n[S]\n", "S", "k", "2",
                   "k=1\n[S]\nk=2\n"},
-        WriteCase{"replaces_in_a_later_duplicate_section", "[S]\na=1\n[T]\n[S]\nk=1\n", "S", "k",
-                  "2", "[S]\na=1\n[T]\n[S]\nk=2\n"},
+        WriteCase{"writes_to_the_first_duplicate_section_only", "[S]\na=1\n[T]\n[S]\nk=1\n", "S",
+                  "k", "2", "[S]\na=1\nk=2\n[T]\n[S]\nk=1\n"},
         WriteCase{"adds_to_the_first_duplicate_section", "[S]\na=1\n[T]\n[S]\nk=1\n", "S", "z", "3",
                   "[S]\na=1\nz=3\n[T]\n[S]\nk=1\n"},
         WriteCase{"keeps_the_byte_order_mark", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2",
@@ -166,19 +166,19 @@ TEST(WithValueProperty, ValuesRoundTripAndLeaveOtherKeysAlone) {
             ASSERT_TRUE(text.has_value());
             EXPECT_EQ(FindValue(*text, "S", key), value);
             EXPECT_EQ(FindValue(*text, "S", "a"), "1");
-            EXPECT_EQ(FindValue(*text, "S", "b"), "2");
+            // In a later section of the same name: not seen.
+            EXPECT_EQ(FindValue(*text, "S", "b"), std::nullopt);
             EXPECT_EQ(FindValue(*text, "T", "k"), "t");
             EXPECT_EQ(FindValue(*text, "S", "stray"), std::nullopt);
         }
     }
 }
 
-TEST(SectionEntriesTest, KeysInFileOrderFirstOccurrenceOnly) {
+TEST(SectionEntriesTest, KeysOfTheFirstSectionInFileOrderFirstOccurrenceOnly) {
     const std::string text = "COM9=/dev/x\n[Ports]\nCOM3 = /dev/ttyUSB0\n; gone=1\nnoise\n"
                              "com3=/dev/dup\n[Other]\nCOM4=/dev/no\n[ports]\nCOM1='/dev/a b'\n";
     using Entry = std::pair<std::string_view, std::string_view>;
-    EXPECT_EQ(SectionEntries(text, "PORTS"),
-              (std::vector<Entry>{{"COM3", "/dev/ttyUSB0"}, {"COM1", "/dev/a b"}}));
+    EXPECT_EQ(SectionEntries(text, "PORTS"), (std::vector<Entry>{{"COM3", "/dev/ttyUSB0"}}));
     EXPECT_TRUE(SectionEntries(text, "Missing").empty());
 }
 

@@ -102,6 +102,22 @@ TEST_F(ProfilePathTest, AnExistingProfileBesideAnInstalledProgramIsKept) {
               1);
 }
 
+// An unpacked package, or /usr/bin to the superuser, is writable and still an installed
+// program: <prefix>/bin/quelvo beside <prefix>/share/quelvo.
+TEST_F(ProfilePathTest, InstalledLayoutInAWritableFolderUsesTheConfigFolder) {
+    fs::create_directories(temp_ / "prefix" / "bin");
+    const fs::path executable = temp_ / "prefix" / "bin" / "quelvo";
+    EXPECT_EQ(InstalledDataFolder(executable), fs::path());
+    EXPECT_EQ(ResolveProfilePath(executable), temp_ / "prefix" / "bin" / "quelvo.ini");
+
+    fs::create_directories(temp_ / "prefix" / "share" / "quelvo");
+    EXPECT_EQ(InstalledDataFolder(executable), temp_ / "prefix" / "share" / "quelvo");
+    EXPECT_EQ(ResolveProfilePath(executable), temp_ / "config" / "quelvo" / "quelvo.ini");
+
+    test::WriteFile(temp_ / "prefix" / "bin" / "quelvo.ini", "[Settings]\n");
+    EXPECT_EQ(ResolveProfilePath(executable), temp_ / "prefix" / "bin" / "quelvo.ini");
+}
+
 TEST(CurrentExecutablePathTest, NamesThisTestProgram) {
     const fs::path executable = CurrentExecutablePath();
     EXPECT_TRUE(executable.is_absolute());

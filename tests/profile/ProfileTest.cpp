@@ -1,12 +1,17 @@
 #include "profile/Profile.h"
 
 #include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 #include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace quelvo {
 namespace {
@@ -169,6 +174,71 @@ TEST_F(ProfileFileTest, WritesThroughASymbolicLink) {
     EXPECT_EQ(ReadFile(real), "[S]\nk=2\n");
 }
 
+TEST_F(ProfileFileTest, ADanglingSymbolicLinkCreatesItsTarget) {
+    struct Case {
+        const char* name;
+        fs::path linkTarget; // relative to the link's folder unless absolute
+        fs::path created;
+    };
+    const fs::path folder = file().parent_path();
+    for (const Case& c :
+         {Case{"absolute", folder / "new" / "real.ini", folder / "new" / "real.ini"},
+          Case{"relative", "sub/real.ini", folder / "sub" / "real.ini"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        fs::create_symlink(c.linkTarget, file());
+        // Named as the program names it: QUELVO_PROFILE.
+        ASSERT_EQ(::setenv("QUELVO_PROFILE", file().c_str(), 1), 0);
+        Profile named(ResolveProfilePath({}));
+        ::unsetenv("QUELVO_PROFILE");
+        ASSERT_TRUE(named.WriteProfileInt("S", "k", 2));
+        EXPECT_TRUE(fs::is_symlink(file()));
+        EXPECT_EQ(ReadFile(c.created), "[S]\nk=2\n");
+        EXPECT_EQ(named.GetProfileInt("S", "k", 0), 2);
+    }
+}
+
+// Of two sections of the same name only the first is read and written, as the platform's
+// own profile functions do.
+TEST_F(ProfileFileTest, OnlyTheFirstOfTwoSectionsOfOneNameCounts) {
+    const std::string original = "[EQU]\na0=1.5\n\n[Read]\nperiod=3\n\n[equ]\na0=9\na1=2.5\n";
+    WriteFile(file(), original);
+    EXPECT_EQ(profile().GetProfileString("EQU", "a0", "0"), "1.5");
+    EXPECT_EQ(profile().GetProfileString("EQU", "a1", "0"), "0");
+    using Entry = std::pair<std::string, std::string>;
+    EXPECT_EQ(profile().profileSection("EQU"), (std::vector<Entry>{{"a0", "1.5"}}));
+
+    ASSERT_TRUE(profile().WriteProfileString("EQU", "a1", "7"));
+    ASSERT_TRUE(profile().WriteProfileString("EQU", "a0", "8"));
+    EXPECT_EQ(ReadFile(file()), "[EQU]\na0=8\na1=7\n\n[Read]\nperiod=3\n\n[equ]\na0=9\na1=2.5\n");
+    EXPECT_EQ(profile().GetProfileString("EQU", "a1", "0"), "7");
+}
+
+TEST_F(ProfileFileTest, FailedWritesAreToldWithTheirReason) {
+    std::vector<std::pair<fs::path, std::error_code>> told;
+    const auto listen = [&](Profile& profile) {
+        profile.setWriteFailureListener(
+            [&](const fs::path& path, std::error_code reason) { told.emplace_back(path, reason); });
+    };
+    // A folder that is a file refuses everyone, the superuser too.
+    WriteFile(file(), "x");
+    Profile blocked(file() / "quelvo.ini");
+    listen(blocked);
+    EXPECT_FALSE(blocked.WriteProfileInt("S", "k", 1));
+    EXPECT_FALSE(blocked.WriteProfileInt("S", "k", 2));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].first, file() / "quelvo.ini");
+    EXPECT_EQ(told[0].second, std::errc::not_a_directory);
+
+    // Names an INI line cannot hold are refused without a word; good writes are quiet.
+    told.clear();
+    listen(profile());
+    fs::remove(file());
+    EXPECT_FALSE(profile().WriteProfileString("S", "a=b", "1"));
+    EXPECT_TRUE(profile().WriteProfileInt("S", "k", 1));
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(ProfileFileTest, NoTemporaryFilesRemain) {
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(profile().WriteProfileInt("S", "k", i));
@@ -303,13 +373,39 @@ TEST_F(ReadOnlyTest, AReadOnlyFileIsLeftAlone) {
     EXPECT_EQ(entries(), 1u);
 }
 
-TEST_F(ReadOnlyTest, AReadOnlyFolderIsLeftAlone) {
+// No temporary file can be made beside the profile, so it is written in place.
+TEST_F(ReadOnlyTest, AWritableProfileInAReadOnlyFolderIsWrittenInPlace) {
+    // Longer than what replaces it: the rest is cut off.
+    WriteFile(file(), "[Settings]\r\nmap=1000000\r\n; mine\r\n");
+    const auto inode = [this] {
+        struct stat info {};
+        ::stat(file().c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode();
     fs::permissions(folder_, fs::perms(0555));
-    EXPECT_EQ(writeAsUser(file()), 0);
-    EXPECT_EQ(ReadFile(file()), original);
+    EXPECT_EQ(writeAsUser(file()), 1);
+    EXPECT_EQ(ReadFile(file()), "[Settings]\r\nmap=2\r\n; mine\r\n");
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(entries(), 1u);
+    // A new profile cannot be made there at all.
     EXPECT_EQ(writeAsUser(folder_ / "other.ini"), 0);
     EXPECT_EQ(entries(), 1u);
-    EXPECT_EQ(Profile(file()).GetProfileInt("Settings", "map", 0), 1);
+}
+
+TEST_F(ReadOnlyTest, AReadOnlyProfileInAReadOnlyFolderIsToldAsRefused) {
+    fs::permissions(file(), fs::perms(0444));
+    fs::permissions(folder_, fs::perms(0555));
+    EXPECT_EQ(test::RunUnprivileged([&] {
+                  Profile profile(file());
+                  std::error_code told;
+                  profile.setWriteFailureListener(
+                      [&](const fs::path&, std::error_code reason) { told = reason; });
+                  return int(!profile.WriteProfileInt("Settings", "map", 2) &&
+                             told == std::errc::permission_denied);
+              }),
+              1);
+    EXPECT_EQ(ReadFile(file()), original);
 }
 
 TEST_F(ReadOnlyTest, AnUnreadableFileIsNotReplaced) {

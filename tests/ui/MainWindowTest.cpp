@@ -10,6 +10,7 @@
 #include "sim/SimulatedUnit.h"
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
+#include "ui/WindowPlacement.h"
 #include "ui/common/ToQString.h"
 #include "ui/map/MapGeometry.h"
 #include "ui/settings/SettingsDialog.h"
@@ -18,18 +19,23 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quelvo;
@@ -80,6 +86,7 @@ private slots:
 
     void controlsFollowTheTemplate();
     void everyControlHasAnAccessibleName();
+    void directionBoxShowsTheLongestTextWhole();
     void startUpStopsAndPollsTheUnit();
     void rightButtonSendsTurnRight();
     void escapeStopsEvenWhenStopped_data();
@@ -87,11 +94,14 @@ private slots:
     void enterDoesNothing_data();
     void enterDoesNothing();
     void mapClickTurnsTowardTheClickedBearing();
+    void mapDoubleClickIsOneClick();
     void captionsComeFromTheProfile();
     void storedMapOutOfRangeChecksMap1();
     void mapSelectorStoresTheMapAndErases();
     void titleFollowsTheLink();
     void withoutAPortNothingIsSent();
+    void placementIsTheOuterRectangle();
+    void firstStartShowsTheTitleBar();
     void closingStoresThePlacement();
     void closingWhileMinimisedKeepsThePlacement();
     void closingWhileMaximisedStoresTheRestoredRectangle();
@@ -104,11 +114,14 @@ private slots:
 
 private:
     void startWindow(bool withUnit = true);
+    // With the unit, once the map is drawn and the first reading is in: the map centre.
+    PixelPoint startWindowWithMap();
     std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
     template <typename T = QWidget> T* control(int id) const {
         return window_->findChild<T*>(QString::number(id));
     }
     int storedInt(const IntKey& key) const { return Profile(profilePath_).readInt(key); }
+    QRect storedPlacement() const { return ReadPlacement(Profile(profilePath_)); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString previousDir_;
@@ -180,7 +193,7 @@ void MainWindowTest::controlsFollowTheTemplate() {
     QCOMPARE(window_->objectName(), QStringLiteral("102"));
     QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Quelvo")));
     QVERIFY(!window_->windowIcon().isNull());
-    QCOMPARE(window_->geometry(), QRect(100, 50, 640, 480));
+    QCOMPARE(window_->frameGeometry(), QRect(100, 50, 640, 480));
     QVERIFY(window_->testAttribute(Qt::WA_OpaquePaintEvent));
 
     QWidget* previous = nullptr;
@@ -218,6 +231,30 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     }
+}
+
+void MainWindowTest::directionBoxShowsTheLongestTextWhole() {
+    startWindow(false);
+    auto* box = control<QLineEdit>(controlId::direction);
+    const auto templateRect =
+        std::ranges::find(mainDialogControls, controlId::direction, &ControlTemplate::id)->rect;
+    QCOMPARE(box->geometry(), TemplatePixels(templateRect));
+    const QString longest = ToQString(longestDirectionText);
+    // A line edit keeps 2 pixels free on either side of its text.
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(longest) <= box->width() - 4);
+
+    // As drawn: a text that fits is not scrolled, whichever end the cursor is at.
+    const auto drawnAtBothEnds = [box](const QString& text) {
+        box->setText(text);
+        box->setCursorPosition(0);
+        const QImage start = box->grab().toImage();
+        box->setCursorPosition(static_cast<int>(text.size()));
+        return std::pair(start, box->grab().toImage());
+    };
+    const auto [start, end] = drawnAtBothEnds(longest);
+    QCOMPARE(start, end);
+    const auto [longerStart, longerEnd] = drawnAtBothEnds(longest + QStringLiteral("0"));
+    QVERIFY(longerStart != longerEnd);
 }
 
 void MainWindowTest::startUpStopsAndPollsTheUnit() {
@@ -283,13 +320,16 @@ void MainWindowTest::enterDoesNothing() {
     QVERIFY(window_->isVisible());
 }
 
-void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
+PixelPoint MainWindowTest::startWindowWithMap() {
     startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs);
+    [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs); }();
     // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
-    QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs);
-    const PixelPoint centre =
-        mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs); }();
+    return mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+}
+
+void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
+    const PixelPoint centre = startWindowWithMap();
     // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     QCOMPARE(control<QLineEdit>(1052)->text(), QString::fromUtf8("角度:90 AD:256"));
@@ -312,6 +352,19 @@ void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
     QTRY_VERIFY_WITH_TIMEOUT(std::abs(window_->state().drawnBearing - 90) <=
                                  (threshold + overrunSlack) / adPerDegree,
                              deadlineMs);
+}
+
+void MainWindowTest::mapDoubleClickIsOneClick() {
+    const PixelPoint centre = startWindowWithMap();
+    // Through the window system, which turns the second press into a double-click.
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
+                       QPoint(centre.x + 100, centre.y));
+    QCOMPARE(window_->state().targetAd, 256);
+    QVERIFY(window_->isTimerRunning(TimerId::fallingWatch));
+    // Escape as a marker: once its stop has arrived, a second turn command would have too.
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
+    QCOMPARE(received('L'), 1U);
 }
 
 void MainWindowTest::captionsComeFromTheProfile() {
@@ -388,15 +441,38 @@ void MainWindowTest::withoutAPortNothingIsSent() {
     QCOMPARE(storedInt(keys::mainRight), 740);
 }
 
+void MainWindowTest::placementIsTheOuterRectangle() {
+    startWindow();
+    const QRect outer = window_->frameGeometry();
+    // The offscreen platform draws a frame, so the outer and client rectangles differ.
+    QVERIFY(outer != window_->geometry());
+    QCOMPARE(outer, QRect(100, 50, 640, 480));
+    QVERIFY(outer.contains(window_->geometry()));
+    // Closed where it opened: the stored rectangle comes back unchanged.
+    window_->close();
+    QCOMPARE(storedPlacement(), QRect(100, 50, 640, 480));
+    QCOMPARE(storedInt(keys::mainRight), 740);
+    QCOMPARE(storedInt(keys::mainBottom), 530);
+}
+
+void MainWindowTest::firstStartShowsTheTitleBar() {
+    std::ofstream(profilePath_, std::ios::trunc) << "[Settings]\ncom_p=1\n";
+    startWindow(false);
+    QCOMPARE(window_->frameGeometry(), QRect(0, 0, 640, 480));
+    // The frame above the client area lies on the screen.
+    QVERIFY(window_->geometry().top() > 0);
+    QVERIFY(window_->screen()->geometry().contains(window_->frameGeometry().topLeft()));
+}
+
 void MainWindowTest::closingStoresThePlacement() {
     startWindow();
     window_->setGeometry(120, 60, 500, 400);
+    const QRect outer = window_->frameGeometry();
     window_->close();
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
-    QCOMPARE(storedInt(keys::mainLeft), 120);
-    QCOMPARE(storedInt(keys::mainTop), 60);
-    QCOMPARE(storedInt(keys::mainRight), 620);
-    QCOMPARE(storedInt(keys::mainBottom), 460);
+    QCOMPARE(storedPlacement(), outer);
+    QCOMPARE(storedInt(keys::mainLeft), outer.left());
+    QCOMPARE(storedInt(keys::mainBottom), outer.bottom() + 1);
     QVERIFY(!window_->isTimerRunning(TimerId::poll));
     QVERIFY(!window_->link().portIsOpen());
 }
@@ -417,13 +493,11 @@ void MainWindowTest::closingWhileMinimisedKeepsThePlacement() {
 void MainWindowTest::closingWhileMaximisedStoresTheRestoredRectangle() {
     startWindow();
     window_->setGeometry(120, 60, 500, 400);
+    const QRect outer = window_->frameGeometry();
     window_->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(window_->isMaximized(), deadlineMs);
     window_->close();
-    QCOMPARE(storedInt(keys::mainLeft), 120);
-    QCOMPARE(storedInt(keys::mainTop), 60);
-    QCOMPARE(storedInt(keys::mainRight), 620);
-    QCOMPARE(storedInt(keys::mainBottom), 460);
+    QCOMPARE(storedPlacement(), outer);
 }
 
 void MainWindowTest::terminationSignalClosesAsTheWindowDoes() {
@@ -433,11 +507,11 @@ void MainWindowTest::terminationSignalClosesAsTheWindowDoes() {
     connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
             [this] { CloseProgramWindow(*window_); });
     window_->setGeometry(130, 70, 500, 400);
+    const QRect outer = window_->frameGeometry();
     QCOMPARE(std::raise(SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), deadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
-    QCOMPARE(storedInt(keys::mainLeft), 130);
-    QCOMPARE(storedInt(keys::mainBottom), 470);
+    QCOMPARE(storedPlacement(), outer);
 }
 
 void MainWindowTest::terminationSignalCancelsAnOpenDialog() {
@@ -446,6 +520,7 @@ void MainWindowTest::terminationSignalCancelsAnOpenDialog() {
     connect(&termination, &TerminationSignals::terminationRequested, window_.get(),
             [this] { CloseProgramWindow(*window_); });
     window_->setGeometry(130, 70, 500, 400);
+    const QRect outer = window_->frameGeometry();
     bool sawDialog = false;
     QTimer::singleShot(0, this, [&] {
         sawDialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget()) != nullptr;
@@ -456,7 +531,7 @@ void MainWindowTest::terminationSignalCancelsAnOpenDialog() {
     QVERIFY(!window_->isVisible());
     // Cancelled: nothing of the dialog is stored; the window's placement is.
     QCOMPARE(Profile(profilePath_).GetProfileInt("Inst", "time", -1), -1);
-    QCOMPARE(storedInt(keys::mainLeft), 130);
+    QCOMPARE(storedPlacement(), outer);
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
 }
 
@@ -504,6 +579,7 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
     QApplication::sendEvent(window_.get(), &event);
     QCOMPARE(items, (QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
                                  QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
+                                 QString::fromUtf8("校正グラフ(&G)"),
                                  QString::fromUtf8("精密停止(&P)...")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }

@@ -6,6 +6,7 @@
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
+#include "ui/ProfileWriteWarning.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtTimerService.h"
 #include "ui/ReaderEventsBridge.h"
@@ -14,8 +15,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -34,6 +37,21 @@ struct RecordingMessages final : MessageSink {
     void showWarning(std::string_view text) override { texts.emplace_back(text); }
 };
 
+struct ToldWarning {
+    std::string text;
+    std::string detail;
+    bool onWindowThread;
+};
+
+struct RecordingDetailedMessages final : MessageSink {
+    std::vector<ToldWarning> told;
+    void showWarning(std::string_view text) override { showWarningWithDetail(text, {}); }
+    void showWarningWithDetail(std::string_view text, std::string_view detail) override {
+        told.push_back(
+            {std::string(text), std::string(detail), QThread::currentThread() == qApp->thread()});
+    }
+};
+
 void touch(const std::filesystem::path& file) {
     std::ofstream(file) << "x";
 }
@@ -47,10 +65,15 @@ private slots:
     void placementIsCheckedKeyByKey_data();
     void placementIsCheckedKeyByKey();
     void placementIsWrittenAsEdges();
+    void placementHoldsTheFrame_data();
+    void placementHoldsTheFrame();
+    void placementSmallerThanItsFrameKeepsAPixel();
     void titleShowsPortDeviceAndState_data();
     void titleShowsPortDeviceAndState();
     void helpPrefersCompiledHelpThenManual_data();
     void helpPrefersCompiledHelpThenManual();
+    void helpOfAnInstalledProgramIsInItsDataFolder_data();
+    void helpOfAnInstalledProgramIsInItsDataFolder();
     void controlsSitAtTheirTemplatePixels_data();
     void controlsSitAtTheirTemplatePixels();
     void controlsEndAboveTheMap();
@@ -59,6 +82,7 @@ private slots:
     void readerEventsArriveOnTheWindowThread();
     void readerEventsForAGoneWindowAreDropped();
     void aboutBoxShowsNameAndVersion();
+    void failedProfileWritesAreToldOnceAndLoggedEach();
 };
 
 void WindowPartsTest::placementIsCheckedKeyByKey_data() {
@@ -94,6 +118,28 @@ void WindowPartsTest::placementIsWrittenAsEdges() {
     QCOMPARE(ReadPlacement(profile), QRect(120, 60, 500, 400));
 }
 
+void WindowPartsTest::placementHoldsTheFrame_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("client");
+    // The first start's default: the title bar at the screen's top edge, the client below it.
+    QTest::newRow("first start, title bar 30")
+        << QRect(0, 0, 640, 480) << QMargins(4, 30, 4, 4) << QRect(4, 30, 632, 446);
+    QTest::newRow("frame of a Windows machine")
+        << QRect(100, 50, 640, 480) << QMargins(8, 31, 8, 8) << QRect(108, 81, 624, 441);
+    QTest::newRow("no frame") << QRect(100, 50, 640, 480) << QMargins() << QRect(100, 50, 640, 480);
+    QTest::newRow("uneven frame") << QRect(10, 20, 300, 200) << QMargins(1, 2, 3, 4)
+                                  << QRect(11, 22, 296, 194);
+}
+
+void WindowPartsTest::placementHoldsTheFrame() {
+    QFETCH(QRect, outer);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, client);
+    QCOMPARE(ClientGeometry(outer, frame), client);
+    QCOMPARE(OuterGeometry(client, frame), outer);
+}
+
 void WindowPartsTest::titleShowsPortDeviceAndState_data() {
     QTest::addColumn<QString>("device");
     QTest::addColumn<int>("state");
@@ -105,6 +151,10 @@ void WindowPartsTest::titleShowsPortDeviceAndState_data() {
     QTest::newRow("hung up") << "/dev/pts/3" << int(LinkState::disconnected)
                              << "Quelvo - COM2 (/dev/pts/3) reconnecting";
     QTest::newRow("no device") << "" << int(LinkState::closed) << "Quelvo - COM2 closed";
+}
+
+void WindowPartsTest::placementSmallerThanItsFrameKeepsAPixel() {
+    QCOMPARE(ClientGeometry(QRect(5, 5, 10, 20), QMargins(8, 31, 8, 8)), QRect(13, 36, 1, 1));
 }
 
 void WindowPartsTest::titleShowsPortDeviceAndState() {
@@ -155,6 +205,32 @@ void WindowPartsTest::helpPrefersCompiledHelpThenManual() {
     if (message) {
         QCOMPARE(messages.texts.front(), std::string(helpFailedMessage));
     }
+}
+
+void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder_data() {
+    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<bool>("installedData");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("build folder") << true << false << "bin";
+    QTest::newRow("installed") << false << true << "share/quelvo";
+    QTest::newRow("help beside an installed program wins") << true << true << "bin";
+    QTest::newRow("neither: fails beside the program") << false << false << "bin";
+}
+
+void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder() {
+    QFETCH(bool, besideExecutable);
+    QFETCH(bool, installedData);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const std::filesystem::path prefix = dir.path().toStdString();
+    std::filesystem::create_directories(prefix / "bin");
+    if (besideExecutable) {
+        touch(prefix / "bin" / htmlHelpFileName);
+    }
+    if (installedData) {
+        std::filesystem::create_directories(prefix / "share" / "quelvo");
+    }
+    QCOMPARE(HelpFolder(prefix / "bin" / "quelvo"), prefix / folder.toStdString());
 }
 
 void WindowPartsTest::controlsSitAtTheirTemplatePixels_data() {
@@ -277,6 +353,36 @@ void WindowPartsTest::aboutBoxShowsNameAndVersion() {
     QVERIFY(ok != nullptr);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
+}
+
+void WindowPartsTest::failedProfileWritesAreToldOnceAndLoggedEach() {
+    QTemporaryDir dir;
+    // A folder that is a file refuses every writer, the superuser too.
+    const std::filesystem::path blocker = dir.filePath(QStringLiteral("blocker")).toStdString();
+    touch(blocker);
+    const std::filesystem::path file = blocker / "quelvo.ini";
+    Profile profile(file);
+    RecordingDetailedMessages messages;
+    ProfileWriteWarning warning(profile, messages);
+
+    const QRegularExpression logged(QStringLiteral("^profile not written: .*blocker/quelvo.ini: "));
+    for (int i = 0; i < 3; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, logged);
+    }
+    QVERIFY(!profile.writeInt(keys::mapIndex, 1));
+    // From another thread too: the box is still shown on the window's thread.
+    bool writtenOffThread = true;
+    std::thread([&] { writtenOffThread = profile.writeInt(keys::comPort, 2); }).join();
+    QVERIFY(!writtenOffThread);
+    QVERIFY(!profile.writeInt(keys::mapIndex, 2));
+    QVERIFY(messages.told.empty());
+    QTRY_COMPARE(messages.told.size(), std::size_t(1));
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.told.size(), std::size_t(1));
+    QCOMPARE(messages.told[0].text, std::string("設定ファイルに書き込めませんでした"));
+    QCOMPARE(messages.told[0].detail,
+             file.string() + ": " + std::make_error_code(std::errc::not_a_directory).message());
+    QVERIFY(messages.told[0].onWindowThread);
 }
 
 QTEST_MAIN(WindowPartsTest)

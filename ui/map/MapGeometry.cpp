@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quelvo {
 
@@ -13,6 +14,29 @@ constexpr double needlePi = 3.14159;
 constexpr double clickPi = 3.14159268;
 
 } // namespace
+
+std::vector<PixelPoint> onePixelLine(PixelPoint from, PixelPoint to) {
+    // Bresenham's line in integers, every octant.
+    std::vector<PixelPoint> pixels;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    for (PixelPoint pixel = from; pixel != to;) {
+        pixels.push_back(pixel);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            pixel.x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            pixel.y += stepY;
+        }
+    }
+    return pixels;
+}
 
 MapBox mapBox(PixelSize client) {
     return MapBox{mapLeft, mapTop, client.width - mapMarginWidth, client.height - mapMarginHeight};

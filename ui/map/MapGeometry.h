@@ -4,6 +4,7 @@
 // corner, y growing downward. Plain arithmetic, so it is checked without a window system.
 
 #include <optional>
+#include <vector>
 
 namespace quelvo {
 
@@ -53,6 +54,10 @@ double needleRadius(const MapFit& fit);
 
 // Where the needle ends for a bearing in degrees clockwise from north (north up).
 PixelPoint needleEnd(const MapFit& fit, int bearing);
+
+// The pixels of a one-pixel line from `from` toward `to`, in order, `to` itself left out as
+// the platform's line drawing leaves out its last pixel; none when the two are one point.
+std::vector<PixelPoint> onePixelLine(PixelPoint from, PixelPoint to);
 
 // The bearing in [0, 360) of a click on the drawn map, nothing for a click outside it
 // (and for every click while nothing has been drawn, drawn size 0).

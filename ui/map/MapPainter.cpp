@@ -4,6 +4,7 @@
 #include "ui/common/ColorRef.h"
 #include "ui/map/MapGeometry.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPen>
 #include <algorithm>
@@ -47,13 +48,24 @@ std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapI
 
     const int colorref = settings.readInt(keys::needleColor[mapSlot(mapIndex)]);
     // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
-    const int width = std::max(0, settings.readInt(keys::needleWidth));
-    // Square ends reach half the width past both end points, as the round ends of a solid
-    // line do elsewhere; no antialiasing, so every pixel lands where the arithmetic says.
+    const int width = std::max(1, settings.readInt(keys::needleWidth));
+    const QColor color = ColorFromColorRef(colorref);
+    const PixelPoint start = mapCentre(fit->drawn);
+    const PixelPoint end = needleEnd(*fit, currentBearing);
+    // No antialiasing, so every pixel lands where the arithmetic says.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ColorFromColorRef(colorref), width, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(toQPoint(mapCentre(fit->drawn)), toQPoint(needleEnd(*fit, currentBearing)));
+    if (width == 1) {
+        // A one-pixel line leaves out its last pixel, whichever way it runs.
+        painter.setPen(QPen(color, 1));
+        for (const PixelPoint pixel : onePixelLine(start, end)) {
+            painter.drawPoint(toQPoint(pixel));
+        }
+    } else {
+        // A wide solid pen has round ends, reaching half the width past both end points.
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(toQPoint(start), toQPoint(end));
+    }
     painter.restore();
     return QSize(fit->drawn.width, fit->drawn.height);
 }

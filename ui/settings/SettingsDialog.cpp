@@ -11,11 +11,13 @@
 #include "ui/common/ColorRef.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
+#include "ui/settings/SettingsDialogTemplate.h"
 #include "ui/settings/SettingsLog.h"
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QColor>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimerEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -43,10 +46,6 @@ constexpr int dialogFontPixels = 11;
 // A caption is not made smaller than this to fit its box.
 constexpr int minimumFontPixels = 8;
 
-// The template's size in dialog units.
-constexpr int dialogWidthUnits = 257;
-constexpr int dialogHeightUnits = 277;
-
 constexpr int comPortCount = 20;
 
 // A map caption is kept in at most this many bytes.
@@ -55,10 +54,6 @@ constexpr std::size_t captionLimit = 63;
 const QColor instructionColor(250, 5, 5);
 const QColor slantCaptionColor(5, 5, 250);
 const QColor swatchFrameColor(Qt::black);
-
-QString rowName(int row, const char* what) {
-    return QStringLiteral("%1行目の").arg(row + 1) + QString::fromUtf8(what);
-}
 
 // The template's boxes were sized for a narrower font than the full-width glyphs of most
 // Japanese fonts; a caption that does not fit its box is shown smaller instead of cut off.
@@ -88,6 +83,40 @@ void fitTitleToRoom(QGroupBox& group, int roomPixels) {
         }
     }
     group.setFont(font);
+}
+
+// Dialog units from a group box's top to the first control inside it, in pixels: this
+// style draws a group's title above its frame rather than on it, so the title must fit there.
+int TitleRoomPixels(const SettingsControl& group) {
+    int firstInside = group.top + group.height;
+    for (const SettingsControl& control : settingsDialogControls) {
+        const bool inside = control.kind != SettingsControlKind::groupBox &&
+                            control.left >= group.left && control.top >= group.top &&
+                            control.left + control.width <= group.left + group.width &&
+                            control.top + control.height <= group.top + group.height;
+        if (inside) {
+            firstInside = std::min(firstInside, control.top);
+        }
+    }
+    return DialogUnitsToPixels(firstInside - group.top);
+}
+
+Qt::Alignment TextAlignment(SettingsControlKind kind) {
+    switch (kind) {
+    case SettingsControlKind::centredText:
+        return Qt::AlignHCenter;
+    case SettingsControlKind::rightText:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void SetTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget.setPalette(palette);
 }
 
 void checkRadio(QButtonGroup& group, int id) {
@@ -131,184 +160,129 @@ void SettingsDialog::buildControls() {
     QFont dialogFont = font();
     dialogFont.setPixelSize(dialogFontPixels);
     setFont(dialogFont);
-    setFixedSize(DialogUnitsToPixels(dialogWidthUnits), DialogUnitsToPixels(dialogHeightUnits));
+    setFixedSize(DialogUnitsToPixels(settingsDialogWidth),
+                 DialogUnitsToPixels(settingsDialogHeight));
 
-    // Controls are made in the template's order, which is also the tab order.
-    const auto place = [this](QWidget* widget, int id, QRect rect, const QString& name) {
-        widget->setObjectName(QString::number(id));
+    QButtonGroup* radioGroup = nullptr;
+    // Made in the template's order, which is also the tab order.
+    for (const SettingsControl& entry : settingsDialogControls) {
+        const QRect rect = DialogRect(entry.left, entry.top, entry.width, entry.height);
+        const QString caption = ToQString(entry.caption);
+        QWidget* widget = nullptr;
+        switch (entry.kind) {
+        case SettingsControlKind::defaultButton:
+        case SettingsControlKind::button: {
+            auto* button = new QPushButton(caption, this);
+            // A focused push button is the default for that moment: Enter presses it. With
+            // the focus elsewhere, Enter presses OK.
+            button->setAutoDefault(true);
+            button->setDefault(entry.kind == SettingsControlKind::defaultButton);
+            widget = button;
+            break;
+        }
+        case SettingsControlKind::edit:
+        case SettingsControlKind::readOnlyEdit: {
+            auto* edit = new QLineEdit(this);
+            edit->setReadOnly(entry.kind == SettingsControlKind::readOnlyEdit);
+            widget = edit;
+            break;
+        }
+        case SettingsControlKind::firstRadio:
+        case SettingsControlKind::radio: {
+            if (entry.kind == SettingsControlKind::firstRadio) {
+                radioGroup = new QButtonGroup(this);
+            }
+            auto* radio = new QRadioButton(caption, this);
+            radioGroup->addButton(radio, static_cast<int>(radioGroup->buttons().size()));
+            widget = radio;
+            break;
+        }
+        case SettingsControlKind::groupBox: {
+            auto* group = new QGroupBox(caption, this);
+            fitTitleToRoom(*group, TitleRoomPixels(entry));
+            // A frame drawn behind its radio buttons, which are its siblings.
+            group->setAttribute(Qt::WA_TransparentForMouseEvents);
+            group->setFocusPolicy(Qt::NoFocus);
+            group->lower();
+            widget = group;
+            break;
+        }
+        case SettingsControlKind::leftText:
+        case SettingsControlKind::centredText:
+        case SettingsControlKind::rightText: {
+            auto* label = new QLabel(caption, this);
+            // A one-line caption is centred in its box: the font's leading lies above it.
+            const bool multiLine = caption.contains('\n');
+            label->setWordWrap(multiLine);
+            label->setAlignment(TextAlignment(entry.kind) |
+                                (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+            widget = label;
+            break;
+        }
+        case SettingsControlKind::colorSwatch: {
+            auto* swatch = new QFrame(this);
+            swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+            swatch->setAutoFillBackground(true);
+            widget = swatch;
+            break;
+        }
+        case SettingsControlKind::upDown: {
+            const auto arrows = std::ranges::find(settingsArrows, entry.id, &SettingsArrows::id);
+            const auto buddy =
+                std::ranges::find(settingsDialogControls, arrows->buddy, &SettingsControl::id);
+            auto* upDown =
+                new UpDownControl(*control<QLineEdit>(arrows->buddy),
+                                  DialogRect(buddy->left, buddy->top, buddy->width, buddy->height),
+                                  arrows->lower, arrows->upper, this);
+            upDown->setObjectName(QString::number(entry.id));
+            spins_[static_cast<std::size_t>(arrows - settingsArrows.begin())] = upDown;
+            continue;
+        }
+        case SettingsControlKind::comboBox:
+            widget = new QComboBox(this);
+            break;
+        }
+        widget->setObjectName(QString::number(entry.id));
         widget->setGeometry(rect);
-        widget->setAccessibleName(name);
-        return widget;
-    };
-    const auto button = [&](int id, const char* caption, QRect rect, const QString& name) {
-        auto* made = new QPushButton(QString::fromUtf8(caption), this);
-        made->setAutoDefault(false);
-        place(made, id, rect, name);
-        return made;
-    };
-    const auto edit = [&](int id, QRect rect, const QString& name, bool readOnly = false) {
-        auto* made = new QLineEdit(this);
-        made->setReadOnly(readOnly);
-        place(made, id, rect, name);
-        return made;
-    };
-    const auto text = [&](int id, const char* caption, QRect rect, Qt::Alignment alignment) {
-        auto* made = new QLabel(QString::fromUtf8(caption), this);
-        // A one-line caption is centred in its box: the font's leading lies above the glyphs.
-        const bool multiLine = made->text().contains('\n');
-        made->setWordWrap(multiLine);
-        made->setAlignment(alignment | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-        place(made, id, rect, made->text().simplified());
-        fitTextToBox(*made);
-        return made;
-    };
-    // titleRoom: dialog units from the frame's top to the first control inside it.
-    const auto group = [&](int id, const char* caption, QRect rect, int titleRoom) {
-        auto* made = new QGroupBox(QString::fromUtf8(caption), this);
-        fitTitleToRoom(*made, DialogUnitsToPixels(titleRoom));
-        place(made, id, rect, made->title());
-        // A frame drawn behind its radio buttons, which are its siblings.
-        made->setAttribute(Qt::WA_TransparentForMouseEvents);
-        made->setFocusPolicy(Qt::NoFocus);
-        made->lower();
-        return made;
-    };
-    const auto radio = [&](QButtonGroup* group, int index, int id, const char* caption,
-                           QRect rect) {
-        auto* made = new QRadioButton(QString::fromUtf8(caption), this);
-        place(made, id, rect, made->text());
-        group->addButton(made, index);
-    };
-    const auto swatch = [&](int map, int id, QRect rect) {
-        auto* made = new QFrame(this);
-        made->setFrameStyle(QFrame::Box | QFrame::Plain);
-        made->setAutoFillBackground(true);
-        place(made, id, rect, QStringLiteral("MAP%1の針色の見本").arg(map + 1));
-        swatches_[static_cast<std::size_t>(map)] = made;
-    };
-    const auto colorButton = [&](int map, int id, QRect rect) {
-        auto* made = button(id, "針色", rect, QStringLiteral("MAP%1の針色を選ぶ").arg(map + 1));
-        connect(made, &QPushButton::clicked, this, [this, map] { onNeedleColor(map); });
-    };
-    const auto spin = [&](std::size_t slot, QLineEdit* buddy, QRect buddyRect, int id, int lower,
-                          int upper) {
-        auto* made = new UpDownControl(*buddy, buddyRect, lower, upper, this);
-        made->setObjectName(QString::number(id));
-        spins_[slot] = made;
-    };
-    constexpr Qt::Alignment left = Qt::AlignLeft;
-    constexpr Qt::Alignment centred = Qt::AlignHCenter;
-
-    QPushButton* ok = button(1, "OK", DialogRect(194, 7, 50, 14), QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &SettingsDialog::OnOkClicked);
-    QPushButton* cancel =
-        button(2, "キャンセル", DialogRect(194, 25, 50, 14), QStringLiteral("キャンセル"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    constexpr int rowTops[] = {99, 112, 125, 138, 150};
-    for (int row = 0; row < 5; ++row) {
-        const auto slot = static_cast<std::size_t>(row);
-        bearingEdits_[slot] =
-            edit(1037 + row, DialogRect(18, rowTops[row], 28, 12), rowName(row, "角度"));
-        adEdits_[slot] =
-            edit(1011 + row, DialogRect(64, rowTops[row], 37, 12), rowName(row, "ADコン読取値"));
+        widget->setAccessibleName(entry.name.empty() ? caption.simplified()
+                                                     : ToQString(entry.name));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            fitTextToBox(*label);
+        }
     }
+    bindControls();
+}
 
-    slantGroup_ = new QButtonGroup(this);
-    radio(slantGroup_, 0, 1042, "増加する", DialogRect(20, 176, 45, 10));
-    radio(slantGroup_, 1, 1043, "減少する", DialogRect(78, 177, 43, 10));
-    QGroupBox* slantBox = group(1049, "右(時計回り)回転で電圧が", DialogRect(12, 167, 116, 24), 9);
-    QPalette slantPalette = slantBox->palette();
-    slantPalette.setColor(QPalette::WindowText, slantCaptionColor);
-    slantPalette.setColor(QPalette::Text, slantCaptionColor);
-    slantBox->setPalette(slantPalette);
-
-    degreeGroup_ = new QButtonGroup(this);
-    radio(degreeGroup_, 0, 1045, "1次式", DialogRect(159, 177, 43, 8));
-    radio(degreeGroup_, 1, 1046, "2次式", DialogRect(159, 188, 43, 8));
-    radio(degreeGroup_, 2, 1047, "3次式", DialogRect(159, 199, 43, 8));
-    group(-1, "補間方法の選択", DialogRect(150, 165, 98, 58), 12);
-
-    minAdEdit_ = edit(1031, DialogRect(67, 192, 37, 12), QStringLiteral("最小値(ADコン)"));
-    maxAdEdit_ = edit(1030, DialogRect(67, 206, 37, 12), QStringLiteral("最大値(ADコン)"));
-    colorButton(0, 1007, DialogRect(35, 10, 29, 11));
-    QLineEdit* widthEdit = edit(1009, DialogRect(151, 30, 35, 12), QStringLiteral("針の太さ"));
-    for (int row = 0; row < 5; ++row) {
-        computedEdits_[static_cast<std::size_t>(row)] =
-            edit(1022 + row, DialogRect(115, rowTops[row], 28, 12),
-                 rowName(row, "計算で求めた角度"), true);
+void SettingsDialog::bindControls() {
+    connect(control<QPushButton>(settingsId::ok), &QPushButton::clicked, this,
+            &SettingsDialog::OnOkClicked);
+    connect(control<QPushButton>(settingsId::cancel), &QPushButton::clicked, this,
+            &QDialog::reject);
+    connect(control<QPushButton>(settingsId::clearAd), &QPushButton::clicked, this,
+            &SettingsDialog::OnClearAd);
+    connect(control<QPushButton>(settingsId::interpolate), &QPushButton::clicked, this,
+            &SettingsDialog::OnInterpolate);
+    for (std::size_t map = 0; map < settingsId::needleColor.size(); ++map) {
+        connect(control<QPushButton>(settingsId::needleColor[map]), &QPushButton::clicked, this,
+                [this, map] { onNeedleColor(static_cast<int>(map)); });
+        swatches_[map] = control<QFrame>(settingsId::swatch[map]);
+        captionEdits_[map] = control<QLineEdit>(settingsId::mapCaption[map]);
     }
-    connect(button(1020, "ADコン\n読取値\nクリア", DialogRect(154, 110, 32, 33),
-                   QStringLiteral("ADコン読取値クリア")),
-            &QPushButton::clicked, this, &SettingsDialog::OnClearAd);
-    connect(button(1019, "補間\n計算", DialogRect(211, 170, 27, 27), QStringLiteral("補間計算")),
-            &QPushButton::clicked, this, &SettingsDialog::OnInterpolate);
-    swatch(0, 1008, DialogRect(68, 10, 18, 11));
-    spin(0, widthEdit, DialogRect(151, 30, 35, 12), 1010, 1, 10);
-    text(-1, "針の太さ", DialogRect(152, 18, 32, 9), left);
-    text(1034, "最大値(ADコン)", DialogRect(7, 206, 54, 11), left);
-    text(1033, "最小値(ADコン)", DialogRect(7, 192, 50, 11), left);
-    text(-1, "ANT方向\n(北を0度としたときの時計回りの角度)\n(0～359)", DialogRect(7, 57, 48, 42),
-         centred);
-    text(-1, "ADコン\n読取値\n(0～1023)", DialogRect(63, 66, 37, 25), centred);
-    liveAdEdit_ =
-        edit(1044, DialogRect(116, 70, 44, 12), QStringLiteral("現在のADコン読取値"), true);
-    text(-1, "⇒", DialogRect(102, 72, 12, 10), Qt::AlignRight);
-    text(-1, "最小二乗法による近似", DialogRect(157, 211, 81, 10), left);
-    text(-1, "計算で求めた角度", DialogRect(105, 89, 65, 8), left);
-    colorButton(1, 1016, DialogRect(35, 25, 29, 11));
-    colorButton(2, 1017, DialogRect(35, 41, 29, 11));
-    swatch(1, 1018, DialogRect(68, 25, 18, 11));
-    swatch(2, 1021, DialogRect(68, 41, 18, 11));
-    QLabel* instruction = text(1048,
-                               "最低でも２つの角度とADコン読取値を入力してください。\n\n"
-                               "入力完了後、「補間計算」のボタンを必ず押してください。",
-                               DialogRect(190, 81, 60, 73), left);
-    QPalette instructionPalette = instruction->palette();
-    instructionPalette.setColor(QPalette::WindowText, instructionColor);
-    instruction->setPalette(instructionPalette);
-    text(-1, "↓", DialogRect(217, 153, 17, 13), centred);
-
-    comPortCombo_ = new QComboBox(this);
-    place(comPortCombo_, 1050, DialogRect(188, 54, 46, 14), QStringLiteral("COMポート番号"));
+    for (std::size_t row = 0; row < settingsId::ad.size(); ++row) {
+        bearingEdits_[row] = control<QLineEdit>(settingsId::bearing[row]);
+        adEdits_[row] = control<QLineEdit>(settingsId::ad[row]);
+        computedEdits_[row] = control<QLineEdit>(settingsId::computedBearing[row]);
+    }
+    minAdEdit_ = control<QLineEdit>(settingsId::minAd);
+    maxAdEdit_ = control<QLineEdit>(settingsId::maxAd);
+    liveAdEdit_ = control<QLineEdit>(settingsId::liveAd);
+    slantGroup_ = control<QRadioButton>(settingsId::slantRises)->group();
+    degreeGroup_ = control<QRadioButton>(settingsId::linear)->group();
+    comPortCombo_ = control<QComboBox>(settingsId::comPort);
     connect(comPortCombo_, &QComboBox::activated, this, &SettingsDialog::OnSelchangeComPort);
-    group(-1, "COMポート番号", DialogRect(177, 45, 70, 24), 9);
 
-    text(-1, "読取周期", DialogRect(7, 227, 38, 8), left);
-    QLineEdit* periodEdit =
-        edit(1053, DialogRect(44, 226, 25, 12), QStringLiteral("読取周期(× 100ms)"));
-    spin(1, periodEdit, DialogRect(44, 226, 25, 12), 1027, 2, 50);
-    text(-1, "× 100ms", DialogRect(71, 227, 30, 8), left);
-    text(-1, "瞬時回転", DialogRect(107, 227, 34, 8), left);
-    QLineEdit* instantEdit =
-        edit(1054, DialogRect(143, 226, 25, 12), QStringLiteral("瞬時回転(× 100ms)"));
-    text(-1, "× 100ms", DialogRect(175, 227, 30, 8), left);
-    spin(2, instantEdit, DialogRect(143, 226, 25, 12), 1028, 1, 50);
-    QLineEdit* thresholdEdit = edit(1056, DialogRect(74, 243, 31, 12),
-                                    QStringLiteral("回転目的のAD値が何以下になったら停止"));
-    text(-1, "回転目的のAD値が", DialogRect(7, 243, 64, 11), left);
-    text(-1, "以下になったら停止", DialogRect(108, 243, 64, 10), left);
-    spin(3, thresholdEdit, DialogRect(74, 243, 31, 12), 1029, 1, 100);
-    text(-1, "タイムアウト", DialogRect(7, 258, 36, 8), left);
-    QLineEdit* timeoutEdit =
-        edit(1057, DialogRect(47, 256, 31, 12), QStringLiteral("タイムアウト(秒)"));
-    spin(4, timeoutEdit, DialogRect(47, 256, 31, 12), 1032, 1, 50);
-    text(-1, "秒", DialogRect(81, 258, 20, 8), left);
-
-    constexpr int mapRowTops[] = {10, 25, 41};
-    for (int map = 0; map < 3; ++map) {
-        captionEdits_[static_cast<std::size_t>(map)] =
-            edit(1058 + map, DialogRect(89, mapRowTops[map], 56, 12),
-                 QStringLiteral("MAP%1の名前").arg(map + 1));
-    }
-    for (int map = 0; map < 3; ++map) {
-        text(-1,
-             map == 0   ? "MAP1"
-             : map == 1 ? "MAP2"
-                        : "MAP3",
-             DialogRect(10, mapRowTops[map] + 1, 19, 8), left);
-    }
+    SetTextColor(*control<QLabel>(settingsId::instruction), instructionColor);
+    SetTextColor(*control<QGroupBox>(settingsId::slantGroup), slantCaptionColor);
 }
 
 void SettingsDialog::OnInitDialog() {
@@ -460,6 +434,15 @@ void SettingsDialog::OnInterpolate() {
     if (!WriteEquationProfile(live, profile_)) {
         qCWarning(settingsLog) << "the equation could not be stored in" << profile_.path().c_str();
     }
+
+    // A curve that turns back or leaves bearings unreachable is told before it costs a turn.
+    const CalibrationSnapshot snapshot =
+        MakeCalibrationSnapshot(texts, values_.equationIndex, live);
+    const std::string fitWarning = FitWarningMessage(CheckCalibration(snapshot));
+    if (!fitWarning.empty()) {
+        messages_.showWarning(fitWarning);
+    }
+    emit fitted(snapshot);
 }
 
 void SettingsDialog::ShowRowBearings(int equationIndex) {

@@ -6,6 +6,7 @@
 // when it was accepted. The dialog itself writes only the map captions (on OK) and, through
 // a fit, the live compensation equation and its EQU keys.
 
+#include "model/CalibrationCheck.h"
 #include "ui/settings/SettingsMessages.h"
 #include "ui/settings/SettingsValues.h"
 
@@ -47,17 +48,27 @@ public:
     const SettingsValues& values() const { return values_; }
 
     // Button handlers, public so that tests can press them without a mouse.
-    void onNeedleColor(int map); // 0..2: buttons 1007, 1016, 1017
+    void onNeedleColor(int map); // 0..2: settingsId::needleColor
     void OnClearAd();
     void OnInterpolate();
     void OnSelchangeComPort(int index);
     void OnOkClicked();
+
+signals:
+    // A press of 補間計算 has put a fit into force: the rows, range and degree it was made
+    // with and its coefficients.
+    void fitted(const quelvo::CalibrationSnapshot& snapshot);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void buildControls();
+    // Finds the controls that the handlers address and connects the buttons.
+    void bindControls();
+    template <class Widget> Widget* control(int id) const {
+        return findChild<Widget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    }
     void OnInitDialog();
     void exchangeToControls();
     void exchangeFromControls();

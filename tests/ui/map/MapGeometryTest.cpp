@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace quelvo {
 
@@ -127,6 +129,35 @@ INSTANTIATE_TEST_SUITE_P(Bearings, NeedleTest,
                                            NeedleCase{{600, 500}, {300, 600}, 270, {15, 281}},
                                            NeedleCase{{400, 600}, {400, 400}, 0, {200, 78}},
                                            NeedleCase{{400, 600}, {400, 400}, 90, {385, 263}}));
+
+struct LineCase {
+    const char* name;
+    PixelPoint from;
+    PixelPoint to;
+    std::vector<PixelPoint> pixels;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OnePixelLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(OnePixelLineTest, LeavesOutTheLastPixel) {
+    EXPECT_EQ(onePixelLine(GetParam().from, GetParam().to), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, OnePixelLineTest,
+    ::testing::Values(LineCase{"right", {0, 0}, {3, 0}, {{0, 0}, {1, 0}, {2, 0}}},
+                      LineCase{"up", {5, 5}, {5, 2}, {{5, 5}, {5, 4}, {5, 3}}},
+                      LineCase{"left", {5, 5}, {2, 5}, {{5, 5}, {4, 5}, {3, 5}}},
+                      LineCase{"down_left_diagonal", {3, 3}, {0, 6}, {{3, 3}, {2, 4}, {1, 5}}},
+                      LineCase{"shallow", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+                      LineCase{"steep_up", {0, 0}, {-1, -3}, {{0, 0}, {0, -1}, {-1, -2}}},
+                      LineCase{"one_step", {7, 7}, {8, 8}, {{7, 7}}},
+                      LineCase{"one_point", {7, 7}, {7, 7}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Clicking where the needle ends gives back the needle's bearing, within the pixel
 // truncation of both, for every whole bearing.

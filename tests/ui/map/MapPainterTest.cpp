@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Indexes, MapSelectorTest,
 
 struct NeedleEndCase {
     int bearing;
-    QPoint end;
-    QPoint beyond; // one pixel on from the end, away from the centre
+    QPoint end;       // left out by a one-pixel line
+    QPoint lastDrawn; // one pixel back toward the centre
 };
 
 void PrintTo(const NeedleEndCase& c, std::ostream* out) {
@@ -147,21 +147,37 @@ void PrintTo(const NeedleEndCase& c, std::ostream* out) {
 
 class NeedleEndTest : public MapPainterTest, public ::testing::WithParamInterface<NeedleEndCase> {};
 
-TEST_P(NeedleEndTest, ReachesItsEndPixel) {
+TEST_P(NeedleEndTest, OnePixelNeedleLeavesOutItsLastPixel) {
     writePicture("map1.jpg", {800, 600}, mapColor[0], "PNG");
     writeProfile("[Width]\nneedle=1\n[Color]\nneedle1=" + std::to_string(blue) + "\n");
     ASSERT_TRUE(paint(0, GetParam().bearing, false).has_value());
-    EXPECT_EQ(at(GetParam().end.x(), GetParam().end.y()), QColor(0, 0, 255));
     EXPECT_EQ(at(286, 281), QColor(0, 0, 255));
-    EXPECT_NE(at(GetParam().beyond.x(), GetParam().beyond.y()), QColor(0, 0, 255));
+    EXPECT_EQ(at(GetParam().lastDrawn.x(), GetParam().lastDrawn.y()), QColor(0, 0, 255));
+    EXPECT_EQ(at(GetParam().end.x(), GetParam().end.y()), mapColor[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bearings, NeedleEndTest,
-                         ::testing::Values(NeedleEndCase{0, {286, 78}, {286, 77}},
-                                           NeedleEndCase{90, {489, 281}, {490, 281}},
-                                           NeedleEndCase{180, {286, 484}, {286, 485}},
-                                           NeedleEndCase{270, {82, 281}, {81, 281}},
-                                           NeedleEndCase{45, {430, 137}, {431, 136}}));
+                         ::testing::Values(NeedleEndCase{0, {286, 78}, {286, 79}},
+                                           NeedleEndCase{90, {489, 281}, {488, 281}},
+                                           NeedleEndCase{180, {286, 484}, {286, 483}},
+                                           NeedleEndCase{270, {82, 281}, {83, 281}},
+                                           NeedleEndCase{45, {430, 137}, {429, 138}}));
+
+// A wide needle ends in half discs: past the end point along the needle, but not in the
+// corners that square ends would fill.
+TEST_F(MapPainterTest, WideNeedleHasRoundEnds) {
+    writePicture("map1.jpg", {800, 600}, mapColor[0], "PNG");
+    writeProfile("[Width]\nneedle=10\n[Color]\nneedle1=" + std::to_string(blue) + "\n");
+    ASSERT_TRUE(paint(0, 90, false).has_value());
+    const QColor needle(0, 0, 255);
+    // From the centre (286, 281) to the end (489, 281).
+    EXPECT_EQ(at(489 + 3, 281), needle);
+    EXPECT_EQ(at(286 - 3, 281), needle);
+    EXPECT_EQ(at(489 + 1, 281 - 4), needle);
+    EXPECT_EQ(at(489 + 4, 281 - 4), mapColor[0]);
+    EXPECT_EQ(at(489 + 4, 281 + 4), mapColor[0]);
+    EXPECT_EQ(at(489 + 6, 281), mapColor[0]);
+}
 
 TEST_F(MapPainterTest, DefaultNeedleIsBlueishAndThreePixelsWide) {
     writePicture("map1.jpg", {800, 600}, mapColor[0], "PNG");

@@ -51,12 +51,12 @@ private:
     }
 
     static bool accept(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, settingsId::ok), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
 
     static bool cancel(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, settingsId::cancel), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
 
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(timers.due(TimerId::poll), std::optional(500ms));
 
         SettingsWindowHooks made = hooks([](SettingsDialog& dialog) {
-            [&] { QCOMPARE(textOf(dialog, 1053), QStringLiteral("2")); }();
+            [&] { QCOMPARE(textOf(dialog, settingsId::readPeriod), QStringLiteral("2")); }();
             return accept(dialog);
         });
         made.restartPoll = [&] { poll.start(); };
@@ -150,7 +150,7 @@ private slots:
         state.comPortNumber = 1;
         const bool accepted =
             EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                             auto* combo = control<QComboBox>(dialog, 1050);
+                             auto* combo = control<QComboBox>(dialog, settingsId::comPort);
                              combo->setCurrentIndex(chosenPort);
                              emit combo->activated(chosenPort);
                              return accept(dialog);
@@ -180,13 +180,14 @@ private slots:
     void calibrationTextsAreStoredInAtMost16Bytes() {
         QFETCH(QByteArray, typed);
         QFETCH(QByteArray, stored);
-        QVERIFY(EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                                 control(dialog, 1013)->setText(QString::fromUtf8(typed));
-                                 control(dialog, 1040)->setText(QString::fromUtf8(typed));
-                                 control(dialog, 1031)->setText(QString::fromUtf8(typed));
-                                 return accept(dialog);
-                             }),
-                             nullptr));
+        QVERIFY(EditSettings(
+            temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
+                control(dialog, settingsId::ad[2])->setText(QString::fromUtf8(typed));
+                control(dialog, settingsId::bearing[3])->setText(QString::fromUtf8(typed));
+                control(dialog, settingsId::minAd)->setText(QString::fromUtf8(typed));
+                return accept(dialog);
+            }),
+            nullptr));
         QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationAd[2])),
                  stored);
         QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationBearing[3])),
@@ -198,8 +199,8 @@ private slots:
         temp->profile().writeInt(keys::needleWidth, 4);
         const std::string before = temp->bytes();
         QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  type(dialog, 1009, "7");
-                                  type(dialog, 1058, "north");
+                                  type(dialog, settingsId::needleWidth, "7");
+                                  type(dialog, settingsId::mapCaption[0], "north");
                                   return cancel(dialog);
                               }),
                               nullptr));
@@ -211,13 +212,13 @@ private slots:
     void cancellingAfterAFitKeepsTheEquation() {
         temp->profile().writeInt(keys::needleWidth, 4);
         QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  type(dialog, 1031, "0");
-                                  type(dialog, 1030, "1023");
-                                  type(dialog, 1011, "100");
-                                  type(dialog, 1037, "0");
-                                  type(dialog, 1012, "900");
-                                  type(dialog, 1038, "350");
-                                  type(dialog, 1009, "7");
+                                  type(dialog, settingsId::minAd, "0");
+                                  type(dialog, settingsId::maxAd, "1023");
+                                  type(dialog, settingsId::ad[0], "100");
+                                  type(dialog, settingsId::bearing[0], "0");
+                                  type(dialog, settingsId::ad[1], "900");
+                                  type(dialog, settingsId::bearing[1], "350");
+                                  type(dialog, settingsId::needleWidth, "7");
                                   dialog.OnInterpolate();
                                   return cancel(dialog);
                               }),

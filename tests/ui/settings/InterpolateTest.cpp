@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace quelvo::testing {
@@ -17,6 +18,14 @@ namespace {
 
 // Coefficients that no fit in these tests gives, to show that a refusal leaves them.
 const CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
+
+// The warning of a fit whose curve reaches no bearing from first to last.
+QString unreachable(int first, int last) {
+    return QStringLiteral("方位 %1°～%2° には使用範囲のどのAD値でも届きません"
+                          "(クリックしても停止するだけです)")
+        .arg(first)
+        .arg(last);
+}
 
 bool sameSets(const CoefficientSets& a, const CoefficientSets& b) {
     return a.linear.a0 == b.linear.a0 && a.linear.a1 == b.linear.a1 && a.xx2 == b.xx2 &&
@@ -55,13 +64,13 @@ private:
     static void typeRows(SettingsDialog& dialog, const QStringList& rows) {
         for (int row = 0; row < rows.size(); ++row) {
             const QStringList fields = rows[row].split(',');
-            type(dialog, 1011 + row, fields.value(0));
-            type(dialog, 1037 + row, fields.value(1));
+            type(dialog, settingsId::ad[static_cast<std::size_t>(row)], fields.value(0));
+            type(dialog, settingsId::bearing[static_cast<std::size_t>(row)], fields.value(1));
         }
     }
 
     void press(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, 1019), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, settingsId::interpolate), Qt::LeftButton);
     }
 
 private slots:
@@ -78,39 +87,40 @@ private slots:
         QTest::addColumn<QStringList>("computed");
         QTest::addColumn<QString>("a0");
         QTest::addColumn<QString>("a1");
+        QTest::addColumn<QString>("fitWarning");
 
         QTest::newRow("two points")
             << QStringList{"100,0", "900,350"} << 0 << "Angle = 0.4375*AD + -43.75"
             << QStringList{"0", "350"} << "-4.375000e+01"
-            << "4.375000e-01";
+            << "4.375000e-01" << QString();
         QTest::newRow("rows 1 and 4")
             << QStringList{"100,0", ",", ",", "900,350"} << 0 << "Angle = 0.4375*AD + -43.75"
             << QStringList{"0", "", "", "350"} << "-4.375000e+01"
-            << "4.375000e-01";
+            << "4.375000e-01" << QString();
         QTest::newRow("two points across north, rising")
             << QStringList{"100,350", "300,10"} << 0 << "Angle = 0.1000*AD + -20.00"
             << QStringList{"350", "10"} << "-2.000000e+01"
-            << "1.000000e-01";
+            << "1.000000e-01" << unreachable(83, 339);
         QTest::newRow("three points across north, rising")
             << QStringList{"100,340", "200,350", "300,0"} << 0 << "Angle = 0.1000*AD + 330.00"
             << QStringList{"340", "350", "0"} << "3.300000e+02"
-            << "1.000000e-01";
+            << "1.000000e-01" << unreachable(73, 329);
         QTest::newRow("three points across north, falling")
             << QStringList{"200,20", "400,10", "600,350"} << 1 << "Angle = -0.0750*AD + 36.67"
             << QStringList{"21", "6", "351"} << "3.666667e+01"
-            << "-7.500000e-02";
+            << "-7.500000e-02" << unreachable(37, 319);
         QTest::newRow("rows in any order")
             << QStringList{"600,350", "200,20", "400,10"} << 1 << "Angle = -0.0750*AD + 36.67"
             << QStringList{"351", "21", "6"} << "3.666667e+01"
-            << "-7.500000e-02";
+            << "-7.500000e-02" << unreachable(37, 319);
         QTest::newRow("a row without bearing gets one computed")
             << QStringList{"100,0", "500,", "900,350"} << 0 << "Angle = 0.4375*AD + -43.75"
             << QStringList{"0", "175", "350"} << "-4.375000e+01"
-            << "4.375000e-01";
+            << "4.375000e-01" << QString();
         QTest::newRow("a bearing without AD is not looked at")
             << QStringList{"100,0", ",999", "900,350"} << 0 << "Angle = 0.4375*AD + -43.75"
             << QStringList{"0", "", "350"} << "-4.375000e+01"
-            << "4.375000e-01";
+            << "4.375000e-01" << QString();
     }
     void fitIsShownStoredAndInForce() {
         QFETCH(QStringList, rows);
@@ -119,14 +129,20 @@ private slots:
         QFETCH(QStringList, computed);
         QFETCH(QString, a0);
         QFETCH(QString, a1);
+        QFETCH(QString, fitWarning);
         auto dialog = open(rotateSlant, 0);
         typeRows(*dialog, rows);
         press(*dialog);
 
-        QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown.front(), (ShownMessage{false, equation.toStdString()}));
+        // A fit that leaves bearings unreachable is warned of once, after its equation.
+        std::vector<ShownMessage> expected{{false, equation.toStdString()}};
+        if (!fitWarning.isEmpty()) {
+            expected.push_back({true, fitWarning.toStdString()});
+        }
+        QCOMPARE(messages.shown, expected);
         for (int row = 0; row < computed.size(); ++row) {
-            QCOMPARE(textOf(*dialog, 1022 + row), computed[row]);
+            QCOMPARE(textOf(*dialog, settingsId::computedBearing[static_cast<std::size_t>(row)]),
+                     computed[row]);
         }
         QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA0)), a0);
         QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA1)), a1);
@@ -141,12 +157,12 @@ private slots:
         // Exactly on a parabola: bearing = AD² / 1000.
         auto dialog = open(0, 1);
         typeRows(*dialog, {"100,10", "200,40", "300,90", "150,"});
-        control<QAbstractButton>(*dialog, 1046)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::quadratic)->setChecked(true);
         press(*dialog);
         QCOMPARE(messages.shown.size(), size_t(1));
         QVERIFY(QString::fromStdString(messages.shown.front().text)
                     .startsWith(QStringLiteral("Angle = 0.001000*AD*AD + ")));
-        QCOMPARE(textOf(*dialog, 1025), QStringLiteral("22"));
+        QCOMPARE(textOf(*dialog, settingsId::computedBearing[3]), QStringLiteral("22"));
         QCOMPARE(state.equation.quadratic()[2], 0.001);
     }
 
@@ -198,8 +214,8 @@ private slots:
         QFETCH(bool, warning);
         QFETCH(QString, message);
         auto dialog = open(0, 0);
-        type(*dialog, 1031, minText);
-        type(*dialog, 1030, maxText);
+        type(*dialog, settingsId::minAd, minText);
+        type(*dialog, settingsId::maxAd, maxText);
         typeRows(*dialog, rows);
         const std::string before = temp->bytes();
         press(*dialog);
@@ -212,7 +228,7 @@ private slots:
         }
         QVERIFY(sameSets(state.equation.all(), untouched));
         QCOMPARE(temp->bytes(), before);
-        for (int id = 1022; id <= 1026; ++id) {
+        for (const int id : settingsId::computedBearing) {
             QVERIFY(textOf(*dialog, id).isEmpty());
         }
     }
@@ -235,21 +251,45 @@ private slots:
         QFETCH(QString, maxText);
         QFETCH(QStringList, rows);
         auto dialog = open(0, 0);
-        type(*dialog, 1031, minText);
-        type(*dialog, 1030, maxText);
+        type(*dialog, settingsId::minAd, minText);
+        type(*dialog, settingsId::maxAd, maxText);
         typeRows(*dialog, rows);
         press(*dialog);
-        QCOMPARE(messages.shown.size(), size_t(1));
+        // The equation is the one plain message; a one-count range reaches one bearing only.
+        QCOMPARE(std::count_if(messages.shown.begin(), messages.shown.end(),
+                               [](const ShownMessage& shown) { return !shown.warning; }),
+                 1);
         QVERIFY(QString::fromStdString(messages.shown.front().text).startsWith("Angle = "));
         QVERIFY(!sameSets(state.equation.all(), untouched));
+    }
+
+    // Rows that still rise, fitted by a cubic that turns back between them: the warning
+    // names the AD interval, once, after the equation.
+    void fitThatTurnsBackIsWarnedOf() {
+        auto dialog = open(0, 2);
+        typeRows(*dialog,
+                 {"100,68.888889", "300,180", "500,184.444444", "700,188.888889", "900,300"});
+        press(*dialog);
+        QCOMPARE(messages.shown.size(), size_t(2));
+        QVERIFY(!messages.shown[0].warning);
+        QCOMPARE(messages.shown[1],
+                 (ShownMessage{true, "選択した補間式がAD 400～600 で折り返しています"}));
+
+        // The warning follows the selected degree: the same rows as a straight line do not
+        // turn back, but the line reaches only the bearings from 67 to 307.
+        messages.shown.clear();
+        control<QAbstractButton>(*dialog, 1045)->setChecked(true);
+        press(*dialog);
+        QCOMPARE(messages.shown.size(), size_t(2));
+        QCOMPARE(messages.shown[1], (ShownMessage{true, unreachable(308, 66).toStdString()}));
     }
 
     // The fit reads the radio buttons as they stand, not as the dialog opened.
     void fitUsesTheRadiosAsTheyStand() {
         auto dialog = open(0, 2);
         typeRows(*dialog, {"200,20", "400,10", "600,350"});
-        control<QAbstractButton>(*dialog, 1043)->setChecked(true);
-        control<QAbstractButton>(*dialog, 1045)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::slantFalls)->setChecked(true);
+        control<QAbstractButton>(*dialog, settingsId::linear)->setChecked(true);
         press(*dialog);
         QCOMPARE(messages.shown.front().text, std::string("Angle = -0.0750*AD + 36.67"));
         QCOMPARE(dialog->values().rotateSlant, 1);

@@ -8,6 +8,7 @@
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
@@ -66,13 +67,14 @@ private slots:
         const SettingsValues values = typicalValues();
         auto dialog = open(values);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
-        QCOMPARE(textOf(*dialog, 1009), QStringLiteral("3"));
-        QCOMPARE(textOf(*dialog, 1053), QStringLiteral("5"));
-        QCOMPARE(textOf(*dialog, 1011), QStringLiteral("100"));
-        QCOMPARE(textOf(*dialog, 1040), QStringLiteral("350"));
-        QVERIFY(control<QAbstractButton>(*dialog, 1042)->isChecked());
-        QVERIFY(control<QAbstractButton>(*dialog, 1046)->isChecked());
-        QCOMPARE(control<QComboBox>(*dialog, 1050)->currentText(), QStringLiteral("COM3"));
+        QCOMPARE(textOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
+        QCOMPARE(textOf(*dialog, settingsId::readPeriod), QStringLiteral("5"));
+        QCOMPARE(textOf(*dialog, settingsId::ad[0]), QStringLiteral("100"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
+        QVERIFY(control<QAbstractButton>(*dialog, settingsId::slantRises)->isChecked());
+        QVERIFY(control<QAbstractButton>(*dialog, settingsId::quadratic)->isChecked());
+        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentText(),
+                 QStringLiteral("COM3"));
 
         dialog->OnOkClicked();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -92,22 +94,23 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("expected");
         // typicalValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
-        QTest::newRow("period typed 7") << 1053 << "7" << 7;
-        QTest::newRow("period below its limit") << 1053 << "1" << 2;
-        QTest::newRow("period above its limit") << 1053 << "99" << 50;
-        QTest::newRow("period negative") << 1053 << "-5" << 2;
-        QTest::newRow("period with blanks") << 1053 << " 12 " << 12;
-        QTest::newRow("period far too large") << 1053 << "99999999999999999999" << 50;
-        QTest::newRow("period not a number") << 1053 << "abc" << 5;
-        QTest::newRow("period trailing junk") << 1053 << "7x" << 7;
-        QTest::newRow("period empty") << 1053 << "" << 5;
-        QTest::newRow("width zero") << 1009 << "0" << 1;
-        QTest::newRow("width eleven") << 1009 << "11" << 10;
-        QTest::newRow("instant 50") << 1054 << "50" << 50;
-        QTest::newRow("threshold 150") << 1056 << "150" << 100;
-        QTest::newRow("threshold 100") << 1056 << "100" << 100;
-        QTest::newRow("timeout 0") << 1057 << "0" << 1;
-        QTest::newRow("timeout 51") << 1057 << "51" << 50;
+        QTest::newRow("period typed 7") << settingsId::readPeriod << "7" << 7;
+        QTest::newRow("period below its limit") << settingsId::readPeriod << "1" << 2;
+        QTest::newRow("period above its limit") << settingsId::readPeriod << "99" << 50;
+        QTest::newRow("period negative") << settingsId::readPeriod << "-5" << 2;
+        QTest::newRow("period with blanks") << settingsId::readPeriod << " 12 " << 12;
+        QTest::newRow("period far too large")
+            << settingsId::readPeriod << "99999999999999999999" << 50;
+        QTest::newRow("period not a number") << settingsId::readPeriod << "abc" << 5;
+        QTest::newRow("period trailing junk") << settingsId::readPeriod << "7x" << 7;
+        QTest::newRow("period empty") << settingsId::readPeriod << "" << 5;
+        QTest::newRow("width zero") << settingsId::needleWidth << "0" << 1;
+        QTest::newRow("width eleven") << settingsId::needleWidth << "11" << 10;
+        QTest::newRow("instant 50") << settingsId::instantTime << "50" << 50;
+        QTest::newRow("threshold 150") << settingsId::threshold << "150" << 100;
+        QTest::newRow("threshold 100") << settingsId::threshold << "100" << 100;
+        QTest::newRow("timeout 0") << settingsId::timeout << "0" << 1;
+        QTest::newRow("timeout 51") << settingsId::timeout << "51" << 50;
     }
     void spinEntryIsLimitedOnOk() {
         QFETCH(int, field);
@@ -117,19 +120,19 @@ private slots:
         type(*dialog, field, typed);
         dialog->OnOkClicked();
         const SettingsValues& back = dialog->values();
-        const int got = field == 1009   ? back.needleWidth
-                        : field == 1053 ? back.readPeriod
-                        : field == 1054 ? back.instantTime
-                        : field == 1056 ? back.objectAdThreshold
-                                        : back.timeoutSeconds;
+        const int got = field == settingsId::needleWidth   ? back.needleWidth
+                        : field == settingsId::readPeriod  ? back.readPeriod
+                        : field == settingsId::instantTime ? back.instantTime
+                        : field == settingsId::threshold   ? back.objectAdThreshold
+                                                           : back.timeoutSeconds;
         QCOMPARE(got, expected);
     }
 
     // A text that is not a number falls back to the last number in range the field held.
     void notANumberFallsBackToTheLastValidEntry() {
         auto dialog = open(typicalValues());
-        type(*dialog, 1053, "12");
-        type(*dialog, 1053, "x");
+        type(*dialog, settingsId::readPeriod, "12");
+        type(*dialog, settingsId::readPeriod, "x");
         dialog->OnOkClicked();
         QCOMPARE(dialog->values().readPeriod, 12);
     }
@@ -138,11 +141,11 @@ private slots:
         QTest::addColumn<int>("upDown");
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("upper");
-        QTest::newRow("needle width") << 1010 << 1 << 10;
-        QTest::newRow("read period") << 1027 << 2 << 50;
-        QTest::newRow("instant time") << 1028 << 1 << 50;
-        QTest::newRow("threshold") << 1029 << 1 << 100;
-        QTest::newRow("timeout") << 1032 << 1 << 50;
+        QTest::newRow("needle width") << settingsId::needleWidthArrows << 1 << 10;
+        QTest::newRow("read period") << settingsId::readPeriodArrows << 2 << 50;
+        QTest::newRow("instant time") << settingsId::instantTimeArrows << 1 << 50;
+        QTest::newRow("threshold") << settingsId::thresholdArrows << 1 << 100;
+        QTest::newRow("timeout") << settingsId::timeoutArrows << 1 << 50;
     }
     void arrowsStayWithinTheLimits() {
         QFETCH(int, upDown);
@@ -162,7 +165,7 @@ private slots:
 
     void upAndDownKeysStepTheField() {
         auto dialog = open(typicalValues());
-        QLineEdit* period = control(*dialog, 1053);
+        QLineEdit* period = control(*dialog, settingsId::readPeriod);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Down);
@@ -191,7 +194,7 @@ private slots:
     void portListShowsTheDevicesAndTakesOnlyAChoice() {
         temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
         auto dialog = open(typicalValues());
-        auto* combo = control<QComboBox>(*dialog, 1050);
+        auto* combo = control<QComboBox>(*dialog, settingsId::comPort);
         QCOMPARE(combo->count(), 20);
         QCOMPARE(combo->itemText(0), QStringLiteral("COM1"));
         QCOMPARE(combo->itemText(2), QStringLiteral("COM3 (/dev/ttyUSB0)"));
@@ -203,7 +206,7 @@ private slots:
         QCOMPARE(dialog->values().comPortIndex, 2);
 
         auto chosen = open(typicalValues());
-        auto* chosenCombo = control<QComboBox>(*chosen, 1050);
+        auto* chosenCombo = control<QComboBox>(*chosen, settingsId::comPort);
         chosenCombo->setCurrentIndex(0);
         emit chosenCombo->activated(0);
         chosen->OnOkClicked();
@@ -214,33 +217,34 @@ private slots:
         SettingsValues values = typicalValues();
         values.comPortIndex = 25;
         auto dialog = open(values);
-        QCOMPARE(control<QComboBox>(*dialog, 1050)->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentIndex(), -1);
         dialog->OnOkClicked();
         QCOMPARE(dialog->values().comPortIndex, 25);
     }
 
     void clearAdLeavesBearingsAndRange() {
         auto dialog = open(typicalValues());
-        control(*dialog, 1022)->setText("0");
+        control(*dialog, settingsId::computedBearing[0])->setText("0");
         dialog->OnClearAd();
-        for (int id = 1011; id <= 1015; ++id) {
+        for (const int id : settingsId::ad) {
             QVERIFY(textOf(*dialog, id).isEmpty());
         }
-        for (int id = 1022; id <= 1026; ++id) {
+        for (const int id : settingsId::computedBearing) {
             QVERIFY(textOf(*dialog, id).isEmpty());
         }
-        QCOMPARE(textOf(*dialog, 1037), QStringLiteral("0"));
-        QCOMPARE(textOf(*dialog, 1040), QStringLiteral("350"));
-        QCOMPARE(textOf(*dialog, 1031), QStringLiteral("10"));
-        QCOMPARE(textOf(*dialog, 1030), QStringLiteral("1000"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("0"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
+        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("10"));
+        QCOMPARE(textOf(*dialog, settingsId::maxAd), QStringLiteral("1000"));
     }
 
     void liveAdFollowsTheReader() {
         state.currentAd = 512;
         auto dialog = open(typicalValues());
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, 1044), QStringLiteral("512"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
         state.currentAd = 1023;
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, 1044), QStringLiteral("1023"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
+                                  5000);
         QVERIFY(messages.shown.empty());
     }
 
@@ -256,9 +260,9 @@ private slots:
             return 0x00FF80;
         };
         auto dialog = open(typicalValues(), chooser);
-        type(*dialog, 1037, "123");
-        type(*dialog, 1031, "20");
-        QTest::mouseClick(control<QPushButton>(*dialog, 1016), Qt::LeftButton);
+        type(*dialog, settingsId::bearing[0], "123");
+        type(*dialog, settingsId::minAd, "20");
+        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::needleColor2), Qt::LeftButton);
 
         QCOMPARE(offered, 0x0000FF);
         QCOMPARE(customs.size(), 16);
@@ -266,10 +270,10 @@ private slots:
         for (qsizetype i = 1; i < customs.size(); ++i) {
             QCOMPARE(customs[i], QColor(Qt::white));
         }
-        QCOMPARE(textOf(*dialog, 1037), QStringLiteral("123"));
-        QCOMPARE(textOf(*dialog, 1031), QStringLiteral("20"));
+        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("123"));
+        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("20"));
         QCOMPARE(dialog->values().needleColor[1], 0x00FF80);
-        QCOMPARE(control<QFrame>(*dialog, 1018)->palette().color(QPalette::Window),
+        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch2)->palette().color(QPalette::Window),
                  ColorFromColorRef(0x00FF80));
         // The profile keeps its colour until the caller stores the accepted values.
         QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
@@ -279,15 +283,19 @@ private slots:
         auto dialog = open(typicalValues(), [](int, QWidget*) { return std::optional<int>(); });
         dialog->onNeedleColor(0);
         QCOMPARE(dialog->values().needleColor[0], keys::defaultNeedleColor);
-        QCOMPARE(control<QFrame>(*dialog, 1008)->palette().color(QPalette::Window),
+        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch1)->palette().color(QPalette::Window),
                  ColorFromColorRef(keys::defaultNeedleColor));
     }
 
     void instructionIsRedAndSlantCaptionBlue() {
         auto dialog = open(typicalValues());
-        QCOMPARE(control<QLabel>(*dialog, 1048)->palette().color(QPalette::WindowText),
+        QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
+                     ->palette()
+                     .color(QPalette::WindowText),
                  QColor(250, 5, 5));
-        QCOMPARE(control<QGroupBox>(*dialog, 1049)->palette().color(QPalette::WindowText),
+        QCOMPARE(control<QGroupBox>(*dialog, settingsId::slantGroup)
+                     ->palette()
+                     .color(QPalette::WindowText),
                  QColor(5, 5, 250));
     }
 
@@ -306,8 +314,8 @@ private slots:
         QFETCH(QByteArray, typed);
         QFETCH(QByteArray, stored);
         auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, 1058), QStringLiteral("MAP1"));
-        control(*dialog, 1059)->setText(QString::fromUtf8(typed));
+        QCOMPARE(textOf(*dialog, settingsId::mapCaption[0]), QStringLiteral("MAP1"));
+        control(*dialog, settingsId::mapCaption[1])->setText(QString::fromUtf8(typed));
         dialog->OnOkClicked();
         QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::mapCaption[1])), stored);
         QCOMPARE(temp->profile().readText(keys::mapCaption[0]), std::string("MAP1"));
@@ -318,38 +326,121 @@ private slots:
         const QString stored = "a" + QString(21, QChar(0x5730));
         temp->profile().writeText(keys::mapCaption[2], stored.toStdString());
         auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, 1060), stored.left(21));
+        QCOMPARE(textOf(*dialog, settingsId::mapCaption[2]), stored.left(21));
     }
 
-    void enterAcceptsAndEscapeCancels() {
-        auto accepted = open(typicalValues());
-        type(*accepted, 1053, "9");
-        QTest::keyClick(control(*accepted, 1053), Qt::Key_Return);
-        QCOMPARE(accepted->result(), int(QDialog::Accepted));
-        QCOMPARE(accepted->values().readPeriod, 9);
+    // Enter presses the focused push button; from anywhere else it presses OK.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("edit") << settingsId::readPeriod << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("read-only edit") << settingsId::liveAd << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("OK") << settingsId::ok << int(Qt::Key_Return) << "accepted";
+        QTest::newRow("キャンセル") << settingsId::cancel << int(Qt::Key_Return) << "rejected";
+        QTest::newRow("キャンセル, keypad Enter")
+            << settingsId::cancel << int(Qt::Key_Enter) << "rejected";
+        QTest::newRow("補間計算") << settingsId::interpolate << int(Qt::Key_Return) << "fitted";
+        QTest::newRow("針色 of MAP2")
+            << settingsId::needleColor2 << int(Qt::Key_Return) << "colour";
+        QTest::newRow("ADコン読取値クリア")
+            << settingsId::clearAd << int(Qt::Key_Return) << "cleared";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, focus);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        int chooserCalls = 0;
+        auto dialog = open(typicalValues(), [&](int, QWidget*) {
+            ++chooserCalls;
+            return std::optional<int>();
+        });
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* focused = control<QWidget>(*dialog, focus);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
 
-        auto cancelled = open(typicalValues());
-        QTest::keyClick(control(*cancelled, 1011), Qt::Key_Escape);
-        QCOMPARE(cancelled->result(), int(QDialog::Rejected));
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        const bool ended = effect == "accepted" || effect == "rejected";
+        QCOMPARE(dialog->isVisible(), !ended);
+        QCOMPARE(dialog->result() == QDialog::Accepted, effect == "accepted");
+        QCOMPARE(!messages.shown.empty(), effect == "fitted");
+        QCOMPARE(chooserCalls, effect == "colour" ? 1 : 0);
+        QCOMPARE(textOf(*dialog, settingsId::ad[0]).isEmpty(), effect == "cleared");
+    }
+
+    void escapeCancels() {
+        auto dialog = open(typicalValues());
+        QTest::keyClick(control(*dialog, settingsId::ad[0]), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     void cancelWritesNothing() {
         temp->profile().writeText(keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
         auto dialog = open(typicalValues());
-        control(*dialog, 1058)->setText("south");
-        QTest::mouseClick(control<QPushButton>(*dialog, 2), Qt::LeftButton);
+        control(*dialog, settingsId::mapCaption[0])->setText("south");
+        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(temp->bytes(), before);
     }
 
     void everyControlHasItsIdAndAnAccessibleName() {
         auto dialog = open(typicalValues());
-        const int ids[] = {1,    2,    1037, 1011, 1038, 1012, 1039, 1013, 1040, 1014, 1041,
-                           1015, 1042, 1043, 1049, 1045, 1046, 1047, 1031, 1030, 1007, 1009,
-                           1022, 1023, 1024, 1025, 1026, 1020, 1019, 1008, 1010, 1034, 1033,
-                           1044, 1016, 1017, 1018, 1021, 1048, 1050, 1053, 1027, 1054, 1028,
-                           1056, 1029, 1057, 1032, 1058, 1059, 1060};
+        using namespace settingsId;
+        const int ids[] = {ok,
+                           cancel,
+                           bearing[0],
+                           ad[0],
+                           bearing[1],
+                           ad[1],
+                           bearing[2],
+                           ad[2],
+                           bearing[3],
+                           ad[3],
+                           bearing[4],
+                           ad[4],
+                           slantRises,
+                           slantFalls,
+                           slantGroup,
+                           linear,
+                           quadratic,
+                           cubic,
+                           minAd,
+                           maxAd,
+                           needleColor1,
+                           needleWidth,
+                           computedBearing[0],
+                           computedBearing[1],
+                           computedBearing[2],
+                           computedBearing[3],
+                           computedBearing[4],
+                           clearAd,
+                           interpolate,
+                           swatch1,
+                           needleWidthArrows,
+                           maxAdLabel,
+                           minAdLabel,
+                           liveAd,
+                           needleColor2,
+                           needleColor3,
+                           swatch2,
+                           swatch3,
+                           instruction,
+                           comPort,
+                           readPeriod,
+                           readPeriodArrows,
+                           instantTime,
+                           instantTimeArrows,
+                           threshold,
+                           thresholdArrows,
+                           timeout,
+                           timeoutArrows,
+                           mapCaption[0],
+                           mapCaption[1],
+                           mapCaption[2]};
         for (const int id : ids) {
             QWidget* widget = control<QWidget>(*dialog, id);
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(QString::number(id)));
@@ -358,17 +449,20 @@ private slots:
         for (QWidget* widget : controls) {
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        const auto arrows = control<UpDownControl>(*dialog, 1027)->findChildren<QAbstractButton*>();
+        const auto arrows = control<UpDownControl>(*dialog, settingsId::readPeriodArrows)
+                                ->findChildren<QAbstractButton*>();
         QCOMPARE(arrows.size(), 2);
         for (QAbstractButton* arrow : arrows) {
             QVERIFY(arrow->accessibleName().startsWith(QStringLiteral("読取周期")));
         }
-        QCOMPARE(control<QPushButton>(*dialog, 1020)->text(),
+        QCOMPARE(control<QPushButton>(*dialog, settingsId::clearAd)->text(),
                  QStringLiteral("ADコン\n読取値\nクリア"));
-        QCOMPARE(control<QPushButton>(*dialog, 1019)->text(), QStringLiteral("補間\n計算"));
-        QVERIFY(control<QPushButton>(*dialog, 1)->isDefault());
+        QCOMPARE(control<QPushButton>(*dialog, settingsId::interpolate)->text(),
+                 QStringLiteral("補間\n計算"));
+        QVERIFY(control<QPushButton>(*dialog, settingsId::ok)->isDefault());
         QCOMPARE(dialog->size(), QSize(386, 416));
-        QCOMPARE(control<QWidget>(*dialog, 1058)->geometry(), QRect(134, 15, 84, 18));
+        QCOMPARE(control<QWidget>(*dialog, settingsId::mapCaption[0])->geometry(),
+                 QRect(134, 15, 84, 18));
     }
 };
 

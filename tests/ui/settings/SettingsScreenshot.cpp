@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     dialog.show();
     dialog.OnInterpolate();
     // The live AD field fills at the dialog's first tick; the picture is taken either way.
-    auto* liveAd = dialog.findChild<QLineEdit*>(QStringLiteral("1044"));
+    auto* liveAd = dialog.findChild<QLineEdit*>(QString::number(settingsId::liveAd));
     constexpr std::chrono::milliseconds liveAdDeadline = std::chrono::seconds(10);
     [[maybe_unused]] const bool filled = QTest::qWaitFor([&] { return !liveAd->text().isEmpty(); },
                                                          static_cast<int>(liveAdDeadline.count()));

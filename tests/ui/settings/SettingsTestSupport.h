@@ -4,6 +4,7 @@
 
 #include "profile/Profile.h"
 #include "ui/settings/SettingsDialog.h"
+#include "ui/settings/SettingsDialogTemplate.h"
 #include "ui/settings/SettingsMessages.h"
 
 #include <QLineEdit>

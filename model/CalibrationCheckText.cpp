@@ -1,0 +1,66 @@
+#include "model/CalibrationCheck.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quelvo {
+namespace {
+
+// One decimal, '.' as the point whatever the process locale.
+std::string OneDecimal(double value) {
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::string(buffer, result.ptr);
+}
+
+std::string TurnBackLine(const AdInterval& interval) {
+    return "選択した補間式がAD " + std::to_string(interval.first) + "～" +
+           std::to_string(interval.last) + " で折り返しています";
+}
+
+std::string UnreachableLine(const BearingInterval& interval) {
+    const std::string bearings =
+        interval.first == interval.last
+            ? std::to_string(interval.first) + "°"
+            : std::to_string(interval.first) + "°～" + std::to_string(interval.last) + "°";
+    return "方位 " + bearings +
+           " には使用範囲のどのAD値でも届きません(クリックしても停止するだけです)";
+}
+
+std::string WildRowLine(const RowResidual& residual) {
+    return std::to_string(residual.row) + "行目が補間式から " +
+           OneDecimal(std::abs(residual.degrees)) + "° 離れています";
+}
+
+void AppendFitWarnings(const CalibrationCheck& check, std::vector<std::string>& lines) {
+    for (const AdInterval& interval : check.turnBacks) {
+        lines.push_back(TurnBackLine(interval));
+    }
+    for (const BearingInterval& interval : check.unreachable) {
+        lines.push_back(UnreachableLine(interval));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CalibrationWarningLines(const CalibrationCheck& check) {
+    std::vector<std::string> lines;
+    AppendFitWarnings(check, lines);
+    for (const RowResidual& residual : check.wildRows) {
+        lines.push_back(WildRowLine(residual));
+    }
+    return lines;
+}
+
+std::string FitWarningMessage(const CalibrationCheck& check) {
+    std::vector<std::string> lines;
+    AppendFitWarnings(check, lines);
+    std::string message;
+    for (const std::string& line : lines) {
+        message += message.empty() ? line : "\n" + line;
+    }
+    return message;
+}
+
+} // namespace quelvo

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a distribution and an operator would: lintian
+# finds no errors, the desktop entry and the AppStream metainfo validate, and the program
+# unpacked into a throwaway root starts, stores its profile in the XDG folder of a fresh home
+# and finds its installed help file and map data (it draws a station map from them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/package.sh
+deb=$(ls quelvo_*.deb)
+
+echo "-- lintian $deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+echo "-- desktop entry and metainfo"
+desktop-file-validate "$root/usr/share/applications/quelvo.desktop"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+
+echo "-- the unpacked program"
+tests/app/command_line.sh "$root/usr/bin/quelvo"
+tests/smoke/program_smoke.sh "$root/usr/bin/quelvo" "$root" --installed
+"$root/usr/bin/quelvo" --make-map --locator PM95 --radius 20000 --size 300 -o "$root/map.png"
+[[ -s $root/map.png ]] || { echo "the unpacked program drew no map from its installed data"; exit 1; }
+echo "the unpacked program drew a station map from its installed data"

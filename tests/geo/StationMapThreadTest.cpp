@@ -1,0 +1,39 @@
+#include "geo/StationMap.h"
+#include "tests/support/GuiEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace quelvo::geo {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const guiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
+
+// The window draws its maps on a worker thread; the projection itself runs on every core.
+TEST(StationMapThreadTest, DrawsTheSameOnAWorkerThread) {
+    StationMapSpec spec;
+    spec.station = {51.51, -0.13};
+    spec.radiusKm = 8000;
+    spec.side = 300;
+    spec.dataFolder = QStringLiteral(QUELVO_WORLD_ATLAS_DIR);
+    StationMapImage there;
+    std::thread worker([&] { there = RenderStationMap(spec); });
+    worker.join();
+    const StationMapImage here = RenderStationMap(spec);
+    ASSERT_FALSE(there.image.isNull()) << there.error.toStdString();
+    EXPECT_EQ(here.image, there.image);
+    // Another station at once on two threads, nothing kept for it yet.
+    spec.station = {-33.92, 18.42};
+    StationMapImage first;
+    StationMapImage second;
+    std::thread a([&] { first = RenderStationMap(spec); });
+    std::thread b([&] { second = RenderStationMap(spec); });
+    a.join();
+    b.join();
+    ASSERT_FALSE(first.image.isNull());
+    EXPECT_EQ(first.image, second.image);
+}
+
+} // namespace
+} // namespace quelvo::geo

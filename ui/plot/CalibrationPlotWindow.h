@@ -1,0 +1,95 @@
+#pragma once
+// The window "校正グラフ": the calibration drawn as AD value against bearing. The rows as
+// points, the three fitted curves over the usable AD range with the selected one strongest,
+// the range's ends, the live AD value as a marker on the selected curve; beside it each row's
+// residual, under it the warnings. It shows the stored calibration, or, while the settings
+// dialog follows it, what 補間計算 has just computed.
+
+#include "model/CalibrationCheck.h"
+
+#include <QWidget>
+#include <array>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QTableWidget;
+class QTimer;
+class QValueAxis;
+
+namespace quelvo {
+
+class SettingsReader;
+struct MainState;
+
+namespace ui {
+
+inline constexpr const char* calibrationPlotMenuText = "校正グラフ(&G)";
+
+class CalibrationPlotWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    CalibrationPlotWindow(const SettingsReader& settings, const MainState& state,
+                          QWidget* parent = nullptr);
+
+    // The calibration in the profile: the EQU keys, the stored rows, range and degree.
+    void showStored();
+    // A fit that is not stored yet (OK in the settings dialog stores it).
+    void showFit(const CalibrationSnapshot& snapshot);
+    // Moves the marker to the live AD value; the window calls it while it is shown.
+    void showLiveAd();
+    // Saves the chart as a PNG picture; false when it could not be written.
+    bool exportPng(const QString& path);
+
+    const CalibrationSnapshot& snapshot() const { return snapshot_; }
+    const CalibrationCheck& check() const { return check_; }
+    QChart& chart() const { return *chart_; }
+    // The curve of a degree selector (0..2).
+    QLineSeries& curve(int degree) const;
+    QScatterSeries& rowPoints() const { return *rowPoints_; }
+    QScatterSeries& worstRowPoint() const { return *worstRowPoint_; }
+    QLineSeries& rangeEnd(int end) const; // 0: minimum, 1: maximum
+    QScatterSeries& liveAdPoint() const { return *liveAdPoint_; }
+    QTableWidget& residualTable() const { return *residualTable_; }
+    QString warningText() const;
+    QString sourceText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildChart();
+    void display(const CalibrationSnapshot& snapshot, const QString& source);
+    void showCurves(double lowest, double highest);
+    void showRows();
+    void showResiduals();
+    void showWarnings();
+    void exportWithDialog();
+
+    const SettingsReader& settings_;
+    const MainState& state_;
+    CalibrationSnapshot snapshot_;
+    CalibrationCheck check_;
+
+    QChart* chart_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QValueAxis* adAxis_ = nullptr;
+    QValueAxis* bearingAxis_ = nullptr;
+    std::array<QLineSeries*, 3> curves_{};
+    QScatterSeries* rowPoints_ = nullptr;
+    QScatterSeries* worstRowPoint_ = nullptr;
+    std::array<QLineSeries*, 2> rangeEnds_{};
+    QScatterSeries* liveAdPoint_ = nullptr;
+    QLineSeries* liveAdLine_ = nullptr;
+    QTableWidget* residualTable_ = nullptr;
+    QLabel* sourceLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
+    QTimer* liveAdTimer_ = nullptr;
+};
+
+} // namespace ui
+} // namespace quelvo
