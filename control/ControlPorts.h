@@ -15,6 +15,8 @@ enum class TimerId : int {
     risingWatch = 6,
     fallingWatch = 7,
     stall = 8,
+    // Readings and stop decisions of a precise go-to, and the watch of every stop after it.
+    preciseWatch = 9,
 };
 
 class CommandSink {
@@ -34,6 +36,8 @@ public:
     virtual void killTimer(TimerId id) = 0;
     // Blocks the window's thread (the reversal pause).
     virtual void pause(std::chrono::milliseconds duration) = 0;
+    // Time on a steady clock from an arbitrary start.
+    virtual std::chrono::milliseconds now() const = 0;
 };
 
 class MessageSink {

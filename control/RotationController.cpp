@@ -42,6 +42,9 @@ void RotationController::OnStop() {
     }
     commands_.SendCommand('A');
     state_.motionState = stopped;
+    if (observer_ != nullptr) {
+        observer_->stopCommandSent();
+    }
 }
 
 void RotationController::OnNudgeLeft() {
@@ -64,6 +67,9 @@ void RotationController::turn(MotionState direction) {
     }
     commands_.SendCommand(TurnCommand(direction));
     state_.motionState = direction;
+    if (observer_ != nullptr) {
+        observer_->turnCommandSent(direction);
+    }
     // Each turn command gets its own stall check, a full period after it.
     const auto timeout = IntervalFromProfile(settings_, keys::stallTimeout, stallTimeoutUnit);
     state_.timeoutStartAd = state_.currentAd.load();
@@ -99,6 +105,11 @@ bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
         OnRight();
     } else {
         OnLeft();
+    }
+    if (observer_ != nullptr && observer_->takeGoTo(target)) {
+        timers_.killTimer(TimerId::risingWatch);
+        timers_.killTimer(TimerId::fallingWatch);
+        return true;
     }
     // The watch follows the way the AD value must go, whichever way the rotator turns.
     const TimerId watch = adMustRise ? TimerId::risingWatch : TimerId::fallingWatch;

@@ -11,6 +11,17 @@ namespace quelvo {
 class SettingsReader;
 struct AdCandidates;
 
+// Hears of every drive command the controller sends, and may take a go-to over.
+class TurnObserver {
+public:
+    virtual ~TurnObserver() = default;
+    virtual void turnCommandSent(MotionState direction) = 0;
+    virtual void stopCommandSent() = 0;
+    // The go-to turn toward target has just been started; true when the observer stops it
+    // itself, so that no watch timer is armed.
+    virtual bool takeGoTo(int target) = 0;
+};
+
 // A turn whose AD value has moved by less than this at its stall check is stopped.
 inline constexpr int stallMinimumMovement = 5;
 
@@ -35,6 +46,9 @@ public:
     // Ticks of the nudge, watch and stall timers; false for the ids this class does not own.
     bool OnTimer(TimerId id);
 
+    // At most one; nullptr removes it.
+    void setObserver(TurnObserver* observer) { observer_ = observer; }
+
 private:
     void turn(MotionState direction);
     void startNudgeTimer();
@@ -45,6 +59,7 @@ private:
     TimerService& timers_;
     const SettingsReader& settings_;
     MessageSink& messages_;
+    TurnObserver* observer_ = nullptr;
 };
 
 } // namespace quelvo

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace quelvo {
 namespace {
@@ -73,14 +74,16 @@ public:
 
     bool inRange(double u) const { return min_ <= u && u <= max_; }
 
-    // Only finite values inside the usable AD range enter the list.
+    // Only finite values inside the usable AD range enter the list, as long as it has room.
     void admit(double u) {
-        if (std::isfinite(u) && inRange(u)) {
+        if (std::isfinite(u) && inRange(u) && list_.count < static_cast<int>(list_.values.size())) {
             list_.values[list_.count++] = u;
         }
     }
 
     AdCandidates& list() { return list_; }
+    double min() const { return min_; }
+    double max() const { return max_; }
 
 private:
     double min_;
@@ -150,6 +153,72 @@ void RefineWithCubic(double b, double max, const CubicCoefficients& c, Candidate
     }
 }
 
+// Halvings of a monotonic piece: far below a thousandth of a count over the whole AD span.
+constexpr int bisectionSteps = 60;
+
+// Where the cubic turns inside (from, to), in ascending order.
+std::vector<double> CubicTurningPoints(const CubicCoefficients& c, double from, double to) {
+    // P3'(u) = c1 + 2 c2 u + 3 c3 u^2
+    std::vector<double> points;
+    const double a = 3 * c[3];
+    const double b = 2 * c[2];
+    if (a == 0) {
+        if (b != 0) {
+            points.push_back(-c[1] / b);
+        }
+    } else {
+        const double d = b * b - 4 * a * c[1];
+        if (d > 0) {
+            const double q = -0.5 * (b + std::copysign(std::sqrt(d), b));
+            points.push_back(q / a);
+            if (q != 0) {
+                points.push_back(c[1] / q);
+            }
+        }
+    }
+    std::erase_if(points, [&](double u) { return !(u > from && u < to); });
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+// The cubic's own solutions of P3(u) = b (modulo one turn) inside the usable AD range, for
+// when the quadratic's seeds found none there although the cubic reaches the bearing: the
+// range is cut into pieces on which P3 is monotonic and each is halved down to its root.
+// Targets in the order b - 360, b, b + 360; within one, the larger AD value first.
+void CubicOwnCandidates(double b, const CubicCoefficients& c, CandidateList& candidates) {
+    const double from = candidates.min();
+    const double to = candidates.max();
+    if (!std::isfinite(from) || !std::isfinite(to) || from > to) {
+        return;
+    }
+    std::vector<double> bounds{from};
+    const auto turns = CubicTurningPoints(c, from, to);
+    bounds.insert(bounds.end(), turns.begin(), turns.end());
+    bounds.push_back(to);
+    for (const double t : {b - fullTurn, b, b + fullTurn}) {
+        const auto f = [&](double u) { return P3(c, u) - t; };
+        std::optional<double> previous;
+        for (std::size_t piece = bounds.size() - 1; piece > 0; --piece) {
+            double low = bounds[piece - 1];
+            double high = bounds[piece];
+            const bool lowBelow = f(low) < 0;
+            if (lowBelow == (f(high) < 0) && f(high) != 0) {
+                continue;
+            }
+            for (int step = 0; step < bisectionSteps; ++step) {
+                const double middle = 0.5 * (low + high);
+                ((f(middle) < 0) == lowBelow ? low : high) = middle;
+            }
+            const double root = 0.5 * (low + high);
+            // A root on a shared end of two pieces is one root.
+            if (!previous || std::abs(*previous - root) > 1e-6) {
+                candidates.admit(root);
+            }
+            previous = root;
+        }
+    }
+}
+
 } // namespace
 
 int AdToBearing(double adValue, int selector, const CompensationEquation& equation) {
@@ -192,6 +261,9 @@ AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& e
     case cubicDegree:
         QuadraticCandidates(bearing, equation.quadratic(), candidates);
         RefineWithCubic(bearing, max, equation.cubic(), candidates);
+        if (candidates.list().count == 0) {
+            CubicOwnCandidates(bearing, equation.cubic(), candidates);
+        }
         break;
     default:
         break;

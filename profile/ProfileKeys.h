@@ -126,6 +126,21 @@ inline constexpr int minMapRadiusKm = 100;
 // Half the Earth's meridian: the antipode lies at this distance.
 inline constexpr int maxMapRadiusKm = 20037;
 
+// [Goto]: precise go-to. With precise 0 a go-to stops at ObjectAD/th as always. The rest
+// is learned from the rotator's own stops: how far it coasts after a stop in each
+// direction (AD counts, as text), how fast it turns (AD counts per second) and how long a
+// turn command takes to move it (milliseconds), each with the number of stops it was
+// learned from.
+inline constexpr IntKey precise{"Goto", "precise", 0};
+inline constexpr TextKey coastRight{"Goto", "coastRight", ""};
+inline constexpr IntKey coastRightStops{"Goto", "coastRightStops", 0};
+inline constexpr TextKey coastLeft{"Goto", "coastLeft", ""};
+inline constexpr IntKey coastLeftStops{"Goto", "coastLeftStops", 0};
+inline constexpr TextKey turnSpeed{"Goto", "speed", ""};
+inline constexpr IntKey turnSpeedStops{"Goto", "speedStops", 0};
+inline constexpr TextKey startDelay{"Goto", "startDelay", ""};
+inline constexpr IntKey startDelayStops{"Goto", "startDelayStops", 0};
+
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
 

@@ -36,6 +36,11 @@ MotorConfig sane(MotorConfig config) {
     config.startDegrees = std::clamp(config.startDegrees, config.minDegrees, config.maxDegrees);
     config.speedDegreesPerSecond = std::abs(config.speedDegreesPerSecond);
     config.coast = std::max(config.coast, std::chrono::duration<double>::zero());
+    if (config.coastLeft) {
+        config.coastLeft = std::max(*config.coastLeft, std::chrono::duration<double>::zero());
+    }
+    config.coastVariation = std::clamp(config.coastVariation, 0.0, 1.0);
+    config.startDelay = std::max(config.startDelay, std::chrono::duration<double>::zero());
     config.adAtMin = std::clamp(config.adAtMin, 0, MotorModel::adLimit);
     config.adAtMax = std::clamp(config.adAtMax, 0, MotorModel::adLimit);
     config.noiseAd = std::clamp(config.noiseAd, 0, MotorModel::adLimit);
@@ -45,9 +50,11 @@ MotorConfig sane(MotorConfig config) {
 } // namespace
 
 MotorModel::MotorModel(const MotorConfig& config)
-    : config_(sane(config)), position_(config_.startDegrees), noise_(config_.seed) {}
+    : config_(sane(config)), position_(config_.startDegrees), coastSeconds_(config_.coast.count()),
+      noise_(config_.seed), coastRandom_(config_.seed) {}
 
 bool MotorModel::command(char letter) {
+    const Drive before = drive_;
     switch (letter) {
     case 'R':
         drive_ = Drive::right;
@@ -57,30 +64,75 @@ bool MotorModel::command(char letter) {
         break;
     case 'A':
         drive_ = Drive::stopped;
-        if (config_.coast <= std::chrono::duration<double>::zero()) {
+        startIn_ = 0.0;
+        if (before != Drive::stopped) {
+            coastSeconds_ = nextCoast(before).count();
+        }
+        if (coastSeconds_ <= 0.0) {
             velocity_ = 0.0;
         }
         return true;
     default:
         return false;
     }
-    if (!stalled_) {
-        velocity_ =
-            drive_ == Drive::right ? config_.speedDegreesPerSecond : -config_.speedDegreesPerSecond;
+    const bool underWay =
+        (drive_ == Drive::right && velocity_ > 0.0) || (drive_ == Drive::left && velocity_ < 0.0);
+    if (before == drive_ && underWay) {
+        return true;
+    }
+    startIn_ = underWay ? 0.0 : config_.startDelay.count();
+    if (startIn_ <= 0.0) {
+        startMoving();
     }
     return true;
 }
 
+void MotorModel::startMoving() {
+    startIn_ = 0.0;
+    if (!stalled_) {
+        velocity_ =
+            drive_ == Drive::right ? config_.speedDegreesPerSecond : -config_.speedDegreesPerSecond;
+    }
+}
+
+std::chrono::duration<double> MotorModel::nextCoast(Drive from) {
+    const auto base = from == Drive::left && config_.coastLeft ? *config_.coastLeft : config_.coast;
+    if (config_.coastVariation <= 0.0) {
+        return base;
+    }
+    std::uniform_real_distribution<double> share(1.0 - config_.coastVariation,
+                                                 1.0 + config_.coastVariation);
+    return base * share(coastRandom_);
+}
+
 void MotorModel::advance(std::chrono::duration<double> elapsed) {
-    const double seconds = elapsed.count();
+    double seconds = elapsed.count();
+    if (seconds <= 0.0) {
+        return;
+    }
+    if (drive_ != Drive::stopped && startIn_ > 0.0) {
+        // Until the motor starts, the rotator runs on as if stopped.
+        const double waiting = std::min(seconds, startIn_);
+        move(waiting, false);
+        startIn_ -= waiting;
+        seconds -= waiting;
+        if (startIn_ > 0.0) {
+            return;
+        }
+        startMoving();
+    }
+    move(seconds, drive_ != Drive::stopped);
+}
+
+void MotorModel::move(double seconds, bool driven) {
     if (seconds <= 0.0 || velocity_ == 0.0) {
         return;
     }
-    if (drive_ != Drive::stopped) {
+    if (driven) {
         position_ += velocity_ * seconds;
     } else {
         // Even deceleration to rest over the coasting time.
-        const double deceleration = config_.speedDegreesPerSecond / config_.coast.count();
+        const double deceleration = config_.speedDegreesPerSecond / coastSeconds_;
         const double toRest = std::abs(velocity_) / deceleration;
         const double moving = std::min(seconds, toRest);
         const double direction = velocity_ > 0.0 ? 1.0 : -1.0;
@@ -89,7 +141,7 @@ void MotorModel::advance(std::chrono::duration<double> elapsed) {
     }
     if (position_ <= config_.minDegrees || position_ >= config_.maxDegrees) {
         position_ = std::clamp(position_, config_.minDegrees, config_.maxDegrees);
-        if (drive_ == Drive::stopped) {
+        if (!driven) {
             velocity_ = 0.0;
         }
     }
@@ -117,7 +169,8 @@ int MotorModel::adAt(double degrees) const {
 }
 
 bool MotorModel::isTurning() const {
-    return velocity_ != 0.0 && !atEndStop(velocity_);
+    const bool starting = drive_ != Drive::stopped && startIn_ > 0.0;
+    return starting || (velocity_ != 0.0 && !atEndStop(velocity_));
 }
 
 void MotorModel::setStalled(bool stalled) {
@@ -125,7 +178,7 @@ void MotorModel::setStalled(bool stalled) {
     if (stalled_) {
         velocity_ = 0.0;
     } else if (drive_ != Drive::stopped) {
-        command(drive_ == Drive::right ? 'R' : 'L');
+        startMoving();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace quelvo::sim {
@@ -25,6 +26,13 @@ struct MotorConfig {
     // After a stop the rotator decelerates evenly from full speed to rest over this time,
     // so it runs on by speed * coast / 2 (1.5 degrees by default).
     std::chrono::duration<double> coast = std::chrono::milliseconds(500);
+    // The coasting time after a stop from turning left, when it differs from the right's.
+    std::optional<std::chrono::duration<double>> coastLeft;
+    // Each stop's coasting time lies within +-this share of its direction's (0.2: +-20%).
+    double coastVariation = 0.0;
+    // A turn command moves the rotator only after this long; a stop before then leaves it
+    // where it was.
+    std::chrono::duration<double> startDelay = std::chrono::duration<double>::zero();
     // End stops: the position never leaves this range.
     double minDegrees = 0.0;
     double maxDegrees = 360.0;
@@ -59,7 +67,8 @@ public:
     int adAt(double degrees) const;
 
     Drive drive() const { return drive_; }
-    // True while the position is changing: driven and free to move, or coasting.
+    // True while the position is changing (driven and free to move, or coasting) or about to
+    // (a turn command waiting for its start).
     bool isTurning() const;
 
     // A stalled motor does not move, driven or coasting; the drive state is kept.
@@ -70,6 +79,9 @@ public:
 
 private:
     bool atEndStop(double velocity) const;
+    void startMoving();
+    void move(double seconds, bool driven);
+    std::chrono::duration<double> nextCoast(Drive from);
 
     MotorConfig config_;
     double position_;
@@ -77,7 +89,12 @@ private:
     double velocity_ = 0.0;
     Drive drive_ = Drive::stopped;
     bool stalled_ = false;
+    // Time left before a commanded turn starts moving.
+    double startIn_ = 0.0;
+    // Seconds from full speed to rest for the stop in progress.
+    double coastSeconds_;
     std::mt19937 noise_;
+    std::mt19937 coastRandom_;
 };
 
 } // namespace quelvo::sim

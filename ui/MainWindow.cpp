@@ -13,6 +13,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
 #include "ui/NetworkSettingsDialog.h"
+#include "ui/PreciseGoToDialog.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
 #include "ui/UiLog.h"
@@ -109,6 +110,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
       poll_(state_, link_, timers_, profile_, messages_, *this),
+      preciseGoTo_(state_, link_, timers_, profile_, messages_, controller_,
+                   [this](std::string_view text) { showText(statusBox_, ToQString(text)); }),
       rotator_(controller_, state_, link_, profile_,
                std::string(programName) + " " + std::string(programVersion),
                [this](const std::string& text) { showText(statusBox_, ToQString(text)); }),
@@ -309,8 +312,8 @@ void MainWindow::OnDestroy() {
 }
 
 void MainWindow::OnTimer(TimerId id) {
-    if (!poll_.OnTimer(id)) {
-        controller_.OnTimer(id);
+    if (!poll_.OnTimer(id) && !controller_.OnTimer(id)) {
+        preciseGoTo_.OnTimer(id);
     }
 }
 
@@ -350,6 +353,14 @@ void MainWindow::onNetworkSettings() {
     net::WriteNetworkSettings(profile_, dialog.settings());
     if (running_) {
         startNetworkServer();
+    }
+}
+
+void MainWindow::openPreciseGoTo() {
+    PreciseGoToDialog dialog({profile_.readInt(keys::precise) != 0}, LoadLearnedMotion(profile_),
+                             this);
+    if (dialog.exec() == QDialog::Accepted) {
+        profile_.writeInt(keys::precise, dialog.values().precise ? 1 : 0);
     }
 }
 
@@ -492,6 +503,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
                    &MainWindow::showCalibrationPlot);
     menu.addAction(QString::fromUtf8(stationMenuText), this, &MainWindow::openStationDialog);
     menu.addAction(QString::fromUtf8(turnToPlaceMenuText), this, &MainWindow::openTurnToPlace);
+    menu.addAction(QString::fromUtf8(preciseGoToMenuText), this, &MainWindow::openPreciseGoTo);
     menu.exec(event->globalPos());
 }
 

@@ -6,6 +6,7 @@
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
+#include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
@@ -97,6 +98,7 @@ private:
     void OnHelpButton();
     void onAbout();
     void onNetworkSettings();
+    void openPreciseGoTo();
     // The calibration plot is made at its first use and lives with the window.
     CalibrationPlotWindow& calibrationPlot();
     void showCalibrationPlot();
@@ -130,6 +132,8 @@ private:
     SerialLink link_;
     RotationController controller_;
     PollSchedule poll_;
+    // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
+    PreciseGoTo preciseGoTo_;
     // Network clients drive the same controller as the buttons and the map.
     net::ControllerRotator rotator_;
     // Declared after the rotator: the server ends its thread and drops the commands queued

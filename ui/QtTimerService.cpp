@@ -35,6 +35,11 @@ void QtTimerService::pause(std::chrono::milliseconds duration) {
     std::this_thread::sleep_for(duration);
 }
 
+std::chrono::milliseconds QtTimerService::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 bool QtTimerService::isRunning(TimerId id) const {
     const auto found = timers_.find(id);
     return found != timers_.end() && found->second->isActive();

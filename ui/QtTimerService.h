@@ -28,6 +28,7 @@ public:
     bool setTimer(TimerId id, std::chrono::milliseconds interval) override;
     void killTimer(TimerId id) override;
     void pause(std::chrono::milliseconds duration) override;
+    std::chrono::milliseconds now() const override;
 
     bool isRunning(TimerId id) const;
     // Stops every timer (the window ends).

@@ -1,9 +1,12 @@
 // Go-to turns in simulated time: the rotation controller and the polling schedule on a fake
-// clock, against the motor model of the simulated unit. Prints how far from the clicked
-// bearing the antenna comes to rest, and how long each turn takes, for random clicks.
+// clock, against the motor model of the simulated unit. The same random clicks go through
+// the go-to that stops at ObjectAD/th and through the precise go-to, on a straight and a bent
+// unit, with and without reading noise. Prints how far from its target each turn comes to
+// rest (AD counts and degrees), how long it takes, the commands sent and the corrections.
 
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
+#include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
 #include "model/AngleConversion.h"
 #include "model/CalibrationFit.h"
@@ -22,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace quelvo {
@@ -104,20 +108,49 @@ struct Scenario {
     const char* name;
     sim::AdCurve curve;
     Degree selector;
-    // AZ/min and AZ/max as the operator typed them.
-    const char* minAd;
-    const char* maxAd;
+    int noiseAd;
 };
 
+// The unit both go-tos face: it coasts longer after a right turn than after a left one, by
+// a different amount at each stop, and starts a moment after each turn command.
+sim::MotorConfig BenchMotor(const Scenario& scenario) {
+    sim::MotorConfig config;
+    config.curve = scenario.curve;
+    config.noiseAd = scenario.noiseAd;
+    config.coast = 500ms;
+    config.coastLeft = 400ms;
+    config.coastVariation = 0.2;
+    config.startDelay = 300ms;
+    return config;
+}
+
 struct Outcome {
-    std::vector<double> errors; // degrees, absolute
-    // Only the turns that had a target and were stopped by their watch.
-    std::vector<double> stoppedErrors;
+    // Only the clicks with a target: noise-free AD counts from the target, and degrees from
+    // the clicked bearing.
+    std::vector<double> adErrors;
+    std::vector<double> degreeErrors;
     std::vector<double> seconds;
+    long long driveCommands = 0;
+    long long polls = 0;
+    int corrections = 0;
     int withoutTarget = 0;
-    int heldAtEndStop = 0;
     int givenUp = 0;
-    Ms simulated{0};
+};
+
+// Counts what goes out before handing it on.
+class CountingLink final : public CommandSink {
+public:
+    explicit CountingLink(SimulatedLink& link) : link_(link) {}
+    bool portIsOpen() const override { return true; }
+    void SendCommand(char letter) override {
+        (letter == 'C' ? polls : drives) += 1;
+        link_.SendCommand(letter);
+    }
+    long long drives = 0;
+    long long polls = 0;
+
+private:
+    SimulatedLink& link_;
 };
 
 double BearingError(double clicked, double position) {
@@ -140,25 +173,28 @@ void FitEquation(const sim::MotorModel& motor, CompensationEquation& equation) {
     equation.setCubic(fit.sets->xx3);
 }
 
-Outcome Run(const Scenario& scenario) {
-    sim::MotorConfig config;
-    config.curve = scenario.curve;
-    sim::MotorModel motor(config);
+Outcome Run(const Scenario& scenario, bool precise) {
+    sim::MotorModel motor(BenchMotor(scenario));
 
     FakeSettings settings;
-    settings.set(keys::minAd, scenario.minAd);
-    settings.set(keys::maxAd, scenario.maxAd);
+    settings.set(keys::minAd, "30");
+    settings.set(keys::maxAd, "990");
     settings.set(keys::degreeSelector, scenario.selector);
+    settings.set(keys::precise, precise ? 1 : 0);
 
     MainState state;
     FitEquation(motor, state.equation);
     FakeTimers timers;
     SimulatedLink link(motor, timers, state, scenario.selector);
+    CountingLink counting(link);
     NullMessages messages;
     NullRepaint repaint;
-    RotationController controller(state, link, timers, settings, messages);
-    PollSchedule poll(state, link, timers, settings, messages, repaint);
-    timers.onTick([&](TimerId id) { poll.OnTimer(id) || controller.OnTimer(id); });
+    RotationController controller(state, counting, timers, settings, messages);
+    PollSchedule poll(state, counting, timers, settings, messages, repaint);
+    PreciseGoTo preciseGoTo(state, counting, timers, settings, messages, controller,
+                            [](std::string_view) {});
+    timers.onTick(
+        [&](TimerId id) { poll.OnTimer(id) || controller.OnTimer(id) || preciseGoTo.OnTimer(id); });
 
     // Events in time order, timer ticks and replies, until `done` or the deadline; `done` is
     // asked at least every restResolution.
@@ -175,9 +211,10 @@ Outcome Run(const Scenario& scenario) {
             }
         }
     };
+    // At rest, and the precise go-to done with its settling and correction.
     const auto atRest = [&] {
         link.catchUp(timers.now());
-        return !motor.isTurning();
+        return !motor.isTurning() && !timers.isRunning(TimerId::preciseWatch);
     };
 
     poll.start();
@@ -190,28 +227,27 @@ Outcome Run(const Scenario& scenario) {
     for (int click = 0; click < clicks; ++click) {
         const double bearing = anyBearing(random);
         const Ms start = timers.now();
+        const long long drivesBefore = counting.drives;
         const auto candidates = BearingToAdCandidates(bearing, state.equation, settings);
         const bool turned = controller.StartTurnToTarget(candidates);
-        if (!turned) {
-            ++outcome.withoutTarget;
-        }
         runUntil(start + goToLimit, atRest);
         if (!atRest()) {
             ++outcome.givenUp;
             controller.OnStop();
             runUntil(timers.now() + goToLimit, atRest);
         }
-        const bool held = motor.drive() != sim::Drive::stopped;
-        if (held) {
-            ++outcome.heldAtEndStop;
+        if (!turned) {
+            ++outcome.withoutTarget;
+            continue;
         }
-        outcome.errors.push_back(BearingError(bearing, motor.positionDegrees()));
-        if (turned && !held) {
-            outcome.stoppedErrors.push_back(outcome.errors.back());
-        }
+        const int restAd = motor.adAt(motor.positionDegrees());
+        outcome.adErrors.push_back(std::abs(restAd - state.targetAd));
+        outcome.degreeErrors.push_back(BearingError(bearing, motor.positionDegrees()));
         outcome.seconds.push_back(std::chrono::duration<double>(timers.now() - start).count());
+        outcome.driveCommands += counting.drives - drivesBefore;
+        outcome.corrections += preciseGoTo.corrected() ? 1 : 0;
     }
-    outcome.simulated = timers.now();
+    outcome.polls = counting.polls;
     return outcome;
 }
 
@@ -220,18 +256,15 @@ Outcome Run(const Scenario& scenario) {
 
 namespace {
 
-// Both give not-a-number for an empty list.
-double Median(std::vector<double> values) {
+// The value below which the share of values lies (nearest rank); not a number for none.
+double Percentile(std::vector<double> values, double share) {
     if (values.empty()) {
         return std::nan("");
     }
     std::sort(values.begin(), values.end());
-    const auto middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
-double Worst(const std::vector<double>& values) {
-    return values.empty() ? std::nan("") : *std::max_element(values.begin(), values.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 } // namespace
@@ -240,41 +273,41 @@ int main() {
     using namespace quelvo;
     using sim::AdCurve;
     const Scenario scenarios[] = {
-        {"straight, linear, AZ 0..1023", AdCurve::linear, linearDegree, "0", "1023"},
-        {"straight, linear, AZ 30..990", AdCurve::linear, linearDegree, "30", "990"},
-        {"bent, cubic, AZ 0..1023", AdCurve::bent, cubicDegree, "0", "1023"},
-        {"bent, cubic, AZ 30..990", AdCurve::bent, cubicDegree, "30", "990"},
-        {"bent, quadratic, AZ 0..1023", AdCurve::bent, quadraticDegree, "0", "1023"},
-        {"bent, linear, AZ 0..1023", AdCurve::bent, linearDegree, "0", "1023"},
+        {"straight, linear", AdCurve::linear, linearDegree, 0},
+        {"straight, linear, noise 2", AdCurve::linear, linearDegree, 2},
+        {"bent, cubic", AdCurve::bent, cubicDegree, 0},
+        {"bent, cubic, noise 2", AdCurve::bent, cubicDegree, 2},
     };
-    std::printf("%d random clicks per row, one after the other; poll 500 ms, threshold 10 AD, "
-                "6 deg/s, coasting 0.5 s, reply latency %lld ms; the motor reads AD 30..990 "
-                "over 0..360 deg\n",
-                clicks, static_cast<long long>(replyLatency.count()));
-    std::printf("error: degrees between the clicked bearing and where the antenna comes to rest "
-                "(all clicks; and only those stopped at a target); time: click to rest\n");
-    std::printf("%-30s %8s %8s %9s %9s %8s %8s %7s %6s %5s %8s\n", "curve, equation, range",
-                "err med", "err max", "stop med", "stop max", "time med", "time max", "sim s",
-                "no tgt", "held", "wall ms");
+    std::printf("%d random clicks (seed %u) per row, one after the other; AZ 30..990; poll 500 ms, "
+                "threshold 10 AD; the unit turns 6 deg/s, coasts 0.5 s (right) and 0.4 s (left) "
+                "+-20%%, starts 0.3 s after a turn command, replies after %lld ms and reads AD "
+                "30..990 over 0..360 deg\n",
+                clicks, seed, static_cast<long long>(replyLatency.count()));
+    std::printf("AD: noise-free counts between target and rest; deg: clicked bearing to rest; "
+                "time: click to rest (precise: to the end of settling and correction); cmds: "
+                "drive commands per click; polls: all C commands of the row\n");
+    std::printf("%-26s %-9s %6s %6s %6s %7s %7s %7s %7s %7s %6s %6s %5s %6s %5s\n",
+                "unit, equation", "go-to", "AD med", "AD p90", "AD max", "deg med", "deg p90",
+                "deg max", "t med", "t max", "cmds", "polls", "corr", "no tgt", "stuck");
     for (const auto& scenario : scenarios) {
-        const auto wallStart = std::chrono::steady_clock::now();
-        const Outcome outcome = Run(scenario);
-        const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
-                .count();
-        std::printf("%-30s %8.2f %8.2f %9.2f %9.2f %8.1f %8.1f %7.0f %6d %5d %8.1f\n",
-                    scenario.name, Median(outcome.errors), Worst(outcome.errors),
-                    Median(outcome.stoppedErrors), Worst(outcome.stoppedErrors),
-                    Median(outcome.seconds), Worst(outcome.seconds),
-                    std::chrono::duration<double>(outcome.simulated).count(), outcome.withoutTarget,
-                    outcome.heldAtEndStop, wall);
-        if (outcome.givenUp > 0) {
-            std::printf("  %d go-to turns still turning after %lld s\n", outcome.givenUp,
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::seconds>(goToLimit).count()));
+        for (const bool precise : {false, true}) {
+            const Outcome outcome = Run(scenario, precise);
+            const auto turns = std::max<std::size_t>(outcome.adErrors.size(), 1);
+            std::printf("%-26s %-9s %6.1f %6.1f %6.1f %7.2f %7.2f %7.2f %7.1f %7.1f %6.2f %6lld "
+                        "%5d %6d %5d\n",
+                        scenario.name, precise ? "precise" : "specified",
+                        Percentile(outcome.adErrors, 0.5), Percentile(outcome.adErrors, 0.9),
+                        Percentile(outcome.adErrors, 1.0), Percentile(outcome.degreeErrors, 0.5),
+                        Percentile(outcome.degreeErrors, 0.9),
+                        Percentile(outcome.degreeErrors, 1.0), Percentile(outcome.seconds, 0.5),
+                        Percentile(outcome.seconds, 1.0),
+                        static_cast<double>(outcome.driveCommands) / static_cast<double>(turns),
+                        outcome.polls, outcome.corrections, outcome.withoutTarget, outcome.givenUp);
         }
     }
-    std::printf("no tgt: clicks without a usable candidate (the rotator is stopped where it is); "
-                "held: turns driven into an end stop toward a candidate it cannot reach\n");
+    std::printf("corr: corrections made; no tgt: clicks without a usable candidate (the rotator "
+                "is stopped where it is); stuck: go-tos still turning after %lld s\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::seconds>(goToLimit).count()));
     return 0;
 }

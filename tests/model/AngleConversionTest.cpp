@@ -158,6 +158,16 @@ CoefficientSets SeedAndLine(double at, double slope) {
 
 const double secondSeed = seed * std::sqrt(5.0);
 
+// A cubic whose quadratic gives no seed at all (a zero set), so that only the cubic's own
+// solutions can be found. P3(u) - 90 = (u - 200)(u - 500)(u - 800) / 10^6: three pieces
+// each meet bearing 90 once, and P3 stays within 10..186 over 0..1023.
+CoefficientSets CubicAlone(CubicCoefficients xx3) {
+    CoefficientSets sets;
+    sets.xx3 = xx3;
+    return sets;
+}
+const CoefficientSets threeCrossings = CubicAlone({10, 0.66, -0.0015, 1e-6});
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BearingToAdCandidatesTest,
     ::testing::Values(
@@ -265,6 +275,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "inf"},
                     90,
                     {seed, 672}},
+        // Where no seed gives a candidate, the cubic's own solutions, larger first.
+        InverseCase{"cubicWithoutSeedsSolvesItself",
+                    CubicAlone({0, 0.36, 0, 0}),
+                    cubicDegree,
+                    {"0", "1023"},
+                    90,
+                    {250}},
+        InverseCase{"cubicWithoutSeedsOnEveryPiece",
+                    threeCrossings,
+                    cubicDegree,
+                    {"0", "1023"},
+                    90,
+                    {800, 500, 200}},
+        InverseCase{"cubicWithoutSeedsInsideTheRangeOnly",
+                    threeCrossings,
+                    cubicDegree,
+                    {"0", "600"},
+                    90,
+                    {500, 200}},
+        InverseCase{"cubicWithoutSeedsOneTurnAbove",
+                    CubicAlone({360, 0.36, 0, 0}),
+                    cubicDegree,
+                    {"0", "1023"},
+                    90,
+                    {250}},
+        InverseCase{
+            "cubicWithoutSeedsNotReached", threeCrossings, cubicDegree, {"0", "1023"}, 300, {}},
+        // The quadratic's seed lies outside the range, so the search finds nothing there;
+        // the cubic meets bearing 90 at 320 inside it.
+        InverseCase{"cubicSeedOutsideRange",
+                    SeedAndLine(320, 0.01),
+                    cubicDegree,
+                    {"310", "400"},
+                    90,
+                    {320}},
         InverseCase{"cubicFirstSeedTakesMax",
                     SeedAndLine(672, 200),
                     cubicDegree,

@@ -36,6 +36,13 @@ MotorConfig startingAt(double degrees) {
     return config;
 }
 
+MotorConfig unevenUnit() {
+    MotorConfig config;
+    config.coastLeft = 300ms;
+    config.startDelay = 400ms;
+    return config;
+}
+
 MotorConfig withoutCoasting() {
     MotorConfig config;
     config.coast = 0s;
@@ -80,8 +87,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {{'C', 1s}, {'V', 1s}, {'I', 1s}, {'X', 1s}},
                    180.0,
                    false},
-        MotionCase{"OtherLettersKeepTheDrive", {}, {{'R', 1s}, {'C', 1s}}, 192.0, true}),
+        MotionCase{"OtherLettersKeepTheDrive", {}, {{'R', 1s}, {'C', 1s}}, 192.0, true},
+        // A slow starter with a shorter coast to the left: 0.4 s pass before it moves.
+        MotionCase{"StartsAfterItsDelay", unevenUnit(), {{'R', 1400ms}}, 186.0, true},
+        MotionCase{"StillDuringItsDelay", unevenUnit(), {{'R', 300ms}}, 180.0, true},
+        MotionCase{"StopDuringTheDelayMovesNothing",
+                   unevenUnit(),
+                   {{'R', 300ms}, {'A', 2s}},
+                   180.0,
+                   false},
+        MotionCase{"RepeatedCommandDoesNotRestartTheDelay",
+                   unevenUnit(),
+                   {{'R', 1400ms}, {'R', 1s}},
+                   192.0,
+                   true},
+        MotionCase{"LeftCoastsItsOwnTime",
+                   unevenUnit(),
+                   {{'L', 1400ms}, {'A', 2s}},
+                   174.0 - 6 * 0.3 / 2,
+                   false},
+        MotionCase{
+            "RightCoastsTheCommonTime", unevenUnit(), {{'R', 1400ms}, {'A', 2s}}, 187.5, false}),
     [](const testing::TestParamInfo<MotionCase>& info) { return info.param.name; });
+
+// Each stop's run-on lies within the variation of its direction's coasting, and it varies.
+TEST(MotorModel, CoastingVariesFromStopToStop) {
+    MotorConfig config;
+    config.coastVariation = 0.2;
+    MotorModel motor(config);
+    std::vector<double> runOns;
+    for (int stop = 0; stop < 40; ++stop) {
+        motor.command(stop % 2 == 0 ? 'R' : 'L');
+        motor.advance(2s);
+        const double atStop = motor.positionDegrees();
+        motor.command('A');
+        motor.advance(2s);
+        runOns.push_back(std::abs(motor.positionDegrees() - atStop));
+    }
+    const auto [least, most] = std::minmax_element(runOns.begin(), runOns.end());
+    // 1.5 degrees by default, +-20%.
+    EXPECT_GE(*least, 1.5 * 0.8 - exact);
+    EXPECT_LE(*most, 1.5 * 1.2 + exact);
+    EXPECT_GT(*most - *least, 0.3);
+}
 
 TEST(MotorModel, StallHoldsStillWhileDriven) {
     MotorModel motor;

@@ -22,7 +22,7 @@ public:
 
     void onTick(Tick tick) { tick_ = std::move(tick); }
 
-    Ms now() const { return now_; }
+    Ms now() const override { return now_; }
 
     // Later sets of this id fail, as a refusing platform would.
     void refuse(TimerId id) { refused_.insert(id); }

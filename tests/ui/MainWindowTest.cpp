@@ -581,7 +581,8 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
                                  QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
                                  QString::fromUtf8("校正グラフ(&G)"),
                                  QString::fromUtf8("局の位置と地図(&S)..."),
-                                 QString::fromUtf8("指定地点へ回す(&T)...")}));
+                                 QString::fromUtf8("指定地点へ回す(&T)..."),
+                                 QString::fromUtf8("精密停止(&P)...")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 
