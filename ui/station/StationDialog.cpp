@@ -1,9 +1,9 @@
 #include "ui/station/StationDialog.h"
 
-#include "profile/ProfileKeys.h"
-#include "profile/TextEncoding.h"
 #include "geo/Locator.h"
 #include "geo/PlaceText.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
 #include "ui/common/ToQString.h"
 
 #include <QCheckBox>
