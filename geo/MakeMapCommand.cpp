@@ -39,6 +39,7 @@ struct Options {
     QCommandLineOption name{QStringLiteral("name"), {}, QStringLiteral("TEXT")};
     QCommandLineOption output{
         {QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("FILE")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
 // The station from --locator or --lat/--lon, or why not.
@@ -84,9 +85,13 @@ int RunMakeMap(int argc, char** argv) {
     const Options options;
     QCommandLineParser parser;
     parser.addOptions({options.makeMap, options.locator, options.lat, options.lon, options.radius,
-                       options.size, options.name, options.output});
+                       options.size, options.name, options.output, options.help});
     if (!parser.parse(QCoreApplication::arguments())) {
         return Refuse(parser.errorText());
+    }
+    if (parser.isSet(options.help)) {
+        std::fputs(usage, stdout);
+        return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
         return Refuse(QStringLiteral("unexpected: ") + parser.positionalArguments().join(' '));

@@ -33,6 +33,7 @@ expect 2 "Unknown option 'bogus'" stderr --bogus
 expect 2 'Usage: .*quelvo' stderr --bogus
 expect 2 "unexpected argument 'extra'" stderr extra
 expect 0 '^Quelvo ' stdout -platform offscreen --version
+expect 0 '^usage: quelvo --make-map' stdout --make-map --help
 
 [[ $failures -eq 0 ]] && echo "command line: every case answered without a display"
 exit $((failures > 0))
