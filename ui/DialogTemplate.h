@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QRect>
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace quelvo::ui {
@@ -100,9 +99,6 @@ inline constexpr std::array<ControlTemplate, 14> mainDialogControls{{
      "",
      "少しだけ右へ回す"},
 }};
-
-// A map caption shows at most this many bytes of its STR text.
-inline constexpr std::size_t mapCaptionMaxBytes = 63;
 
 // Dialog 100, the About box.
 inline constexpr TemplateRect aboutDialogSize{0, 0, 235, 55};

@@ -449,7 +449,7 @@ void MainWindow::applyMapCaptions() {
             continue;
         }
         const std::string text = profile_.readText(keys::mapCaption.at(index));
-        const QString caption = ToQString(CutUtf8(text, mapCaptionMaxBytes));
+        const QString caption = ToQString(CutUtf8(text, keys::mapCaptionMaxBytes));
         mapButtons_.at(index)->setText(caption);
         mapButtons_.at(index)->setAccessibleName(caption.isEmpty() ? ToQString(control.roleName)
                                                                    : caption);

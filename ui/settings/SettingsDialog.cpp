@@ -48,9 +48,6 @@ constexpr int minimumFontPixels = 8;
 
 constexpr int comPortCount = 20;
 
-// A map caption is kept in at most this many bytes.
-constexpr std::size_t captionLimit = 63;
-
 const QColor instructionColor(250, 5, 5);
 const QColor slantCaptionColor(5, 5, 250);
 const QColor swatchFrameColor(Qt::black);
@@ -319,7 +316,7 @@ void SettingsDialog::OnInitDialog() {
     // A caption edited by hand beyond the field's size is shown cut at a character boundary.
     for (std::size_t map = 0; map < captionEdits_.size(); ++map) {
         const std::string caption = profile_.readText(keys::mapCaption[map]);
-        captionEdits_[map]->setText(ToQString(CutUtf8(caption, captionLimit)));
+        captionEdits_[map]->setText(ToQString(CutUtf8(caption, keys::mapCaptionMaxBytes)));
     }
 
     for (int map = 0; map < 3; ++map) {
@@ -463,7 +460,7 @@ void SettingsDialog::OnOkClicked() {
     }
     for (std::size_t map = 0; map < captionEdits_.size(); ++map) {
         const std::string caption = captionEdits_[map]->text().toStdString();
-        profile_.writeText(keys::mapCaption[map], CutUtf8(caption, captionLimit));
+        profile_.writeText(keys::mapCaption[map], CutUtf8(caption, keys::mapCaptionMaxBytes));
     }
     exchangeFromControls();
     accept();
