@@ -82,18 +82,12 @@ RotctlListener::~RotctlListener() {
     thread_.join();
 }
 
-void RotctlListener::post(TaskQueue::Task task) {
-    if (tasks_.push(std::move(task))) {
-        wake_.wake();
-    }
-}
-
 void RotctlListener::run() {
     auto nextIdleCheck = std::chrono::steady_clock::now() + idleCheckPeriod;
     std::vector<pollfd> polled;
     while (!stopping_) {
         polled.clear();
-        polled.push_back({wake_.fd(), POLLIN, 0});
+        polled.push_back({tasks_.wakeFd(), POLLIN, 0});
         polled.push_back({listenFd_, POLLIN, 0});
         for (const auto& client : clients_) {
             // A client with a command out is not read until its reply has come.
@@ -119,7 +113,6 @@ void RotctlListener::run() {
             continue;
         }
         if (polled[0].revents != 0) {
-            wake_.drain();
             tasks_.runAll();
             // The tasks may have changed the sockets: poll them afresh.
             removeDropped();

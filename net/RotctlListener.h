@@ -11,7 +11,6 @@
 #include "net/RotctlProtocol.h"
 #include "net/RotctlSession.h"
 #include "net/TaskQueue.h"
-#include "net/WakeFd.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,7 +42,7 @@ public:
     RotctlListener& operator=(const RotctlListener&) = delete;
 
     // From any thread: runs task on the listener's thread.
-    void post(TaskQueue::Task task);
+    void post(TaskQueue::Task task) { tasks_.push(std::move(task)); }
 
     // Listens on settings.address:settings.port (port 0: any free port); the port bound,
     // or 0 with errorText().
@@ -72,7 +71,6 @@ private:
     HandOff handOff_;
     CountChanged countChanged_;
     TaskQueue tasks_;
-    WakeFd wake_;
     int listenFd_ = -1;
     bool loopbackOnly_ = true;
     bool stopping_ = false;

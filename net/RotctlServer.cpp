@@ -7,7 +7,8 @@
 namespace quelvo::net {
 
 RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
-    : QObject(parent), rotator_(rotator), windowNotifier_(windowWake_.fd(), QSocketNotifier::Read),
+    : QObject(parent), rotator_(rotator),
+      windowNotifier_(windowTasks_.wakeFd(), QSocketNotifier::Read),
       listener_(std::make_unique<RotctlListener>(
           rotator,
           [this](std::uint64_t client, const ParsedLine& command) {
@@ -15,7 +16,7 @@ RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
           },
           [this](int count) {
               clientCount_ = count;
-              postToWindow([this, count] { emit clientCountChanged(count); });
+              windowTasks_.push([this, count] { emit clientCountChanged(count); });
           })) {
     connect(&windowNotifier_, &QSocketNotifier::activated, this, &RotctlServer::runTasks);
 }
@@ -60,19 +61,12 @@ void RotctlServer::closeIdleClients() {
     onServerThread([this] { listener_->closeIdleClients(); });
 }
 
-void RotctlServer::postToWindow(TaskQueue::Task task) {
-    if (windowTasks_.push(std::move(task))) {
-        windowWake_.wake();
-    }
-}
-
 void RotctlServer::runTasks() {
-    windowWake_.drain();
     windowTasks_.runAll();
 }
 
 void RotctlServer::handToWindow(std::uint64_t client, const ParsedLine& command) {
-    postToWindow([this, client, command] {
+    windowTasks_.push([this, client, command] {
         std::string reply = RunRotatorCommand(rotator_, command);
         listener_->post([listener = listener_.get(), client, reply = std::move(reply)] {
             listener->finish(client, reply);

@@ -9,7 +9,6 @@
 #include "net/NetworkSettings.h"
 #include "net/RotctlListener.h"
 #include "net/TaskQueue.h"
-#include "net/WakeFd.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -58,12 +57,10 @@ private:
     // Runs work on the server's thread and waits for it.
     template <class Work> auto onServerThread(Work work);
     void handToWindow(std::uint64_t client, const ParsedLine& command);
-    void postToWindow(TaskQueue::Task task);
 
     RotatorPort& rotator_;
-    TaskQueue windowTasks_;
     // The server's thread wakes this one without calling into Qt from there.
-    WakeFd windowWake_;
+    TaskQueue windowTasks_;
     QSocketNotifier windowNotifier_;
     // Declared after the tasks it hands here: it ends its thread before they go.
     std::unique_ptr<RotctlListener> listener_;
