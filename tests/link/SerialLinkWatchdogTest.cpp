@@ -62,6 +62,8 @@ TEST_F(SerialLinkWatchdog, AWindowThreadThatHangsWhileTurningIsStopped) {
     clock.advance(1ms);
     ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
     EXPECT_EQ(unit->snapshot().drive, sim::Drive::stopped);
+    // The stop goes out before the warning is written.
+    ASSERT_TRUE(waitUntil([&] { return !log.warnings().empty(); }));
     ASSERT_EQ(log.warnings().size(), 1U);
     EXPECT_NE(log.warnings().front().find("stopped the rotator"), std::string::npos);
 
