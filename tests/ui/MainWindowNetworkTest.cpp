@@ -5,6 +5,7 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/ui/WindowFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/NetworkSettingsDialog.h"
 #include "ui/QtMessageSink.h"
@@ -14,14 +15,11 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,36 +55,23 @@ class WindowNetwork : public ::testing::Test {
 protected:
     void SetUp() override {
         WidgetApplication();
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("quelvo.ini"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(baseProfile);
-        file.close();
-        profile = std::make_unique<Profile>(path.toStdString());
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.writeProfile(baseProfile));
+        profile = std::make_unique<Profile>(folder.profilePath());
         port = FreePort();
         profile->writeInt(keys::networkPort, port);
-        QImage map(400, 400, QImage::Format_RGB32);
-        map.fill(Qt::darkGreen);
-        ASSERT_TRUE(map.save(dir.filePath(QStringLiteral("map1.jpg")), "JPG"));
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(folder.writeMap(QStringLiteral("map1.jpg"), Qt::darkGreen));
         messages.setRecorder([](ui::QtMessageSink::Kind, std::string_view, std::string_view) {});
     }
 
     void TearDown() override {
         window.reset();
         unit.reset();
-        QDir::setCurrent(previousDir);
     }
 
     void startWindow() {
         window = std::make_unique<ui::MainWindow>(*profile, messages);
-        sim::UnitConfig config;
-        config.motor.curve = sim::AdCurve::linear;
-        config.motor.speedDegreesPerSecond = 30.0;
-        config.link = dir.filePath(QStringLiteral("unit")).toStdString();
-        unit = std::make_unique<sim::SimulatedUnit>(config);
+        unit = std::make_unique<sim::SimulatedUnit>(folder.linearUnit(30.0));
         ASSERT_TRUE(unit->start()) << unit->errorText();
         window->setDeviceOverride("COM2", unit->linkPath());
         window->start();
@@ -99,8 +84,7 @@ protected:
         return window->findChild<QLineEdit*>(QStringLiteral("1052"))->text();
     }
 
-    QTemporaryDir dir;
-    QString previousDir;
+    test::WindowFolder folder;
     std::unique_ptr<Profile> profile;
     int port = 0;
     ui::QtMessageSink messages;

@@ -8,6 +8,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
+#include "tests/ui/WindowFolder.h"
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
 #include "ui/WindowPlacement.h"
@@ -18,7 +19,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -123,8 +122,7 @@ private:
     int storedInt(const IntKey& key) const { return Profile(profilePath_).readInt(key); }
     QRect storedPlacement() const { return ReadPlacement(Profile(profilePath_)); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<test::WindowFolder> folder_;
     std::filesystem::path profilePath_;
     std::unique_ptr<Profile> profile_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
@@ -134,24 +132,14 @@ private:
 };
 
 void MainWindowTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    const QString profile = dir_->filePath(QStringLiteral("quelvo.ini"));
-    qputenv("QUELVO_PROFILE", profile.toUtf8());
+    folder_ = std::make_unique<test::WindowFolder>();
+    QVERIFY(folder_->isValid());
     profilePath_ = ResolveProfilePath(CurrentExecutablePath());
-    QCOMPARE(QString::fromStdString(profilePath_.string()), profile);
-    QFile file(profile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(baseProfile);
-    file.close();
+    QCOMPARE(profilePath_, folder_->profilePath());
+    QVERIFY(folder_->writeProfile(baseProfile));
     profile_ = std::make_unique<Profile>(profilePath_);
-
-    // map1.jpg only, in the working directory, as the program finds its maps.
-    QImage map(400, 400, QImage::Format_RGB32);
-    map.fill(Qt::darkGreen);
-    QVERIFY(map.save(dir_->filePath(QStringLiteral("map1.jpg")), "JPG"));
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    // map1.jpg only.
+    QVERIFY(folder_->writeMap(QStringLiteral("map1.jpg"), Qt::darkGreen));
 
     shown_.clear();
     messages_.setRecorder([this](QtMessageSink::Kind, std::string_view text, std::string_view) {
@@ -163,19 +151,14 @@ void MainWindowTest::cleanup() {
     window_.reset();
     unit_.reset();
     profile_.reset();
-    QDir::setCurrent(previousDir_);
-    dir_.reset();
-    qunsetenv("QUELVO_PROFILE");
+    folder_.reset();
 }
 
 void MainWindowTest::startWindow(bool withUnit) {
     window_ = std::make_unique<MainWindow>(*profile_, messages_);
     if (withUnit) {
-        sim::UnitConfig config;
-        config.motor.curve = sim::AdCurve::linear;
-        config.motor.speedDegreesPerSecond = unitDegreesPerSecond;
+        sim::UnitConfig config = folder_->linearUnit(unitDegreesPerSecond);
         config.motor.coast = 100ms;
-        config.link = dir_->filePath(QStringLiteral("unit")).toStdString();
         unit_ = std::make_unique<sim::SimulatedUnit>(config);
         QVERIFY2(unit_->start(), unit_->errorText().c_str());
         window_->setDeviceOverride("COM2", unit_->linkPath());

@@ -6,6 +6,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
+#include "tests/ui/WindowFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
 #include "ui/map/MapGeometry.h"
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -118,8 +118,7 @@ private:
         return window_->findChild<QLineEdit*>(QString::number(statusBoxId));
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<test::WindowFolder> folder_;
     std::unique_ptr<Profile> profile_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
     QtMessageSink messages_;
@@ -129,16 +128,11 @@ private:
 };
 
 void StationWindowTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    qputenv("QUELVO_PROFILE", dir_->filePath(QStringLiteral("quelvo.ini")).toUtf8());
-    // map1.jpg and map2.jpg, square and plain: where they show, the map centre has their colour.
-    QImage map(400, 400, QImage::Format_RGB32);
-    map.fill(pictureColor);
-    QVERIFY(map.save(dir_->filePath(QStringLiteral("map1.jpg")), "JPG"));
-    QVERIFY(map.save(dir_->filePath(QStringLiteral("map2.jpg")), "JPG"));
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    folder_ = std::make_unique<test::WindowFolder>();
+    QVERIFY(folder_->isValid());
+    // Where map1.jpg or map2.jpg shows, the map centre has their colour.
+    QVERIFY(folder_->writeMap(QStringLiteral("map1.jpg"), pictureColor));
+    QVERIFY(folder_->writeMap(QStringLiteral("map2.jpg"), pictureColor));
     shown_.clear();
     details_.clear();
     messages_.setRecorder(
@@ -152,17 +146,11 @@ void StationWindowTest::cleanup() {
     window_.reset();
     unit_.reset();
     profile_.reset();
-    QDir::setCurrent(previousDir_);
-    dir_.reset();
-    qunsetenv("QUELVO_PROFILE");
+    folder_.reset();
 }
 
 void StationWindowTest::writeProfile(const std::string& extra) {
-    QFile file(dir_->filePath(QStringLiteral("quelvo.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(baseProfile);
-    file.write(extra.c_str());
-    file.close();
+    QVERIFY(folder_->writeProfile(baseProfile + extra));
     profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
 }
 
@@ -170,11 +158,7 @@ void StationWindowTest::startWindow(const QString& dataFolder, bool withUnit) {
     window_ = std::make_unique<MainWindow>(*profile_, messages_);
     window_->stationMaps().setDataFolder(dataFolder);
     if (withUnit) {
-        sim::UnitConfig config;
-        config.motor.curve = sim::AdCurve::linear;
-        config.motor.speedDegreesPerSecond = 30.0;
-        config.link = dir_->filePath(QStringLiteral("unit")).toStdString();
-        unit_ = std::make_unique<sim::SimulatedUnit>(config);
+        unit_ = std::make_unique<sim::SimulatedUnit>(folder_->linearUnit(30.0));
         QVERIFY2(unit_->start(), unit_->errorText().c_str());
         window_->setDeviceOverride("COM2", unit_->linkPath());
     }
@@ -252,7 +236,7 @@ void StationWindowTest::aGeneratedMapReplacesThePicture() {
 
 void StationWindowTest::missingMapDataFallsBackToThePictureWithOneMessage() {
     writeProfile(tokyoStation);
-    const QString empty = dir_->filePath(QStringLiteral("no-atlas"));
+    const QString empty = folder_->filePath(QStringLiteral("no-atlas"));
     QVERIFY(QDir().mkdir(empty));
     startWindow(empty);
     QTRY_COMPARE_WITH_TIMEOUT(shownCount(mapFailedText), std::size_t{1}, deadlineMs);
