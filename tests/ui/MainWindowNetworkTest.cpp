@@ -5,6 +5,7 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/WidgetEnvironment.h"
 #include "tests/ui/WindowFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/NetworkSettingsDialog.h"
@@ -22,7 +23,6 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace quelvo;
@@ -31,14 +31,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QApplication& WidgetApplication() {
-    static int argc = 1;
-    static char name[] = "ui_network_window_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt must outlive every static of the test program.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
 
 int FreePort() {
     QTcpServer probe;
@@ -54,7 +48,6 @@ constexpr const char* baseProfile = "[Settings]\ncom_p=1\n[Read]\nperiod=1\n"
 class WindowNetwork : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetApplication();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.writeProfile(baseProfile));
         profile = std::make_unique<Profile>(folder.profilePath());

@@ -2,27 +2,21 @@
 
 #include "ui/NetworkSettingsDialog.h"
 
-#include <QApplication>
+#include "tests/support/WidgetEnvironment.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <gtest/gtest.h>
 
 using namespace quelvo;
 using namespace quelvo::ui;
 
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "ui_network_dialog_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt must outlive every static of the test program.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
 
 QPushButton* OkButton(NetworkSettingsDialog& dialog) {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -33,7 +27,6 @@ template <class Widget> Widget* Field(NetworkSettingsDialog& dialog, const char*
 }
 
 TEST(NetworkSettingsDialog, ShowsAndHandsBackTheValues) {
-    Application();
     const net::NetworkSettings values{true, "192.168.1.20", 14533, 270, {"192.168.1.5"}};
     NetworkSettingsDialog dialog(values);
     EXPECT_EQ(dialog.settings(), values);
@@ -58,7 +51,6 @@ struct EntryRow {
 class Entries : public ::testing::TestWithParam<EntryRow> {};
 
 TEST_P(Entries, OkOnlyForIpv4Addresses) {
-    Application();
     NetworkSettingsDialog dialog(net::NetworkSettings{false, "127.0.0.1", 4533, 0, {}});
     Field<QLineEdit>(dialog, "address")->setText(QString::fromUtf8(GetParam().address));
     Field<QLineEdit>(dialog, "allow")->setText(QString::fromUtf8(GetParam().allow));
