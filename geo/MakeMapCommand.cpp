@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -63,7 +64,8 @@ std::optional<double> Number(const QCommandLineParser& parser, const QCommandLin
     }
     bool ok = false;
     const double value = parser.value(option).toDouble(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    // "nan" and "inf" read as numbers too, and no range check refuses a NaN.
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -109,7 +111,8 @@ int RunMakeMap(int argc, char** argv) {
             QStringLiteral("--radius takes %1..%2 km").arg(smallestRadiusKm).arg(largestRadiusKm));
     }
     const auto side = Number(parser, options.size, defaultSide);
-    if (!side || *side != static_cast<int>(*side) || *side < 64 || *side > largestSide) {
+    // In range before the whole-number test: a double beyond int cannot be converted.
+    if (!side || *side < 64 || *side > largestSide || *side != static_cast<int>(*side)) {
         return Refuse(
             QStringLiteral("--size takes a whole number of pixels, 64..%1").arg(largestSide));
     }

@@ -90,7 +90,10 @@ TEST(MakeMapCommandTest, BadArgumentsPrintUsageAndFail) {
         {{"--locator", "PM95", "--lat", "35", "--lon", "139", "-o", out}, "either"},
         {{"--locator", "PM95", "--radius", "50", "-o", out}, "--radius"},
         {{"--locator", "PM95", "--radius", "far", "-o", out}, "--radius"},
+        {{"--locator", "PM95", "--radius", "nan", "-o", out}, "--radius"},
         {{"--locator", "PM95", "--size", "12.5", "-o", out}, "--size"},
+        {{"--locator", "PM95", "--size", "1e12", "-o", out}, "--size"},
+        {{"--locator", "PM95", "--size", "inf", "-o", out}, "--size"},
         {{"--locator", "PM95", "--colour", "red", "-o", out}, "colour"},
         {{"--locator", "PM95", "-o", out, "extra"}, "extra"},
     };
