@@ -39,9 +39,6 @@ struct LearnedMotion {
     const LearnedValue& coast(MotionState direction) const {
         return direction == turningLeft ? coastLeft : coastRight;
     }
-    int stops() const {
-        return coastRight.stops + coastLeft.stops + speed.stops + startDelay.stops;
-    }
 };
 
 // Values in the profile that are missing, not numbers or out of reason give the starting

@@ -203,7 +203,6 @@ PreciseAction PreciseTurn::whileCoasting(Ms now) {
         return PreciseAction::finished;
     }
     const double settledAd = Median(values);
-    settledAd_ = settledAd;
     learnFromStop(settledAd);
     if (!target_ || corrected_) {
         target_.reset();
@@ -263,7 +262,6 @@ PreciseAction PreciseTurn::startTurn(Ms now, MotionState direction, int adSign) 
     firstMove_.reset();
     measuredStartDelay_.reset();
     lineAtStop_.reset();
-    settledAd_.reset();
     return direction == turningRight ? PreciseAction::turnRight : PreciseAction::turnLeft;
 }
 

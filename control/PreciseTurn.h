@@ -47,8 +47,6 @@ public:
     bool active() const { return phase_ != Phase::idle; }
     bool aiming() const { return target_.has_value(); }
     bool corrected() const { return corrected_; }
-    // Once settled: where, as the median of the last readings.
-    std::optional<double> settledAd() const { return settledAd_; }
 
 private:
     enum class Phase { idle, turning, coasting };
@@ -89,7 +87,6 @@ private:
     std::optional<double> measuredStartDelay_;
     // The speed at the last stop (counts per second along its turn), for a nudge near it.
     std::optional<double> speedNearTarget_;
-    std::optional<double> settledAd_;
 };
 
 } // namespace quelvo

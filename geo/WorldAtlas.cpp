@@ -116,10 +116,6 @@ std::vector<AtlasArc> ReadArcs(const QJsonObject& root) {
     return decoded;
 }
 
-int ArcIndex(ArcRef ref) {
-    return ref >= 0 ? ref : ~ref;
-}
-
 ArcRing ReadRing(const QJsonValue& value, std::size_t arcCount) {
     ArcRing ring;
     for (const QJsonValue& refValue : ArrayOf(value, "ring")) {

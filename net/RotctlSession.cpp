@@ -54,11 +54,6 @@ void RotctlSession::runKeptLines(const ReplyHandler& reply, const CommandHandler
     }
 }
 
-std::string RotctlSession::execute(std::string_view line) {
-    const Answer answered = answer(line);
-    return answered.command ? RunRotatorCommand(rotator_, *answered.command) : answered.reply;
-}
-
 RotctlSession::Answer RotctlSession::answer(std::string_view text) {
     ParsedLine line = ParseRotctlLine(text);
     switch (line.kind) {

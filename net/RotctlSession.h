@@ -40,9 +40,6 @@ public:
     bool waiting() const { return waiting_; }
     bool wantsClose() const { return quit_; }
 
-    // The reply to one line (empty for a blank line, a comment or quit), commands included.
-    std::string execute(std::string_view line);
-
 private:
     // A reply now, or a checked command for the rotator.
     struct Answer {
