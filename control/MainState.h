@@ -10,6 +10,11 @@ namespace quelvo {
 
 enum MotionState : int { stopped = 0, turningRight = 1, turningLeft = 2 };
 
+// The other direction of a turn.
+inline MotionState Opposite(MotionState direction) {
+    return direction == turningRight ? turningLeft : turningRight;
+}
+
 struct MainState {
     int comPortNumber = 0;
     std::atomic<int> currentBearing{0};

@@ -40,14 +40,6 @@ constexpr double startMovement = 4.0;
 // Settled within this many counts of the target is arrived.
 constexpr double arrivedWithin = 1.0;
 
-double Seconds(Ms time) {
-    return std::chrono::duration<double>(time).count();
-}
-
-MotionState Opposite(MotionState direction) {
-    return direction == turningRight ? turningLeft : turningRight;
-}
-
 } // namespace
 
 PreciseTurn::PreciseTurn(LearnedMotion& learned, Ms readingPeriod)

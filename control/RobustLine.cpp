@@ -6,14 +6,6 @@
 
 namespace quelvo {
 
-namespace {
-
-double Seconds(std::chrono::milliseconds time) {
-    return std::chrono::duration<double>(time).count();
-}
-
-} // namespace
-
 double RobustLine::at(std::chrono::milliseconds time) const {
     return level + countsPerSecond * Seconds(time - origin);
 }

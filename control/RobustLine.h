@@ -30,4 +30,8 @@ std::optional<RobustLine> FitRobustLine(std::span<const TimedReading> readings);
 // The median of values, which it reorders; not a number for none.
 double Median(std::span<double> values);
 
+inline double Seconds(std::chrono::milliseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
 } // namespace quelvo

@@ -16,10 +16,6 @@ char TurnCommand(MotionState direction) {
     return direction == turningRight ? 'R' : 'L';
 }
 
-MotionState Opposite(MotionState direction) {
-    return direction == turningRight ? turningLeft : turningRight;
-}
-
 } // namespace
 
 RotationController::RotationController(MainState& state, CommandSink& commands,
