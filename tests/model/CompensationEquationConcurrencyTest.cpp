@@ -65,11 +65,18 @@ TEST(CompensationEquationConcurrencyTest, ConversionsNeverMixTwoSets) {
         }
     });
 
+    // At least this many swaps, and on until both sets have been seen: a reader the scheduler
+    // leaves waiting may miss one set for a while. The limit only ends a run that never will.
     constexpr int swapsToSee = 20000;
+    constexpr int swapsLimit = 100 * swapsToSee;
     int mixed = 0;
     int seenA = 0;
     int seenB = 0;
-    for (int i = 0; swaps.load() < swapsToSee; ++i) {
+    const auto enoughSeen = [&] {
+        const int swapped = swaps.load();
+        return swapped >= swapsLimit || (swapped >= swapsToSee && seenA > 0 && seenB > 0);
+    };
+    for (int i = 0; !enoughSeen(); ++i) {
         const int bearing = AdToBearing(ad, i % 3, equation);
         seenA += bearing == 60;
         seenB += bearing == 200;
