@@ -1,12 +1,19 @@
 #include "net/WakeFd.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quelvo::net {
 
-WakeFd::WakeFd() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+WakeFd::WakeFd() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    // Without it the other thread never wakes and a caller waiting on it waits for ever.
+    if (fd_ < 0) {
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    }
+}
 
 WakeFd::~WakeFd() {
     ::close(fd_);

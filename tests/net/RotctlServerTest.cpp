@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <sys/resource.h>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace quelvo::net;
@@ -251,6 +254,23 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     QCoreApplication::processEvents();
     EXPECT_EQ(rotator.commands, 0);
     // Joined: gone once the server is.
+    EXPECT_EQ(ServerThreads(), 0);
+}
+
+TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
+    Application();
+    FixedRotator rotator;
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    // Every descriptor below the lowest free one is taken: at that limit none can be made.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit exhausted = limit;
+    exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+    EXPECT_THROW(RotctlServer server(rotator), std::system_error);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
     EXPECT_EQ(ServerThreads(), 0);
 }
 
