@@ -130,6 +130,9 @@ void MotorModel::move(double seconds, bool driven) {
     }
     if (driven) {
         position_ += velocity_ * seconds;
+    } else if (coastSeconds_ <= 0.0) {
+        // No coasting: it stops dead (a reversal's start delay runs here too).
+        velocity_ = 0.0;
     } else {
         // Even deceleration to rest over the coasting time.
         const double deceleration = config_.speedDegreesPerSecond / coastSeconds_;

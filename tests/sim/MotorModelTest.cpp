@@ -49,6 +49,12 @@ MotorConfig withoutCoasting() {
     return config;
 }
 
+MotorConfig slowStarterWithoutCoasting() {
+    MotorConfig config = withoutCoasting();
+    config.startDelay = 400ms;
+    return config;
+}
+
 class MotorMotion : public testing::TestWithParam<MotionCase> {};
 
 TEST_P(MotorMotion, EndsWhereTheRotatorWould) {
@@ -75,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Half-way through the coast: 6 * 0.25 - 12 * 0.25^2 / 2 degrees.
         MotionCase{"MidCoastStillMoving", {}, {{'R', 10s}, {'A', 250ms}}, 241.125, true},
         MotionCase{"NoCoastStopsDead", withoutCoasting(), {{'R', 10s}, {'A', 2s}}, 240.0, false},
+        // Stopped dead at 186, then 1 s to the left once the delay has passed.
+        MotionCase{"NoCoastReversalWaitsStill",
+                   slowStarterWithoutCoasting(),
+                   {{'R', 1400ms}, {'L', 1400ms}},
+                   180.0,
+                   true},
         MotionCase{"StopWhileStoppedStaysPut", {}, {{'A', 5s}}, 180.0, false},
         MotionCase{"ReversalTakesFullSpeedAtOnce", {}, {{'R', 5s}, {'L', 5s}}, 180.0, true},
         MotionCase{"RightEndStopHolds", startingAt(350.0), {{'R', 10s}}, 360.0, false},
