@@ -29,12 +29,15 @@ const QImage* MapRenderQueue::mapFor(int slot, const MapRequest& request) {
     const bool failed = entry.failedFor && entry.failedFor->samePlace(request);
     if (!failed) {
         const Job job{slot, request};
-        if (running_ != job) {
-            if (running_) {
-                waiting_ = job;
-            } else {
-                start(job);
+        if (running_ == job) {
+            // Back to what is being drawn: what waited for this entry is out of date.
+            if (waiting_ && waiting_->slot == slot) {
+                waiting_.reset();
             }
+        } else if (running_) {
+            waiting_ = job;
+        } else {
+            start(job);
         }
     }
     if (entry.drawnFor && entry.drawnFor->samePlace(request)) {

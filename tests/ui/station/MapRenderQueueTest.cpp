@@ -78,6 +78,23 @@ TEST_F(MapRenderQueueTest, TheNewestRequestWinsAndIsKept) {
     EXPECT_EQ(drawn().size(), 2U);
 }
 
+TEST_F(MapRenderQueueTest, BackToTheSizeBeingDrawnDropsTheOneBetween) {
+    MapRenderQueue queue(render());
+    QSignalSpy ready(&queue, &MapRenderQueue::mapReady);
+    queue.mapFor(0, Tokyo(300));
+    queue.mapFor(0, Tokyo(400));
+    queue.mapFor(0, Tokyo(300));
+    gate_.release();
+    ASSERT_TRUE(ready.wait(signalWaitMs));
+    ASSERT_NE(queue.mapFor(0, Tokyo(300)), nullptr);
+    // Nothing is being drawn now, so a new size starts at once: the next map is that one.
+    EXPECT_EQ(queue.mapFor(0, Tokyo(600))->width(), 300);
+    gate_.release();
+    ASSERT_TRUE(ready.wait(signalWaitMs));
+    ASSERT_EQ(drawn().size(), 2U);
+    EXPECT_EQ(drawn()[1], Tokyo(600));
+}
+
 TEST_F(MapRenderQueueTest, AnotherPlaceOrRadiusShowsNothingUntilDrawn) {
     MapRenderQueue queue(render());
     QSignalSpy ready(&queue, &MapRenderQueue::mapReady);
