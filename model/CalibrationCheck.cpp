@@ -100,22 +100,13 @@ CalibrationSnapshot MakeCalibrationSnapshot(const CalibrationTexts& texts, int d
     snapshot.maxAd = TextToDouble(CutFieldText(texts.maxText));
 
     // The rows are read as a fit reads them, whatever the range's texts hold.
-    CalibrationTexts rowsOnly = texts;
-    rowsOnly.minText = "0";
-    rowsOnly.maxText = "0";
-    const CalibrationReading reading = ReadCalibrationRows(rowsOnly);
+    const CalibrationReading reading = ReadCalibrationPoints(texts);
     if (!reading.points) {
         return snapshot;
     }
-    // The points are the complete rows in row order.
-    int point = 0;
-    for (std::size_t row = 0; row < texts.adTexts.size(); ++row) {
-        if (CutFieldText(texts.adTexts[row]).empty() ||
-            CutFieldText(texts.bearingTexts[row]).empty()) {
-            continue;
-        }
-        const CalibrationPoint& read = reading.points->points[std::size_t(point++)];
-        snapshot.rows.push_back({int(row) + 1, read.ad, read.bearing});
+    for (std::size_t point = 0; point < std::size_t(reading.points->count); ++point) {
+        const CalibrationPoint& read = reading.points->points[point];
+        snapshot.rows.push_back({reading.rowOfPoint[point], read.ad, read.bearing});
     }
     return snapshot;
 }

@@ -40,7 +40,11 @@ CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
     if (maximum < minimum) {
         return Stop(warnings::minimumMaximumReversed);
     }
+    return ReadCalibrationPoints(texts);
+}
 
+CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
+    CalibrationReading reading;
     PointList list;
     for (std::size_t row = 0; row < texts.adTexts.size(); ++row) {
         const std::string_view adText = CutFieldText(texts.adTexts[row]);
@@ -59,9 +63,11 @@ CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
         if (!(bearing >= 0 && bearing < bearingLimit)) {
             return Stop(warnings::badBearing[row]);
         }
+        reading.rowOfPoint[static_cast<std::size_t>(list.count)] = static_cast<int>(row) + 1;
         list.points[static_cast<std::size_t>(list.count++)] = {ad, bearing};
     }
-    return {list, {}};
+    reading.points = list;
+    return reading;
 }
 
 std::optional<std::string> ComputedBearingText(std::string_view adText, int equationIndex,

@@ -33,9 +33,14 @@ struct CalibrationTexts {
 struct CalibrationReading {
     std::optional<PointList> points;
     std::string_view warning;
+    // The row, from 1, that each point was read from.
+    std::array<int, maxCalibrationPoints> rowOfPoint{};
 };
 
+// The range's texts, then the rows.
 CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts);
+// The rows alone, whatever the range's texts hold.
+CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts);
 
 // The computed bearing shown beside a row: "%d" of AdToBearing of the AD text's number,
 // nothing when the (cut) text is empty.
