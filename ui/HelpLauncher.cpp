@@ -21,8 +21,7 @@ std::filesystem::path HelpFilePath(const std::filesystem::path& folder) {
 std::filesystem::path HelpFolder(const std::filesystem::path& executable) {
     const auto folder = executable.parent_path();
     std::error_code error;
-    const bool besideExecutable = std::filesystem::exists(folder / compiledHelpFileName, error) ||
-                                  std::filesystem::exists(folder / htmlHelpFileName, error);
+    const bool besideExecutable = std::filesystem::exists(HelpFilePath(folder), error);
     const auto installed = InstalledDataFolder(executable);
     return besideExecutable || installed.empty() ? folder : installed;
 }
