@@ -173,7 +173,7 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
 
     liveAdTimer_ = new QTimer(this);
     liveAdTimer_->setInterval(liveAdPeriod);
-    connect(liveAdTimer_, &QTimer::timeout, this, &CalibrationPlotWindow::showLiveAd);
+    connect(liveAdTimer_, &QTimer::timeout, this, &CalibrationPlotWindow::followLiveAd);
     resize(960, 600);
 }
 
@@ -254,9 +254,11 @@ void CalibrationPlotWindow::display(const CalibrationSnapshot& snapshot, const Q
     double lowest = INFINITY;
     double highest = -INFINITY;
     const AdInterval counts = UsableAdCounts(snapshot_.minAd, snapshot_.maxAd);
+    CurvePoints points;
     for (int degree = linearDegree; degree <= cubicDegree; ++degree) {
         for (int ad = counts.first; ad <= counts.last; ++ad) {
             const double bearing = RawBearing(ad, degree, snapshot_.sets);
+            points[std::size_t(degree)].append({double(ad), bearing});
             if (std::isfinite(bearing)) {
                 lowest = std::min(lowest, bearing);
                 highest = std::max(highest, bearing);
@@ -274,7 +276,7 @@ void CalibrationPlotWindow::display(const CalibrationSnapshot& snapshot, const Q
         lowest = 0;
         highest = 360;
     }
-    showCurves(std::floor((lowest - bearingAxisMargin) / bearingAxisStep) * bearingAxisStep,
+    showCurves(points, std::floor((lowest - bearingAxisMargin) / bearingAxisStep) * bearingAxisStep,
                std::ceil((highest + bearingAxisMargin) / bearingAxisStep) * bearingAxisStep);
     showRows();
     showResiduals();
@@ -282,16 +284,11 @@ void CalibrationPlotWindow::display(const CalibrationSnapshot& snapshot, const Q
     showLiveAd();
 }
 
-void CalibrationPlotWindow::showCurves(double lowest, double highest) {
+void CalibrationPlotWindow::showCurves(const CurvePoints& points, double lowest, double highest) {
     bearingAxis_->setRange(lowest, highest);
-    const AdInterval counts = UsableAdCounts(snapshot_.minAd, snapshot_.maxAd);
     for (int degree = linearDegree; degree <= cubicDegree; ++degree) {
-        QList<QPointF> points;
-        for (int ad = counts.first; ad <= counts.last; ++ad) {
-            points.append({double(ad), RawBearing(ad, degree, snapshot_.sets)});
-        }
         QLineSeries& series = curve(degree);
-        series.replace(points);
+        series.replace(points[std::size_t(degree)]);
         const bool selected = degree == snapshot_.degree;
         QPen pen(curveColors[std::size_t(degree)], selected ? 3.5 : 1.2,
                  selected ? Qt::SolidLine : Qt::DashLine);
@@ -299,6 +296,7 @@ void CalibrationPlotWindow::showCurves(double lowest, double highest) {
         series.setOpacity(selected ? 1.0 : 0.6);
         series.setName(DegreeName(degree) + (selected ? QStringLiteral(" (選択)") : QString()));
     }
+    const AdInterval counts = UsableAdCounts(snapshot_.minAd, snapshot_.maxAd);
     if (counts.first <= counts.last) {
         VerticalLine(*rangeEnds_[0], counts.first, *bearingAxis_);
         VerticalLine(*rangeEnds_[1], counts.last, *bearingAxis_);
@@ -366,8 +364,15 @@ void CalibrationPlotWindow::showWarnings() {
     warningLabel_->setText(lines.isEmpty() ? QStringLiteral("警告はありません") : lines.join('\n'));
 }
 
+void CalibrationPlotWindow::followLiveAd() {
+    if (state_.currentAd.load() != liveAdShown_) {
+        showLiveAd();
+    }
+}
+
 void CalibrationPlotWindow::showLiveAd() {
     const int ad = state_.currentAd.load();
+    liveAdShown_ = ad;
     VerticalLine(*liveAdLine_, ad, *bearingAxis_);
     if (IsDegree(snapshot_.degree)) {
         liveAdPoint_->replace({QPointF(ad, RawBearing(ad, snapshot_.degree, snapshot_.sets))});

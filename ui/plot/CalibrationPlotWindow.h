@@ -7,8 +7,11 @@
 
 #include "model/CalibrationCheck.h"
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -64,7 +67,10 @@ protected:
 private:
     void buildChart();
     void display(const CalibrationSnapshot& snapshot, const QString& source);
-    void showCurves(double lowest, double highest);
+    using CurvePoints = std::array<QList<QPointF>, 3>;
+    void showCurves(const CurvePoints& points, double lowest, double highest);
+    // The timer's look at the live AD value: the chart is redrawn only when it moved.
+    void followLiveAd();
     void showRows();
     void showResiduals();
     void showWarnings();
@@ -89,6 +95,7 @@ private:
     QLabel* sourceLabel_ = nullptr;
     QLabel* warningLabel_ = nullptr;
     QTimer* liveAdTimer_ = nullptr;
+    std::optional<int> liveAdShown_;
 };
 
 } // namespace ui
