@@ -39,8 +39,9 @@ const StationMapPalette& MapPalette();
 // The distance between rings: a round step giving three to six rings within the radius.
 double DistanceRingStepKm(double radiusKm);
 
-// The radius a map may have: 100 km up to the Earth's rim.
-inline constexpr double smallestRadiusKm = 100;
-inline constexpr double largestRadiusKm = 20037;
+// The radius a map may have: 100 km up to the Earth's rim (half its meridian: the antipode
+// lies at this distance).
+inline constexpr int smallestRadiusKm = 100;
+inline constexpr int largestRadiusKm = 20037;
 
 } // namespace quelvo::geo

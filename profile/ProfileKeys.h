@@ -122,9 +122,6 @@ inline constexpr std::array<IntKey, 3> mapRadius{{
     {"Map2", "radius", 3000},
     {"Map3", "radius", 500},
 }};
-inline constexpr int minMapRadiusKm = 100;
-// Half the Earth's meridian: the antipode lies at this distance.
-inline constexpr int maxMapRadiusKm = 20037;
 
 // [Goto]: precise go-to. With precise 0 a go-to stops at ObjectAD/th as always. The rest
 // is learned from the rotator's own stops: how far it coasts after a stop in each

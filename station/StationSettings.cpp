@@ -1,5 +1,6 @@
 #include "station/StationSettings.h"
 
+#include "geo/StationMap.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 int RadiusOrDefault(const SettingsReader& settings, const IntKey& key) {
     const int value = settings.readInt(key);
-    return value >= keys::minMapRadiusKm && value <= keys::maxMapRadiusKm ? value
-                                                                          : key.defaultValue;
+    return value >= geo::smallestRadiusKm && value <= geo::largestRadiusKm ? value
+                                                                           : key.defaultValue;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "geo/Locator.h"
 #include "geo/PlaceText.h"
+#include "geo/StationMap.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "ui/common/ToQString.h"
@@ -84,7 +85,7 @@ StationDialog::StationDialog(const station::StationSettings& values, QWidget* pa
         row.radius = new QSpinBox(mapsBox);
         row.radius->setObjectName(QStringLiteral("radius%1").arg(i + 1));
         row.radius->setAccessibleName(map + QString::fromUtf8(" の半径 (km)"));
-        row.radius->setRange(keys::minMapRadiusKm, keys::maxMapRadiusKm);
+        row.radius->setRange(geo::smallestRadiusKm, geo::largestRadiusKm);
         row.radius->setSingleStep(100);
         row.caption = new QLineEdit(mapsBox);
         row.caption->setObjectName(QStringLiteral("caption%1").arg(i + 1));
