@@ -1,5 +1,7 @@
 #include "geo/WorldAtlas.h"
 
+#include "profile/ProfilePath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -257,10 +260,9 @@ QString AtlasFileName(AtlasScale scale) {
 QString WorldAtlasFolder() {
     const QDir exe(QCoreApplication::applicationDirPath());
     const QString buildTree = QDir::cleanPath(exe.filePath(QStringLiteral("../data/world-atlas")));
-    const QString installed =
-        QDir::cleanPath(exe.filePath(QStringLiteral("../share/quelvo/world-atlas")));
-    if (!QFileInfo(buildTree).isDir() && QFileInfo(installed).isDir()) {
-        return installed;
+    const std::filesystem::path installed = InstalledDataFolder(CurrentExecutablePath());
+    if (!QFileInfo(buildTree).isDir() && !installed.empty()) {
+        return QString::fromStdString((installed / "world-atlas").string());
     }
     return buildTree;
 }
