@@ -1,16 +1,16 @@
 // Quelvo: points an amateur-radio antenna through a rotator's interface unit.
 
 #include "app/CommandLine.h"
+#include "app/MakeMapCommand.h"
 #include "app/QuelvoApp.h"
-#include "geo/MakeMapCommand.h"
 
 #include <QApplication>
 #include <variant>
 
 int main(int argc, char** argv) {
     // Writing a map to a file needs neither the window nor a display.
-    if (quelvo::geo::IsMakeMapCommand(argc, argv)) {
-        return quelvo::geo::RunMakeMap(argc, argv);
+    if (quelvo::IsMakeMapCommand(argc, argv)) {
+        return quelvo::RunMakeMap(argc, argv);
     }
     // The command line is read before the window's application connects to a display.
     std::variant<quelvo::LaunchOptions, quelvo::ExitNow> command;

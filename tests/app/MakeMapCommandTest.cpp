@@ -1,3 +1,5 @@
+// quelvo --make-map run as the program itself: the pictures it writes and what it refuses.
+
 #include "geo/StationMap.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/TempFolder.h"
@@ -7,7 +9,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
-namespace quelvo::geo {
+namespace quelvo {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const guiEnvironment =
@@ -68,8 +70,9 @@ TEST(MakeMapCommandTest, WritesTheSquareMapAndExits) {
         ASSERT_FALSE(written.isNull()) << c.file;
         EXPECT_EQ(written.size(), QSize(c.side, c.side)) << c.file;
         // The corners lie beyond the radius; the disc is drawn.
-        EXPECT_TRUE(Looks(written.pixelColor(c.side - 2, 1), MapPalette().outside)) << c.file;
-        EXPECT_FALSE(Looks(written.pixelColor(c.side / 2 + 3, c.side / 4), MapPalette().outside))
+        EXPECT_TRUE(Looks(written.pixelColor(c.side - 2, 1), geo::MapPalette().outside)) << c.file;
+        EXPECT_FALSE(
+            Looks(written.pixelColor(c.side / 2 + 3, c.side / 4), geo::MapPalette().outside))
             << c.file;
     }
 }
@@ -117,4 +120,4 @@ TEST(MakeMapCommandTest, AFileThatCannotBeWrittenFailsWithoutUsage) {
 }
 
 } // namespace
-} // namespace quelvo::geo
+} // namespace quelvo

@@ -1,4 +1,4 @@
-#include "geo/MakeMapCommand.h"
+#include "app/MakeMapCommand.h"
 
 #include "geo/PlaceText.h"
 #include "geo/StationMap.h"
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo::geo {
+namespace quelvo {
 
 namespace {
 
@@ -44,17 +44,17 @@ struct Options {
 };
 
 // The station from --locator or --lat/--lon, or why not.
-ParsedPlace Station(const QCommandLineParser& parser, const Options& options) {
+geo::ParsedPlace Station(const QCommandLineParser& parser, const Options& options) {
     const bool byLocator = parser.isSet(options.locator);
     const bool byDegrees = parser.isSet(options.lat) || parser.isSet(options.lon);
     if (byLocator == byDegrees) {
         return {std::nullopt, "give either --locator or both --lat and --lon"};
     }
     if (byLocator) {
-        return ParseLocator(parser.value(options.locator).toStdString());
+        return geo::ParseLocator(parser.value(options.locator).toStdString());
     }
-    return ParseLatLon(parser.value(options.lat).toStdString(),
-                       parser.value(options.lon).toStdString());
+    return geo::ParseLatLon(parser.value(options.lat).toStdString(),
+                            parser.value(options.lon).toStdString());
 }
 
 std::optional<double> Number(const QCommandLineParser& parser, const QCommandLineOption& option,
@@ -101,14 +101,15 @@ int RunMakeMap(int argc, char** argv) {
     if (!parser.isSet(options.output) || parser.value(options.output).isEmpty()) {
         return Refuse(QStringLiteral("-o FILE is missing"));
     }
-    const ParsedPlace station = Station(parser, options);
+    const geo::ParsedPlace station = Station(parser, options);
     if (!station.place) {
         return Refuse(QString::fromStdString(station.error));
     }
     const auto radius = Number(parser, options.radius, 20000);
-    if (!radius || *radius < smallestRadiusKm || *radius > largestRadiusKm) {
-        return Refuse(
-            QStringLiteral("--radius takes %1..%2 km").arg(smallestRadiusKm).arg(largestRadiusKm));
+    if (!radius || *radius < geo::smallestRadiusKm || *radius > geo::largestRadiusKm) {
+        return Refuse(QStringLiteral("--radius takes %1..%2 km")
+                          .arg(geo::smallestRadiusKm)
+                          .arg(geo::largestRadiusKm));
     }
     const auto side = Number(parser, options.size, defaultSide);
     // In range before the whole-number test: a double beyond int cannot be converted.
@@ -117,7 +118,7 @@ int RunMakeMap(int argc, char** argv) {
             QStringLiteral("--size takes a whole number of pixels, 64..%1").arg(largestSide));
     }
 
-    StationMapSpec spec;
+    geo::StationMapSpec spec;
     spec.station = *station.place;
     spec.name = parser.value(options.name);
     if (parser.isSet(options.locator)) {
@@ -125,7 +126,7 @@ int RunMakeMap(int argc, char** argv) {
     }
     spec.radiusKm = *radius;
     spec.side = static_cast<int>(*side);
-    const StationMapImage map = RenderStationMap(spec);
+    const geo::StationMapImage map = geo::RenderStationMap(spec);
     if (map.image.isNull()) {
         std::fprintf(stderr, "quelvo --make-map: %s\n", map.error.toLocal8Bit().constData());
         return 1;
@@ -139,4 +140,4 @@ int RunMakeMap(int argc, char** argv) {
     return 0;
 }
 
-} // namespace quelvo::geo
+} // namespace quelvo
