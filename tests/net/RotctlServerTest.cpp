@@ -5,6 +5,7 @@
 #include "net/RotctlServer.h"
 
 #include "net/RotatorPort.h"
+#include "net/WakeFd.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/WarningLog.h"
 
@@ -257,9 +258,9 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     EXPECT_EQ(ServerThreads(), 0);
 }
 
-TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
-    Application();
-    FixedRotator rotator;
+// A server whose threads cannot wake each other would wait for ever: its wake-up counter
+// refuses to be made instead. (The counter alone: a sanitizer's own checks need descriptors.)
+TEST(StartUp, WithoutADescriptorLeftNoWakeUpCounterIsMade) {
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     // Every descriptor below the lowest free one is taken: at that limit none can be made.
@@ -269,9 +270,14 @@ TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
     rlimit exhausted = limit;
     exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
-    EXPECT_THROW(RotctlServer server(rotator), std::system_error);
+    bool refused = false;
+    try {
+        const WakeFd wake;
+    } catch (const std::system_error& error) {
+        refused = error.code() == std::errc::too_many_files_open;
+    }
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-    EXPECT_EQ(ServerThreads(), 0);
+    EXPECT_TRUE(refused);
 }
 
 struct AddressRow {
