@@ -5,7 +5,6 @@
 #include "net/RotctlServer.h"
 
 #include "net/RotatorPort.h"
-#include "net/WakeFd.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/WarningLog.h"
 
@@ -258,9 +257,14 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     EXPECT_EQ(ServerThreads(), 0);
 }
 
-// A server whose threads cannot wake each other would wait for ever: its wake-up counter
-// refuses to be made instead. (The counter alone: a sanitizer's own checks need descriptors.)
-TEST(StartUp, WithoutADescriptorLeftNoWakeUpCounterIsMade) {
+// A server whose threads could not wake each other would leave the window's thread waiting for
+// ever at its first call: without a descriptor left it is not made at all.
+TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check objects";
+#endif
+    Application();
+    FixedRotator rotator;
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     // Every descriptor below the lowest free one is taken: at that limit none can be made.
@@ -272,12 +276,13 @@ TEST(StartUp, WithoutADescriptorLeftNoWakeUpCounterIsMade) {
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
     bool refused = false;
     try {
-        const WakeFd wake;
+        const RotctlServer server(rotator);
     } catch (const std::system_error& error) {
         refused = error.code() == std::errc::too_many_files_open;
     }
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
     EXPECT_TRUE(refused);
+    EXPECT_EQ(ServerThreads(), 0);
 }
 
 struct AddressRow {
