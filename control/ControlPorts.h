@@ -2,6 +2,8 @@
 // How the controller reaches the world: the port, the window's timers and the operator.
 // The window implements these on Qt; tests implement them with a fake clock.
 
+#include "text/Texts.h"
+
 #include <chrono>
 #include <string_view>
 
@@ -53,9 +55,6 @@ public:
     }
 };
 
-// The one text for every timer the platform refuses.
-inline constexpr std::string_view timerUnavailableMessage = "timerが使えません";
-
 // Starts or restarts a timer and tells the operator when it cannot be set; the program then
 // runs on without that timer.
 inline bool StartTimerOrWarn(TimerService& timers, MessageSink& messages, TimerId id,
@@ -63,7 +62,7 @@ inline bool StartTimerOrWarn(TimerService& timers, MessageSink& messages, TimerI
     if (timers.setTimer(id, interval)) {
         return true;
     }
-    messages.showWarning(timerUnavailableMessage);
+    messages.showWarning(Text(TextId::timerUnavailable));
     return false;
 }
 

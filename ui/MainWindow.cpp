@@ -9,6 +9,7 @@
 #include "profile/ProfilePath.h"
 #include "profile/TextEncoding.h"
 #include "station/StationSettings.h"
+#include "text/Texts.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/HelpLauncher.h"
@@ -72,17 +73,6 @@ int mapIndexOfControl(int id) {
     }
     return -1;
 }
-
-// Shown when the configured rotctld server cannot listen; the reason goes under it.
-constexpr std::string_view networkServerFailedText = "rotctld サーバーを開始できませんでした";
-
-// Shown when a generated map cannot be drawn; the reason goes under it.
-constexpr std::string_view generatedMapFailedText =
-    "地図を生成できませんでした。地図ファイルを表示します。";
-
-// Turning to a place measures from the station.
-constexpr std::string_view noStationText =
-    "局の位置が設定されていません。「局の位置と地図」で設定してください。";
 
 // Appended to the window title while network clients are connected.
 QString NetworkClientsText(int count) {
@@ -383,7 +373,8 @@ void MainWindow::startNetworkServer() {
     rotctlServer_->close();
     const net::NetworkSettings settings = net::ReadNetworkSettings(profile_);
     if (settings.enabled && !rotctlServer_->listen(settings)) {
-        messages_.showWarningWithDetail(networkServerFailedText, rotctlServer_->errorText());
+        messages_.showWarningWithDetail(Text(TextId::networkServerFailed),
+                                        rotctlServer_->errorText());
     }
 }
 
@@ -402,7 +393,7 @@ void MainWindow::openStationDialog() {
 void MainWindow::openTurnToPlace() {
     const auto& station = stationMaps_.place();
     if (!station) {
-        messages_.showWarning(noStationText);
+        messages_.showWarning(Text(TextId::noStation));
         return;
     }
     TurnToPlaceDialog dialog(station->place, this);
@@ -414,7 +405,7 @@ void MainWindow::openTurnToPlace() {
 }
 
 void MainWindow::showGeneratedMapFailure(const QString& message) {
-    messages_.showWarningWithDetail(generatedMapFailedText, message.toStdString());
+    messages_.showWarningWithDetail(Text(TextId::generatedMapFailed), message.toStdString());
     requestRepaint(true);
 }
 

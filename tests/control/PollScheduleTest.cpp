@@ -67,7 +67,7 @@ TEST(Poll, RefusedTimerWarns) {
     rig.timers.refuse(TimerId::poll);
     rig.poll.start();
     EXPECT_EQ(rig.messages.warnings,
-              std::vector<std::string>{std::string(timerUnavailableMessage)});
+              std::vector<std::string>{std::string(Text(TextId::timerUnavailable))});
     rig.timers.advance(10s);
     EXPECT_TRUE(rig.commands.sent.empty());
 }

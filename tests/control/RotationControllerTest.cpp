@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string timerMessage{timerUnavailableMessage};
+const std::string timerMessage{Text(TextId::timerUnavailable)};
 
 AdCandidates Candidates(std::vector<double> values) {
     AdCandidates candidates;

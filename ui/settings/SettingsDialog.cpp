@@ -310,7 +310,7 @@ void SettingsDialog::OnInitDialog() {
 
     liveAdTimer_ = startTimer(liveAdPeriod);
     if (liveAdTimer_ == 0) {
-        messages_.showWarning(timerUnavailableMessage);
+        messages_.showWarning(Text(TextId::timerUnavailable));
     }
 
     // A caption edited by hand beyond the field's size is shown cut at a character boundary.

@@ -1,0 +1,56 @@
+#include "base/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace quelvo::log {
+
+namespace {
+
+std::string_view LevelName(Level level) {
+    switch (level) {
+    case Level::debug:
+        return "debug";
+    case Level::info:
+        return "info";
+    case Level::warning:
+        return "warning";
+    case Level::critical:
+        return "critical";
+    }
+    return "";
+}
+
+// Until a program installs its own: warnings and worse, one whole line at a time.
+class StandardErrorSink final : public Sink {
+public:
+    bool enabled(const Category&, Level level) const override { return level >= Level::warning; }
+    void write(const Category& category, Level level, std::string_view message) override {
+        const std::lock_guard lock(mutex_);
+        std::fprintf(stderr, "%s.%s: %.*s\n", category.name, LevelName(level).data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+
+private:
+    std::mutex mutex_;
+};
+
+StandardErrorSink standardError;
+std::atomic<Sink*> installed{&standardError};
+
+} // namespace
+
+void SetSink(Sink* sink) {
+    installed.store(sink != nullptr ? sink : &standardError);
+}
+
+bool Enabled(const Category& category, Level level) {
+    return installed.load()->enabled(category, level);
+}
+
+void Write(const Category& category, Level level, std::string_view message) {
+    installed.load()->write(category, level, message);
+}
+
+} // namespace quelvo::log
