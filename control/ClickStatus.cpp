@@ -2,6 +2,8 @@
 
 #include "control/TruncateToInt.h"
 #include "model/AngleConversion.h"
+#include "text/TextFormat.h"
+#include "text/Texts.h"
 
 namespace quelvo {
 
@@ -9,10 +11,10 @@ std::string FormatClickStatus(double bearing, const AdCandidates& candidates) {
     if (candidates.count != 1 && candidates.count != 2) {
         return {};
     }
-    std::string text = "角度:" + std::to_string(TruncateToInt(bearing)) +
-                       " AD:" + std::to_string(TruncateToInt(candidates.values[0]));
+    std::string text = FormatText(Text(TextId::clickStatus), TruncateToInt(bearing),
+                                  TruncateToInt(candidates.values[0]));
     if (candidates.count == 2) {
-        text += ",AD:" + std::to_string(TruncateToInt(candidates.values[1]));
+        text += FormatText(Text(TextId::clickStatusSecondAd), TruncateToInt(candidates.values[1]));
     }
     return text;
 }

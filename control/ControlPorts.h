@@ -19,6 +19,9 @@ enum class TimerId : int {
     stall = 8,
     // Readings and stop decisions of a precise go-to, and the watch of every stop after it.
     preciseWatch = 9,
+    // The link's reopening of a port that hung up, and the window thread's heartbeat.
+    reconnect = 10,
+    heartbeat = 11,
 };
 
 class CommandSink {

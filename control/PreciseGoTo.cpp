@@ -100,7 +100,7 @@ void PreciseGoTo::carryOut(PreciseAction action) {
         break;
     case PreciseAction::timedOut:
         controller_.OnStop();
-        showStatus_(goToTimedOutText);
+        showStatus_(Text(TextId::goToTimedOut));
         break;
     case PreciseAction::none:
     case PreciseAction::finished:

@@ -20,9 +20,6 @@ namespace quelvo {
 
 class SettingsStore;
 
-// Shown in the status box when a precise go-to is stopped for taking too long.
-inline constexpr std::string_view goToTimedOutText = "時間内に目標へ届かないため停止しました";
-
 class PreciseGoTo final : public TurnObserver {
 public:
     using ShowStatus = std::function<void(std::string_view)>;

@@ -182,7 +182,7 @@ TEST(PreciseGoToTest, TimeOutStopsAndSaysSo) {
     rig.rig.timers.advance(50ms);
     EXPECT_EQ(rig.rig.state.motionState, stopped);
     EXPECT_EQ(rig.rig.commands.sent.back().letter, 'A');
-    EXPECT_EQ(rig.status, goToTimedOutText);
+    EXPECT_EQ(rig.status, "時間内に目標へ届かないため停止しました");
 }
 
 } // namespace
