@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "ui/ProgramInfo.h"
+#include "presenter/ProgramInfo.h"
 #include "ui/common/ToQString.h"
 
 #include <QCommandLineParser>
@@ -43,8 +43,8 @@ void AddHiddenOption(QCommandLineParser& parser, const char* name, bool takesVal
 } // namespace
 
 std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& arguments) {
-    QCoreApplication::setApplicationName(ToQString(ui::programName));
-    QCoreApplication::setApplicationVersion(ToQString(ui::programVersion));
+    QCoreApplication::setApplicationName(ToQString(presenter::programName));
+    QCoreApplication::setApplicationVersion(ToQString(presenter::programVersion));
 
     QCommandLineParser parser;
     // "-platform offscreen" is one option, as the toolkit reads it.
@@ -84,8 +84,8 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
         return ExitNow{0};
     }
     if (parser.isSet(version)) {
-        QTextStream(stdout) << ToQString(ui::programName) << ' ' << ToQString(ui::programVersion)
-                            << '\n';
+        QTextStream(stdout) << ToQString(presenter::programName) << ' '
+                            << ToQString(presenter::programVersion) << '\n';
         return ExitNow{0};
     }
     if (!parser.positionalArguments().isEmpty()) {

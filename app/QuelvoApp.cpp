@@ -3,11 +3,11 @@
 #include "app/FatalSignals.h"
 #include "app/TerminationSignals.h"
 #include "link/PortTable.h"
+#include "presenter/HelpFile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
-#include "ui/HelpLauncher.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtMessageSink.h"
@@ -28,7 +28,7 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
     const auto executable = CurrentExecutablePath();
     Profile profile(ResolveProfilePath(executable));
     qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
-                  << ui::HelpFilePath(ui::HelpFolder(executable)).c_str();
+                  << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
     ui::QtMessageSink messages;
 
     std::unique_ptr<sim::SimulatedUnit> unit;

@@ -1,7 +1,9 @@
 #include "ui/AboutBox.h"
 
+#include "dialog/AboutDialog.h"
+#include "presenter/AboutText.h"
+#include "text/Texts.h"
 #include "ui/DialogTemplate.h"
-#include "ui/ProgramInfo.h"
 #include "ui/common/ToQString.h"
 
 #include <QLabel>
@@ -11,28 +13,26 @@ namespace quelvo::ui {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("100"));
-    setWindowTitle(QString::fromUtf8(aboutCaption));
+    setWindowTitle(ToQString(Text(dialog::aboutDialog.title)));
     setFont(DialogFont());
-    setFixedSize(TemplatePixels(aboutDialogSize).size());
+    setFixedSize(TemplatePixels(dialog::aboutDialog.size).size());
 
-    for (const auto& control : aboutDialogControls) {
+    for (const auto& control : dialog::aboutDialog.controls) {
         const QRect geometry = TemplatePixels(control.rect);
         QWidget* widget = nullptr;
         switch (control.kind) {
-        case ControlKind::icon: {
+        case dialog::ControlKind::icon: {
             auto* icon = new QLabel(this);
             icon->setPixmap(windowIcon().pixmap(geometry.size()));
             widget = icon;
             break;
         }
-        case ControlKind::label:
-            widget = new QLabel(ToQString(programName) + QStringLiteral(" Version ") +
-                                    ToQString(programVersion),
-                                this);
+        case dialog::ControlKind::leftText:
+            widget = new QLabel(ToQString(presenter::AboutVersionText()), this);
             break;
         default: {
-            auto* ok = new QPushButton(ToQString(control.caption), this);
-            ok->setDefault(true);
+            auto* ok = new QPushButton(ToQString(Text(control.caption)), this);
+            ok->setDefault(control.kind == dialog::ControlKind::defaultButton);
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
             widget = ok;
             break;
@@ -42,9 +42,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
         if (control.id > 0) {
             widget->setObjectName(QString::number(control.id));
         }
-        const auto name = control.caption.empty() ? control.roleName : control.caption;
-        if (!name.empty()) {
-            widget->setAccessibleName(ToQString(name));
+        const TextId name =
+            control.caption != TextId::none ? control.caption : control.accessibleName;
+        if (name != TextId::none) {
+            widget->setAccessibleName(ToQString(Text(name)));
         }
     }
 }

@@ -1,14 +1,10 @@
 #pragma once
-// The About box (dialog 100 "バージョン情報 Quelvo"): the icon, the program's name and version,
-// and OK.
+// The About box (dialog 100), built from its template: the icon, the program's name and
+// version, and OK.
 
 #include <QDialog>
 
 namespace quelvo::ui {
-
-inline constexpr const char* aboutCaption = "バージョン情報 Quelvo";
-// The main window's menu item that opens it.
-inline constexpr const char* aboutMenuText = "バージョン情報 Quelvo(&A)...";
 
 class AboutBox final : public QDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "ui/DialogTemplate.h"
 
+#include "dialog/MainDialog.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
 
@@ -19,7 +20,7 @@ constexpr int lineEditTextMargins = 4;
 
 } // namespace
 
-QRect TemplatePixels(const TemplateRect& rect) {
+QRect TemplatePixels(const dialog::Rect& rect) {
     return DialogRect(rect.left, rect.top, rect.width, rect.height);
 }
 
@@ -30,8 +31,8 @@ QFont DialogFont() {
                       QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
                       QStringLiteral("VL Gothic"), QStringLiteral("Noto Sans")});
     font.setStyleHint(QFont::SansSerif);
-    const auto direction =
-        std::ranges::find(mainDialogControls, controlId::direction, &ControlTemplate::id);
+    const auto direction = std::ranges::find(dialog::mainDialogControls, dialog::mainId::direction,
+                                             &dialog::Control::id);
     const int room = TemplatePixels(direction->rect).width() - lineEditTextMargins;
     const QString longest = ToQString(longestDirectionText);
     for (int pixels = templateFontPixels; pixels >= smallestFontPixels; --pixels) {

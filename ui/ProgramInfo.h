@@ -1,13 +1,8 @@
 #pragma once
-// The program's name and version, as the window title and the About box show them.
-
-#include <string_view>
+// The program's icon as the Qt shell shows it; its name and version are the presenter's.
 
 namespace quelvo::ui {
 
-inline constexpr std::string_view programName = "Quelvo";
-// From the project's version in CMake.
-inline constexpr std::string_view programVersion = QUELVO_VERSION;
 // The window icon (icon 128), from the resources linked into the program.
 inline constexpr const char* iconResource = ":/icons/quelvo.png";
 

@@ -1,6 +1,7 @@
 // The main window with its rotctld server: a client's "P" does what a click does, the window
 // shows a connected client, and the context menu opens the network settings.
 
+#include "presenter/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
@@ -10,7 +11,6 @@
 #include "ui/MainWindow.h"
 #include "ui/NetworkSettingsDialog.h"
 #include "ui/QtMessageSink.h"
-#include "ui/map/MapGeometry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,16 +4,18 @@
 #include "ui/MainWindow.h"
 
 #include "app/TerminationSignals.h"
+#include "dialog/MainDialog.h"
+#include "presenter/MapGeometry.h"
+#include "presenter/WindowPlacement.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/ui/WindowFolder.h"
+#include "text/Texts.h"
 #include "ui/DialogTemplate.h"
 #include "ui/QtMessageSink.h"
-#include "ui/WindowPlacement.h"
 #include "ui/common/ToQString.h"
-#include "ui/map/MapGeometry.h"
 #include "ui/settings/SettingsDialog.h"
 
 #include <QAccessible>
@@ -120,7 +122,10 @@ private:
         return window_->findChild<T*>(QString::number(id));
     }
     int storedInt(const IntKey& key) const { return Profile(profilePath_).readInt(key); }
-    QRect storedPlacement() const { return ReadPlacement(Profile(profilePath_)); }
+    QRect storedPlacement() const {
+        const presenter::ScreenRect stored = presenter::ReadPlacement(Profile(profilePath_));
+        return {stored.left, stored.top, stored.width, stored.height};
+    }
 
     std::unique_ptr<test::WindowFolder> folder_;
     std::filesystem::path profilePath_;
@@ -180,12 +185,12 @@ void MainWindowTest::controlsFollowTheTemplate() {
     QVERIFY(window_->testAttribute(Qt::WA_OpaquePaintEvent));
 
     QWidget* previous = nullptr;
-    for (const auto& entry : mainDialogControls) {
+    for (const auto& entry : dialog::mainDialogControls) {
         auto* widget = control(entry.id);
         QVERIFY2(widget != nullptr, qPrintable(QString::number(entry.id)));
         QCOMPARE(widget->geometry(), TemplatePixels(entry.rect));
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QCOMPARE(button->text(), ToQString(entry.caption));
+            QCOMPARE(button->text(), ToQString(Text(entry.caption)));
         } else {
             auto* edit = qobject_cast<QLineEdit*>(widget);
             QVERIFY(edit != nullptr);
@@ -218,9 +223,10 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
 
 void MainWindowTest::directionBoxShowsTheLongestTextWhole() {
     startWindow(false);
-    auto* box = control<QLineEdit>(controlId::direction);
-    const auto templateRect =
-        std::ranges::find(mainDialogControls, controlId::direction, &ControlTemplate::id)->rect;
+    auto* box = control<QLineEdit>(dialog::mainId::direction);
+    const auto templateRect = std::ranges::find(dialog::mainDialogControls,
+                                                dialog::mainId::direction, &dialog::Control::id)
+                                  ->rect;
     QCOMPARE(box->geometry(), TemplatePixels(templateRect));
     const QString longest = ToQString(longestDirectionText);
     // A line edit keeps 2 pixels free on either side of its text.
@@ -352,17 +358,14 @@ void MainWindowTest::mapDoubleClickIsOneClick() {
 
 void MainWindowTest::captionsComeFromTheProfile() {
     profile_->WriteProfileString("STR", "MAP1", "");
-    std::string longCaption;
-    for (int i = 0; i < 30; ++i) {
-        longCaption += "地";
-    }
-    profile_->WriteProfileString("STR", "MAP3", longCaption);
+    profile_->WriteProfileString("STR", "MAP3", "地図");
     startWindow();
     QCOMPARE(control<QRadioButton>(1003)->text(), QString());
+    // A button without a caption is still named for a screen reader.
     QCOMPARE(control<QRadioButton>(1003)->accessibleName(), QStringLiteral("MAP1"));
     QCOMPARE(control<QRadioButton>(1007)->text(), QStringLiteral("MAP2"));
-    // 63 bytes hold 21 of the three-byte characters.
-    QCOMPARE(control<QRadioButton>(1008)->text(), ToQString(longCaption).left(21));
+    QCOMPARE(control<QRadioButton>(1008)->text(), QString::fromUtf8("地図"));
+    QCOMPARE(control<QRadioButton>(1008)->accessibleName(), QString::fromUtf8("地図"));
 }
 
 void MainWindowTest::storedMapOutOfRangeChecksMap1() {

@@ -3,13 +3,13 @@
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
 #include "geo/StationProjection.h"
+#include "presenter/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/ui/WindowFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
-#include "ui/map/MapGeometry.h"
 #include "ui/station/StationDialog.h"
 #include "ui/station/TurnToPlaceDialog.h"
 

@@ -1,18 +1,16 @@
-// The main window's parts without the window: placement, title, help, timers, the reader
-// bridge and the About box.
+// The main window's Qt parts without the window: the template in pixels, timers, the reader
+// bridge, the About box and the profile's write warning.
 
+#include "dialog/MainDialog.h"
 #include "link/ReaderEventsBridge.h"
+#include "presenter/ProgramInfo.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
-#include "ui/HelpLauncher.h"
 #include "ui/ProfileWriteWarning.h"
-#include "ui/ProgramInfo.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
-#include "ui/WindowPlacement.h"
-#include "ui/WindowTitle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,11 +30,6 @@ using namespace quelvo::ui;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct RecordingMessages final : MessageSink {
-    std::vector<std::string> texts;
-    void showWarning(std::string_view text) override { texts.emplace_back(text); }
-};
 
 struct ToldWarning {
     std::string text;
@@ -63,18 +56,6 @@ class WindowPartsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void placementIsCheckedKeyByKey_data();
-    void placementIsCheckedKeyByKey();
-    void placementIsWrittenAsEdges();
-    void placementHoldsTheFrame_data();
-    void placementHoldsTheFrame();
-    void placementSmallerThanItsFrameKeepsAPixel();
-    void titleShowsPortDeviceAndState_data();
-    void titleShowsPortDeviceAndState();
-    void helpPrefersCompiledHelpThenManual_data();
-    void helpPrefersCompiledHelpThenManual();
-    void helpOfAnInstalledProgramIsInItsDataFolder_data();
-    void helpOfAnInstalledProgramIsInItsDataFolder();
     void controlsSitAtTheirTemplatePixels_data();
     void controlsSitAtTheirTemplatePixels();
     void controlsEndAboveTheMap();
@@ -85,154 +66,6 @@ private slots:
     void aboutBoxShowsNameAndVersion();
     void failedProfileWritesAreToldOnceAndLoggedEach();
 };
-
-void WindowPartsTest::placementIsCheckedKeyByKey_data() {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QRect>("expected");
-    QTest::newRow("none stored") << "" << QRect(0, 0, 640, 480);
-    QTest::newRow("in range") << "mainleft=10\nmaintop=20\nmainright=810\nmainbottom=620"
-                              << QRect(10, 20, 800, 600);
-    QTest::newRow("right 5000") << "mainleft=10\nmainright=5000" << QRect(10, 0, 630, 480);
-    QTest::newRow("left -20") << "mainleft=-20\nmainright=300" << QRect(0, 0, 300, 480);
-    QTest::newRow("3999 and 4000") << "maintop=3999\nmainbottom=4000" << QRect(0, 3999, 640, 480);
-    QTest::newRow("right left of left") << "mainleft=700\nmainright=600" << QRect(700, 0, 640, 480);
-    QTest::newRow("bottom above top") << "maintop=300\nmainbottom=300" << QRect(0, 300, 640, 480);
-}
-
-void WindowPartsTest::placementIsCheckedKeyByKey() {
-    QFETCH(QString, stored);
-    QFETCH(QRect, expected);
-    QTemporaryDir dir;
-    const std::filesystem::path file = dir.filePath(QStringLiteral("q.ini")).toStdString();
-    std::ofstream(file) << "[Settings]\n" << stored.toStdString() << "\n";
-    QCOMPARE(ReadPlacement(Profile(file)), expected);
-}
-
-void WindowPartsTest::placementIsWrittenAsEdges() {
-    QTemporaryDir dir;
-    Profile profile(dir.filePath(QStringLiteral("q.ini")).toStdString());
-    WritePlacement(profile, QRect(120, 60, 500, 400));
-    QCOMPARE(profile.readInt(keys::mainLeft), 120);
-    QCOMPARE(profile.readInt(keys::mainTop), 60);
-    QCOMPARE(profile.readInt(keys::mainRight), 620);
-    QCOMPARE(profile.readInt(keys::mainBottom), 460);
-    QCOMPARE(ReadPlacement(profile), QRect(120, 60, 500, 400));
-}
-
-void WindowPartsTest::placementHoldsTheFrame_data() {
-    QTest::addColumn<QRect>("outer");
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QRect>("client");
-    // The first start's default: the title bar at the screen's top edge, the client below it.
-    QTest::newRow("first start, title bar 30")
-        << QRect(0, 0, 640, 480) << QMargins(4, 30, 4, 4) << QRect(4, 30, 632, 446);
-    QTest::newRow("frame of a Windows machine")
-        << QRect(100, 50, 640, 480) << QMargins(8, 31, 8, 8) << QRect(108, 81, 624, 441);
-    QTest::newRow("no frame") << QRect(100, 50, 640, 480) << QMargins() << QRect(100, 50, 640, 480);
-    QTest::newRow("uneven frame") << QRect(10, 20, 300, 200) << QMargins(1, 2, 3, 4)
-                                  << QRect(11, 22, 296, 194);
-}
-
-void WindowPartsTest::placementHoldsTheFrame() {
-    QFETCH(QRect, outer);
-    QFETCH(QMargins, frame);
-    QFETCH(QRect, client);
-    QCOMPARE(ClientGeometry(outer, frame), client);
-    QCOMPARE(OuterGeometry(client, frame), outer);
-}
-
-void WindowPartsTest::titleShowsPortDeviceAndState_data() {
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("open") << "/dev/pts/3" << int(LinkState::open)
-                          << "Quelvo - COM2 (/dev/pts/3) open";
-    QTest::newRow("closed") << "/dev/ttyUSB0" << int(LinkState::closed)
-                            << "Quelvo - COM2 (/dev/ttyUSB0) closed";
-    QTest::newRow("hung up") << "/dev/pts/3" << int(LinkState::disconnected)
-                             << "Quelvo - COM2 (/dev/pts/3) reconnecting";
-    QTest::newRow("no device") << "" << int(LinkState::closed) << "Quelvo - COM2 closed";
-}
-
-void WindowPartsTest::placementSmallerThanItsFrameKeepsAPixel() {
-    QCOMPARE(ClientGeometry(QRect(5, 5, 10, 20), QMargins(8, 31, 8, 8)), QRect(13, 36, 1, 1));
-}
-
-void WindowPartsTest::titleShowsPortDeviceAndState() {
-    QFETCH(QString, device);
-    QFETCH(int, state);
-    QFETCH(QString, expected);
-    std::optional<std::filesystem::path> path;
-    if (!device.isEmpty()) {
-        path = device.toStdString();
-    }
-    QCOMPARE(WindowTitle("COM2", path, static_cast<LinkState>(state)), expected);
-}
-
-void WindowPartsTest::helpPrefersCompiledHelpThenManual_data() {
-    QTest::addColumn<bool>("compiled");
-    QTest::addColumn<bool>("manual");
-    QTest::addColumn<bool>("viewerTakesIt");
-    QTest::addColumn<QString>("opened");
-    QTest::addColumn<bool>("message");
-    QTest::newRow("both") << true << true << true << "Quelvo.chm" << false;
-    QTest::newRow("manual only") << false << true << true << "quelvo-help.html" << false;
-    QTest::newRow("neither") << false << false << true << "" << true;
-    QTest::newRow("no viewer") << false << true << false << "quelvo-help.html" << true;
-}
-
-void WindowPartsTest::helpPrefersCompiledHelpThenManual() {
-    QFETCH(bool, compiled);
-    QFETCH(bool, manual);
-    QFETCH(bool, viewerTakesIt);
-    QFETCH(QString, opened);
-    QFETCH(bool, message);
-    QTemporaryDir dir;
-    const std::filesystem::path folder = dir.path().toStdString();
-    if (compiled) {
-        touch(folder / compiledHelpFileName);
-    }
-    if (manual) {
-        touch(folder / htmlHelpFileName);
-    }
-    RecordingMessages messages;
-    QString openedName;
-    OpenHelp(folder, messages, [&](const QUrl& url) {
-        openedName = QFileInfo(url.toLocalFile()).fileName();
-        return viewerTakesIt;
-    });
-    QCOMPARE(openedName, opened);
-    QCOMPARE(messages.texts.size(), message ? 1U : 0U);
-    if (message) {
-        QCOMPARE(messages.texts.front(), std::string(helpFailedMessage));
-    }
-}
-
-void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder_data() {
-    QTest::addColumn<bool>("besideExecutable");
-    QTest::addColumn<bool>("installedData");
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("build folder") << true << false << "bin";
-    QTest::newRow("installed") << false << true << "share/quelvo";
-    QTest::newRow("help beside an installed program wins") << true << true << "bin";
-    QTest::newRow("neither: fails beside the program") << false << false << "bin";
-}
-
-void WindowPartsTest::helpOfAnInstalledProgramIsInItsDataFolder() {
-    QFETCH(bool, besideExecutable);
-    QFETCH(bool, installedData);
-    QFETCH(QString, folder);
-    QTemporaryDir dir;
-    const std::filesystem::path prefix = dir.path().toStdString();
-    std::filesystem::create_directories(prefix / "bin");
-    if (besideExecutable) {
-        touch(prefix / "bin" / htmlHelpFileName);
-    }
-    if (installedData) {
-        std::filesystem::create_directories(prefix / "share" / "quelvo");
-    }
-    QCOMPARE(HelpFolder(prefix / "bin" / "quelvo"), prefix / folder.toStdString());
-}
 
 void WindowPartsTest::controlsSitAtTheirTemplatePixels_data() {
     QTest::addColumn<int>("id");
@@ -248,14 +81,13 @@ void WindowPartsTest::controlsSitAtTheirTemplatePixels_data() {
 void WindowPartsTest::controlsSitAtTheirTemplatePixels() {
     QFETCH(int, id);
     QFETCH(QRect, pixels);
-    const auto found = std::find_if(mainDialogControls.begin(), mainDialogControls.end(),
-                                    [id](const ControlTemplate& c) { return c.id == id; });
-    QVERIFY(found != mainDialogControls.end());
+    const auto found = std::ranges::find(dialog::mainDialogControls, id, &dialog::Control::id);
+    QVERIFY(found != dialog::mainDialogControls.end());
     QCOMPARE(TemplatePixels(found->rect), pixels);
 }
 
 void WindowPartsTest::controlsEndAboveTheMap() {
-    for (const auto& control : mainDialogControls) {
+    for (const auto& control : dialog::mainDialogControls) {
         QVERIFY2(TemplatePixels(control.rect).bottom() < 78,
                  qPrintable(QString::number(control.id)));
     }
@@ -350,7 +182,7 @@ void WindowPartsTest::aboutBoxShowsNameAndVersion() {
         texts << label->text();
     }
     QVERIFY2(texts.join(' ').contains(QStringLiteral("Quelvo Version ") +
-                                      QString::fromUtf8(programVersion)),
+                                      QString::fromUtf8(presenter::programVersion)),
              qPrintable(texts.join('|')));
     auto* ok = about.findChild<QPushButton*>(QStringLiteral("1"));
     QVERIFY(ok != nullptr);

@@ -1,14 +1,10 @@
 #include "ui/map/MapPainter.h"
 
-#include "profile/ProfileKeys.h"
 #include "ui/common/ColorRef.h"
-#include "ui/map/MapGeometry.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPen>
-#include <algorithm>
-#include <cstddef>
 
 namespace quelvo {
 
@@ -20,63 +16,46 @@ QPoint toQPoint(PixelPoint point) {
 
 } // namespace
 
-std::size_t mapSlot(int mapIndex) {
-    return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
+const QImage* MapPainter::picture(const std::string& fileName) {
+    return picture_.load(std::filesystem::path(fileName));
 }
 
-QString mapFileName(int mapIndex) {
-    return QStringLiteral("map%1.jpg").arg(mapSlot(mapIndex) + 1);
-}
-
-std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapIndex,
-                                       int currentBearing, const SettingsReader& settings,
-                                       bool eraseBackground, const QBrush& background,
-                                       const QImage* generated) {
-    if (eraseBackground) {
+void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint& plan,
+                      const QBrush& background, const QImage* generated) {
+    if (plan.erase) {
         painter.fillRect(QRect(QPoint(0, 0), client), background);
     }
-    const QImage* picture =
-        generated != nullptr ? generated : picture_.load(mapFileName(mapIndex).toStdU16String());
-    if (picture == nullptr) {
-        return std::nullopt;
+    if (!plan.pictureAt) {
+        return;
     }
-    const std::optional<MapFit> fit = fitMap(PixelSize{client.width(), client.height()},
-                                             PixelSize{picture->width(), picture->height()});
-    if (!fit) {
-        return QSize(0, 0);
-    }
-    const QSize drawn(fit->drawn.width, fit->drawn.height);
+    const QPoint at = toQPoint(*plan.pictureAt);
+    const QSize drawn(plan.pictureSize.width, plan.pictureSize.height);
     if (generated == nullptr) {
-        painter.drawImage(QPoint(mapLeft, mapTop), picture_.scaled(drawn.width(), drawn.height()));
+        painter.drawImage(at, picture_.scaled(drawn.width(), drawn.height()));
     } else if (generated->size() == drawn) {
-        painter.drawImage(QPoint(mapLeft, mapTop), *generated);
+        painter.drawImage(at, *generated);
     } else {
         // A map of an earlier size, until the one of this size has been drawn.
-        painter.drawImage(QRect(QPoint(mapLeft, mapTop), drawn), *generated);
+        painter.drawImage(QRect(at, drawn), *generated);
     }
-
-    const int colorref = settings.readInt(keys::needleColor[mapSlot(mapIndex)]);
-    // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
-    const int width = std::max(1, settings.readInt(keys::needleWidth));
-    const QColor color = ColorFromColorRef(colorref);
-    const PixelPoint start = mapCentre(fit->drawn);
-    const PixelPoint end = needleEnd(*fit, currentBearing);
+    if (!plan.needle) {
+        return;
+    }
+    const presenter::NeedlePaint& needle = *plan.needle;
+    const QColor color = ColorFromColorRef(needle.colorRef);
     // No antialiasing, so every pixel lands where the arithmetic says.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (width == 1) {
-        // A one-pixel line leaves out its last pixel, whichever way it runs.
+    if (needle.width == 1) {
         painter.setPen(QPen(color, 1));
-        for (const PixelPoint pixel : onePixelLine(start, end)) {
+        for (const PixelPoint pixel : onePixelLine(needle.start, needle.end)) {
             painter.drawPoint(toQPoint(pixel));
         }
     } else {
-        // A wide solid pen has round ends, reaching half the width past both end points.
-        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(toQPoint(start), toQPoint(end));
+        painter.setPen(QPen(color, needle.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(toQPoint(needle.start), toQPoint(needle.end));
     }
     painter.restore();
-    return QSize(fit->drawn.width, fit->drawn.height);
 }
 
 } // namespace quelvo

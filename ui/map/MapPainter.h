@@ -1,47 +1,30 @@
 #pragma once
-// Paints the map view of the main window: the selected map picture fitted below the controls
-// and the needle toward the current bearing. The window calls it from its paint event.
+// Draws the main window's map view as its presenter planned it: the background when told, the
+// map picture scaled into its rectangle, and the needle. The window calls it from its paint
+// event; the map files' pictures are kept here.
 
-#include "profile/Settings.h"
+#include "presenter/MapPaint.h"
 #include "ui/map/MapPicture.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QSize>
-#include <QString>
-#include <cstddef>
-#include <optional>
+#include <string>
 
 namespace quelvo {
 
-// The map selector entry (0..2) that shows for mapIndex: 1 and 2 as they are, every other
-// value as 0.
-std::size_t mapSlot(int mapIndex);
-
-// "map1.jpg" for mapIndex 0 and every value other than 1 and 2, "map2.jpg", "map3.jpg",
-// relative to the working directory.
-QString mapFileName(int mapIndex);
-
 class MapPainter {
 public:
-    // Paints into a client area of the given size. With eraseBackground the whole client
-    // area is first filled with background (the window's own erase); without it the picture
-    // is drawn over what is there, so the window must not erase either
-    // (Qt::WA_OpaquePaintEvent).
-    //
-    // Returns the drawn picture size, to keep as drawnMapWidth/drawnMapHeight and then to
-    // clear eraseBackground; 0 x 0 when the client area is too small for a map (no wider
-    // than 30 or no higher than 93). Returns nothing when the map file is missing or is not a
-    // picture: then nothing but the erase is drawn and the caller keeps its sizes and flag.
-    //
-    // The needle colour (keys::needleColor) and width (keys::needleWidth) are read from
-    // settings at every call.
-    //
-    // generated, when given, is shown instead of the map file, fitted as a picture of its
-    // size; drawn as it is when it already has the drawn size.
-    std::optional<QSize> paint(QPainter& painter, QSize client, int mapIndex, int currentBearing,
-                               const SettingsReader& settings, bool eraseBackground,
-                               const QBrush& background, const QImage* generated = nullptr);
+    // The picture of a map file at its natural size; nothing when the file is missing or is
+    // not a picture.
+    const QImage* picture(const std::string& fileName);
+
+    // Paints plan into a client area of the given size. Without plan.erase the picture is
+    // drawn over what is there, so the window must not erase either
+    // (Qt::WA_OpaquePaintEvent). generated, when given, is drawn instead of the map file's
+    // picture: as it is when it already has the drawn size, else stretched.
+    void draw(QPainter& painter, QSize client, const presenter::MapPaint& plan,
+              const QBrush& background, const QImage* generated = nullptr);
 
 private:
     MapPicture picture_;

@@ -2,9 +2,9 @@
 
 #include "geo/Locator.h"
 #include "geo/StationMap.h"
+#include "presenter/MapPaint.h"
 #include "station/PathText.h"
 #include "ui/common/ToQString.h"
-#include "ui/map/MapGeometry.h"
 #include "ui/map/MapPainter.h"
 
 #include <QPoint>
@@ -56,7 +56,7 @@ const QImage* StationMaps::mapToShow(int mapIndex, QSize client) {
     shownFrame_.reset();
     const MapBox box = mapBox({client.width(), client.height()});
     const int side = std::min(box.width, box.height);
-    const int slot = static_cast<int>(mapSlot(mapIndex));
+    const int slot = static_cast<int>(presenter::mapSlot(mapIndex));
     const std::optional<MapRequest> request = requestFor(slot, side);
     if (!request) {
         return nullptr;

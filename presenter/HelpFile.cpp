@@ -1,12 +1,10 @@
-#include "ui/HelpLauncher.h"
+#include "presenter/HelpFile.h"
 
 #include "profile/ProfilePath.h"
-#include "ui/UiLog.h"
 
-#include <QDesktopServices>
 #include <system_error>
 
-namespace quelvo::ui {
+namespace quelvo::presenter {
 
 std::filesystem::path HelpFilePath(const std::filesystem::path& folder) {
     const auto compiled = folder / compiledHelpFileName;
@@ -26,19 +24,4 @@ std::filesystem::path HelpFolder(const std::filesystem::path& executable) {
     return besideExecutable || installed.empty() ? folder : installed;
 }
 
-bool OpenWithDesktop(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}
-
-void OpenHelp(const std::filesystem::path& folder, MessageSink& messages, const UrlOpener& open) {
-    const auto file = HelpFilePath(folder);
-    std::error_code error;
-    const bool opened = std::filesystem::exists(file, error) &&
-                        open(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    qCDebug(uiLog) << "help" << file.c_str() << (opened ? "opened" : "not opened");
-    if (!opened) {
-        messages.showWarning(helpFailedMessage);
-    }
-}
-
-} // namespace quelvo::ui
+} // namespace quelvo::presenter

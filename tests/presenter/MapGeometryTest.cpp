@@ -1,4 +1,4 @@
-#include "ui/map/MapGeometry.h"
+#include "presenter/MapGeometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -7,24 +7,38 @@
 
 #include "profile/Settings.h"
 
-#include <QMargins>
-#include <QRect>
+namespace quelvo::presenter {
 
-namespace quelvo::ui {
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// How far the frame reaches past the client area on each side.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
 
 // The stored rectangle, each value below 0 or of keys::placementLimit or more replaced by its
 // own default. A rectangle whose right edge is not right of its left edge takes the default
 // width, and likewise for the height, since a window cannot have a negative size.
-QRect ReadPlacement(const SettingsReader& settings);
+ScreenRect ReadPlacement(const SettingsReader& settings);
 
 // Writes left, top, right and bottom, in that order.
-void WritePlacement(SettingsWriter& settings, const QRect& outer);
+void WritePlacement(SettingsWriter& settings, const ScreenRect& outer);
 
 // The client area inside an outer rectangle with the given frame; at least one pixel wide
 // and high, however small the outer rectangle.
-QRect ClientGeometry(const QRect& outer, const QMargins& frame);
+ScreenRect ClientGeometry(const ScreenRect& outer, const FrameMargins& frame);
 
 // The outer rectangle around a client area with the given frame.
-QRect OuterGeometry(const QRect& client, const QMargins& frame);
+ScreenRect OuterGeometry(const ScreenRect& client, const FrameMargins& frame);
 
-} // namespace quelvo::ui
+} // namespace quelvo::presenter

@@ -1,0 +1,15 @@
+#include "presenter/AboutText.h"
+
+#include "presenter/ProgramInfo.h"
+#include "text/TextFormat.h"
+#include "text/Texts.h"
+
+namespace quelvo::presenter {
+
+std::string AboutVersionText() {
+    const std::string name(programName);
+    const std::string version(programVersion);
+    return FormatText(Text(TextId::aboutVersion), name.c_str(), version.c_str());
+}
+
+} // namespace quelvo::presenter

@@ -1,0 +1,36 @@
+#pragma once
+// The other windows the main window opens, as its shell makes them. The presenter decides
+// what opens when and what a window's answer changes.
+
+#include "control/LearnedMotion.h"
+#include "net/NetworkSettings.h"
+#include "station/StationSettings.h"
+
+#include <optional>
+
+namespace quelvo::presenter {
+
+// The other windows the main window opens.
+class MainWindowDialogs {
+public:
+    virtual ~MainWindowDialogs() = default;
+
+    // The settings dialog, which calls back the presenter's settings hooks.
+    virtual void openSettings() = 0;
+    virtual void openAbout() = 0;
+    virtual void showCalibrationPlot() = 0;
+    // The generated maps of a station, from the start and after the station dialog.
+    virtual void useStation(const station::StationSettings& station) = 0;
+    // True when the station's place is known (turn to place needs it).
+    virtual bool stationKnown() const = 0;
+
+    // Dialogs that hand back a value; nothing when cancelled.
+    virtual std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings& current) = 0;
+    virtual std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) = 0;
+    virtual std::optional<station::StationSettings> chooseStation() = 0;
+    // The bearing to turn to, from the station's place toward a place the operator names.
+    virtual std::optional<double> chooseBearingToPlace() = 0;
+};
+
+} // namespace quelvo::presenter

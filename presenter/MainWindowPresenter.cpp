@@ -1,0 +1,370 @@
+#include "presenter/MainWindowPresenter.h"
+
+#include "control/LearnedMotion.h"
+#include "control/TurnToBearing.h"
+#include "dialog/MainDialog.h"
+#include "link/PortTable.h"
+#include "model/EquationProfile.h"
+#include "presenter/HelpFile.h"
+#include "presenter/ProgramInfo.h"
+#include "presenter/WindowTitle.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/TextEncoding.h"
+#include "text/Texts.h"
+
+#include <array>
+#include <string_view>
+
+namespace quelvo::presenter {
+
+namespace {
+
+// Every timer the window runs; all end with it.
+constexpr std::array allTimers{
+    TimerId::poll,        TimerId::versionRequest, TimerId::infoRequest, TimerId::nudge,
+    TimerId::risingWatch, TimerId::fallingWatch,   TimerId::stall,       TimerId::preciseWatch,
+    TimerId::reconnect,   TimerId::heartbeat,
+};
+
+// A reply line is kept with its line ending; the box shows it without.
+std::string_view lineForBox(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+} // namespace
+
+MainWindowPresenter::MainWindowPresenter(Ports ports)
+    : profile_(ports.profile), view_(ports.view), shell_(ports.shell), dialogs_(ports.dialogs),
+      messages_(ports.messages), timers_(ports.timers), executable_(std::move(ports.executable)),
+      readerEvents_(
+          ports.dispatcher,
+          {
+              [this](const std::string& text) { view_.setText(dialog::mainId::direction, text); },
+              [this](const std::string& text) {
+                  vLineText_ = text;
+                  view_.setText(dialog::mainId::vLine, lineForBox(text));
+              },
+              [this](const std::string& text) {
+                  rLineText_ = text;
+                  view_.setText(dialog::mainId::rLine, lineForBox(text));
+              },
+              [this](LinkState) { showLinkState(); },
+          }),
+      link_(profile_, state_, readerEvents_, messages_),
+      controller_(state_, link_, timers_, profile_, messages_),
+      poll_(state_, link_, timers_, profile_, messages_, *this),
+      preciseGoTo_(state_, link_, timers_, profile_, messages_, controller_,
+                   [this](std::string_view text) { showStatus(text); }),
+      rotator_(controller_, state_, link_, profile_,
+               std::string(programName) + " " + std::string(programVersion),
+               [this](const std::string& text) { showStatus(text); }) {}
+
+MainWindowPresenter::~MainWindowPresenter() {
+    shutdown();
+}
+
+void MainWindowPresenter::setDeviceOverride(const std::string& portName,
+                                            const std::filesystem::path& device) {
+    deviceOverride_.emplace(portName, device);
+    link_.setDeviceOverride(portName, device);
+}
+
+void MainWindowPresenter::start() {
+    // Creation.
+    shell_.place(ReadPlacement(profile_));
+    state_.motionState = stopped;
+
+    // Initialisation.
+    dialogs_.useStation(station::ReadStationSettings(profile_));
+    setMapSelector(state_.mapIndex);
+    shell_.showWindow();
+    running_ = true;
+    poll_.start();
+    vLineText_.clear();
+    rLineText_.clear();
+    state_.mapIndex = profile_.readInt(keys::mapIndex);
+    state_.comPortNumber = profile_.readInt(keys::comPort);
+    link_.OpenConfiguredPort(state_.comPortNumber);
+    if (!running_) {
+        // Closed while the failure message waited for the operator.
+        return;
+    }
+    showLinkState();
+    if (link_.portIsOpen()) {
+        controller_.OnStop();
+    }
+    timers_.setTimer(TimerId::reconnect, SerialLink::reconnectInterval);
+    timers_.setTimer(TimerId::heartbeat, WindowWatchdog::heartbeatInterval);
+    LoadCompensationEquation(state_.equation, profile_);
+    state_.currentBearing = 0;
+    state_.drawnBearing = 0;
+    eraseBackground_ = true;
+    setMapSelector(static_cast<int>(mapSlot(state_.mapIndex)));
+    poll_.startRequests();
+    applyMapCaptions();
+    startNetworkServer();
+    view_.focus(dialog::mainDialogControls.front().id);
+}
+
+void MainWindowPresenter::shutdown() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    controller_.OnStop();
+    if (const auto outer = shell_.restoredPlacement()) {
+        WritePlacement(profile_, *outer);
+    }
+    for (const TimerId id : allTimers) {
+        timers_.killTimer(id);
+    }
+    if (server_ != nullptr) {
+        server_->close();
+    }
+    link_.close();
+}
+
+void MainWindowPresenter::onButton(int id) {
+    switch (id) {
+    case dialog::mainId::left:
+        controller_.OnLeft();
+        break;
+    case dialog::mainId::stop:
+        controller_.OnStop();
+        break;
+    case dialog::mainId::right:
+        controller_.OnRight();
+        break;
+    case dialog::mainId::settings:
+        dialogs_.openSettings();
+        break;
+    case dialog::mainId::nudgeLeft:
+        controller_.OnNudgeLeft();
+        break;
+    case dialog::mainId::nudgeRight:
+        controller_.OnNudgeRight();
+        break;
+    case dialog::mainId::help:
+        openHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainWindowPresenter::onKey(Key key) {
+    if (key == Key::escape) {
+        controller_.OnStop();
+    }
+    return true;
+}
+
+void MainWindowPresenter::onTimer(TimerId id) {
+    switch (id) {
+    case TimerId::reconnect:
+        link_.onReconnectTimer();
+        return;
+    case TimerId::heartbeat:
+        link_.windowAnswered();
+        return;
+    default:
+        break;
+    }
+    if (!poll_.OnTimer(id) && !controller_.OnTimer(id)) {
+        preciseGoTo_.OnTimer(id);
+    }
+}
+
+std::string MainWindowPresenter::onClick(PixelPoint point) {
+    const auto bearing = clickBearing(point, {state_.drawnMapWidth, state_.drawnMapHeight});
+    if (!bearing) {
+        return {};
+    }
+    std::string status = TurnToBearing(*bearing, controller_, state_, profile_);
+    showStatus(status);
+    return status;
+}
+
+void MainWindowPresenter::onMapSelected(int index) {
+    state_.mapIndex = index;
+    requestRepaint(true);
+    profile_.writeInt(keys::mapIndex, index);
+}
+
+void MainWindowPresenter::onMenu(MenuId id) {
+    switch (id) {
+    case MenuId::about:
+        dialogs_.openAbout();
+        break;
+    case MenuId::networkSettings:
+        editNetworkSettings();
+        break;
+    case MenuId::calibrationPlot:
+        dialogs_.showCalibrationPlot();
+        break;
+    case MenuId::station:
+        editStation();
+        break;
+    case MenuId::turnToPlace:
+        turnToPlace();
+        break;
+    case MenuId::preciseGoTo:
+        editPrecise();
+        break;
+    }
+}
+
+void MainWindowPresenter::onResize() {
+    requestRepaint(true);
+}
+
+void MainWindowPresenter::onNetworkClients(int count) {
+    networkClients_ = count;
+    showLinkState();
+}
+
+void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
+    messages_.showWarningWithDetail(Text(TextId::generatedMapFailed), detail);
+    requestRepaint(true);
+}
+
+MapPaint MainWindowPresenter::paint(PixelSize client, std::optional<PixelSize> picture) {
+    const MapPaint plan = PlanMapPaint(client, picture, state_.mapIndex,
+                                       state_.currentBearing.load(), eraseBackground_, profile_);
+    if (picture) {
+        state_.drawnMapWidth = plan.pictureSize.width;
+        state_.drawnMapHeight = plan.pictureSize.height;
+        eraseBackground_ = false;
+    }
+    return plan;
+}
+
+void MainWindowPresenter::showMapSelection() {
+    setMapSelector(state_.mapIndex);
+}
+
+void MainWindowPresenter::takeMapSelection() {
+    state_.mapIndex = mapSelectorIndex();
+}
+
+void MainWindowPresenter::reopenPort() {
+    link_.OpenConfiguredPort(state_.comPortNumber);
+    // Another port that opens as the old one did changes no state, only the title.
+    showLinkState();
+}
+
+void MainWindowPresenter::restartPoll() {
+    poll_.start();
+}
+
+void MainWindowPresenter::applyMapCaptions() {
+    for (std::size_t index = 0; index < dialog::mapButtonIds.size(); ++index) {
+        const std::string text = profile_.readText(keys::mapCaption.at(index));
+        view_.setText(dialog::mapButtonIds[index], CutUtf8(text, keys::mapCaptionMaxBytes));
+    }
+}
+
+void MainWindowPresenter::requestRepaint(bool eraseBackground) {
+    eraseBackground_ = eraseBackground;
+    shell_.repaint();
+}
+
+void MainWindowPresenter::setMapSelector(int index) {
+    for (std::size_t i = 0; i < dialog::mapButtonIds.size(); ++i) {
+        view_.setChecked(dialog::mapButtonIds[i], static_cast<int>(i) == index);
+    }
+}
+
+int MainWindowPresenter::mapSelectorIndex() const {
+    for (std::size_t i = 0; i < dialog::mapButtonIds.size(); ++i) {
+        if (view_.checked(dialog::mapButtonIds[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void MainWindowPresenter::showLinkState() {
+    const std::string portName = PortName(state_.comPortNumber + 1);
+    std::optional<std::filesystem::path> device;
+    if (deviceOverride_ && deviceOverride_->first == portName) {
+        device = deviceOverride_->second;
+    } else {
+        device = PortDevice(profile_, portName);
+    }
+    title_ = WindowTitle(portName, device, link_.state(), networkClients_);
+    shell_.setTitle(title_);
+}
+
+void MainWindowPresenter::showStatus(std::string_view text) {
+    view_.setText(dialog::mainId::status, text);
+}
+
+void MainWindowPresenter::turnTo(double bearing) {
+    showStatus(TurnToBearing(bearing, controller_, state_, profile_));
+}
+
+void MainWindowPresenter::startNetworkServer() {
+    if (server_ == nullptr) {
+        return;
+    }
+    server_->close();
+    const net::NetworkSettings settings = net::ReadNetworkSettings(profile_);
+    if (settings.enabled && !server_->listen(settings)) {
+        messages_.showWarningWithDetail(Text(TextId::networkServerFailed), server_->errorText());
+    }
+}
+
+void MainWindowPresenter::openHelp() {
+    const auto file = HelpFilePath(HelpFolder(executable_));
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) || !shell_.openFile(file)) {
+        messages_.showWarning(Text(TextId::helpFailed));
+    }
+}
+
+void MainWindowPresenter::editNetworkSettings() {
+    const auto chosen = dialogs_.chooseNetworkSettings(net::ReadNetworkSettings(profile_));
+    if (!chosen) {
+        return;
+    }
+    net::WriteNetworkSettings(profile_, *chosen);
+    if (running_) {
+        startNetworkServer();
+    }
+}
+
+void MainWindowPresenter::editPrecise() {
+    const auto chosen =
+        dialogs_.choosePrecise(profile_.readInt(keys::precise) != 0, LoadLearnedMotion(profile_));
+    if (chosen) {
+        profile_.writeInt(keys::precise, *chosen ? 1 : 0);
+    }
+}
+
+void MainWindowPresenter::editStation() {
+    const auto chosen = dialogs_.chooseStation();
+    if (!chosen) {
+        return;
+    }
+    station::WriteStationSettings(profile_, *chosen);
+    dialogs_.useStation(*chosen);
+    applyMapCaptions();
+    requestRepaint(true);
+}
+
+void MainWindowPresenter::turnToPlace() {
+    if (!dialogs_.stationKnown()) {
+        messages_.showWarning(Text(TextId::noStation));
+        return;
+    }
+    if (const auto bearing = dialogs_.chooseBearingToPlace()) {
+        turnTo(*bearing);
+    }
+}
+
+} // namespace quelvo::presenter

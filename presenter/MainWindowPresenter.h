@@ -1,0 +1,154 @@
+#pragma once
+// The main window's behaviour (dialog 102) without a toolkit: the start-up and shutdown order,
+// what each button, key, timer, click and menu entry does, the map selection, the title and
+// the captions, and what the map view draws. It owns the controller parts; a shell builds the
+// controls from dialog::mainDialog, forwards events here and implements the view,
+// MainWindowShell and MainWindowDialogs. Every member runs on the window's thread.
+
+#include "base/Dispatcher.h"
+#include "control/ControlPorts.h"
+#include "control/MainState.h"
+#include "control/PollSchedule.h"
+#include "control/PreciseGoTo.h"
+#include "control/RotationController.h"
+#include "dialog/DialogView.h"
+#include "link/ReaderEventsBridge.h"
+#include "link/SerialLink.h"
+#include "net/ControllerRotator.h"
+#include "presenter/MainWindowDialogs.h"
+#include "presenter/MainWindowMenu.h"
+#include "presenter/MainWindowShell.h"
+#include "presenter/MapPaint.h"
+#include "presenter/NetworkServer.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quelvo {
+class Profile;
+}
+
+namespace quelvo::presenter {
+
+class MainWindowPresenter final : private RepaintSink {
+public:
+    struct Ports {
+        Profile& profile;
+        dialog::DialogView& view;
+        MainWindowShell& shell;
+        MainWindowDialogs& dialogs;
+        MessageSink& messages;
+        TimerService& timers;
+        // Carries the reader thread's events to the window's thread.
+        Dispatcher& dispatcher;
+        // Where the HELP button looks for its file.
+        std::filesystem::path executable;
+    };
+
+    enum class Key { escape, enter };
+
+    explicit MainWindowPresenter(Ports ports);
+    // Shuts down when the window has not.
+    ~MainWindowPresenter() override;
+    MainWindowPresenter(const MainWindowPresenter&) = delete;
+    MainWindowPresenter& operator=(const MainWindowPresenter&) = delete;
+
+    // The server the network clients come through; started at start-up and after the network
+    // settings change. Set before start(); the server must go before the presenter.
+    void setNetworkServer(NetworkServer* server) { server_ = server; }
+    // Opens portName on device instead of its [Ports] entry; call before start().
+    void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
+
+    // Creation and initialisation: places and shows the window, starts the poll, opens the
+    // configured port, loads the compensation equation and starts the server.
+    void start();
+    // The window closes: stops the rotator, stores the placement, ends the timers, the server
+    // and the port. Once; later calls do nothing.
+    void shutdown();
+    bool running() const { return running_; }
+
+    void onButton(int id);
+    // True when the key was taken (neither key ever ends the window or presses a button).
+    bool onKey(Key key);
+    void onTimer(TimerId id);
+    // A left click in the client area: on the drawn map, a go-to toward its bearing, and the
+    // status text it shows; empty elsewhere.
+    std::string onClick(PixelPoint point);
+    // The map selector's button index (0..2) was clicked.
+    void onMapSelected(int index);
+    void onMenu(MenuId id);
+    // The client area changed size: the next paint erases.
+    void onResize();
+    void onNetworkClients(int count);
+    // A generated map could not be made; the map file shows instead.
+    void onGeneratedMapFailed(std::string_view detail);
+
+    // What the paint draws in a client area for a picture of the given natural size (nothing:
+    // none); records the drawn size for clicks and ends the erase once a picture is drawn.
+    MapPaint paint(PixelSize client, std::optional<PixelSize> picture);
+    // The map file for the paint when no generated map shows.
+    std::string mapFileName() const { return MapFileName(state_.mapIndex); }
+
+    // The settings dialog's calls back, in the order the dialog decides.
+    void showMapSelection();
+    void takeMapSelection();
+    void reopenPort();
+    void restartPoll();
+    void applyMapCaptions();
+
+    MainState& state() { return state_; }
+    SerialLink& link() { return link_; }
+    net::ControllerRotator& rotator() { return rotator_; }
+    bool eraseBackground() const { return eraseBackground_; }
+    const std::string& vLineText() const { return vLineText_; }
+    const std::string& rLineText() const { return rLineText_; }
+    const std::string& title() const { return title_; }
+
+private:
+    void requestRepaint(bool eraseBackground) override;
+
+    void setMapSelector(int index);
+    int mapSelectorIndex() const;
+    void showLinkState();
+    void showStatus(std::string_view text);
+    void turnTo(double bearing);
+    void startNetworkServer();
+    void openHelp();
+    void editNetworkSettings();
+    void editPrecise();
+    void editStation();
+    void turnToPlace();
+
+    Profile& profile_;
+    dialog::DialogView& view_;
+    MainWindowShell& shell_;
+    MainWindowDialogs& dialogs_;
+    MessageSink& messages_;
+    TimerService& timers_;
+    std::filesystem::path executable_;
+    NetworkServer* server_ = nullptr;
+
+    MainState state_;
+    bool eraseBackground_ = false;
+    bool running_ = false;
+    std::string vLineText_;
+    std::string rLineText_;
+    std::string title_;
+    int networkClients_ = 0;
+    std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
+
+    ReaderEventsBridge readerEvents_;
+    // Declared after the bridge: the link stops its reader before the bridge goes.
+    SerialLink link_;
+    RotationController controller_;
+    PollSchedule poll_;
+    // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
+    PreciseGoTo preciseGoTo_;
+    // Network clients drive the same controller as the buttons and the map.
+    net::ControllerRotator rotator_;
+};
+
+} // namespace quelvo::presenter

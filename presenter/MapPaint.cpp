@@ -1,0 +1,37 @@
+#include "presenter/MapPaint.h"
+
+#include "profile/ProfileKeys.h"
+
+#include <algorithm>
+
+namespace quelvo::presenter {
+
+std::size_t mapSlot(int mapIndex) {
+    return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
+}
+
+std::string MapFileName(int mapIndex) {
+    return "map" + std::to_string(mapSlot(mapIndex) + 1) + ".jpg";
+}
+
+MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int mapIndex, int bearing,
+                      bool erase, const SettingsReader& settings) {
+    MapPaint paint;
+    paint.erase = erase;
+    if (!picture) {
+        return paint;
+    }
+    const std::optional<MapFit> fit = fitMap(client, *picture);
+    if (!fit) {
+        return paint;
+    }
+    paint.pictureAt = PixelPoint{mapLeft, mapTop};
+    paint.pictureSize = fit->drawn;
+    // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
+    paint.needle = NeedlePaint{mapCentre(fit->drawn), needleEnd(*fit, bearing),
+                               std::max(1, settings.readInt(keys::needleWidth)),
+                               settings.readInt(keys::needleColor[mapSlot(mapIndex)])};
+    return paint;
+}
+
+} // namespace quelvo::presenter

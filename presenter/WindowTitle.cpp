@@ -1,0 +1,40 @@
+#include "presenter/WindowTitle.h"
+
+#include "presenter/ProgramInfo.h"
+#include "text/TextFormat.h"
+#include "text/Texts.h"
+
+namespace quelvo::presenter {
+
+namespace {
+
+TextId stateWord(LinkState state) {
+    switch (state) {
+    case LinkState::open:
+        return TextId::linkOpen;
+    case LinkState::disconnected:
+        return TextId::linkReconnecting;
+    case LinkState::closed:
+        break;
+    }
+    return TextId::linkClosed;
+}
+
+} // namespace
+
+std::string WindowTitle(std::string_view portName,
+                        const std::optional<std::filesystem::path>& device, LinkState state,
+                        int networkClients) {
+    std::string title = std::string(programName) + " - " + std::string(portName);
+    if (device && !device->empty()) {
+        title += " (" + device->string() + ")";
+    }
+    title += ' ';
+    title += Text(stateWord(state));
+    if (networkClients > 0) {
+        title += FormatText(Text(TextId::networkClients), networkClients);
+    }
+    return title;
+}
+
+} // namespace quelvo::presenter

@@ -1,0 +1,20 @@
+#pragma once
+// The main window's title with the serial link's state and the network clients:
+// "Quelvo - COM2 (/dev/pts/3) open", "... closed", "... reconnecting",
+// "... open - rotctl 2 接続中".
+
+#include "link/ReaderEvents.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quelvo::presenter {
+
+// The device is left out when the port has none; the clients while there are none.
+std::string WindowTitle(std::string_view portName,
+                        const std::optional<std::filesystem::path>& device, LinkState state,
+                        int networkClients = 0);
+
+} // namespace quelvo::presenter

@@ -1,0 +1,529 @@
+// The main window's behaviour on its presenter: a fake view and shell, the fake clock, a real
+// profile on disk, and for what reaches the unit, the simulated unit on a real
+// pseudo-terminal.
+
+#include "dialog/MainDialog.h"
+#include "presenter/MainWindowMenu.h"
+#include "profile/ProfileKeys.h"
+#include "sim/SimulatedUnit.h"
+#include "tests/presenter/MainWindowRig.h"
+#include "tests/support/WaitUntil.h"
+#include "text/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace quelvo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace id = dialog::mainId;
+
+// Linear equation bearing = 0.3515625 x AD (AD 256 is 90 degrees), polled every 100 ms, the
+// placement 640 x 480 at (100, 50). COM20, which no device of the machine running the tests
+// is given: start-up finds no port; COM2 is the simulated unit.
+std::string profileText(int comPort, const std::string& settings = {},
+                        const std::string& sections = {}) {
+    return "[Settings]\ncom_p=" + std::to_string(comPort) +
+           "\nmainleft=100\nmaintop=50\nmainright=740\nmainbottom=530\n" + settings +
+           "[Read]\nperiod=1\n[EQU]\na0=0\na1=0.3515625\n[CompenEquation]\nN=0\n"
+           "[AZ]\nmin=0\nmax=1023\n" +
+           sections;
+}
+constexpr int noPort = 19;
+
+// The map picture's natural size in every paint below: square, drawn 400 x 400 in 430 x 493.
+constexpr PixelSize picture{400, 400};
+constexpr PixelSize client{430, 493};
+
+std::string portFailed() {
+    return "COMポートが開けませんでした";
+}
+
+class MainWindowPresenterTest : public ::testing::Test {
+protected:
+    void start(const std::string& settings = {}, const std::string& sections = {}) {
+        rig_ = std::make_unique<MainWindowRig>(profileText(noPort, settings, sections));
+        rig_->presenter->start();
+    }
+
+    // Started against the simulated unit as COM2, once the stop of start-up has arrived.
+    void startWithUnit() {
+        rig_ = std::make_unique<MainWindowRig>(profileText(1));
+        sim::UnitConfig config;
+        config.motor.curve = sim::AdCurve::linear;
+        config.motor.speedDegreesPerSecond = 30;
+        config.motor.noiseAd = 0;
+        config.link = rig_->folder.path() / "unit";
+        unit_ = std::make_unique<sim::SimulatedUnit>(config);
+        ASSERT_TRUE(unit_->start()) << unit_->errorText();
+        rig_->presenter->setDeviceOverride("COM2", unit_->linkPath());
+        rig_->presenter->start();
+        ASSERT_TRUE(received('A', 1));
+    }
+
+    bool received(char letter, std::uint64_t count) const {
+        return test::waitUntil([&] { return unit_->snapshot().count(letter) >= count; }) &&
+               unit_->snapshot().count(letter) == count;
+    }
+
+    presenter::MainWindowPresenter& presenter() { return *rig_->presenter; }
+    MainState& state() { return rig_->presenter->state(); }
+
+    std::unique_ptr<MainWindowRig> rig_;
+    std::unique_ptr<sim::SimulatedUnit> unit_;
+};
+
+TEST_F(MainWindowPresenterTest, StartUpPlacesShowsPollsAndWatchesTheLink) {
+    start();
+    EXPECT_EQ(rig_->shell.placed, (presenter::ScreenRect{100, 50, 640, 480}));
+    EXPECT_EQ(rig_->shell.shown, 1);
+    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{portFailed()});
+    EXPECT_EQ(rig_->shell.title, "Quelvo - COM20 closed");
+    for (const TimerId timer : {TimerId::poll, TimerId::reconnect, TimerId::heartbeat}) {
+        EXPECT_TRUE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
+    }
+    EXPECT_EQ(rig_->timers.due(TimerId::poll), 100ms);
+    EXPECT_EQ(rig_->timers.due(TimerId::reconnect), 2s);
+    EXPECT_EQ(rig_->timers.due(TimerId::heartbeat), 1s);
+    EXPECT_EQ(rig_->view.focused, id::stop);
+    EXPECT_TRUE(presenter().eraseBackground());
+    EXPECT_EQ(rig_->server.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(rig_->shell.stations.size(), 1U);
+}
+
+struct SelectorRow {
+    const char* name;
+    const char* stored;
+    int mapIndex;
+    int checkedId;
+};
+
+class StoredMap : public MainWindowPresenterTest,
+                  public ::testing::WithParamInterface<SelectorRow> {};
+
+TEST_P(StoredMap, ChecksItsButtonAndKeepsTheIndex) {
+    start(GetParam().stored);
+    EXPECT_EQ(state().mapIndex, GetParam().mapIndex);
+    EXPECT_EQ(rig_->view.checkedIds, std::set<int>{GetParam().checkedId});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoredMap,
+                         ::testing::Values(SelectorRow{"None", "", 0, id::map1},
+                                           SelectorRow{"Map3", "map=2\n", 2, id::map3},
+                                           SelectorRow{"OutOfRange", "map=5\n", 5, id::map1},
+                                           SelectorRow{"Negative", "map=-1\n", -1, id::map1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, CaptionsComeFromTheProfileCutToTheirBytes) {
+    std::string longCaption;
+    for (int i = 0; i < 30; ++i) {
+        longCaption += "地";
+    }
+    start({}, "[STR]\nMAP1=\nMAP3=" + longCaption + "\n");
+    EXPECT_EQ(rig_->view.text(id::map1), "");
+    EXPECT_EQ(rig_->view.text(id::map2), "MAP2");
+    // 63 bytes hold 21 of the three-byte characters.
+    EXPECT_EQ(rig_->view.text(id::map3), longCaption.substr(0, 63));
+}
+
+TEST_F(MainWindowPresenterTest, ClosingDuringTheFailureMessageEndsStartUp) {
+    rig_ = std::make_unique<MainWindowRig>(profileText(noPort));
+    rig_->messages.whileShown = [this] { presenter().shutdown(); };
+    presenter().start();
+    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{portFailed()});
+    for (const TimerId timer : {TimerId::poll, TimerId::versionRequest, TimerId::reconnect}) {
+        EXPECT_FALSE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
+    }
+    EXPECT_FALSE(presenter().running());
+}
+
+struct ShutdownRow {
+    const char* name;
+    std::optional<presenter::ScreenRect> restored;
+    presenter::ScreenRect stored;
+};
+
+class Shutdown : public MainWindowPresenterTest,
+                 public ::testing::WithParamInterface<ShutdownRow> {};
+
+TEST_P(Shutdown, StoresTheRestoredRectangleAndEndsEverything) {
+    start();
+    rig_->shell.restored = GetParam().restored;
+    rig_->server.calls.clear();
+    presenter().shutdown();
+    EXPECT_EQ(presenter::ReadPlacement(Profile(rig_->folder.path() / "quelvo.ini")),
+              GetParam().stored);
+    EXPECT_EQ(rig_->timers.nextDue(), std::nullopt);
+    EXPECT_EQ(rig_->server.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(presenter().link().state(), LinkState::closed);
+    // Once only.
+    presenter().shutdown();
+    EXPECT_EQ(rig_->server.calls.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Shutdown,
+                         ::testing::Values(ShutdownRow{"Moved",
+                                                       presenter::ScreenRect{120, 60, 500, 400},
+                                                       {120, 60, 500, 400}},
+                                           ShutdownRow{
+                                               "Minimised", std::nullopt, {100, 50, 640, 480}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ButtonRow {
+    const char* name;
+    int button;
+    char letter;
+    // The timer the button leaves running.
+    TimerId timer;
+};
+
+class Button : public MainWindowPresenterTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(Button, SendsItsCommandToTheUnit) {
+    startWithUnit();
+    presenter().onButton(GetParam().button);
+    const std::uint64_t before = GetParam().letter == 'A' ? 1 : 0;
+    EXPECT_TRUE(received(GetParam().letter, before + 1));
+    EXPECT_TRUE(rig_->timers.isRunning(GetParam().timer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Button,
+    ::testing::Values(ButtonRow{"Right", id::right, 'R', TimerId::stall},
+                      ButtonRow{"Left", id::left, 'L', TimerId::stall},
+                      ButtonRow{"Stop", id::stop, 'A', TimerId::poll},
+                      ButtonRow{"NudgeRight", id::nudgeRight, 'R', TimerId::nudge},
+                      ButtonRow{"NudgeLeft", id::nudgeLeft, 'L', TimerId::nudge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, WithoutAPortTheTurnButtonsDoNothing) {
+    start();
+    presenter().onButton(id::right);
+    EXPECT_EQ(state().motionState, stopped);
+    EXPECT_FALSE(rig_->timers.isRunning(TimerId::stall));
+}
+
+TEST_F(MainWindowPresenterTest, EscapeStopsAndEnterDoesNothingBothTaken) {
+    startWithUnit();
+    EXPECT_TRUE(presenter().onKey(presenter::MainWindowPresenter::Key::enter));
+    EXPECT_TRUE(presenter().onKey(presenter::MainWindowPresenter::Key::escape));
+    EXPECT_TRUE(received('A', 2));
+    EXPECT_EQ(unit_->snapshot().count('R') + unit_->snapshot().count('L'), 0U);
+}
+
+TEST_F(MainWindowPresenterTest, TimersReachThePollTheLinkAndTheReaderEvents) {
+    startWithUnit();
+    // The poll, then the V and I requests once each.
+    rig_->timers.advance(1s);
+    EXPECT_TRUE(test::waitUntil([&] { return unit_->snapshot().count('C') >= 2; }));
+    EXPECT_TRUE(received('V', 1));
+    EXPECT_TRUE(received('I', 1));
+    // The reader's lines reach the boxes only through the hand-off to the window's thread.
+    EXPECT_TRUE(test::waitUntil([&] {
+        rig_->dispatcher.runAll();
+        return rig_->view.text(id::rLine) == "R stop" && !presenter().vLineText().empty();
+    }));
+    EXPECT_EQ(rig_->view.text(id::vLine), "V1.00");
+    EXPECT_EQ(presenter().vLineText(), "V1.00\n");
+    EXPECT_EQ(presenter().rLineText(), "R stop\n");
+    EXPECT_EQ(rig_->view.text(id::direction).rfind("direction=", 0), 0U);
+    EXPECT_EQ(rig_->shell.title, "Quelvo - COM2 (" + unit_->linkPath().string() + ") open");
+}
+
+TEST_F(MainWindowPresenterTest, HungUpLinkReconnectsOnItsTimer) {
+    startWithUnit();
+    const std::string device = unit_->linkPath().string();
+    unit_->hangUp();
+    EXPECT_TRUE(test::waitUntil([&] {
+        rig_->dispatcher.runAll();
+        return rig_->shell.title == "Quelvo - COM2 (" + device + ") reconnecting";
+    }));
+    ASSERT_TRUE(unit_->reappear());
+    rig_->timers.advance(2s);
+    EXPECT_TRUE(test::waitUntil([&] {
+        rig_->dispatcher.runAll();
+        return rig_->shell.title == "Quelvo - COM2 (" + device + ") open";
+    }));
+}
+
+TEST_F(MainWindowPresenterTest, ClickOnTheMapTurnsTowardItsBearing) {
+    startWithUnit();
+    EXPECT_TRUE(test::waitUntil([&] {
+        rig_->timers.advance(100ms);
+        return state().currentAd > 500;
+    }));
+    presenter().paint(client, picture);
+    const PixelPoint centre = mapCentre({400, 400});
+    // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
+    EXPECT_EQ(presenter().onClick({centre.x + 100, centre.y}), "角度:90 AD:256");
+    EXPECT_EQ(rig_->view.text(id::status), "角度:90 AD:256");
+    EXPECT_EQ(state().targetAd, 256);
+    EXPECT_TRUE(received('L', 1));
+    EXPECT_TRUE(rig_->timers.isRunning(TimerId::fallingWatch));
+}
+
+TEST_F(MainWindowPresenterTest, ClickOutsideTheDrawnMapDoesNothing) {
+    start();
+    presenter().paint(client, picture);
+    rig_->view.setText(id::status, "before");
+    EXPECT_EQ(presenter().onClick({5, 5}), "");
+    EXPECT_EQ(presenter().onClick({mapLeft + 400, mapTop + 10}), "");
+    EXPECT_EQ(rig_->view.text(id::status), "before");
+}
+
+struct PaintRow {
+    const char* name;
+    PixelSize client;
+    std::optional<PixelSize> picture;
+    bool drawsPicture;
+    PixelSize drawn;      // the recorded size afterwards
+    bool eraseAfterwards; // the erase still requested afterwards
+};
+
+class Paint : public MainWindowPresenterTest, public ::testing::WithParamInterface<PaintRow> {};
+
+TEST_P(Paint, RecordsTheDrawnSizeAndEndsTheErase) {
+    start({}, "[Width]\nneedle=0\n[Color]\nneedle1=255\n");
+    state().drawnMapWidth = 7;
+    state().drawnMapHeight = 9;
+    const presenter::MapPaint plan = presenter().paint(GetParam().client, GetParam().picture);
+    EXPECT_TRUE(plan.erase);
+    EXPECT_EQ(plan.pictureAt.has_value(), GetParam().drawsPicture);
+    EXPECT_EQ(plan.needle.has_value(), GetParam().drawsPicture);
+    EXPECT_EQ((PixelSize{state().drawnMapWidth, state().drawnMapHeight}), GetParam().drawn);
+    EXPECT_EQ(presenter().eraseBackground(), GetParam().eraseAfterwards);
+    EXPECT_EQ(presenter().paint(GetParam().client, GetParam().picture).erase,
+              GetParam().eraseAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Paint,
+    ::testing::Values(PaintRow{"Picture", client, picture, true, {400, 400}, false},
+                      // A missing map keeps the last size and the erase.
+                      PaintRow{"NoPicture", client, std::nullopt, false, {7, 9}, true},
+                      // No room: nothing drawn, size 0 x 0, the erase done.
+                      PaintRow{"NoRoom", {30, 493}, picture, false, {0, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, NeedleFollowsTheBearingWithItsStoredLook) {
+    start("map=1\n", "[Width]\nneedle=-4\n[Color]\nneedle2=255\n");
+    state().currentBearing = 90;
+    const presenter::MapPaint plan = presenter().paint(client, picture);
+    ASSERT_TRUE(plan.needle.has_value());
+    EXPECT_EQ(plan.pictureAt, (PixelPoint{mapLeft, mapTop}));
+    EXPECT_EQ(plan.pictureSize, (PixelSize{400, 400}));
+    EXPECT_EQ(plan.needle->start, (PixelPoint{215, 278}));
+    EXPECT_EQ(plan.needle->end, (PixelPoint{415, 278}));
+    EXPECT_EQ(plan.needle->width, 1);
+    EXPECT_EQ(plan.needle->colorRef, 255);
+    EXPECT_EQ(presenter().mapFileName(), "map2.jpg");
+}
+
+TEST_F(MainWindowPresenterTest, MapSelectorStoresTheMapAndErases) {
+    start();
+    presenter().paint(client, picture);
+    const int repaints = rig_->shell.repaints;
+    presenter().onMapSelected(2);
+    EXPECT_EQ(state().mapIndex, 2);
+    EXPECT_TRUE(presenter().eraseBackground());
+    EXPECT_EQ(rig_->shell.repaints, repaints + 1);
+    EXPECT_EQ(rig_->profile->readInt(keys::mapIndex), 2);
+    EXPECT_EQ(presenter().mapFileName(), "map3.jpg");
+}
+
+TEST_F(MainWindowPresenterTest, SettingsHooksMoveTheSelectionBothWays) {
+    start("map=2\n");
+    rig_->view.checkedIds = {};
+    presenter().takeMapSelection();
+    EXPECT_EQ(state().mapIndex, -1);
+    state().mapIndex = 1;
+    presenter().showMapSelection();
+    EXPECT_EQ(rig_->view.checkedIds, std::set<int>{id::map2});
+    presenter().takeMapSelection();
+    EXPECT_EQ(state().mapIndex, 1);
+}
+
+struct ClientsRow {
+    const char* name;
+    int count;
+    const char* title;
+};
+
+class NetworkClients : public MainWindowPresenterTest,
+                       public ::testing::WithParamInterface<ClientsRow> {};
+
+TEST_P(NetworkClients, AreCountedInTheTitle) {
+    start();
+    presenter().onNetworkClients(GetParam().count);
+    EXPECT_EQ(rig_->shell.title, GetParam().title);
+    EXPECT_EQ(presenter().title(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NetworkClients,
+    ::testing::Values(ClientsRow{"None", 0, "Quelvo - COM20 closed"},
+                      ClientsRow{"One", 1, "Quelvo - COM20 closed - rotctl 1 接続中"},
+                      ClientsRow{"Three", 3, "Quelvo - COM20 closed - rotctl 3 接続中"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, ServerThatCannotListenIsToldWithItsReason) {
+    rig_ = std::make_unique<MainWindowRig>(
+        profileText(noPort, {}, "[Network]\nenabled=1\nport=4533\n"));
+    rig_->server.refuses = true;
+    presenter().start();
+    EXPECT_EQ(rig_->server.calls, (std::vector<std::string>{"close", "listen:4533"}));
+    ASSERT_EQ(rig_->messages.told.size(), 2U);
+    EXPECT_EQ(rig_->messages.told[1],
+              (ToldWarning{std::string(Text(TextId::networkServerFailed)), "address in use"}));
+}
+
+TEST_F(MainWindowPresenterTest, ContextMenuOffersItsEntriesInOrder) {
+    std::vector<std::string_view> texts;
+    for (const auto& entry : presenter::mainWindowMenu) {
+        texts.push_back(Text(entry.text));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string_view>{"バージョン情報 Quelvo(&A)...",
+                                                    "ネットワーク制御 (rotctld)(&N)...",
+                                                    "校正グラフ(&G)", "局の位置と地図(&S)...",
+                                                    "指定地点へ回す(&T)...", "精密停止(&P)..."}));
+}
+
+struct MenuRow {
+    const char* name;
+    presenter::MenuId entry;
+    std::vector<std::string> opened;
+};
+
+class PlainMenuEntry : public MainWindowPresenterTest,
+                       public ::testing::WithParamInterface<MenuRow> {};
+
+TEST_P(PlainMenuEntry, OpensItsWindow) {
+    start();
+    presenter().onMenu(GetParam().entry);
+    EXPECT_EQ(rig_->shell.opened, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlainMenuEntry,
+    ::testing::Values(MenuRow{"About", presenter::MenuId::about, {"about"}},
+                      MenuRow{"CalibrationPlot", presenter::MenuId::calibrationPlot, {"plot"}},
+                      MenuRow{"CancelledNetwork", presenter::MenuId::networkSettings, {"network"}},
+                      MenuRow{"CancelledPrecise", presenter::MenuId::preciseGoTo, {"precise"}},
+                      MenuRow{"CancelledStation", presenter::MenuId::station, {"station"}},
+                      // Without a station's place the dialog is not opened.
+                      MenuRow{"TurnToPlaceWithoutStation", presenter::MenuId::turnToPlace, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, TurnToPlaceWithoutAStationSaysSo) {
+    start();
+    presenter().onMenu(presenter::MenuId::turnToPlace);
+    EXPECT_EQ(rig_->messages.texts(),
+              (std::vector<std::string>{portFailed(), std::string(Text(TextId::noStation))}));
+}
+
+TEST_F(MainWindowPresenterTest, AcceptedNetworkSettingsAreStoredAndTheServerRestarts) {
+    start();
+    net::NetworkSettings chosen;
+    chosen.enabled = true;
+    chosen.port = 4600;
+    rig_->shell.networkAnswer = chosen;
+    rig_->server.calls.clear();
+    presenter().onMenu(presenter::MenuId::networkSettings);
+    EXPECT_EQ(net::ReadNetworkSettings(*rig_->profile).port, 4600);
+    EXPECT_EQ(rig_->server.calls, (std::vector<std::string>{"close", "listen:4600"}));
+    // After the window closed, stored only.
+    presenter().shutdown();
+    rig_->server.calls.clear();
+    presenter().onMenu(presenter::MenuId::networkSettings);
+    EXPECT_TRUE(rig_->server.calls.empty());
+}
+
+TEST_F(MainWindowPresenterTest, AcceptedPreciseChoiceIsStored) {
+    start();
+    for (const bool precise : {true, false}) {
+        rig_->shell.preciseAnswer = precise;
+        presenter().onMenu(presenter::MenuId::preciseGoTo);
+        EXPECT_EQ(rig_->profile->readInt(keys::precise), precise ? 1 : 0);
+    }
+}
+
+TEST_F(MainWindowPresenterTest, AcceptedStationIsStoredShownAndCaptioned) {
+    start();
+    station::StationSettings chosen;
+    chosen.locator = "PM95vq";
+    chosen.maps = station::NewStationMaps();
+    chosen.maps[1].caption = "近所";
+    rig_->shell.stationAnswer = chosen;
+    const int repaints = rig_->shell.repaints;
+    presenter().onMenu(presenter::MenuId::station);
+    EXPECT_EQ(station::ReadStationSettings(*rig_->profile).locator, "PM95vq");
+    EXPECT_EQ(rig_->shell.stations.back(), chosen);
+    EXPECT_EQ(rig_->view.text(id::map2), rig_->profile->readText(keys::mapCaption[1]));
+    EXPECT_EQ(rig_->shell.repaints, repaints + 1);
+    EXPECT_TRUE(presenter().eraseBackground());
+}
+
+TEST_F(MainWindowPresenterTest, ChosenPlaceTurnsLikeAClick) {
+    startWithUnit();
+    rig_->shell.hasStation = true;
+    rig_->shell.bearingAnswer = 90.0;
+    presenter().onMenu(presenter::MenuId::turnToPlace);
+    EXPECT_EQ(rig_->view.text(id::status), "角度:90 AD:256");
+    EXPECT_EQ(state().targetAd, 256);
+}
+
+TEST_F(MainWindowPresenterTest, GeneratedMapFailureIsToldAndTheFileShows) {
+    start();
+    presenter().paint(client, picture);
+    presenter().onGeneratedMapFailed("no atlas");
+    EXPECT_EQ(rig_->messages.told.back(),
+              (ToldWarning{std::string(Text(TextId::generatedMapFailed)), "no atlas"}));
+    EXPECT_TRUE(presenter().eraseBackground());
+}
+
+TEST_F(MainWindowPresenterTest, SettingsButtonOpensTheSettingsDialog) {
+    start();
+    presenter().onButton(id::settings);
+    EXPECT_EQ(rig_->shell.opened, std::vector<std::string>{"settings"});
+}
+
+struct HelpRow {
+    const char* name;
+    bool compiled;
+    bool manual;
+    bool viewerTakesIt;
+    std::vector<std::string> opened;
+    bool told;
+};
+
+class HelpButton : public MainWindowPresenterTest, public ::testing::WithParamInterface<HelpRow> {};
+
+TEST_P(HelpButton, OpensTheCompiledHelpThenTheManual) {
+    start();
+    rig_->messages.told.clear();
+    const auto bin = rig_->folder.path() / "bin";
+    std::filesystem::create_directories(bin);
+    if (GetParam().compiled) {
+        std::ofstream(bin / "Quelvo.chm") << "x";
+    }
+    if (GetParam().manual) {
+        std::ofstream(bin / "quelvo-help.html") << "x";
+    }
+    rig_->shell.viewerTakesFiles = GetParam().viewerTakesIt;
+    presenter().onButton(id::help);
+    EXPECT_EQ(rig_->shell.opened, GetParam().opened);
+    EXPECT_EQ(rig_->messages.texts(),
+              GetParam().told ? std::vector<std::string>{"HELPファイルの起動に失敗しました"}
+                              : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HelpButton,
+    ::testing::Values(HelpRow{"Both", true, true, true, {"file:Quelvo.chm"}, false},
+                      HelpRow{"ManualOnly", false, true, true, {"file:quelvo-help.html"}, false},
+                      HelpRow{"Neither", false, false, true, {}, true},
+                      HelpRow{"NoViewer", false, true, false, {"file:quelvo-help.html"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quelvo::testing

@@ -1,0 +1,190 @@
+#pragma once
+// The main window's presenter on fakes: a view of controls by id, a shell that records what
+// it was asked and answers its dialogs as a test says, a queued hand-off to the window's
+// thread run by hand, the fake clock, and a real profile in a temporary folder.
+
+#include "dialog/DialogView.h"
+#include "presenter/MainWindowPresenter.h"
+#include "profile/Profile.h"
+#include "tests/support/FakeTimers.h"
+#include "tests/support/TempFolder.h"
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quelvo::testing {
+
+class FakeView final : public dialog::DialogView {
+public:
+    std::map<int, std::string> texts;
+    std::set<int> checkedIds;
+    int focused = 0;
+
+    std::string text(int id) const override {
+        const auto found = texts.find(id);
+        return found == texts.end() ? std::string() : found->second;
+    }
+    void setText(int id, std::string_view text) override { texts[id] = std::string(text); }
+    bool checked(int id) const override { return checkedIds.contains(id); }
+    void setChecked(int id, bool checked) override {
+        if (checked) {
+            checkedIds.insert(id);
+        } else {
+            checkedIds.erase(id);
+        }
+    }
+    void setItems(int, const std::vector<std::string>&) override {}
+    int selection(int) const override { return -1; }
+    void setSelection(int, int) override {}
+    void enable(int, bool) override {}
+    void focus(int id) override { focused = id; }
+};
+
+class FakeShell final : public presenter::MainWindowShell, public presenter::MainWindowDialogs {
+public:
+    std::string title;
+    std::optional<presenter::ScreenRect> placed;
+    int shown = 0;
+    int repaints = 0;
+    // What restoredPlacement() answers: nothing while "minimised".
+    std::optional<presenter::ScreenRect> restored;
+    std::vector<std::string> opened; // "settings", "about", "plot", "file:<name>"
+    bool viewerTakesFiles = true;
+    std::vector<station::StationSettings> stations;
+    bool hasStation = false;
+    std::optional<net::NetworkSettings> networkAnswer;
+    std::optional<bool> preciseAnswer;
+    std::optional<station::StationSettings> stationAnswer;
+    std::optional<double> bearingAnswer;
+
+    void setTitle(std::string_view text) override { title = std::string(text); }
+    void place(const presenter::ScreenRect& outer) override { placed = outer; }
+    void showWindow() override { ++shown; }
+    std::optional<presenter::ScreenRect> restoredPlacement() const override { return restored; }
+    void repaint() override { ++repaints; }
+    void openSettings() override { opened.emplace_back("settings"); }
+    void openAbout() override { opened.emplace_back("about"); }
+    void showCalibrationPlot() override { opened.emplace_back("plot"); }
+    bool openFile(const std::filesystem::path& file) override {
+        opened.push_back("file:" + file.filename().string());
+        return viewerTakesFiles;
+    }
+    void useStation(const station::StationSettings& station) override {
+        stations.push_back(station);
+    }
+    bool stationKnown() const override { return hasStation; }
+    std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings&) override {
+        opened.emplace_back("network");
+        return networkAnswer;
+    }
+    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override {
+        opened.emplace_back("precise");
+        return preciseAnswer;
+    }
+    std::optional<station::StationSettings> chooseStation() override {
+        opened.emplace_back("station");
+        return stationAnswer;
+    }
+    std::optional<double> chooseBearingToPlace() override {
+        opened.emplace_back("place");
+        return bearingAnswer;
+    }
+};
+
+class FakeServer final : public presenter::NetworkServer {
+public:
+    std::vector<std::string> calls; // "close", "listen:<port>"
+    bool refuses = false;
+    void close() override { calls.emplace_back("close"); }
+    bool listen(const net::NetworkSettings& settings) override {
+        calls.push_back("listen:" + std::to_string(settings.port));
+        return !refuses;
+    }
+    std::string errorText() const override { return "address in use"; }
+};
+
+// Tasks posted from any thread, run when the test says.
+class QueuedDispatcher final : public Dispatcher {
+public:
+    void post(std::function<void()> task) override {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    void runAll() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                const std::lock_guard lock(mutex_);
+                if (tasks_.empty()) {
+                    return;
+                }
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::function<void()>> tasks_;
+};
+
+struct ToldWarning {
+    std::string text;
+    std::string detail;
+    bool operator==(const ToldWarning&) const = default;
+};
+
+class DetailedMessages final : public MessageSink {
+public:
+    std::vector<ToldWarning> told;
+    // Runs inside each warning, while the box would wait for the operator.
+    std::function<void()> whileShown;
+    void showWarning(std::string_view text) override { showWarningWithDetail(text, {}); }
+    void showWarningWithDetail(std::string_view text, std::string_view detail) override {
+        told.push_back({std::string(text), std::string(detail)});
+        if (whileShown) {
+            whileShown();
+        }
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> result;
+        for (const auto& warning : told) {
+            result.push_back(warning.text);
+        }
+        return result;
+    }
+};
+
+struct MainWindowRig {
+    explicit MainWindowRig(const std::string& profileText) {
+        std::ofstream(folder.path() / "quelvo.ini") << profileText;
+        profile = std::make_unique<Profile>(folder.path() / "quelvo.ini");
+        presenter = std::make_unique<presenter::MainWindowPresenter>(
+            presenter::MainWindowPresenter::Ports{*profile, view, shell, shell, messages, timers,
+                                                  dispatcher, folder.path() / "bin" / "quelvo"});
+        presenter->setNetworkServer(&server);
+        timers.onTick([this](TimerId id) { presenter->onTimer(id); });
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<Profile> profile;
+    FakeView view;
+    FakeShell shell;
+    FakeServer server;
+    DetailedMessages messages;
+    FakeTimers timers;
+    QueuedDispatcher dispatcher;
+    std::unique_ptr<presenter::MainWindowPresenter> presenter;
+};
+
+} // namespace quelvo::testing

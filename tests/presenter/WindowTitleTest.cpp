@@ -1,0 +1,44 @@
+// The main window's title: port, device, link state and network clients.
+
+#include "presenter/WindowTitle.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace quelvo::presenter {
+namespace {
+
+struct TitleRow {
+    const char* name;
+    const char* device; // empty: none
+    LinkState state;
+    int clients;
+    const char* title;
+};
+
+class Title : public ::testing::TestWithParam<TitleRow> {};
+
+TEST_P(Title, ShowsPortDeviceStateAndClients) {
+    std::optional<std::filesystem::path> device;
+    if (*GetParam().device != '\0') {
+        device = GetParam().device;
+    }
+    EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Title,
+    ::testing::Values(TitleRow{"Open", "/dev/pts/3", LinkState::open, 0,
+                               "Quelvo - COM2 (/dev/pts/3) open"},
+                      TitleRow{"Closed", "/dev/ttyUSB0", LinkState::closed, 0,
+                               "Quelvo - COM2 (/dev/ttyUSB0) closed"},
+                      TitleRow{"HungUp", "/dev/pts/3", LinkState::disconnected, 0,
+                               "Quelvo - COM2 (/dev/pts/3) reconnecting"},
+                      TitleRow{"NoDevice", "", LinkState::closed, 0, "Quelvo - COM2 closed"},
+                      TitleRow{"TwoClients", "/dev/pts/3", LinkState::open, 2,
+                               "Quelvo - COM2 (/dev/pts/3) open - rotctl 2 接続中"},
+                      TitleRow{"NegativeCountNone", "", LinkState::open, -1, "Quelvo - COM2 open"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quelvo::presenter

@@ -1,0 +1,100 @@
+#include "ui/MainWindowDialogs.h"
+
+#include "presenter/MainWindowPresenter.h"
+#include "profile/Profile.h"
+#include "ui/AboutBox.h"
+#include "ui/NetworkSettingsDialog.h"
+#include "ui/PreciseGoToDialog.h"
+#include "ui/QtMessageSink.h"
+#include "ui/plot/CalibrationPlotWindow.h"
+#include "ui/plot/SettingsDialogPlotLink.h"
+#include "ui/settings/ApplySettings.h"
+#include "ui/station/StationDialog.h"
+#include "ui/station/StationMaps.h"
+#include "ui/station/TurnToPlaceDialog.h"
+
+namespace quelvo::ui {
+
+MainWindowDialogs::MainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+                                     StationMaps& stationMaps,
+                                     presenter::MainWindowPresenter& presenter)
+    : window_(window), profile_(profile), messages_(messages), stationMaps_(stationMaps),
+      presenter_(presenter) {}
+
+void MainWindowDialogs::openSettings() {
+    SettingsWindowHooks hooks;
+    hooks.runDialog = [this](SettingsDialog& dialog) {
+        FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
+        return ExecSettingsDialog(dialog);
+    };
+    hooks.showMapSelection = [this] { presenter_.showMapSelection(); };
+    hooks.takeMapSelection = [this] { presenter_.takeMapSelection(); };
+    hooks.reopenPort = [this] { presenter_.reopenPort(); };
+    hooks.restartPoll = [this] { presenter_.restartPoll(); };
+    hooks.renewCaptions = [this] { presenter_.applyMapCaptions(); };
+    hooks.repaint = [this] { window_.update(); };
+    quelvo::EditSettings(profile_, presenter_.state(), messages_, hooks, &window_);
+}
+
+void MainWindowDialogs::openAbout() {
+    AboutBox about(&window_);
+    about.exec();
+}
+
+CalibrationPlotWindow& MainWindowDialogs::calibrationPlot() {
+    if (calibrationPlot_ == nullptr) {
+        calibrationPlot_ = new CalibrationPlotWindow(profile_, presenter_.state(), &window_);
+        calibrationPlot_->showStored();
+    }
+    return *calibrationPlot_;
+}
+
+void MainWindowDialogs::showCalibrationPlot() {
+    CalibrationPlotWindow& plot = calibrationPlot();
+    plot.show();
+    plot.raise();
+    plot.activateWindow();
+}
+
+void MainWindowDialogs::useStation(const station::StationSettings& station) {
+    stationMaps_.setSettings(station);
+}
+
+bool MainWindowDialogs::stationKnown() const {
+    return stationMaps_.place().has_value();
+}
+
+std::optional<net::NetworkSettings>
+MainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
+    NetworkSettingsDialog dialog(current, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
+}
+
+std::optional<bool> MainWindowDialogs::choosePrecise(bool precise, const LearnedMotion& learned) {
+    PreciseGoToDialog dialog({precise}, learned, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.values().precise;
+}
+
+std::optional<station::StationSettings> MainWindowDialogs::chooseStation() {
+    StationDialog dialog(stationMaps_.settings(), &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
+}
+
+std::optional<double> MainWindowDialogs::chooseBearingToPlace() {
+    TurnToPlaceDialog dialog(stationMaps_.place()->place, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.chosenBearing();
+}
+
+} // namespace quelvo::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The windows the main window opens on Qt: the settings dialog with its calibration plot, the
+// About box, and the station, turn-to-place, network and precise go-to dialogs, each modal
+// over the main window.
+
+#include "presenter/MainWindowDialogs.h"
+
+class QWidget;
+
+namespace quelvo {
+
+class Profile;
+
+namespace presenter {
+class MainWindowPresenter;
+}
+
+namespace ui {
+
+class CalibrationPlotWindow;
+class QtMessageSink;
+class StationMaps;
+
+class MainWindowDialogs final : public presenter::MainWindowDialogs {
+public:
+    // The presenter is called back by the settings dialog only, never before it is made.
+    MainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+                      StationMaps& stationMaps, presenter::MainWindowPresenter& presenter);
+
+    void openSettings() override;
+    void openAbout() override;
+    void showCalibrationPlot() override;
+    void useStation(const station::StationSettings& station) override;
+    bool stationKnown() const override;
+    std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings& current) override;
+    std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
+    std::optional<station::StationSettings> chooseStation() override;
+    std::optional<double> chooseBearingToPlace() override;
+
+private:
+    // The calibration plot is made at its first use and lives with the window.
+    CalibrationPlotWindow& calibrationPlot();
+
+    QWidget& window_;
+    Profile& profile_;
+    QtMessageSink& messages_;
+    StationMaps& stationMaps_;
+    presenter::MainWindowPresenter& presenter_;
+    CalibrationPlotWindow* calibrationPlot_ = nullptr;
+};
+
+} // namespace ui
+} // namespace quelvo
