@@ -58,4 +58,22 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
     painter.restore();
 }
 
+std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapIndex,
+                                       int currentBearing, const SettingsReader& settings,
+                                       bool eraseBackground, const QBrush& background) {
+    const QImage* file = picture(presenter::MapFileName(mapIndex));
+    std::optional<PixelSize> natural;
+    if (file != nullptr) {
+        natural = PixelSize{file->width(), file->height()};
+    }
+    const presenter::MapPaint plan =
+        presenter::PlanMapPaint({client.width(), client.height()}, natural, mapIndex,
+                                currentBearing, eraseBackground, settings);
+    draw(painter, client, plan, background);
+    if (!natural) {
+        return std::nullopt;
+    }
+    return QSize(plan.pictureSize.width, plan.pictureSize.height);
+}
+
 } // namespace quelvo

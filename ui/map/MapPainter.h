@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QPainter>
 #include <QSize>
+#include <optional>
 #include <string>
 
 namespace quelvo {
@@ -25,6 +26,13 @@ public:
     // picture: as it is when it already has the drawn size, else stretched.
     void draw(QPainter& painter, QSize client, const presenter::MapPaint& plan,
               const QBrush& background, const QImage* generated = nullptr);
+
+    // The map file's picture planned and drawn as the window does, for drawing without a
+    // window. Returns the drawn picture size, 0 x 0 when there is no room; nothing when the
+    // map file is missing or is not a picture.
+    std::optional<QSize> paint(QPainter& painter, QSize client, int mapIndex, int currentBearing,
+                               const SettingsReader& settings, bool eraseBackground,
+                               const QBrush& background);
 
 private:
     MapPicture picture_;

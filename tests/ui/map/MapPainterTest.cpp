@@ -74,22 +74,10 @@ protected:
         return std::filesystem::path(folder_.path().toStdString()) / "quelvo.ini";
     }
 
-    // The window's paint: the map file's picture, the plan for it, and the drawing; the
-    // drawn size, or nothing when the file gave no picture.
     std::optional<QSize> paint(int mapIndex, int bearing, bool erase, QSize client = {600, 500}) {
         QPainter painter(&canvas_);
-        const QImage* picture = painter_.picture(presenter::MapFileName(mapIndex));
-        std::optional<PixelSize> natural;
-        if (picture != nullptr) {
-            natural = PixelSize{picture->width(), picture->height()};
-        }
-        const presenter::MapPaint plan = presenter::PlanMapPaint(
-            {client.width(), client.height()}, natural, mapIndex, bearing, erase, profile_);
-        painter_.draw(painter, client, plan, QBrush(windowBackground));
-        if (!natural) {
-            return std::nullopt;
-        }
-        return QSize(plan.pictureSize.width, plan.pictureSize.height);
+        return painter_.paint(painter, client, mapIndex, bearing, profile_, erase,
+                              QBrush(windowBackground));
     }
 
     QColor at(int x, int y) const { return canvas_.pixelColor(x, y); }
