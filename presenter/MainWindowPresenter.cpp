@@ -218,7 +218,7 @@ void MainWindowPresenter::onMenu(MenuId id) {
     }
 }
 
-void MainWindowPresenter::onResize() {
+void MainWindowPresenter::onMapAreaChanged() {
     requestRepaint(true);
 }
 

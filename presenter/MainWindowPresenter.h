@@ -80,8 +80,9 @@ public:
     // The map selector's button index (0..2) was clicked.
     void onMapSelected(int index);
     void onMenu(MenuId id);
-    // The client area changed size: the next paint erases.
-    void onResize();
+    // The client area changed size, or a picture of another shape is ready: the next paint
+    // erases.
+    void onMapAreaChanged();
     void onNetworkClients(int count);
     // A generated map could not be made; the map file shows instead.
     void onGeneratedMapFailed(std::string_view detail);

@@ -80,7 +80,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     connect(rotctlServer_.get(), &net::RotctlServer::clientCountChanged, this,
             [this](int count) { presenter_.onNetworkClients(count); });
     // A map drawn in the background replaces the picture shown meanwhile, of another shape.
-    connect(&stationMaps_, &StationMaps::mapReady, this, [this] { presenter_.onResize(); });
+    connect(&stationMaps_, &StationMaps::mapReady, this, [this] { presenter_.onMapAreaChanged(); });
     connect(&stationMaps_, &StationMaps::mapFailed, this, [this](const QString& message) {
         presenter_.onGeneratedMapFailed(message.toStdString());
     });
@@ -284,7 +284,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    presenter_.onResize();
+    presenter_.onMapAreaChanged();
 }
 
 } // namespace quelvo::ui

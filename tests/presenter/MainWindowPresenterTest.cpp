@@ -331,6 +331,16 @@ TEST_F(MainWindowPresenterTest, MapSelectorStoresTheMapAndErases) {
     EXPECT_EQ(presenter().mapFileName(), "map3.jpg");
 }
 
+TEST_F(MainWindowPresenterTest, ChangedMapAreaErasesAtTheNextPaint) {
+    start();
+    presenter().paint(client, picture);
+    ASSERT_FALSE(presenter().eraseBackground());
+    const int repaints = rig_->shell.repaints;
+    presenter().onMapAreaChanged();
+    EXPECT_EQ(rig_->shell.repaints, repaints + 1);
+    EXPECT_TRUE(presenter().paint(client, picture).erase);
+}
+
 TEST_F(MainWindowPresenterTest, SettingsHooksMoveTheSelectionBothWays) {
     start("map=2\n");
     rig_->view.checkedIds = {};
