@@ -7,7 +7,6 @@
 #include "tests/ui/settings/SettingsTestSupport.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPixmap>
 #include <QTest>
 #include <chrono>
@@ -15,14 +14,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (japanese.isEmpty()) {
-        std::fputs("no font with Japanese glyphs is installed\n", stderr);
+    if (!quelvo::testing::UseJapaneseFont()) {
         return 1;
     }
-    const QString preferred = QStringLiteral("Noto Sans CJK JP");
-    QFont font(japanese.contains(preferred) ? preferred : japanese.front());
-    QApplication::setFont(font);
 
     using namespace quelvo;
     testing::TempProfile temp(

@@ -7,10 +7,13 @@
 #include "ui/settings/SettingsDialogTemplate.h"
 #include "ui/settings/SettingsMessages.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,6 +74,19 @@ inline void type(QWidget& dialog, int id, const QString& text) {
 
 inline QString textOf(QWidget& dialog, int id) {
     return control(dialog, id)->text();
+}
+
+// For the pictures: the application's font from the installed Japanese fonts; false, said
+// on stderr, when there is none.
+inline bool UseJapaneseFont() {
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (japanese.isEmpty()) {
+        std::fputs("no font with Japanese glyphs is installed\n", stderr);
+        return false;
+    }
+    const QString preferred = QStringLiteral("Noto Sans CJK JP");
+    QApplication::setFont(QFont(japanese.contains(preferred) ? preferred : japanese.front()));
+    return true;
 }
 
 } // namespace quelvo::testing
