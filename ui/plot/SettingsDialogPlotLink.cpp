@@ -1,6 +1,8 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 
+#include "text/Texts.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -10,9 +12,9 @@ namespace quelvo::ui {
 
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot) {
-    auto* button = new QPushButton(QStringLiteral("グラフ"), &dialog);
+    auto* button = new QPushButton(ToQString(Text(TextId::settingsPlotButton)), &dialog);
     button->setObjectName(QStringLiteral("calibrationPlotButton"));
-    button->setAccessibleName(QStringLiteral("校正グラフ"));
+    button->setAccessibleName(ToQString(Text(TextId::plotTitle)));
     button->setAutoDefault(false);
     button->setGeometry(DialogRect(211, 198, 27, 12));
     button->show();

@@ -1,5 +1,6 @@
-// The settings dialog as an operator meets it: its fields filled from the values, the spin
-// fields with their limits, the port list, the colours, the captions and the live AD value.
+// The settings dialog's widgets: the controls where the template puts them, filled from the
+// values, the arrows and keys of the spin fields, the port list, the colour chooser, the live
+// AD field's timer and the keys that end it. What it decides is tested on its presenter.
 
 #include "control/MainState.h"
 #include "profile/ProfileKeys.h"
@@ -89,45 +90,6 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
-    void spinEntryIsLimitedOnOk_data() {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("expected");
-        // typicalValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
-        QTest::newRow("period typed 7") << settingsId::readPeriod << "7" << 7;
-        QTest::newRow("period below its limit") << settingsId::readPeriod << "1" << 2;
-        QTest::newRow("period above its limit") << settingsId::readPeriod << "99" << 50;
-        QTest::newRow("period negative") << settingsId::readPeriod << "-5" << 2;
-        QTest::newRow("period with blanks") << settingsId::readPeriod << " 12 " << 12;
-        QTest::newRow("period far too large")
-            << settingsId::readPeriod << "99999999999999999999" << 50;
-        QTest::newRow("period not a number") << settingsId::readPeriod << "abc" << 5;
-        QTest::newRow("period trailing junk") << settingsId::readPeriod << "7x" << 7;
-        QTest::newRow("period empty") << settingsId::readPeriod << "" << 5;
-        QTest::newRow("width zero") << settingsId::needleWidth << "0" << 1;
-        QTest::newRow("width eleven") << settingsId::needleWidth << "11" << 10;
-        QTest::newRow("instant 50") << settingsId::instantTime << "50" << 50;
-        QTest::newRow("threshold 150") << settingsId::threshold << "150" << 100;
-        QTest::newRow("threshold 100") << settingsId::threshold << "100" << 100;
-        QTest::newRow("timeout 0") << settingsId::timeout << "0" << 1;
-        QTest::newRow("timeout 51") << settingsId::timeout << "51" << 50;
-    }
-    void spinEntryIsLimitedOnOk() {
-        QFETCH(int, field);
-        QFETCH(QString, typed);
-        QFETCH(int, expected);
-        auto dialog = open(typicalValues());
-        type(*dialog, field, typed);
-        dialog->OnOkClicked();
-        const SettingsValues& back = dialog->values();
-        const int got = field == settingsId::needleWidth   ? back.needleWidth
-                        : field == settingsId::readPeriod  ? back.readPeriod
-                        : field == settingsId::instantTime ? back.instantTime
-                        : field == settingsId::threshold   ? back.objectAdThreshold
-                                                           : back.timeoutSeconds;
-        QCOMPARE(got, expected);
-    }
-
     // A text that is not a number falls back to the last number in range the field held.
     void notANumberFallsBackToTheLastValidEntry() {
         auto dialog = open(typicalValues());
@@ -172,25 +134,6 @@ private slots:
         QCOMPARE(period->text(), QStringLiteral("6"));
     }
 
-    void spinEntryValueTable_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("inside") << "25" << 25;
-        QTest::newRow("plus sign") << "+25" << 25;
-        QTest::newRow("lower limit") << "2" << 2;
-        QTest::newRow("below") << "0" << 2;
-        QTest::newRow("above") << "51" << 50;
-        QTest::newRow("huge negative") << "-99999999999999999999999" << 2;
-        QTest::newRow("decimal point") << "3.5" << 9;
-        QTest::newRow("sign alone") << "-" << 9;
-        QTest::newRow("full-width digits") << "２５" << 9;
-    }
-    void spinEntryValueTable() {
-        QFETCH(QString, text);
-        QFETCH(int, expected);
-        QCOMPARE(SpinEntryValue(text.toStdString(), 9, 2, 50), expected);
-    }
-
     void portListShowsTheDevicesAndTakesOnlyAChoice() {
         temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
         auto dialog = open(typicalValues());
@@ -211,31 +154,6 @@ private slots:
         emit chosenCombo->activated(0);
         chosen->OnOkClicked();
         QCOMPARE(chosen->values().comPortIndex, 0);
-    }
-
-    void portIndexOutsideTheListSelectsNothing() {
-        SettingsValues values = typicalValues();
-        values.comPortIndex = 25;
-        auto dialog = open(values);
-        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentIndex(), -1);
-        dialog->OnOkClicked();
-        QCOMPARE(dialog->values().comPortIndex, 25);
-    }
-
-    void clearAdLeavesBearingsAndRange() {
-        auto dialog = open(typicalValues());
-        control(*dialog, settingsId::computedBearing[0])->setText("0");
-        dialog->OnClearAd();
-        for (const int id : settingsId::ad) {
-            QVERIFY(textOf(*dialog, id).isEmpty());
-        }
-        for (const int id : settingsId::computedBearing) {
-            QVERIFY(textOf(*dialog, id).isEmpty());
-        }
-        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("0"));
-        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
-        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("10"));
-        QCOMPARE(textOf(*dialog, settingsId::maxAd), QStringLiteral("1000"));
     }
 
     void liveAdFollowsTheReader() {
@@ -279,14 +197,6 @@ private slots:
         QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
     }
 
-    void cancelledColourChoiceChangesNothing() {
-        auto dialog = open(typicalValues(), [](int, QWidget*) { return std::optional<int>(); });
-        dialog->onNeedleColor(0);
-        QCOMPARE(dialog->values().needleColor[0], keys::defaultNeedleColor);
-        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch1)->palette().color(QPalette::Window),
-                 ColorFromColorRef(keys::defaultNeedleColor));
-    }
-
     void instructionIsRedAndSlantCaptionBlue() {
         auto dialog = open(typicalValues());
         QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
@@ -297,36 +207,6 @@ private slots:
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(5, 5, 250));
-    }
-
-    void captionsAreShownAndStoredOnOk_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QByteArray>("stored");
-        const QByteArray seventy(70, 'c');
-        QTest::newRow("short") << QByteArray("関東") << QByteArray("関東");
-        QTest::newRow("70 bytes") << seventy << seventy.left(63);
-        // One byte and 22 characters of 3 bytes: the 21st would end at byte 64.
-        const QByteArray wide = "a" + QString(22, QChar(0x5730)).toUtf8();
-        QTest::newRow("cut at a character") << wide << wide.left(61);
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-    void captionsAreShownAndStoredOnOk() {
-        QFETCH(QByteArray, typed);
-        QFETCH(QByteArray, stored);
-        auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, settingsId::mapCaption[0]), QStringLiteral("MAP1"));
-        control(*dialog, settingsId::mapCaption[1])->setText(QString::fromUtf8(typed));
-        dialog->OnOkClicked();
-        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::mapCaption[1])), stored);
-        QCOMPARE(temp->profile().readText(keys::mapCaption[0]), std::string("MAP1"));
-    }
-
-    void longStoredCaptionIsCutAtACharacter() {
-        // One byte and 21 characters of 3 bytes: 64 bytes.
-        const QString stored = "a" + QString(21, QChar(0x5730));
-        temp->profile().writeText(keys::mapCaption[2], stored.toStdString());
-        auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, settingsId::mapCaption[2]), stored.left(21));
     }
 
     // Enter presses the focused push button; from anywhere else it presses OK.

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     }
 
     using namespace quelvo;
+    using presenter::SettingsValues;
     testing::TempProfile temp(
         "[Ports]\nCOM3=/dev/ttyUSB0\n[STR]\nMAP1=関東\nMAP2=日本\nMAP3=世界\n");
     MainState state;
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     dialog.show();
     dialog.OnInterpolate();
     // The live AD field fills at the dialog's first tick; the picture is taken either way.
-    auto* liveAd = dialog.findChild<QLineEdit*>(QString::number(settingsId::liveAd));
+    auto* liveAd = dialog.findChild<QLineEdit*>(QString::number(dialog::settingsId::liveAd));
     constexpr std::chrono::milliseconds liveAdDeadline = std::chrono::seconds(10);
     [[maybe_unused]] const bool filled = QTest::qWaitFor([&] { return !liveAd->text().isEmpty(); },
                                                          static_cast<int>(liveAdDeadline.count()));

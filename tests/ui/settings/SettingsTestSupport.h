@@ -2,10 +2,10 @@
 // What the settings tests share: a real profile in a temporary folder, recorded message
 // boxes and access to the dialog's controls by their template ids.
 
+#include "dialog/SettingsDialog.h"
 #include "profile/Profile.h"
+#include "tests/presenter/RecordingSettingsMessages.h"
 #include "ui/settings/SettingsDialog.h"
-#include "ui/settings/SettingsDialogTemplate.h"
-#include "ui/settings/SettingsMessages.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -22,18 +22,8 @@
 
 namespace quelvo::testing {
 
-struct ShownMessage {
-    bool warning; // with the exclamation icon
-    std::string text;
-    bool operator==(const ShownMessage&) const = default;
-};
-
-class RecordingSettingsMessages final : public SettingsMessages {
-public:
-    std::vector<ShownMessage> shown;
-    void showWarning(std::string_view text) override { shown.push_back({true, std::string(text)}); }
-    void showPlain(std::string_view text) override { shown.push_back({false, std::string(text)}); }
-};
+namespace settingsId = dialog::settingsId;
+using presenter::SettingsValues;
 
 // A profile file in a fresh temporary folder, optionally with a starting text.
 class TempProfile {
