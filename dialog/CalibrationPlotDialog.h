@@ -28,12 +28,12 @@ namespace plotControls {
 using enum ControlKind;
 using namespace plotId;
 inline constexpr auto controls = std::to_array<Control>({
-    {chart, area, {}, {7, 7, 420, 273}, TextId::plotTitle},
+    {chart, area, TextId::none, {7, 7, 420, 273}, TextId::plotTitle},
     {residualCaption, leftText, TextId::plotResidualsCaption, {433, 7, 200, 10}},
-    {residuals, list, {}, {433, 20, 200, 260}, TextId::plotResiduals},
-    {warnings, leftText, {}, {7, 286, 626, 80}, TextId::plotWarnings},
-    {source, leftText, {}, {7, 372, 500, 14}},
-    {exportPng, button, TextId::plotExport, {563, 372, 70, 16}},
+    {residuals, listBox, TextId::none, {433, 20, 200, 260}, TextId::plotResiduals},
+    {warnings, leftText, TextId::none, {7, 286, 626, 80}, TextId::plotWarnings},
+    {source, leftText, TextId::none, {7, 372, 500, 14}},
+    {exportPng, pushButton, TextId::plotExport, {563, 372, 70, 16}},
 });
 } // namespace plotControls
 

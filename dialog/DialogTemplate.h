@@ -1,16 +1,15 @@
 #pragma once
-// A window's template: its size and controls in dialog units, in tab order, with their texts
-// as keys of the text table. Each shell builds its native controls from it; nothing here
-// knows a toolkit.
+// A window as its template gives it: the size and every control in tab order, with its id,
+// kind, caption and place in dialog units. Both shells build their windows from these tables;
+// the texts are keys of the text table.
 
 #include "text/TextId.h"
 
-#include <optional>
 #include <span>
 
 namespace quelvo::dialog {
 
-// Dialog units: the dialog font's base units (1.5 pixels each at 96 dpi).
+// Dialog units: left, top, width, height.
 struct Rect {
     int left = 0;
     int top = 0;
@@ -19,37 +18,43 @@ struct Rect {
 };
 
 enum class ControlKind {
-    defaultButton, // pressed by Enter when no other push button has the focus
-    button,
+    defaultButton, // pressed by Enter
+    pushButton,
+    firstRadio, // starts a group of radio buttons
+    radio,      // the next button of the group above it
+    checkBox,
     edit,
     readOnlyEdit,
-    firstRadio, // starts a group of radio buttons
-    radio,      // the next value of the group above it
-    groupBox,
+    multilineReadOnlyEdit,
     leftText,
     centredText,
     rightText,
-    colorSwatch, // a black frame filled with a colour (DialogView::setColor)
-    upDown,      // arrows for a buddy edit that comes before it
+    groupBox,
     comboBox,
-    list, // rows of texts in columns
-    area, // drawn by the window itself (a chart, a map)
+    listBox,
+    upDown,      // arrows for its buddy edit
+    colorSwatch, // a black frame filled with a colour
+    icon,
+    area, // drawn by the window itself: a map, a chart
 };
 
 struct Control {
     int id;
     ControlKind kind;
-    std::optional<TextId> caption;
+    TextId caption = TextId::none;
     Rect rect;
-    // What a screen reader says when it is not the caption, and a short description.
-    std::optional<TextId> accessibleName = {};
-    std::optional<TextId> description = {};
+    // What a screen reader says for a control without a caption, and a short description.
+    TextId accessibleName = TextId::none;
+    TextId description = TextId::none;
 };
 
 struct Template {
     TextId title;
-    Rect size;
+    Rect size; // left and top 0
     std::span<const Control> controls;
 };
+
+// A label that no handler addresses.
+inline constexpr int unaddressed = -1;
 
 } // namespace quelvo::dialog

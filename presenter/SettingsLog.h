@@ -1,5 +1,6 @@
 #pragma once
-// The settings dialog's log category, off by default.
+// The settings dialog's trace: off below warnings unless the shell turns "quelvo.settings"
+// debug lines on (QT_LOGGING_RULES="quelvo.settings.debug=true" in the Qt shell).
 
 #include "base/Log.h"
 

@@ -58,7 +58,7 @@ const dialog::Control& PlotControl(int controlId) {
 }
 
 QString AccessibleName(int controlId) {
-    return TextOf(*PlotControl(controlId).accessibleName);
+    return TextOf(PlotControl(controlId).accessibleName);
 }
 
 QList<QPointF> Points(const std::vector<PlotPoint>& points) {
@@ -133,11 +133,11 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
     warningLabel_ = new QLabel(this);
     warningLabel_->setWordWrap(true);
     warningLabel_->setAccessibleName(AccessibleName(id::warnings));
-    auto* exportButton = new QPushButton(TextOf(*PlotControl(id::exportPng).caption), this);
+    auto* exportButton = new QPushButton(TextOf(PlotControl(id::exportPng).caption), this);
     connect(exportButton, &QPushButton::clicked, this, &CalibrationPlotWindow::exportWithDialog);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(TextOf(*PlotControl(id::residualCaption).caption), this));
+    side->addWidget(new QLabel(TextOf(PlotControl(id::residualCaption).caption), this));
     side->addWidget(residualTable_);
     auto* top = new QHBoxLayout;
     top->addWidget(chartView_, 1);

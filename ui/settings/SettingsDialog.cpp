@@ -43,7 +43,7 @@ QRect Pixels(const dialog::Rect& rect) {
 }
 
 QString Caption(const Control& control) {
-    return control.caption ? ToQString(Text(*control.caption)) : QString();
+    return ToQString(Text(control.caption));
 }
 
 // The template's boxes were sized for a narrower font than the full-width glyphs of most
@@ -171,7 +171,7 @@ void SettingsDialog::buildControls() {
         QWidget* widget = nullptr;
         switch (entry.kind) {
         case ControlKind::defaultButton:
-        case ControlKind::button:
+        case ControlKind::pushButton:
             widget = MakeButton(entry, this);
             break;
         case ControlKind::edit:
@@ -226,14 +226,18 @@ void SettingsDialog::buildControls() {
         case ControlKind::comboBox:
             widget = new QComboBox(this);
             break;
-        case ControlKind::list:
+        case ControlKind::checkBox:
+        case ControlKind::multilineReadOnlyEdit:
+        case ControlKind::listBox:
+        case ControlKind::icon:
         case ControlKind::area:
             continue;
         }
         widget->setObjectName(QString::number(entry.id));
         widget->setGeometry(Pixels(entry.rect));
-        widget->setAccessibleName(entry.accessibleName ? ToQString(Text(*entry.accessibleName))
-                                                       : Caption(entry).simplified());
+        widget->setAccessibleName(entry.accessibleName != TextId::none
+                                      ? ToQString(Text(entry.accessibleName))
+                                      : Caption(entry).simplified());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             fitTextToBox(*label);
         }
