@@ -2,7 +2,6 @@
 // shown, the computed bearings beside the rows and the coefficients stored; and every
 // refusal, which shows its message and changes nothing.
 
-#include "model/CalibrationWarnings.h"
 #include "model/EquationText.h"
 #include "profile/ProfileKeys.h"
 #include "tests/presenter/SettingsFixture.h"
@@ -184,9 +183,9 @@ TEST_F(SettingsFitTest, RefusalShowsItsMessageAndChangesNothing) {
     };
     const std::vector<Row> good{{"100", "0"}, {"900", "350"}};
     const Case cases[] = {
-        {"no minimum", "", "1023", good, true, std::string(warnings::enterMinimum)},
-        {"no maximum", "0", "", good, true, std::string(warnings::enterMaximum)},
-        {"reversed", "600", "500", good, true, std::string(warnings::minimumMaximumReversed)},
+        {"no minimum", "", "1023", good, true, "最小値を入力してください"},
+        {"no maximum", "0", "", good, true, "最大値を入力してください"},
+        {"reversed", "600", "500", good, true, "最小と最大が逆です"},
         {"minimum 1024", "1024", "1023", good, false, ""},
         {"maximum -1", "0", "-1", good, false, ""},
         {"AD 1024 in row 2",
@@ -218,8 +217,8 @@ TEST_F(SettingsFitTest, RefusalShowsItsMessageAndChangesNothing) {
          "1023",
          {{"100", "0"}, {"900", ""}},
          false,
-         std::string(warnings::tooFewPoints)},
-        {"no rows", "0", "1023", {}, false, std::string(warnings::tooFewPoints)},
+         "最低でも２データ入力してください"},
+        {"no rows", "0", "1023", {}, false, "最低でも２データ入力してください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

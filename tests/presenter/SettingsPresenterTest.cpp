@@ -5,6 +5,7 @@
 #include "presenter/SpinEntry.h"
 #include "profile/ProfileKeys.h"
 #include "tests/presenter/SettingsFixture.h"
+#include "tests/presenter/TypicalSettingsValues.h"
 #include "text/Texts.h"
 
 #include <optional>
@@ -12,27 +13,10 @@
 namespace quelvo::testing {
 namespace {
 
-SettingsValues TypicalValues() {
-    SettingsValues values;
-    values.needleColor = {keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
-    values.needleWidth = 3;
-    values.readPeriod = 5;
-    values.instantTime = 3;
-    values.objectAdThreshold = 10;
-    values.timeoutSeconds = 3;
-    values.comPortIndex = 2;
-    values.minAdText = "10";
-    values.maxAdText = "1000";
-    values.adTexts = {"100", "", "", "900", ""};
-    values.bearingTexts = {"0", "", "", "350", ""};
-    values.equationIndex = 1;
-    return values;
-}
-
 using SettingsPresenterTest = SettingsFixture;
 
 TEST_F(SettingsPresenterTest, FillsTheControlsAndGivesTheValuesBackOnOk) {
-    const SettingsValues values = TypicalValues();
+    const SettingsValues values = TypicalSettingsValues();
     open(values);
     EXPECT_EQ(view.text(id::needleWidth), "3");
     EXPECT_EQ(view.text(id::readPeriod), "5");
@@ -69,7 +53,7 @@ TEST_F(SettingsPresenterTest, FillsTheControlsAndGivesTheValuesBackOnOk) {
 
 // A radio index outside its group leaves every radio clear, and comes back as -1.
 TEST_F(SettingsPresenterTest, RadioIndexOutsideTheGroupChecksNone) {
-    SettingsValues values = TypicalValues();
+    SettingsValues values = TypicalSettingsValues();
     values.equationIndex = 5;
     open(values);
     EXPECT_FALSE(view.checked(id::linear) || view.checked(id::quadratic) ||
@@ -84,7 +68,7 @@ TEST_F(SettingsPresenterTest, SpinFieldsAreLimitedOnOk) {
         const char* typed;
         int expected;
     };
-    // TypicalValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
+    // TypicalSettingsValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
     const Case cases[] = {
         {id::readPeriod, "7", 7},     {id::readPeriod, "1", 2},
         {id::readPeriod, "99", 50},   {id::readPeriod, "-5", 2},
@@ -96,7 +80,7 @@ TEST_F(SettingsPresenterTest, SpinFieldsAreLimitedOnOk) {
         {id::timeout, "0", 1},        {id::timeout, "51", 50},
     };
     for (const Case& c : cases) {
-        open(TypicalValues());
+        open(TypicalSettingsValues());
         type(c.field, c.typed);
         presenter->OnOkClicked();
         const SettingsValues& back = presenter->values();
@@ -111,7 +95,7 @@ TEST_F(SettingsPresenterTest, SpinFieldsAreLimitedOnOk) {
 
 // A text that is not a number falls back to the last number in range the field held.
 TEST_F(SettingsPresenterTest, NotANumberFallsBackToTheLastValidEntry) {
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     type(id::readPeriod, "12");
     type(id::readPeriod, "x");
     presenter->OnOkClicked();
@@ -120,7 +104,7 @@ TEST_F(SettingsPresenterTest, NotANumberFallsBackToTheLastValidEntry) {
 
 // A value outside the arrows' range is shown at the nearest limit.
 TEST_F(SettingsPresenterTest, FillBringsValuesIntoTheirRange) {
-    SettingsValues values = TypicalValues();
+    SettingsValues values = TypicalSettingsValues();
     values.readPeriod = 0;
     values.needleWidth = 40;
     open(values);
@@ -145,7 +129,7 @@ TEST(SpinEntryTest, ValueOfAnEntry) {
 
 TEST_F(SettingsPresenterTest, PortListShowsTheDevicesAndTakesOnlyAChoice) {
     writeProfile("[Ports]\nCOM3=/dev/ttyUSB0\n");
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     const std::vector<std::string>& items = view.items.at(id::comPort);
     ASSERT_EQ(items.size(), 20U);
     EXPECT_EQ(items[0], "COM1");
@@ -157,14 +141,14 @@ TEST_F(SettingsPresenterTest, PortListShowsTheDevicesAndTakesOnlyAChoice) {
     presenter->OnOkClicked();
     EXPECT_EQ(presenter->values().comPortIndex, 2);
 
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     presenter->OnSelchangeComPort(0);
     presenter->OnOkClicked();
     EXPECT_EQ(presenter->values().comPortIndex, 0);
 }
 
 TEST_F(SettingsPresenterTest, PortIndexOutsideTheListSelectsNothing) {
-    SettingsValues values = TypicalValues();
+    SettingsValues values = TypicalSettingsValues();
     values.comPortIndex = 25;
     open(values);
     EXPECT_EQ(view.selection(id::comPort), -1);
@@ -173,7 +157,7 @@ TEST_F(SettingsPresenterTest, PortIndexOutsideTheListSelectsNothing) {
 }
 
 TEST_F(SettingsPresenterTest, ClearAdLeavesBearingsAndRange) {
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     view.setText(id::computedBearing[0], "0");
     presenter->OnClearAd();
     for (std::size_t row = 0; row < id::ad.size(); ++row) {
@@ -187,7 +171,7 @@ TEST_F(SettingsPresenterTest, ClearAdLeavesBearingsAndRange) {
 }
 
 TEST_F(SettingsPresenterTest, LiveAdFieldShowsTheReaderValueAtEachTick) {
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     EXPECT_EQ(view.text(id::liveAd), "");
     for (const int ad : {512, 1023, 0}) {
         state.currentAd = ad;
@@ -198,14 +182,14 @@ TEST_F(SettingsPresenterTest, LiveAdFieldShowsTheReaderValueAtEachTick) {
 }
 
 TEST_F(SettingsPresenterTest, RefusedTimerIsWarnedOfOnce) {
-    open(TypicalValues(), false);
+    open(TypicalSettingsValues(), false);
     EXPECT_EQ(messages.shown,
               (std::vector<ShownMessage>{{true, std::string(Text(TextId::timerUnavailable))}}));
 }
 
 TEST_F(SettingsPresenterTest, ColourChoiceOffersTheStoredColourAndKeepsTypedFields) {
     profile.writeInt(keys::needleColor[1], 0x123456);
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     const presenter::ColorOffer offer = presenter->needleColorOffer(1);
     EXPECT_EQ(offer.initial, 0x0000FF);
     EXPECT_EQ(offer.customColors[0], 0x123456);
@@ -226,7 +210,7 @@ TEST_F(SettingsPresenterTest, ColourChoiceOffersTheStoredColourAndKeepsTypedFiel
 }
 
 TEST_F(SettingsPresenterTest, CancelledColourChoiceChangesNothing) {
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     view.setText(id::bearing[0], "123");
     presenter->onNeedleColorChosen(0, std::nullopt);
     EXPECT_EQ(presenter->values().needleColor[0], keys::defaultNeedleColor);
@@ -251,7 +235,7 @@ TEST_F(SettingsPresenterTest, CaptionsAreStoredOnOkCutAtACharacter) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        open(TypicalValues());
+        open(TypicalSettingsValues());
         view.setText(id::mapCaption[1], c.typed);
         presenter->OnOkClicked();
         EXPECT_EQ(profile.readText(keys::mapCaption[1]), c.stored) << c.typed;
@@ -265,7 +249,7 @@ TEST_F(SettingsPresenterTest, LongStoredCaptionIsShownCutAtACharacter) {
         stored += "地"; // 64 bytes in all
     }
     profile.writeText(keys::mapCaption[2], stored);
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     EXPECT_EQ(view.text(id::mapCaption[2]), stored.substr(0, 61));
 }
 
@@ -273,7 +257,7 @@ TEST_F(SettingsPresenterTest, LongStoredCaptionIsShownCutAtACharacter) {
 TEST_F(SettingsPresenterTest, NothingIsWrittenBeforeOk) {
     profile.writeText(keys::mapCaption[0], "north");
     const std::string before = bytes();
-    open(TypicalValues());
+    open(TypicalSettingsValues());
     view.setText(id::mapCaption[0], "south");
     type(id::needleWidth, "7");
     presenter->OnClearAd();

@@ -4,6 +4,7 @@
 
 #include "control/MainState.h"
 #include "profile/ProfileKeys.h"
+#include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/common/ColorRef.h"
 #include "ui/settings/UpDownControl.h"
@@ -21,26 +22,6 @@
 #include <optional>
 
 namespace quelvo::testing {
-namespace {
-
-SettingsValues typicalValues() {
-    SettingsValues values;
-    values.needleColor = {keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
-    values.needleWidth = 3;
-    values.readPeriod = 5;
-    values.instantTime = 3;
-    values.objectAdThreshold = 10;
-    values.timeoutSeconds = 3;
-    values.comPortIndex = 2;
-    values.minAdText = "10";
-    values.maxAdText = "1000";
-    values.adTexts = {"100", "", "", "900", ""};
-    values.bearingTexts = {"0", "", "", "350", ""};
-    values.equationIndex = 1;
-    return values;
-}
-
-} // namespace
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
@@ -65,7 +46,7 @@ private slots:
     }
 
     void opensWithTheValuesAndGivesThemBackOnOk() {
-        const SettingsValues values = typicalValues();
+        const SettingsValues values = TypicalSettingsValues();
         auto dialog = open(values);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
         QCOMPARE(textOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
@@ -92,7 +73,7 @@ private slots:
 
     // A text that is not a number falls back to the last number in range the field held.
     void notANumberFallsBackToTheLastValidEntry() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         type(*dialog, settingsId::readPeriod, "12");
         type(*dialog, settingsId::readPeriod, "x");
         dialog->OnOkClicked();
@@ -113,7 +94,7 @@ private slots:
         QFETCH(int, upDown);
         QFETCH(int, lower);
         QFETCH(int, upper);
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         auto* spin = control<UpDownControl>(*dialog, upDown);
         for (int press = 0; press < upper + 5; ++press) {
             spin->step(-1);
@@ -126,7 +107,7 @@ private slots:
     }
 
     void upAndDownKeysStepTheField() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QLineEdit* period = control(*dialog, settingsId::readPeriod);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Up);
@@ -136,7 +117,7 @@ private slots:
 
     void portListShowsTheDevicesAndTakesOnlyAChoice() {
         temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         auto* combo = control<QComboBox>(*dialog, settingsId::comPort);
         QCOMPARE(combo->count(), 20);
         QCOMPARE(combo->itemText(0), QStringLiteral("COM1"));
@@ -148,7 +129,7 @@ private slots:
         dialog->OnOkClicked();
         QCOMPARE(dialog->values().comPortIndex, 2);
 
-        auto chosen = open(typicalValues());
+        auto chosen = open(TypicalSettingsValues());
         auto* chosenCombo = control<QComboBox>(*chosen, settingsId::comPort);
         chosenCombo->setCurrentIndex(0);
         emit chosenCombo->activated(0);
@@ -158,7 +139,7 @@ private slots:
 
     void liveAdFollowsTheReader() {
         state.currentAd = 512;
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
         state.currentAd = 1023;
         QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
@@ -177,7 +158,7 @@ private slots:
             }
             return 0x00FF80;
         };
-        auto dialog = open(typicalValues(), chooser);
+        auto dialog = open(TypicalSettingsValues(), chooser);
         type(*dialog, settingsId::bearing[0], "123");
         type(*dialog, settingsId::minAd, "20");
         QTest::mouseClick(control<QPushButton>(*dialog, settingsId::needleColor2), Qt::LeftButton);
@@ -198,7 +179,7 @@ private slots:
     }
 
     void instructionIsRedAndSlantCaptionBlue() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
                      ->palette()
                      .color(QPalette::WindowText),
@@ -231,7 +212,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, effect);
         int chooserCalls = 0;
-        auto dialog = open(typicalValues(), [&](int, QWidget*) {
+        auto dialog = open(TypicalSettingsValues(), [&](int, QWidget*) {
             ++chooserCalls;
             return std::optional<int>();
         });
@@ -251,7 +232,7 @@ private slots:
     }
 
     void escapeCancels() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QTest::keyClick(control(*dialog, settingsId::ad[0]), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -260,7 +241,7 @@ private slots:
     void cancelWritesNothing() {
         temp->profile().writeText(keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         control(*dialog, settingsId::mapCaption[0])->setText("south");
         QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -268,7 +249,7 @@ private slots:
     }
 
     void everyControlHasItsIdAndAnAccessibleName() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         using namespace settingsId;
         const int ids[] = {ok,
                            cancel,
