@@ -1,14 +1,18 @@
 // Renders the calibration plot window to PNGs: PlotScreenshot STORED.png EMPTY-RANGE.png.
-// The first shows a cubic calibration that turns back, with its residuals and warnings; the
-// second the same rows with no usable range stored. Run as a test it checks that the
+// The first shows a cubic calibration fitted to five rows, with its residuals and warnings;
+// the second the same calibration with no usable range stored. Run as a test it checks that the
 // pictures are written.
 
 #include "control/MainState.h"
+#include "model/CalibrationFit.h"
+#include "model/EquationProfile.h"
+#include "presenter/CalibrationPlotModel.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/plot/CalibrationPlotWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -17,16 +21,19 @@ namespace {
 std::string Profile(const char* range) {
     return std::string("[AZ]\n") + range +
            "0=100\n1=300\n2=500\n3=700\n4=900\n"
-           "[DIR]\n0=68.888889\n1=180\n2=184.444444\n3=188.888889\n4=300\n"
-           "[CompenEquation]\nN=2\n[EQU]\na0=3.388889e+01\na1=3.055556e-01\n"
-           "xx2[0]=2.888889e+01\nxx2[1]=3.333333e-01\nxx2[2]=-2.777778e-05\n"
-           "xx3[0]=-3.333333e+01\nxx3[1]=1.166667e+00\nxx3[2]=-2.000000e-03\n"
-           "xx3[3]=1.388889e-06\n";
+           "[DIR]\n0=60\n1=180\n2=184.444444\n3=200\n4=300\n[CompenEquation]\nN=2\n";
 }
 
 bool Shoot(const std::string& profile, const QString& output) {
     using namespace quelvo;
     testing::TempProfile temp(profile);
+    // The coefficients as a press of 補間計算 stores them for these rows.
+    const CalibrationSnapshot rows = presenter::StoredCalibration(temp.profile());
+    PointList points;
+    for (const CalibrationRow& row : rows.rows) {
+        points.points[std::size_t(points.count++)] = {row.ad, row.bearing};
+    }
+    WriteEquationProfile(*FitCalibrationPoints(points, 0).sets, temp.profile());
     MainState state;
     state.currentAd = 512;
     ui::CalibrationPlotWindow plot(temp.profile(), state);
