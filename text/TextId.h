@@ -98,6 +98,7 @@ enum class TextId : int {
     calibrationUnreachable,
     calibrationWildRow,
     plotTitle,
+    plotMenu,
     plotNoDegree,
     plotSelected,
     plotRange,

@@ -108,6 +108,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "方位 %s には使用範囲のどのAD値でも届きません(クリックしても停止するだけです)"},
     {TextId::calibrationWildRow, "%d行目が補間式から %s° 離れています"},
     {TextId::plotTitle, "校正グラフ"},
+    {TextId::plotMenu, "校正グラフ(&G)"},
     {TextId::plotNoDegree, "補間方法なし"},
     {TextId::plotSelected, "%s (選択)"},
     {TextId::plotRange, "使用範囲"},

@@ -491,7 +491,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromUtf8(aboutMenuText), this, &MainWindow::onAbout);
     menu.addAction(QString::fromUtf8(networkMenuText), this, &MainWindow::onNetworkSettings);
-    menu.addAction(QString::fromUtf8(calibrationPlotMenuText), this,
+    menu.addAction(ToQString(Text(calibrationPlotMenuText)), this,
                    &MainWindow::showCalibrationPlot);
     menu.addAction(QString::fromUtf8(stationMenuText), this, &MainWindow::openStationDialog);
     menu.addAction(QString::fromUtf8(turnToPlaceMenuText), this, &MainWindow::openTurnToPlace);

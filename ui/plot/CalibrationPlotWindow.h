@@ -5,6 +5,7 @@
 // it, what 補間計算 has just computed.
 
 #include "presenter/CalibrationPlotModel.h"
+#include "text/TextId.h"
 
 #include <QWidget>
 #include <array>
@@ -26,7 +27,8 @@ struct MainState;
 
 namespace ui {
 
-inline constexpr const char* calibrationPlotMenuText = "校正グラフ(&G)";
+// The main window's menu item that opens the plot.
+inline constexpr TextId calibrationPlotMenuText = TextId::plotMenu;
 
 class CalibrationPlotWindow final : public QWidget {
     Q_OBJECT

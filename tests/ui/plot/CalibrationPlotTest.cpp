@@ -3,17 +3,20 @@
 // live AD marker, the PNG export, and the main window's menu item.
 
 #include "control/MainState.h"
+#include "dialog/CalibrationPlotDialog.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
+#include "ui/common/ToQString.h"
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -246,6 +249,24 @@ private slots:
         }
     }
 
+    // The window's texts are the template's.
+    void textsComeFromTheTemplate() {
+        auto plot = openPlot();
+        QCOMPARE(plot->windowTitle(), ToQString(Text(dialog::calibrationPlotDialog.title)));
+        QCOMPARE(plot->findChild<QChartView*>()->accessibleName(),
+                 ToQString(Text(TextId::plotTitle)));
+        QCOMPARE(plot->residualTable().accessibleName(), ToQString(Text(TextId::plotResiduals)));
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(plot->residualTable().horizontalHeaderItem(column)->text(),
+                     ToQString(Text(dialog::plotResidualColumns[std::size_t(column)])));
+        }
+        QStringList buttons;
+        for (const QPushButton* button : plot->findChildren<QPushButton*>()) {
+            buttons << button->text();
+        }
+        QCOMPARE(buttons, QStringList{ToQString(Text(TextId::plotExport))});
+    }
+
     void exportsAPicture() {
         auto plot = openPlot();
         plot->show();
@@ -266,7 +287,7 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu != nullptr);
             for (QAction* action : menu->actions()) {
-                if (action->text() == QString::fromUtf8(ui::calibrationPlotMenuText)) {
+                if (action->text() == QString::fromUtf8(Text(ui::calibrationPlotMenuText))) {
                     action->trigger();
                 }
             }

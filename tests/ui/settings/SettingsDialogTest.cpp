@@ -7,6 +7,8 @@
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/common/ColorRef.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractButton>
@@ -18,10 +20,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace quelvo::testing {
+
+// The arrows of an up-down control, 11 dialog units wide.
+constexpr int arrowsPixels = 17;
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
@@ -246,6 +252,35 @@ private slots:
         QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(temp->bytes(), before);
+    }
+
+    // Each addressed control where the template puts it, with its caption; an up-down's buddy
+    // leaves room for the arrows at its right.
+    void controlsStandWhereTheTemplateSays() {
+        auto dialog = open(TypicalSettingsValues());
+        QCOMPARE(dialog->windowTitle(), ToQString(Text(dialog::settingsDialog.title)));
+        int placed = 0;
+        for (const dialog::Control& entry : dialog::settingsDialog.controls) {
+            if (entry.id == dialog::unaddressed || entry.kind == dialog::ControlKind::upDown) {
+                continue;
+            }
+            QWidget* widget = control<QWidget>(*dialog, entry.id);
+            QRect expected =
+                DialogRect(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
+            if (std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::buddy) !=
+                dialog::settingsUpDowns.end()) {
+                expected.setRight(expected.right() - arrowsPixels);
+            }
+            QCOMPARE(widget->geometry(), expected);
+            const QString caption = ToQString(Text(entry.caption));
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                QCOMPARE(button->text(), caption);
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QCOMPARE(label->text(), caption);
+            }
+            ++placed;
+        }
+        QCOMPARE(placed, 46);
     }
 
     void everyControlHasItsIdAndAnAccessibleName() {
