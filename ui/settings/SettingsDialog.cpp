@@ -38,10 +38,6 @@ constexpr int minimumFontPixels = 8;
 const QColor instructionColor(250, 5, 5);
 const QColor slantCaptionColor(5, 5, 250);
 
-QRect Pixels(const dialog::Rect& rect) {
-    return DialogRect(rect.left, rect.top, rect.width, rect.height);
-}
-
 QString Caption(const Control& control) {
     return ToQString(Text(control.caption));
 }
@@ -219,7 +215,7 @@ void SettingsDialog::buildControls() {
             const auto buddy = std::ranges::find(layout.controls, range->buddy, &Control::id);
             auto* upDown = new UpDownControl(
                 *findChild<QLineEdit*>(QString::number(range->buddy), Qt::FindDirectChildrenOnly),
-                Pixels(buddy->rect), range->lower, range->upper, this);
+                DialogRect(buddy->rect), range->lower, range->upper, this);
             upDown->setObjectName(QString::number(entry.id));
             continue;
         }
@@ -234,7 +230,7 @@ void SettingsDialog::buildControls() {
             continue;
         }
         widget->setObjectName(QString::number(entry.id));
-        widget->setGeometry(Pixels(entry.rect));
+        widget->setGeometry(DialogRect(entry.rect));
         widget->setAccessibleName(entry.accessibleName != TextId::none
                                       ? ToQString(Text(entry.accessibleName))
                                       : Caption(entry).simplified());

@@ -265,8 +265,7 @@ private slots:
                 continue;
             }
             QWidget* widget = control<QWidget>(*dialog, entry.id);
-            QRect expected =
-                DialogRect(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
+            QRect expected = DialogRect(entry.rect);
             if (std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::buddy) !=
                 dialog::settingsUpDowns.end()) {
                 expected.setRight(expected.right() - arrowsPixels);
