@@ -51,6 +51,8 @@ inline constexpr std::array<int, 5> computedBearing{1022, 1023, 1024, 1025, 1026
 inline constexpr std::array<int, 3> needleColor{needleColor1, needleColor2, needleColor3};
 inline constexpr std::array<int, 3> swatch{swatch1, swatch2, swatch3};
 inline constexpr std::array<int, 3> mapCaption{1058, 1059, 1060};
+// Not of the template: the button that opens the calibration plot.
+inline constexpr int calibrationPlot = 1061;
 } // namespace settingsId
 
 // An up-down control: its buddy edit and the range it steps in.
@@ -187,6 +189,14 @@ inline constexpr auto controls = std::to_array<Control>({
 
 });
 } // namespace settingsControls
+
+// The button that opens the calibration plot, added below 補間計算 inside the frame of the
+// degree choice, where it moves no control of the template.
+inline constexpr Control settingsPlotButton{settingsId::calibrationPlot,
+                                            ControlKind::pushButton,
+                                            TextId::settingsPlotButton,
+                                            {211, 198, 27, 12},
+                                            TextId::plotTitle};
 
 inline constexpr Template settingsDialog{
     TextId::settingsTitle, {0, 0, 257, 277}, settingsControls::controls};

@@ -1,5 +1,6 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 
+#include "dialog/SettingsDialog.h"
 #include "text/Texts.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
@@ -12,11 +13,12 @@ namespace quelvo::ui {
 
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot) {
-    auto* button = new QPushButton(ToQString(Text(TextId::settingsPlotButton)), &dialog);
-    button->setObjectName(QStringLiteral("calibrationPlotButton"));
-    button->setAccessibleName(ToQString(Text(TextId::plotTitle)));
+    const dialog::Control& entry = dialog::settingsPlotButton;
+    auto* button = new QPushButton(ToQString(Text(entry.caption)), &dialog);
+    button->setObjectName(QString::number(entry.id));
+    button->setAccessibleName(ToQString(Text(entry.accessibleName)));
     button->setAutoDefault(false);
-    button->setGeometry(DialogRect(211, 198, 27, 12));
+    button->setGeometry(DialogRect(entry.rect));
     button->show();
     QObject::connect(button, &QPushButton::clicked, &plot, openPlot);
 

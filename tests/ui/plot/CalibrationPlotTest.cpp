@@ -162,8 +162,9 @@ private slots:
         QVERIFY(plot->sourceText().startsWith(QStringLiteral("補間計算の結果")));
         QVERIFY(plot->warningText().contains(QStringLiteral("AD 400～600 で折り返して")));
 
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("calibrationPlotButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QString::number(settingsId::calibrationPlot)),
+            Qt::LeftButton);
         QCOMPARE(openings, 1);
 
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -188,7 +189,7 @@ private slots:
                               state, messages);
         ui::FollowSettingsDialog(dialog, *plot, [] {});
         const auto* button =
-            dialog.findChild<QPushButton*>(QStringLiteral("calibrationPlotButton"));
+            dialog.findChild<QPushButton*>(QString::number(settingsId::calibrationPlot));
         QVERIFY(button != nullptr);
         QVERIFY(dialog.rect().contains(button->geometry()));
         int others = 0;
