@@ -2,6 +2,7 @@
 
 #include "control/MainState.h"
 #include "dialog/CalibrationPlotDialog.h"
+#include "presenter/SettingsPresenter.h"
 #include "text/TextFormat.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 
 namespace quelvo::ui {
@@ -31,9 +31,6 @@ namespace {
 
 namespace id = dialog::plotId;
 using presenter::PlotPoint;
-
-// The marker follows the live AD value as the settings dialog's field does.
-constexpr std::chrono::milliseconds liveAdPeriod{200};
 
 constexpr int lastAdCount = 1023;
 constexpr double adTickInterval = 100;
@@ -151,7 +148,8 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
     box->addLayout(bottom);
 
     liveAdTimer_ = new QTimer(this);
-    liveAdTimer_->setInterval(liveAdPeriod);
+    // The marker follows the live AD value as the settings dialog's field does.
+    liveAdTimer_->setInterval(presenter::SettingsPresenter::liveAdPeriod);
     connect(liveAdTimer_, &QTimer::timeout, this, &CalibrationPlotWindow::followLiveAd);
     resize(DialogUnitsToPixels(layout.size.width), DialogUnitsToPixels(layout.size.height));
 }
