@@ -11,10 +11,10 @@ std::string FormatClickStatus(double bearing, const AdCandidates& candidates) {
     if (candidates.count != 1 && candidates.count != 2) {
         return {};
     }
-    std::string text = FormatText(Text(TextId::clickStatus), TruncateToInt(bearing),
+    std::string text = FormatText(TextId::clickStatus, TruncateToInt(bearing),
                                   TruncateToInt(candidates.values[0]));
     if (candidates.count == 2) {
-        text += FormatText(Text(TextId::clickStatusSecondAd), TruncateToInt(candidates.values[1]));
+        text += FormatText(TextId::clickStatusSecondAd, TruncateToInt(candidates.values[1]));
     }
     return text;
 }

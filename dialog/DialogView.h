@@ -22,6 +22,8 @@ public:
     virtual void setItems(int id, const std::vector<std::string>& items) = 0;
     virtual int selection(int id) const = 0;
     virtual void setSelection(int id, int index) = 0;
+    // A colour swatch's colour, as 0x00BBGGRR.
+    virtual void setColor(int id, int colorRef) = 0;
     virtual void enable(int id, bool enabled) = 0;
     virtual void focus(int id) = 0;
 };

@@ -1,4 +1,5 @@
 #include "model/CalibrationCheck.h"
+#include "text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,22 +16,20 @@ std::string OneDecimal(double value) {
 }
 
 std::string TurnBackLine(const AdInterval& interval) {
-    return "選択した補間式がAD " + std::to_string(interval.first) + "～" +
-           std::to_string(interval.last) + " で折り返しています";
+    return FormatText(TextId::calibrationTurnsBack, interval.first, interval.last);
 }
 
 std::string UnreachableLine(const BearingInterval& interval) {
     const std::string bearings =
         interval.first == interval.last
-            ? std::to_string(interval.first) + "°"
-            : std::to_string(interval.first) + "°～" + std::to_string(interval.last) + "°";
-    return "方位 " + bearings +
-           " には使用範囲のどのAD値でも届きません(クリックしても停止するだけです)";
+            ? FormatText(TextId::calibrationBearing, interval.first)
+            : FormatText(TextId::calibrationBearings, interval.first, interval.last);
+    return FormatText(TextId::calibrationUnreachable, bearings);
 }
 
 std::string WildRowLine(const RowResidual& residual) {
-    return std::to_string(residual.row) + "行目が補間式から " +
-           OneDecimal(std::abs(residual.degrees)) + "° 離れています";
+    return FormatText(TextId::calibrationWildRow, residual.row,
+                      OneDecimal(std::abs(residual.degrees)));
 }
 
 void AppendFitWarnings(const CalibrationCheck& check, std::vector<std::string>& lines) {

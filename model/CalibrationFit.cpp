@@ -1,6 +1,6 @@
 #include "model/CalibrationFit.h"
 
-#include "model/CalibrationWarnings.h"
+#include "text/Texts.h"
 
 #include <cmath>
 #include <utility>
@@ -209,7 +209,7 @@ CalibrationFit FitCalibrationPoints(PointList list, int rotateSlant) {
     SortPointsByAd(list);
     // Two rows at one AD value determine no line either.
     if (list.count < 2 || DistinctAdCount(list) < 2) {
-        return {std::nullopt, warnings::tooFewPoints};
+        return {std::nullopt, Text(TextId::settingsTooFewPoints)};
     }
     UnwrapBearings(list, rotateSlant);
     return {CoefficientSets{FitLinear(list), FitQuadratic(list), FitCubic(list)}, {}};

@@ -60,7 +60,8 @@ struct NormalEquations {
 std::optional<std::array<double, maxUnknowns>> SolveNormalEquations(NormalEquations system);
 
 // The whole fit of one press after the rows were read: sorting, the test for at least two
-// different AD values (else tooFewPoints and no equation), north correction, three fits.
+// different AD values (else the too-few-points text, shown without an icon, and no
+// equation), north correction, three fits.
 struct CalibrationFit {
     std::optional<CoefficientSets> sets;
     std::string_view warning;

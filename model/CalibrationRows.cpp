@@ -1,8 +1,8 @@
 #include "model/CalibrationRows.h"
 
 #include "model/AngleConversion.h"
-#include "model/CalibrationWarnings.h"
 #include "model/NumberText.h"
+#include "text/TextFormat.h"
 
 namespace quelvo {
 namespace {
@@ -10,8 +10,12 @@ namespace {
 constexpr int adLimit = 1024; // the 10-bit converter's AD values are 0..1023
 constexpr double bearingLimit = 360;
 
-CalibrationReading Stop(std::string_view warning) {
-    return {std::nullopt, warning};
+CalibrationReading Stop(std::string warning) {
+    return {std::nullopt, std::move(warning)};
+}
+
+CalibrationReading Stop(TextId warning) {
+    return Stop(std::string(Text(warning)));
 }
 
 } // namespace
@@ -23,22 +27,22 @@ std::string_view CutFieldText(std::string_view text) {
 CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
     const std::string_view minText = CutFieldText(texts.minText);
     if (minText.empty()) {
-        return Stop(warnings::enterMinimum);
+        return Stop(TextId::settingsEnterMinimum);
     }
     const int minimum = TextToInt(minText);
     if (minimum < 0 || minimum >= adLimit) {
-        return Stop({});
+        return Stop(std::string());
     }
     const std::string_view maxText = CutFieldText(texts.maxText);
     if (maxText.empty()) {
-        return Stop(warnings::enterMaximum);
+        return Stop(TextId::settingsEnterMaximum);
     }
     const int maximum = TextToInt(maxText);
     if (maximum < 0 || maximum >= adLimit) {
-        return Stop({});
+        return Stop(std::string());
     }
     if (maximum < minimum) {
-        return Stop(warnings::minimumMaximumReversed);
+        return Stop(TextId::settingsMinimumMaximumReversed);
     }
     return ReadCalibrationPoints(texts);
 }
@@ -53,7 +57,7 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
         }
         const double ad = TextToDouble(adText);
         if (!(ad >= 0 && ad < adLimit)) {
-            return Stop(warnings::badAdValue[row]);
+            return Stop(FormatText(TextId::settingsBadAdValue, row + 1));
         }
         const std::string_view bearingText = CutFieldText(texts.bearingTexts[row]);
         if (bearingText.empty()) {
@@ -61,7 +65,7 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
         }
         const double bearing = TextToDouble(bearingText);
         if (!(bearing >= 0 && bearing < bearingLimit)) {
-            return Stop(warnings::badBearing[row]);
+            return Stop(FormatText(TextId::settingsBadBearing, row + 1));
         }
         reading.rowOfPoint[static_cast<std::size_t>(list.count)] = static_cast<int>(row) + 1;
         list.points[static_cast<std::size_t>(list.count++)] = {ad, bearing};

@@ -29,10 +29,10 @@ struct CalibrationTexts {
 };
 
 // Either the points (rows in order, empty rows skipped) or a stop: `warning` is the text to
-// show (a constant of CalibrationWarnings.h), empty for a stop without a message.
+// show with the exclamation icon, empty for a stop without a message.
 struct CalibrationReading {
     std::optional<PointList> points;
-    std::string_view warning;
+    std::string warning;
     // The row, from 1, that each point was read from.
     std::array<int, maxCalibrationPoints> rowOfPoint{};
 };

@@ -1,5 +1,7 @@
 #include "model/EquationText.h"
 
+#include "text/TextFormat.h"
+
 #include <charconv>
 
 namespace quelvo {
@@ -25,14 +27,14 @@ std::string FormatCoefficient(double value) {
 std::string FormatEquationText(int equationIndex, const CoefficientSets& sets) {
     switch (equationIndex) {
     case linearDegree:
-        return "Angle = " + Fixed(sets.linear.a1, 4) + "*AD + " + Fixed(sets.linear.a0, 2);
+        return FormatText(TextId::settingsLinearEquation, Fixed(sets.linear.a1, 4),
+                          Fixed(sets.linear.a0, 2));
     case quadraticDegree:
-        return "Angle = " + Fixed(sets.xx2[2], 6) + "*AD*AD + " + Fixed(sets.xx2[1], 4) + "*AD + " +
-               Fixed(sets.xx2[0], 2);
+        return FormatText(TextId::settingsQuadraticEquation, Fixed(sets.xx2[2], 6),
+                          Fixed(sets.xx2[1], 4), Fixed(sets.xx2[0], 2));
     case cubicDegree:
-        return "Angle = " + FormatCoefficient(sets.xx3[3]) + "*AD*AD*AD + " +
-               Fixed(sets.xx3[2], 6) + "*AD*AD + " + Fixed(sets.xx3[1], 4) + "*AD + " +
-               Fixed(sets.xx3[0], 2);
+        return FormatText(TextId::settingsCubicEquation, FormatCoefficient(sets.xx3[3]),
+                          Fixed(sets.xx3[2], 6), Fixed(sets.xx3[1], 4), Fixed(sets.xx3[0], 2));
     default:
         return {};
     }

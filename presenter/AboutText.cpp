@@ -9,7 +9,7 @@ namespace quelvo::presenter {
 std::string AboutVersionText() {
     const std::string name(programName);
     const std::string version(programVersion);
-    return FormatText(Text(TextId::aboutVersion), name.c_str(), version.c_str());
+    return FormatText(TextId::aboutVersion, name.c_str(), version.c_str());
 }
 
 } // namespace quelvo::presenter

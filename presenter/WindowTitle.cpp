@@ -32,7 +32,7 @@ std::string WindowTitle(std::string_view portName,
     title += ' ';
     title += Text(stateWord(state));
     if (networkClients > 0) {
-        title += FormatText(Text(TextId::networkClients), networkClients);
+        title += FormatText(TextId::networkClients, networkClients);
     }
     return title;
 }

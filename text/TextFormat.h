@@ -1,24 +1,31 @@
 #pragma once
-// Fills the printf-style fields of a text from the table ("%d", "%s"), as the platform's own
-// formatting does, into UTF-8.
+// Filling a text's printf-style fields: each "%d" or "%s" takes the next value in order,
+// "%%" is a percent sign. Whole numbers are written in the "C" locale's form.
 
-#include <cstdio>
+#include "text/Texts.h"
+
+#include <concepts>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace quelvo {
 
-// Each argument is an int, a double or a C string, in the order of the format's fields.
-template <typename... Args> std::string FormatText(std::string_view format, Args... args) {
-    const std::string pattern(format);
-    const int length = std::snprintf(nullptr, 0, pattern.c_str(), args...);
-    if (length <= 0) {
-        return {};
-    }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), pattern.c_str(), args...);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+// A field without a value stays as written; values beyond the fields are left out.
+std::string FillFields(std::string_view format, std::initializer_list<std::string_view> values);
+
+namespace textFormat {
+inline std::string Field(std::integral auto value) {
+    return std::to_string(value);
+}
+inline std::string Field(std::string_view value) {
+    return std::string(value);
+}
+} // namespace textFormat
+
+// The text of `id` with its fields filled, e.g. FormatText(TextId::plotRow, 3).
+template <typename... Values> std::string FormatText(TextId id, const Values&... values) {
+    return FillFields(Text(id), {std::string_view(textFormat::Field(values))...});
 }
 
 } // namespace quelvo

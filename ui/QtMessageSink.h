@@ -2,7 +2,7 @@
 // The operator's message boxes: modal QMessageBox boxes over the main window, titled with the
 // program's name. Tests install a recorder, which takes each message instead of a box.
 
-#include "ui/settings/SettingsMessages.h"
+#include "presenter/SettingsMessages.h"
 
 #include <functional>
 #include <string_view>
@@ -11,7 +11,7 @@ class QWidget;
 
 namespace quelvo::ui {
 
-class QtMessageSink final : public SettingsMessages {
+class QtMessageSink final : public presenter::SettingsMessages {
 public:
     enum class Kind { warning, plain };
     using Recorder = std::function<void(Kind kind, std::string_view text, std::string_view detail)>;

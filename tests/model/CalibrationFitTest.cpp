@@ -2,7 +2,6 @@
 
 #include "model/AngleConversion.h"
 #include "model/CalibrationRows.h"
-#include "model/CalibrationWarnings.h"
 #include "model/EquationProfile.h"
 #include "model/EquationText.h"
 #include "profile/ProfileKeys.h"
@@ -225,7 +224,7 @@ class FitRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(FitRefusalTest, FewerThanTwoAdValuesGiveTheWarningAndNoEquation) {
     const CalibrationFit fit = FitCalibrationPoints(Points(GetParam().points), 0);
     EXPECT_FALSE(fit.sets.has_value());
-    EXPECT_EQ(fit.warning, warnings::tooFewPoints);
+    EXPECT_EQ(fit.warning, "最低でも２データ入力してください");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitRefusalTest,

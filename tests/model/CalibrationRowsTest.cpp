@@ -1,7 +1,5 @@
 #include "model/CalibrationRows.h"
 
-#include "model/CalibrationWarnings.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -75,9 +73,9 @@ const std::string fifteenBlanks(15, ' ');
 INSTANTIATE_TEST_SUITE_P(
     Range, ReadCalibrationRowsTest,
     ::testing::Values(Range("sameMinimumAndMaximum", "500", "500", {}, false),
-                      Range("reversed", "600", "500", warnings::minimumMaximumReversed, true),
-                      Range("minimumEmpty", "", "", warnings::enterMinimum, true),
-                      Range("maximumEmpty", "0", "", warnings::enterMaximum, true),
+                      Range("reversed", "600", "500", "最小と最大が逆です", true),
+                      Range("minimumEmpty", "", "", "最小値を入力してください", true),
+                      Range("maximumEmpty", "0", "", "最大値を入力してください", true),
                       Range("minimum1024", "1024", "1023", {}, true),
                       Range("minimumNegative", "-1", "1023", {}, true),
                       Range("maximum1024", "0", "1024", {}, true),
@@ -88,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the first 15 bytes of a field count.
                       Range("minimumCutToZero", "000000000000000001024", "1023", {}, false),
                       Range("maximumCutToZero", "0", "00000000000000099", {}, false),
-                      Range("reversedAfterCut", "1", "00000000000000099",
-                            warnings::minimumMaximumReversed, true)),
+                      Range("reversedAfterCut", "1", "00000000000000099", "最小と最大が逆です",
+                            true)),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,30 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         Accepts("trailingJunk", {{"12.5V", "90deg"}}, {{12.5, 90}}), Accepts("noRows", {}, {}),
         Accepts("blankAdCutToBlanksIsZero", {{fifteenBlanks + "1024", "5"}}, {{0, 5}}),
         Accepts("bearingCutAfter15Bytes", {{"1", "12.345678901234567"}}, {{1, 12.345678901234}}),
-        Refuses("ad1024", {{"1024", "0"}}, warnings::badAdValue[0]),
-        Refuses("adNegative", {{"100", "0"}, {"-1", "0"}}, warnings::badAdValue[1]),
-        Refuses("adNotANumber", {{"100", "0"}, {"", ""}, {"nan", "0"}}, warnings::badAdValue[2]),
+        Refuses("ad1024", {{"1024", "0"}}, "1行目のADの値が不正です"),
+        Refuses("adNegative", {{"100", "0"}, {"-1", "0"}}, "2行目のADの値が不正です"),
+        Refuses("adNotANumber", {{"100", "0"}, {"", ""}, {"nan", "0"}}, "3行目のADの値が不正です"),
         Refuses("adInfinite", {{"100", "0"}, {"", ""}, {"", ""}, {"inf", "0"}},
-                warnings::badAdValue[3]),
+                "4行目のADの値が不正です"),
         Refuses("adBeforeItsBearing", {{"1", "1"}, {"", ""}, {"", ""}, {"", ""}, {"2000", ""}},
-                warnings::badAdValue[4]),
-        Refuses("bearing360", {{"100", "360"}}, warnings::badBearing[0]),
-        Refuses("bearingNegative", {{"100", "0"}, {"200", "-1"}}, warnings::badBearing[1]),
-        Refuses("bearingRow3", {{"100", "0"}, {"", ""}, {"300", "1e3"}}, warnings::badBearing[2]),
+                "5行目のADの値が不正です"),
+        Refuses("bearing360", {{"100", "360"}}, "1行目の角度の値が不正です"),
+        Refuses("bearingNegative", {{"100", "0"}, {"200", "-1"}}, "2行目の角度の値が不正です"),
+        Refuses("bearingRow3", {{"100", "0"}, {"", ""}, {"300", "1e3"}},
+                "3行目の角度の値が不正です"),
         Refuses("bearingRow4", {{"100", "0"}, {"", ""}, {"", ""}, {"1", "400"}},
-                warnings::badBearing[3]),
+                "4行目の角度の値が不正です"),
         Refuses("bearingRow5", {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"1", "-0.5"}},
-                warnings::badBearing[4]),
-        Refuses("firstFailureWins", {{"100", "360"}, {"1024", "0"}}, warnings::badBearing[0])),
+                "5行目の角度の値が不正です"),
+        Refuses("firstFailureWins", {{"100", "360"}, {"1024", "0"}}, "1行目の角度の値が不正です")),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CalibrationWarningsTest, EveryRowWarningNamesItsRow) {
-    for (std::size_t row = 0; row < warnings::badAdValue.size(); ++row) {
-        const std::string number = std::to_string(row + 1) + "行目の";
-        EXPECT_EQ(warnings::badAdValue[row], number + "ADの値が不正です");
-        EXPECT_EQ(warnings::badBearing[row], number + "角度の値が不正です");
-    }
-}
 
 TEST(CutFieldTextTest, KeepsFifteenBytes) {
     EXPECT_EQ(CutFieldText("123456789012345678"), "123456789012345");

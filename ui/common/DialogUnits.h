@@ -2,6 +2,8 @@
 // Dialog templates are laid out in dialog units; on this platform a unit is 1.5 pixels in
 // both directions (the dialog font's base units at 96 dpi).
 
+#include "dialog/DialogTemplate.h"
+
 #include <QRect>
 
 namespace quelvo {
@@ -20,6 +22,10 @@ inline constexpr int DialogUnitsToPixels(int units) {
 inline QRect DialogRect(int left, int top, int width, int height) {
     return QRect(DialogUnitsToPixels(left), DialogUnitsToPixels(top), DialogUnitsToPixels(width),
                  DialogUnitsToPixels(height));
+}
+
+inline QRect DialogRect(const dialog::Rect& rect) {
+    return DialogRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 } // namespace quelvo

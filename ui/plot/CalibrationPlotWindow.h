@@ -1,14 +1,12 @@
 #pragma once
-// The window "校正グラフ": the calibration drawn as AD value against bearing. The rows as
-// points, the three fitted curves over the usable AD range with the selected one strongest,
-// the range's ends, the live AD value as a marker on the selected curve; beside it each row's
-// residual, under it the warnings. It shows the stored calibration, or, while the settings
-// dialog follows it, what 補間計算 has just computed.
+// The window "校正グラフ" (dialog/CalibrationPlotDialog.h): it draws the plot's model
+// (presenter/CalibrationPlotModel.h), the calibration as AD value against bearing, and
+// exports the chart. It shows the stored calibration, or, while the settings dialog follows
+// it, what 補間計算 has just computed.
 
-#include "model/CalibrationCheck.h"
+#include "presenter/CalibrationPlotModel.h"
+#include "text/TextId.h"
 
-#include <QList>
-#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -29,8 +27,6 @@ struct MainState;
 
 namespace ui {
 
-inline constexpr const char* calibrationPlotMenuText = "校正グラフ(&G)";
-
 class CalibrationPlotWindow final : public QWidget {
     Q_OBJECT
 
@@ -47,8 +43,7 @@ public:
     // Saves the chart as a PNG picture; false when it could not be written.
     bool exportPng(const QString& path);
 
-    const CalibrationSnapshot& snapshot() const { return snapshot_; }
-    const CalibrationCheck& check() const { return check_; }
+    const presenter::CalibrationPlotModel& model() const { return model_; }
     QChart& chart() const { return *chart_; }
     // The curve of a degree selector (0..2).
     QLineSeries& curve(int degree) const;
@@ -66,9 +61,8 @@ protected:
 
 private:
     void buildChart();
-    void display(const CalibrationSnapshot& snapshot, const QString& source);
-    using CurvePoints = std::array<QList<QPointF>, 3>;
-    void showCurves(const CurvePoints& points, double lowest, double highest);
+    void display(presenter::CalibrationPlotModel model);
+    void showCurves();
     // The timer's look at the live AD value: the chart is redrawn only when it moved.
     void followLiveAd();
     void showRows();
@@ -78,8 +72,7 @@ private:
 
     const SettingsReader& settings_;
     const MainState& state_;
-    CalibrationSnapshot snapshot_;
-    CalibrationCheck check_;
+    presenter::CalibrationPlotModel model_;
 
     QChart* chart_ = nullptr;
     QChartView* chartView_ = nullptr;

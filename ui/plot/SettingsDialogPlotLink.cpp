@@ -1,6 +1,9 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 
+#include "dialog/SettingsDialog.h"
+#include "text/Texts.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -10,11 +13,12 @@ namespace quelvo::ui {
 
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot) {
-    auto* button = new QPushButton(QStringLiteral("グラフ"), &dialog);
-    button->setObjectName(QStringLiteral("calibrationPlotButton"));
-    button->setAccessibleName(QStringLiteral("校正グラフ"));
+    const dialog::Control& entry = dialog::settingsPlotButton;
+    auto* button = new QPushButton(ToQString(Text(entry.caption)), &dialog);
+    button->setObjectName(QString::number(entry.id));
+    button->setAccessibleName(ToQString(Text(entry.accessibleName)));
     button->setAutoDefault(false);
-    button->setGeometry(DialogRect(211, 198, 27, 12));
+    button->setGeometry(DialogRect(entry.rect));
     button->show();
     QObject::connect(button, &QPushButton::clicked, &plot, openPlot);
 

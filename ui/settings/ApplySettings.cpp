@@ -1,106 +1,25 @@
 #include "ui/settings/ApplySettings.h"
 
-#include "control/MainState.h"
+#include "presenter/SettingsLog.h"
 #include "profile/Profile.h"
-#include "profile/ProfileKeys.h"
-#include "profile/TextEncoding.h"
 #include "ui/settings/SettingsDialog.h"
-#include "ui/settings/SettingsLog.h"
-
-#include <cstddef>
 
 namespace quelvo {
-
-namespace {
-
-// Texts reach the dialog through a 64-byte buffer.
-constexpr std::size_t filledTextLimit = 63;
-// The range and calibration texts are stored in at most this many bytes.
-constexpr std::size_t storedTextLimit = 16;
-
-std::string filledText(const SettingsReader& settings, const TextKey& key) {
-    return std::string(CutUtf8(settings.readText(key), filledTextLimit));
-}
-
-void storeText(SettingsWriter& settings, const TextKey& key, const std::string& text) {
-    settings.writeText(key, CutUtf8(text, storedTextLimit));
-}
-
-} // namespace
-
-SettingsValues ReadSettingsValues(const SettingsReader& settings) {
-    SettingsValues values;
-    values.readPeriod = settings.readInt(keys::pollPeriodWhenFilling);
-    values.instantTime = settings.readInt(keys::nudgeTime);
-    values.objectAdThreshold = settings.readInt(keys::targetThreshold);
-    values.timeoutSeconds = settings.readInt(keys::stallTimeout);
-    values.needleWidth = settings.readInt(keys::needleWidth);
-    for (std::size_t map = 0; map < values.needleColor.size(); ++map) {
-        values.needleColor[map] = settings.readInt(keys::needleColor[map]);
-    }
-    values.minAdText = filledText(settings, keys::minAd);
-    values.maxAdText = filledText(settings, keys::maxAd);
-    for (std::size_t row = 0; row < values.adTexts.size(); ++row) {
-        values.adTexts[row] = filledText(settings, keys::calibrationAd[row]);
-    }
-    values.rotateSlant = settings.readInt(keys::rotateSlant);
-    for (std::size_t row = 0; row < values.bearingTexts.size(); ++row) {
-        values.bearingTexts[row] = filledText(settings, keys::calibrationBearing[row]);
-    }
-    values.equationIndex = settings.readInt(keys::degreeSelector);
-    values.comPortIndex = settings.readInt(keys::comPort);
-    return values;
-}
-
-void WriteSettingsValues(SettingsWriter& settings, const SettingsValues& values) {
-    for (std::size_t map = 0; map < values.needleColor.size(); ++map) {
-        settings.writeInt(keys::needleColor[map], values.needleColor[map]);
-    }
-    settings.writeInt(keys::needleWidth, values.needleWidth);
-    settings.writeInt(keys::pollPeriod, values.readPeriod);
-    settings.writeInt(keys::nudgeTime, values.instantTime);
-    settings.writeInt(keys::targetThreshold, values.objectAdThreshold);
-    settings.writeInt(keys::stallTimeout, values.timeoutSeconds);
-    storeText(settings, keys::minAd, values.minAdText);
-    storeText(settings, keys::maxAd, values.maxAdText);
-    for (std::size_t row = 0; row < values.adTexts.size(); ++row) {
-        storeText(settings, keys::calibrationAd[row], values.adTexts[row]);
-    }
-    settings.writeInt(keys::rotateSlant, values.rotateSlant);
-    for (std::size_t row = 0; row < values.bearingTexts.size(); ++row) {
-        storeText(settings, keys::calibrationBearing[row], values.bearingTexts[row]);
-    }
-    settings.writeInt(keys::degreeSelector, values.equationIndex);
-    settings.writeInt(keys::comPort, values.comPortIndex);
-}
 
 bool ExecSettingsDialog(SettingsDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool EditSettings(Profile& profile, MainState& state, SettingsMessages& messages,
+bool EditSettings(Profile& profile, MainState& state, presenter::SettingsMessages& messages,
                   const SettingsWindowHooks& hooks, QWidget* parent) {
-    const SettingsValues filled = ReadSettingsValues(profile);
-    const int oldPortIndex = filled.comPortIndex;
+    const presenter::SettingsValues filled = presenter::ReadSettingsValues(profile);
     hooks.showMapSelection();
-
     SettingsDialog dialog(filled, profile, state, messages, parent);
     if (!hooks.runDialog(dialog)) {
-        qCDebug(settingsLog) << "settings cancelled";
+        log::Debug(presenter::settingsLog) << "settings cancelled";
         return false;
     }
-
-    hooks.takeMapSelection();
-    const SettingsValues& accepted = dialog.values();
-    WriteSettingsValues(profile, accepted);
-    state.comPortNumber = accepted.comPortIndex;
-    if (accepted.comPortIndex != oldPortIndex) {
-        qCDebug(settingsLog) << "port index" << oldPortIndex << "->" << accepted.comPortIndex;
-        hooks.reopenPort();
-    }
-    hooks.restartPoll();
-    hooks.renewCaptions();
-    hooks.repaint();
+    presenter::AcceptSettings(profile, state, filled, dialog.values(), hooks);
     return true;
 }
 

@@ -1,19 +1,16 @@
 #pragma once
 // A numeric field with arrows: an edit (the buddy) and an up-down control aligned to its
 // right edge. The arrows and the Up/Down keys in the buddy step the number within the range;
-// the buddy itself takes any text, which position() then judges.
+// the buddy itself takes any text, which position() then judges (presenter/SpinEntry.h).
+
+#include "presenter/SpinEntry.h"
 
 #include <QWidget>
-#include <string_view>
 
 class QLineEdit;
 class QToolButton;
 
 namespace quelvo {
-
-// The value an entry stands for: a whole number (blanks around it and a sign allowed) takes
-// the nearest limit when it lies outside lower..upper; any other text gives lastValid.
-int SpinEntryValue(std::string_view text, int lastValid, int lower, int upper);
 
 class UpDownControl final : public QWidget {
     Q_OBJECT
@@ -40,8 +37,7 @@ private:
     QLineEdit& buddy_;
     int lower_;
     int upper_;
-    // The last number in range the field showed, for an entry that is not a number.
-    int lastValid_;
+    presenter::SpinEntry entry_;
 };
 
 } // namespace quelvo

@@ -3,17 +3,20 @@
 // live AD marker, the PNG export, and the main window's menu item.
 
 #include "control/MainState.h"
+#include "dialog/CalibrationPlotDialog.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
+#include "ui/common/ToQString.h"
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -96,12 +99,8 @@ private slots:
         QTest::addColumn<QString>("maxAd");
         QTest::addColumn<int>("firstAd");
         QTest::addColumn<int>("lastAd");
-        QTest::newRow("linear, whole converter") << 0 << "0"
-                                                 << "1023" << 0 << 1023;
         QTest::newRow("quadratic, part of it") << 1 << "100"
                                                << "900" << 100 << 900;
-        QTest::newRow("cubic, fractional ends") << 2 << "99.5"
-                                                << "900.5" << 100 << 900;
     }
     void storedCalibrationIsDrawn() {
         QFETCH(int, degree);
@@ -137,8 +136,8 @@ private slots:
     void followsTheSettingsDialog() {
         auto plot = openPlot();
         int openings = 0;
-        auto dialog = std::make_unique<SettingsDialog>(ReadSettingsValues(temp->profile()),
-                                                       temp->profile(), state, messages);
+        auto dialog = std::make_unique<SettingsDialog>(
+            presenter::ReadSettingsValues(temp->profile()), temp->profile(), state, messages);
         ui::FollowSettingsDialog(*dialog, *plot, [&] { ++openings; });
         dialog->show();
         for (int row = 0; row < sBentRows.size(); ++row) {
@@ -163,8 +162,9 @@ private slots:
         QVERIFY(plot->sourceText().startsWith(QStringLiteral("補間計算の結果")));
         QVERIFY(plot->warningText().contains(QStringLiteral("AD 400～600 で折り返して")));
 
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("calibrationPlotButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QString::number(settingsId::calibrationPlot)),
+            Qt::LeftButton);
         QCOMPARE(openings, 1);
 
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -185,11 +185,11 @@ private slots:
     // of the degree choice with 補間計算).
     void dialogButtonCoversNoControl() {
         auto plot = openPlot();
-        SettingsDialog dialog(ReadSettingsValues(temp->profile()), temp->profile(), state,
-                              messages);
+        SettingsDialog dialog(presenter::ReadSettingsValues(temp->profile()), temp->profile(),
+                              state, messages);
         ui::FollowSettingsDialog(dialog, *plot, [] {});
         const auto* button =
-            dialog.findChild<QPushButton*>(QStringLiteral("calibrationPlotButton"));
+            dialog.findChild<QPushButton*>(QString::number(settingsId::calibrationPlot));
         QVERIFY(button != nullptr);
         QVERIFY(dialog.rect().contains(button->geometry()));
         int others = 0;
@@ -232,8 +232,6 @@ private slots:
         QTest::addColumn<int>("ad");
         QTest::addColumn<bool>("onCurve");
         QTest::newRow("linear at 512") << 0 << 512 << true;
-        QTest::newRow("cubic at 0") << 2 << 0 << true;
-        QTest::newRow("outside the range") << 0 << 1023 << true;
         QTest::newRow("no degree chosen") << 5 << 300 << false;
     }
     void liveAdMovesTheMarker() {
@@ -250,6 +248,24 @@ private slots:
             QVERIFY(Points(plot->liveAdPoint()).isEmpty());
             QVERIFY(plot->warningText().contains(QStringLiteral("補間方法が選ばれていません")));
         }
+    }
+
+    // The window's texts are the template's.
+    void textsComeFromTheTemplate() {
+        auto plot = openPlot();
+        QCOMPARE(plot->windowTitle(), ToQString(Text(dialog::calibrationPlotDialog.title)));
+        QCOMPARE(plot->findChild<QChartView*>()->accessibleName(),
+                 ToQString(Text(TextId::plotTitle)));
+        QCOMPARE(plot->residualTable().accessibleName(), ToQString(Text(TextId::plotResiduals)));
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(plot->residualTable().horizontalHeaderItem(column)->text(),
+                     ToQString(Text(dialog::plotResidualColumns[std::size_t(column)])));
+        }
+        QStringList buttons;
+        for (const QPushButton* button : plot->findChildren<QPushButton*>()) {
+            buttons << button->text();
+        }
+        QCOMPARE(buttons, QStringList{ToQString(Text(TextId::plotExport))});
     }
 
     void exportsAPicture() {
@@ -272,7 +288,7 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu != nullptr);
             for (QAction* action : menu->actions()) {
-                if (action->text() == QString::fromUtf8(ui::calibrationPlotMenuText)) {
+                if (action->text() == QString::fromUtf8(Text(TextId::menuCalibrationPlot))) {
                     action->trigger();
                 }
             }

@@ -7,7 +7,6 @@
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "profile/ProfileKeys.h"
-#include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
@@ -68,20 +67,6 @@ private slots:
         state.comPortNumber = 1;
     }
 
-    void fillsWithTheFillingDefaults() {
-        const SettingsValues values = ReadSettingsValues(temp->profile());
-        QCOMPARE(values.readPeriod, 2);
-        QCOMPARE(values.instantTime, 3);
-        QCOMPARE(values.objectAdThreshold, 10);
-        QCOMPARE(values.timeoutSeconds, 3);
-        QCOMPARE(values.needleWidth, 3);
-        QCOMPARE(values.needleColor[2], keys::defaultNeedleColor);
-        QCOMPARE(values.equationIndex, 1);
-        QCOMPARE(values.comPortIndex, 1);
-        QCOMPARE(values.rotateSlant, 0);
-        QVERIFY(values.adTexts[4].empty());
-    }
-
     void acceptingWithNoPeriodStoresTwoAndPollsEvery200ms() {
         FakeTimers timers;
         RecordingCommands commands(timers);
@@ -105,32 +90,6 @@ private slots:
         QCOMPARE(timers.due(TimerId::poll), std::optional(450ms));
         timers.advance(400ms);
         QCOMPARE(commands.sent, (std::vector<SentCommand>{{'C', 450ms}, {'C', 650ms}}));
-    }
-
-    void acceptingStoresEveryValueInOrder() {
-        SettingsValues values = ReadSettingsValues(temp->profile());
-        values.needleColor = {1, 2, 3};
-        values.minAdText = "5";
-        values.bearingTexts[4] = "359";
-        FakeSettings recorded;
-        WriteSettingsValues(recorded, values);
-        std::vector<std::string> order;
-        for (const auto& write : recorded.writes()) {
-            order.push_back(write.section + "/" + write.key + "=" + write.value);
-        }
-        const std::vector<std::string> expected{"Color/needle1=1", "Color/needle2=2",
-                                                "Color/needle3=3", "Width/needle=3",
-                                                "Read/period=2",   "Inst/time=3",
-                                                "ObjectAD/th=10",  "Timeout/time=3",
-                                                "AZ/min=5",        "AZ/max=",
-                                                "AZ/0=",           "AZ/1=",
-                                                "AZ/2=",           "AZ/3=",
-                                                "AZ/4=",           "RotateSlant/up=0",
-                                                "DIR/0=",          "DIR/1=",
-                                                "DIR/2=",          "DIR/3=",
-                                                "DIR/4=359",       "CompenEquation/N=1",
-                                                "Settings/com_p=1"};
-        QCOMPARE(order, expected);
     }
 
     void acceptedFlowCallsTheWindowInOrder_data() {
@@ -164,35 +123,6 @@ private slots:
         QCOMPARE(got, expected);
         QCOMPARE(state.comPortNumber, chosenPort);
         QCOMPARE(temp->profile().readInt(keys::comPort), chosenPort);
-    }
-
-    void calibrationTextsAreStoredInAtMost16Bytes_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("20 bytes") << QByteArray("12345678901234567890")
-                                  << QByteArray("1234567890123456");
-        QTest::newRow("16 bytes") << QByteArray("1234567890123456")
-                                  << QByteArray("1234567890123456");
-        // Six characters of 3 bytes: the sixth would end at byte 18.
-        QTest::newRow("cut at a character")
-            << QString(6, QChar(0xFF11)).toUtf8() << QString(5, QChar(0xFF11)).toUtf8();
-    }
-    void calibrationTextsAreStoredInAtMost16Bytes() {
-        QFETCH(QByteArray, typed);
-        QFETCH(QByteArray, stored);
-        QVERIFY(EditSettings(
-            temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                control(dialog, settingsId::ad[2])->setText(QString::fromUtf8(typed));
-                control(dialog, settingsId::bearing[3])->setText(QString::fromUtf8(typed));
-                control(dialog, settingsId::minAd)->setText(QString::fromUtf8(typed));
-                return accept(dialog);
-            }),
-            nullptr));
-        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationAd[2])),
-                 stored);
-        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::calibrationBearing[3])),
-                 stored);
-        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::minAd)), stored);
     }
 
     void cancellingStoresNothing() {

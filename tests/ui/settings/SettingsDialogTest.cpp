@@ -1,10 +1,14 @@
-// The settings dialog as an operator meets it: its fields filled from the values, the spin
-// fields with their limits, the port list, the colours, the captions and the live AD value.
+// The settings dialog's widgets: the controls where the template puts them, filled from the
+// values, the arrows and keys of the spin fields, the port list, the colour chooser, the live
+// AD field's timer and the keys that end it. What it decides is tested on its presenter.
 
 #include "control/MainState.h"
 #include "profile/ProfileKeys.h"
+#include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/ui/settings/SettingsTestSupport.h"
 #include "ui/common/ColorRef.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
 #include "ui/settings/UpDownControl.h"
 
 #include <QAbstractButton>
@@ -16,30 +20,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace quelvo::testing {
-namespace {
 
-SettingsValues typicalValues() {
-    SettingsValues values;
-    values.needleColor = {keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
-    values.needleWidth = 3;
-    values.readPeriod = 5;
-    values.instantTime = 3;
-    values.objectAdThreshold = 10;
-    values.timeoutSeconds = 3;
-    values.comPortIndex = 2;
-    values.minAdText = "10";
-    values.maxAdText = "1000";
-    values.adTexts = {"100", "", "", "900", ""};
-    values.bearingTexts = {"0", "", "", "350", ""};
-    values.equationIndex = 1;
-    return values;
-}
-
-} // namespace
+// The arrows of an up-down control, 11 dialog units wide.
+constexpr int arrowsPixels = 17;
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
@@ -64,7 +52,7 @@ private slots:
     }
 
     void opensWithTheValuesAndGivesThemBackOnOk() {
-        const SettingsValues values = typicalValues();
+        const SettingsValues values = TypicalSettingsValues();
         auto dialog = open(values);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
         QCOMPARE(textOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
@@ -89,48 +77,9 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
-    void spinEntryIsLimitedOnOk_data() {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("expected");
-        // typicalValues(): width 3, period 5, instant 3, threshold 10, timeout 3.
-        QTest::newRow("period typed 7") << settingsId::readPeriod << "7" << 7;
-        QTest::newRow("period below its limit") << settingsId::readPeriod << "1" << 2;
-        QTest::newRow("period above its limit") << settingsId::readPeriod << "99" << 50;
-        QTest::newRow("period negative") << settingsId::readPeriod << "-5" << 2;
-        QTest::newRow("period with blanks") << settingsId::readPeriod << " 12 " << 12;
-        QTest::newRow("period far too large")
-            << settingsId::readPeriod << "99999999999999999999" << 50;
-        QTest::newRow("period not a number") << settingsId::readPeriod << "abc" << 5;
-        QTest::newRow("period trailing junk") << settingsId::readPeriod << "7x" << 7;
-        QTest::newRow("period empty") << settingsId::readPeriod << "" << 5;
-        QTest::newRow("width zero") << settingsId::needleWidth << "0" << 1;
-        QTest::newRow("width eleven") << settingsId::needleWidth << "11" << 10;
-        QTest::newRow("instant 50") << settingsId::instantTime << "50" << 50;
-        QTest::newRow("threshold 150") << settingsId::threshold << "150" << 100;
-        QTest::newRow("threshold 100") << settingsId::threshold << "100" << 100;
-        QTest::newRow("timeout 0") << settingsId::timeout << "0" << 1;
-        QTest::newRow("timeout 51") << settingsId::timeout << "51" << 50;
-    }
-    void spinEntryIsLimitedOnOk() {
-        QFETCH(int, field);
-        QFETCH(QString, typed);
-        QFETCH(int, expected);
-        auto dialog = open(typicalValues());
-        type(*dialog, field, typed);
-        dialog->OnOkClicked();
-        const SettingsValues& back = dialog->values();
-        const int got = field == settingsId::needleWidth   ? back.needleWidth
-                        : field == settingsId::readPeriod  ? back.readPeriod
-                        : field == settingsId::instantTime ? back.instantTime
-                        : field == settingsId::threshold   ? back.objectAdThreshold
-                                                           : back.timeoutSeconds;
-        QCOMPARE(got, expected);
-    }
-
     // A text that is not a number falls back to the last number in range the field held.
     void notANumberFallsBackToTheLastValidEntry() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         type(*dialog, settingsId::readPeriod, "12");
         type(*dialog, settingsId::readPeriod, "x");
         dialog->OnOkClicked();
@@ -151,7 +100,7 @@ private slots:
         QFETCH(int, upDown);
         QFETCH(int, lower);
         QFETCH(int, upper);
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         auto* spin = control<UpDownControl>(*dialog, upDown);
         for (int press = 0; press < upper + 5; ++press) {
             spin->step(-1);
@@ -164,7 +113,7 @@ private slots:
     }
 
     void upAndDownKeysStepTheField() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QLineEdit* period = control(*dialog, settingsId::readPeriod);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Up);
@@ -172,28 +121,9 @@ private slots:
         QCOMPARE(period->text(), QStringLiteral("6"));
     }
 
-    void spinEntryValueTable_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("inside") << "25" << 25;
-        QTest::newRow("plus sign") << "+25" << 25;
-        QTest::newRow("lower limit") << "2" << 2;
-        QTest::newRow("below") << "0" << 2;
-        QTest::newRow("above") << "51" << 50;
-        QTest::newRow("huge negative") << "-99999999999999999999999" << 2;
-        QTest::newRow("decimal point") << "3.5" << 9;
-        QTest::newRow("sign alone") << "-" << 9;
-        QTest::newRow("full-width digits") << "２５" << 9;
-    }
-    void spinEntryValueTable() {
-        QFETCH(QString, text);
-        QFETCH(int, expected);
-        QCOMPARE(SpinEntryValue(text.toStdString(), 9, 2, 50), expected);
-    }
-
     void portListShowsTheDevicesAndTakesOnlyAChoice() {
         temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         auto* combo = control<QComboBox>(*dialog, settingsId::comPort);
         QCOMPARE(combo->count(), 20);
         QCOMPARE(combo->itemText(0), QStringLiteral("COM1"));
@@ -205,7 +135,7 @@ private slots:
         dialog->OnOkClicked();
         QCOMPARE(dialog->values().comPortIndex, 2);
 
-        auto chosen = open(typicalValues());
+        auto chosen = open(TypicalSettingsValues());
         auto* chosenCombo = control<QComboBox>(*chosen, settingsId::comPort);
         chosenCombo->setCurrentIndex(0);
         emit chosenCombo->activated(0);
@@ -213,34 +143,9 @@ private slots:
         QCOMPARE(chosen->values().comPortIndex, 0);
     }
 
-    void portIndexOutsideTheListSelectsNothing() {
-        SettingsValues values = typicalValues();
-        values.comPortIndex = 25;
-        auto dialog = open(values);
-        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentIndex(), -1);
-        dialog->OnOkClicked();
-        QCOMPARE(dialog->values().comPortIndex, 25);
-    }
-
-    void clearAdLeavesBearingsAndRange() {
-        auto dialog = open(typicalValues());
-        control(*dialog, settingsId::computedBearing[0])->setText("0");
-        dialog->OnClearAd();
-        for (const int id : settingsId::ad) {
-            QVERIFY(textOf(*dialog, id).isEmpty());
-        }
-        for (const int id : settingsId::computedBearing) {
-            QVERIFY(textOf(*dialog, id).isEmpty());
-        }
-        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("0"));
-        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
-        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("10"));
-        QCOMPARE(textOf(*dialog, settingsId::maxAd), QStringLiteral("1000"));
-    }
-
     void liveAdFollowsTheReader() {
         state.currentAd = 512;
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
         state.currentAd = 1023;
         QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
@@ -259,7 +164,7 @@ private slots:
             }
             return 0x00FF80;
         };
-        auto dialog = open(typicalValues(), chooser);
+        auto dialog = open(TypicalSettingsValues(), chooser);
         type(*dialog, settingsId::bearing[0], "123");
         type(*dialog, settingsId::minAd, "20");
         QTest::mouseClick(control<QPushButton>(*dialog, settingsId::needleColor2), Qt::LeftButton);
@@ -279,16 +184,8 @@ private slots:
         QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
     }
 
-    void cancelledColourChoiceChangesNothing() {
-        auto dialog = open(typicalValues(), [](int, QWidget*) { return std::optional<int>(); });
-        dialog->onNeedleColor(0);
-        QCOMPARE(dialog->values().needleColor[0], keys::defaultNeedleColor);
-        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch1)->palette().color(QPalette::Window),
-                 ColorFromColorRef(keys::defaultNeedleColor));
-    }
-
     void instructionIsRedAndSlantCaptionBlue() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
                      ->palette()
                      .color(QPalette::WindowText),
@@ -297,36 +194,6 @@ private slots:
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(5, 5, 250));
-    }
-
-    void captionsAreShownAndStoredOnOk_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QByteArray>("stored");
-        const QByteArray seventy(70, 'c');
-        QTest::newRow("short") << QByteArray("関東") << QByteArray("関東");
-        QTest::newRow("70 bytes") << seventy << seventy.left(63);
-        // One byte and 22 characters of 3 bytes: the 21st would end at byte 64.
-        const QByteArray wide = "a" + QString(22, QChar(0x5730)).toUtf8();
-        QTest::newRow("cut at a character") << wide << wide.left(61);
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-    void captionsAreShownAndStoredOnOk() {
-        QFETCH(QByteArray, typed);
-        QFETCH(QByteArray, stored);
-        auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, settingsId::mapCaption[0]), QStringLiteral("MAP1"));
-        control(*dialog, settingsId::mapCaption[1])->setText(QString::fromUtf8(typed));
-        dialog->OnOkClicked();
-        QCOMPARE(QByteArray::fromStdString(temp->profile().readText(keys::mapCaption[1])), stored);
-        QCOMPARE(temp->profile().readText(keys::mapCaption[0]), std::string("MAP1"));
-    }
-
-    void longStoredCaptionIsCutAtACharacter() {
-        // One byte and 21 characters of 3 bytes: 64 bytes.
-        const QString stored = "a" + QString(21, QChar(0x5730));
-        temp->profile().writeText(keys::mapCaption[2], stored.toStdString());
-        auto dialog = open(typicalValues());
-        QCOMPARE(textOf(*dialog, settingsId::mapCaption[2]), stored.left(21));
     }
 
     // Enter presses the focused push button; from anywhere else it presses OK.
@@ -351,7 +218,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, effect);
         int chooserCalls = 0;
-        auto dialog = open(typicalValues(), [&](int, QWidget*) {
+        auto dialog = open(TypicalSettingsValues(), [&](int, QWidget*) {
             ++chooserCalls;
             return std::optional<int>();
         });
@@ -371,7 +238,7 @@ private slots:
     }
 
     void escapeCancels() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         QTest::keyClick(control(*dialog, settingsId::ad[0]), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -380,15 +247,43 @@ private slots:
     void cancelWritesNothing() {
         temp->profile().writeText(keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         control(*dialog, settingsId::mapCaption[0])->setText("south");
         QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(temp->bytes(), before);
     }
 
+    // Each addressed control where the template puts it, with its caption; an up-down's buddy
+    // leaves room for the arrows at its right.
+    void controlsStandWhereTheTemplateSays() {
+        auto dialog = open(TypicalSettingsValues());
+        QCOMPARE(dialog->windowTitle(), ToQString(Text(dialog::settingsDialog.title)));
+        int placed = 0;
+        for (const dialog::Control& entry : dialog::settingsDialog.controls) {
+            if (entry.id == dialog::unaddressed || entry.kind == dialog::ControlKind::upDown) {
+                continue;
+            }
+            QWidget* widget = control<QWidget>(*dialog, entry.id);
+            QRect expected = DialogRect(entry.rect);
+            if (std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::buddy) !=
+                dialog::settingsUpDowns.end()) {
+                expected.setRight(expected.right() - arrowsPixels);
+            }
+            QCOMPARE(widget->geometry(), expected);
+            const QString caption = ToQString(Text(entry.caption));
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                QCOMPARE(button->text(), caption);
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QCOMPARE(label->text(), caption);
+            }
+            ++placed;
+        }
+        QCOMPARE(placed, 46);
+    }
+
     void everyControlHasItsIdAndAnAccessibleName() {
-        auto dialog = open(typicalValues());
+        auto dialog = open(TypicalSettingsValues());
         using namespace settingsId;
         const int ids[] = {ok,
                            cancel,

@@ -7,7 +7,6 @@
 #include "tests/ui/settings/SettingsTestSupport.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPixmap>
 #include <QTest>
 #include <chrono>
@@ -15,16 +14,12 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (japanese.isEmpty()) {
-        std::fputs("no font with Japanese glyphs is installed\n", stderr);
+    if (!quelvo::testing::UseJapaneseFont()) {
         return 1;
     }
-    const QString preferred = QStringLiteral("Noto Sans CJK JP");
-    QFont font(japanese.contains(preferred) ? preferred : japanese.front());
-    QApplication::setFont(font);
 
     using namespace quelvo;
+    using presenter::SettingsValues;
     testing::TempProfile temp(
         "[Ports]\nCOM3=/dev/ttyUSB0\n[STR]\nMAP1=関東\nMAP2=日本\nMAP3=世界\n");
     MainState state;
@@ -49,7 +44,7 @@ int main(int argc, char** argv) {
     dialog.show();
     dialog.OnInterpolate();
     // The live AD field fills at the dialog's first tick; the picture is taken either way.
-    auto* liveAd = dialog.findChild<QLineEdit*>(QString::number(settingsId::liveAd));
+    auto* liveAd = dialog.findChild<QLineEdit*>(QString::number(dialog::settingsId::liveAd));
     constexpr std::chrono::milliseconds liveAdDeadline = std::chrono::seconds(10);
     [[maybe_unused]] const bool filled = QTest::qWaitFor([&] { return !liveAd->text().isEmpty(); },
                                                          static_cast<int>(liveAdDeadline.count()));

@@ -2,15 +2,18 @@
 // What the settings tests share: a real profile in a temporary folder, recorded message
 // boxes and access to the dialog's controls by their template ids.
 
+#include "dialog/SettingsDialog.h"
 #include "profile/Profile.h"
+#include "tests/presenter/RecordingSettingsMessages.h"
 #include "ui/settings/SettingsDialog.h"
-#include "ui/settings/SettingsDialogTemplate.h"
-#include "ui/settings/SettingsMessages.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,18 +22,8 @@
 
 namespace quelvo::testing {
 
-struct ShownMessage {
-    bool warning; // with the exclamation icon
-    std::string text;
-    bool operator==(const ShownMessage&) const = default;
-};
-
-class RecordingSettingsMessages final : public SettingsMessages {
-public:
-    std::vector<ShownMessage> shown;
-    void showWarning(std::string_view text) override { shown.push_back({true, std::string(text)}); }
-    void showPlain(std::string_view text) override { shown.push_back({false, std::string(text)}); }
-};
+namespace settingsId = dialog::settingsId;
+using presenter::SettingsValues;
 
 // A profile file in a fresh temporary folder, optionally with a starting text.
 class TempProfile {
@@ -71,6 +64,19 @@ inline void type(QWidget& dialog, int id, const QString& text) {
 
 inline QString textOf(QWidget& dialog, int id) {
     return control(dialog, id)->text();
+}
+
+// For the pictures: the application's font from the installed Japanese fonts; false, said
+// on stderr, when there is none.
+inline bool UseJapaneseFont() {
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (japanese.isEmpty()) {
+        std::fputs("no font with Japanese glyphs is installed\n", stderr);
+        return false;
+    }
+    const QString preferred = QStringLiteral("Noto Sans CJK JP");
+    QApplication::setFont(QFont(japanese.contains(preferred) ? preferred : japanese.front()));
+    return true;
 }
 
 } // namespace quelvo::testing

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::presenter {
 
 struct SettingsValues {
     // Colours as the profile keeps them: 0x00BBGGRR (needleColor1..3, one per map).
@@ -23,4 +23,4 @@ struct SettingsValues {
     int equationIndex = 0; // degree selector; -1 when no degree radio is set
 };
 
-} // namespace quelvo
+} // namespace quelvo::presenter

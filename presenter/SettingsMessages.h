@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::presenter {
 
 class SettingsMessages : public MessageSink {
 public:
@@ -13,4 +13,4 @@ public:
     virtual void showPlain(std::string_view text) = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::presenter

@@ -1,0 +1,43 @@
+#pragma once
+// The window "校正グラフ": the chart of the calibration, the residual of each row beside it,
+// the warnings and where the calibration came from under it, and the export button. In
+// dialog units at its opening size, the controls in tab order; the chart and the list take
+// the room when the window grows.
+
+#include "dialog/DialogTemplate.h"
+
+#include <array>
+
+namespace quelvo::dialog {
+
+namespace plotId {
+inline constexpr int chart = 1;
+inline constexpr int residualCaption = 2;
+inline constexpr int residuals = 3;
+inline constexpr int warnings = 4;
+inline constexpr int source = 5;
+inline constexpr int exportPng = 6;
+} // namespace plotId
+
+// The residual list's columns.
+inline constexpr std::array<TextId, 4> plotResidualColumns{
+    TextId::plotRowColumn, TextId::plotAdColumn, TextId::plotBearingColumn,
+    TextId::plotResidualColumn};
+
+namespace plotControls {
+using enum ControlKind;
+using namespace plotId;
+inline constexpr auto controls = std::to_array<Control>({
+    {chart, area, TextId::none, {7, 7, 420, 273}, TextId::plotTitle},
+    {residualCaption, leftText, TextId::plotResidualsCaption, {433, 7, 200, 10}},
+    {residuals, listBox, TextId::none, {433, 20, 200, 260}, TextId::plotResiduals},
+    {warnings, leftText, TextId::none, {7, 286, 626, 80}, TextId::plotWarnings},
+    {source, leftText, TextId::none, {7, 372, 500, 14}},
+    {exportPng, pushButton, TextId::plotExport, {563, 372, 70, 16}},
+});
+} // namespace plotControls
+
+inline constexpr Template calibrationPlotDialog{
+    TextId::plotTitle, {0, 0, 640, 400}, plotControls::controls};
+
+} // namespace quelvo::dialog

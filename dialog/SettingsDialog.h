@@ -1,0 +1,204 @@
+#pragma once
+// Dialog 129 "設定": its controls by name, and its template: 257 x 277 dialog units, the
+// controls in the template's order, which is also the tab order; the up-down controls'
+// ranges.
+
+#include "dialog/DialogTemplate.h"
+
+#include <array>
+
+namespace quelvo::dialog {
+
+// Control ids of dialog 129.
+namespace settingsId {
+inline constexpr int ok = 1;
+inline constexpr int cancel = 2;
+inline constexpr int needleColor1 = 1007;
+inline constexpr int swatch1 = 1008;
+inline constexpr int needleWidth = 1009;
+inline constexpr int needleWidthArrows = 1010;
+inline constexpr int needleColor2 = 1016;
+inline constexpr int needleColor3 = 1017;
+inline constexpr int swatch2 = 1018;
+inline constexpr int interpolate = 1019;
+inline constexpr int clearAd = 1020;
+inline constexpr int swatch3 = 1021;
+inline constexpr int readPeriodArrows = 1027;
+inline constexpr int instantTimeArrows = 1028;
+inline constexpr int thresholdArrows = 1029;
+inline constexpr int maxAd = 1030;
+inline constexpr int minAd = 1031;
+inline constexpr int timeoutArrows = 1032;
+inline constexpr int minAdLabel = 1033;
+inline constexpr int maxAdLabel = 1034;
+inline constexpr int slantRises = 1042;
+inline constexpr int slantFalls = 1043;
+inline constexpr int liveAd = 1044;
+inline constexpr int linear = 1045;
+inline constexpr int quadratic = 1046;
+inline constexpr int cubic = 1047;
+inline constexpr int instruction = 1048;
+inline constexpr int slantGroup = 1049;
+inline constexpr int comPort = 1050;
+inline constexpr int readPeriod = 1053;
+inline constexpr int instantTime = 1054;
+inline constexpr int threshold = 1056;
+inline constexpr int timeout = 1057;
+// By calibration row 1..5, and by map 1..3.
+inline constexpr std::array<int, 5> bearing{1037, 1038, 1039, 1040, 1041};
+inline constexpr std::array<int, 5> ad{1011, 1012, 1013, 1014, 1015};
+inline constexpr std::array<int, 5> computedBearing{1022, 1023, 1024, 1025, 1026};
+inline constexpr std::array<int, 3> needleColor{needleColor1, needleColor2, needleColor3};
+inline constexpr std::array<int, 3> swatch{swatch1, swatch2, swatch3};
+inline constexpr std::array<int, 3> mapCaption{1058, 1059, 1060};
+// Not of the template: the button that opens the calibration plot.
+inline constexpr int calibrationPlot = 1061;
+} // namespace settingsId
+
+// An up-down control: its buddy edit and the range it steps in.
+struct UpDownRange {
+    int id;
+    int buddy;
+    int lower;
+    int upper;
+};
+
+// In the order of the value fields: needle width, read period, instant time, threshold,
+// timeout.
+inline constexpr std::array<UpDownRange, 5> settingsUpDowns{{
+    {settingsId::needleWidthArrows, settingsId::needleWidth, 1, 10},
+    {settingsId::readPeriodArrows, settingsId::readPeriod, 2, 50},
+    {settingsId::instantTimeArrows, settingsId::instantTime, 1, 50},
+    {settingsId::thresholdArrows, settingsId::threshold, 1, 100},
+    {settingsId::timeoutArrows, settingsId::timeout, 1, 50},
+}};
+
+namespace settingsControls {
+using enum ControlKind;
+using namespace settingsId;
+// A control without a name of its own is named by its caption; arrows by their buddy. The
+// combo box's height is its closed field's; the template's 80 units hold its list too.
+inline constexpr auto controls = std::to_array<Control>({
+    {ok, defaultButton, TextId::settingsOk, {194, 7, 50, 14}},
+    {cancel, pushButton, TextId::settingsCancel, {194, 25, 50, 14}},
+    {bearing[0], edit, TextId::none, {18, 99, 28, 12}, TextId::settingsRow1Bearing},
+    {ad[0], edit, TextId::none, {64, 99, 37, 12}, TextId::settingsRow1Ad},
+    {bearing[1], edit, TextId::none, {18, 112, 28, 12}, TextId::settingsRow2Bearing},
+    {ad[1], edit, TextId::none, {64, 112, 37, 12}, TextId::settingsRow2Ad},
+    {bearing[2], edit, TextId::none, {18, 125, 28, 12}, TextId::settingsRow3Bearing},
+    {ad[2], edit, TextId::none, {64, 125, 37, 12}, TextId::settingsRow3Ad},
+    {bearing[3], edit, TextId::none, {18, 138, 28, 12}, TextId::settingsRow4Bearing},
+    {ad[3], edit, TextId::none, {64, 138, 37, 12}, TextId::settingsRow4Ad},
+    {bearing[4], edit, TextId::none, {18, 150, 28, 12}, TextId::settingsRow5Bearing},
+    {ad[4], edit, TextId::none, {64, 150, 37, 12}, TextId::settingsRow5Ad},
+    {slantRises, firstRadio, TextId::settingsSlantRises, {20, 176, 45, 10}},
+    {slantFalls, radio, TextId::settingsSlantFalls, {78, 177, 43, 10}},
+    {slantGroup, groupBox, TextId::settingsSlantGroup, {12, 167, 116, 24}},
+    {linear, firstRadio, TextId::settingsLinear, {159, 177, 43, 8}},
+    {quadratic, radio, TextId::settingsQuadratic, {159, 188, 43, 8}},
+    {cubic, radio, TextId::settingsCubic, {159, 199, 43, 8}},
+    {unaddressed, groupBox, TextId::settingsDegreeGroup, {150, 165, 98, 58}},
+    {minAd, edit, TextId::none, {67, 192, 37, 12}, TextId::settingsMinAd},
+    {maxAd, edit, TextId::none, {67, 206, 37, 12}, TextId::settingsMaxAd},
+    {needleColor1,
+     pushButton,
+     TextId::settingsNeedleColor,
+     {35, 10, 29, 11},
+     TextId::settingsMap1NeedleColor},
+    {needleWidth, edit, TextId::none, {151, 30, 35, 12}, TextId::settingsNeedleWidth},
+    {computedBearing[0],
+     readOnlyEdit,
+     TextId::none,
+     {115, 99, 28, 12},
+     TextId::settingsRow1Computed},
+    {computedBearing[1],
+     readOnlyEdit,
+     TextId::none,
+     {115, 112, 28, 12},
+     TextId::settingsRow2Computed},
+    {computedBearing[2],
+     readOnlyEdit,
+     TextId::none,
+     {115, 125, 28, 12},
+     TextId::settingsRow3Computed},
+    {computedBearing[3],
+     readOnlyEdit,
+     TextId::none,
+     {115, 138, 28, 12},
+     TextId::settingsRow4Computed},
+    {computedBearing[4],
+     readOnlyEdit,
+     TextId::none,
+     {115, 150, 28, 12},
+     TextId::settingsRow5Computed},
+    {clearAd, pushButton, TextId::settingsClearAd, {154, 110, 32, 33}, TextId::settingsClearAdName},
+    {interpolate,
+     pushButton,
+     TextId::settingsInterpolate,
+     {211, 170, 27, 27},
+     TextId::settingsInterpolateName},
+    {swatch1, colorSwatch, TextId::none, {68, 10, 18, 11}, TextId::settingsMap1Swatch},
+    {needleWidthArrows, upDown, TextId::none, {172, 20, 11, 16}},
+    {unaddressed, leftText, TextId::settingsNeedleWidth, {152, 18, 32, 9}},
+    {maxAdLabel, leftText, TextId::settingsMaxAd, {7, 206, 54, 11}},
+    {minAdLabel, leftText, TextId::settingsMinAd, {7, 192, 50, 11}},
+    {unaddressed, centredText, TextId::settingsBearingColumn, {7, 57, 48, 42}},
+    {unaddressed, centredText, TextId::settingsAdColumn, {63, 66, 37, 25}},
+    {liveAd, readOnlyEdit, TextId::none, {116, 70, 44, 12}, TextId::settingsLiveAd},
+    {unaddressed, rightText, TextId::settingsLiveAdArrow, {102, 72, 12, 10}},
+    {unaddressed, leftText, TextId::settingsLeastSquares, {157, 211, 81, 10}},
+    {unaddressed, leftText, TextId::settingsComputedColumn, {105, 89, 65, 8}},
+    {needleColor2,
+     pushButton,
+     TextId::settingsNeedleColor,
+     {35, 25, 29, 11},
+     TextId::settingsMap2NeedleColor},
+    {needleColor3,
+     pushButton,
+     TextId::settingsNeedleColor,
+     {35, 41, 29, 11},
+     TextId::settingsMap3NeedleColor},
+    {swatch2, colorSwatch, TextId::none, {68, 25, 18, 11}, TextId::settingsMap2Swatch},
+    {swatch3, colorSwatch, TextId::none, {68, 41, 18, 11}, TextId::settingsMap3Swatch},
+    {instruction, leftText, TextId::settingsInstruction, {190, 81, 60, 73}},
+    {unaddressed, centredText, TextId::settingsDownArrow, {217, 153, 17, 13}},
+    {comPort, comboBox, TextId::none, {188, 54, 46, 14}, TextId::settingsComPort},
+    {unaddressed, groupBox, TextId::settingsComPort, {177, 45, 70, 24}},
+    {unaddressed, leftText, TextId::settingsReadPeriod, {7, 227, 38, 8}},
+    {readPeriod, edit, TextId::none, {44, 226, 25, 12}, TextId::settingsReadPeriodName},
+    {readPeriodArrows, upDown, TextId::none, {47, 221, 11, 16}},
+    {unaddressed, leftText, TextId::settingsTimes100ms, {71, 227, 30, 8}},
+    {unaddressed, leftText, TextId::settingsInstantTime, {107, 227, 34, 8}},
+    {instantTime, edit, TextId::none, {143, 226, 25, 12}, TextId::settingsInstantTimeName},
+    {unaddressed, leftText, TextId::settingsTimes100ms, {175, 227, 30, 8}},
+    {instantTimeArrows, upDown, TextId::none, {142, 221, 11, 16}},
+    {threshold, edit, TextId::none, {74, 243, 31, 12}, TextId::settingsThresholdName},
+    {unaddressed, leftText, TextId::settingsThresholdBefore, {7, 243, 64, 11}},
+    {unaddressed, leftText, TextId::settingsThresholdAfter, {108, 243, 64, 10}},
+    {thresholdArrows, upDown, TextId::none, {97, 237, 11, 16}},
+    {unaddressed, leftText, TextId::settingsTimeout, {7, 258, 36, 8}},
+    {timeout, edit, TextId::none, {47, 256, 31, 12}, TextId::settingsTimeoutName},
+    {timeoutArrows, upDown, TextId::none, {66, 253, 11, 16}},
+    {unaddressed, leftText, TextId::settingsSeconds, {81, 258, 20, 8}},
+    {mapCaption[0], edit, TextId::none, {89, 10, 56, 12}, TextId::settingsMap1Caption},
+    {mapCaption[1], edit, TextId::none, {89, 25, 56, 12}, TextId::settingsMap2Caption},
+    {mapCaption[2], edit, TextId::none, {89, 41, 56, 12}, TextId::settingsMap3Caption},
+    {unaddressed, leftText, TextId::settingsMap1, {10, 11, 19, 8}},
+    {unaddressed, leftText, TextId::settingsMap2, {10, 26, 19, 8}},
+    {unaddressed, leftText, TextId::settingsMap3, {10, 42, 19, 8}},
+
+});
+} // namespace settingsControls
+
+// The button that opens the calibration plot, added below 補間計算 inside the frame of the
+// degree choice, where it moves no control of the template.
+inline constexpr Control settingsPlotButton{settingsId::calibrationPlot,
+                                            ControlKind::pushButton,
+                                            TextId::settingsPlotButton,
+                                            {211, 198, 27, 12},
+                                            TextId::plotTitle};
+
+inline constexpr Template settingsDialog{
+    TextId::settingsTitle, {0, 0, 257, 277}, settingsControls::controls};
+
+} // namespace quelvo::dialog

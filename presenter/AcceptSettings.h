@@ -1,0 +1,38 @@
+#pragma once
+// The main window's settings flow after the dialog: when it was accepted, every value is
+// stored and what the window holds itself (the port, the poll period, the map captions) is
+// put into force. A cancelled run stores nothing; what a fit did inside the dialog stays
+// done either way.
+
+#include "presenter/SettingsValues.h"
+
+#include <functional>
+
+namespace quelvo {
+
+class SettingsWriter;
+struct MainState;
+
+namespace presenter {
+
+// What the flow needs of the main window; every call must be set.
+struct SettingsWindowCalls {
+    // The map selector from mapIndex before the run, and mapIndex from it after OK.
+    std::function<void()> showMapSelection;
+    std::function<void()> takeMapSelection;
+    // Opens the port of state.comPortNumber (called only when the index changed).
+    std::function<void()> reopenPort;
+    // Sets the poll timer again to Read/period as now stored.
+    std::function<void()> restartPoll;
+    // Sets the map selector's captions from STR/MAP1..MAP3.
+    std::function<void()> renewCaptions;
+    // Repaints the whole window, erasing.
+    std::function<void()> repaint;
+};
+
+// After OK: filled are the values the dialog opened with, accepted those it gave back.
+void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsValues& filled,
+                    const SettingsValues& accepted, const SettingsWindowCalls& window);
+
+} // namespace presenter
+} // namespace quelvo

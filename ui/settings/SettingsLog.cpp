@@ -1,3 +1,0 @@
-#include "ui/settings/SettingsLog.h"
-
-Q_LOGGING_CATEGORY(settingsLog, "quelvo.settings", QtWarningMsg)
