@@ -41,6 +41,7 @@ public:
         }
         if (tree_.empty() && !rootStarted_) {
             rootStarted_ = true;
+            out_.members = Json::object();
             tree_.push_back(&out_.members);
             return true;
         }

@@ -203,8 +203,7 @@ std::vector<int> SharedArcs(const Json& countries, std::size_t arcCount) {
             }
         }
         std::ranges::sort(used);
-        const auto [first, last] = std::ranges::unique(used);
-        used.erase(first, last);
+        used.erase(std::unique(used.begin(), used.end()), used.end());
         for (const int index : used) {
             ++countriesOfArc[index];
         }

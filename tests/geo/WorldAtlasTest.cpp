@@ -88,6 +88,7 @@ TEST(WorldAtlasTest, AMissingOrBrokenFileIsAnErrorNamingIt) {
          std::string(R"({"type": "Topology", "arcs": [[[0, 0], [200, 0]]], "objects": {"land":
              {"type": "Polygon", "arcs": [[0]]}}})"),
          "形が違います"},
+        {"arcs-first.json", std::string(R"({"arcs": [[[0, 0], [1, 1]]]})"), "形が違います"},
         {"arc-not-positions.json",
          std::string(R"({"type": "Topology", "arcs": [[3]], "objects": {"land": {}}})"),
          "形が違います"},
