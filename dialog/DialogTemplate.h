@@ -1,0 +1,60 @@
+#pragma once
+// A window as its template gives it: the size and every control in tab order, with its id,
+// kind, caption and place in dialog units. Both shells build their windows from these tables;
+// the texts are keys of the text table.
+
+#include "text/TextId.h"
+
+#include <span>
+
+namespace quelvo::dialog {
+
+// Dialog units: left, top, width, height.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class ControlKind {
+    defaultButton, // pressed by Enter
+    pushButton,
+    firstRadio, // starts a group of radio buttons
+    radio,      // the next button of the group above it
+    checkBox,
+    edit,
+    readOnlyEdit,
+    multilineReadOnlyEdit,
+    leftText,
+    centredText,
+    rightText,
+    groupBox,
+    comboBox,
+    listBox,
+    upDown,      // arrows for its buddy edit
+    colorSwatch, // a black frame filled with a colour
+    icon,
+    area, // drawn by the window itself: a map, a chart
+};
+
+struct Control {
+    int id;
+    ControlKind kind;
+    TextId caption = TextId::none;
+    Rect rect;
+    // What a screen reader says for a control without a caption, and a short description.
+    TextId accessibleName = TextId::none;
+    TextId description = TextId::none;
+};
+
+struct Template {
+    TextId title;
+    Rect size; // left and top 0
+    std::span<const Control> controls;
+};
+
+// A label that no handler addresses.
+inline constexpr int unaddressed = -1;
+
+} // namespace quelvo::dialog
