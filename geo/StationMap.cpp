@@ -182,20 +182,32 @@ private:
         const double step = DistanceRingStepKm(spec_.radiusKm);
         // A ring on the rim would only hide the rim and crowd the bearing labels.
         constexpr double clearOfRim = 0.99;
-        // Labelled along a bearing between two bearing lines, clear of both; a line lower or
-        // higher where that meets another label or a place.
-        constexpr double labelBearing = 15 * std::numbers::pi / 180;
+        // Labelled along a bearing between two bearing lines, clear of both: 15°, or the next
+        // such bearing round where a place or its label would be covered.
+        constexpr int firstLabelBearing = 15;
+        std::vector<Box> placeRooms;
         for (double km = step; km < spec_.radiusKm * clearOfRim; km += step) {
             const double r = km * pixelsPerKm_;
             Add(rings_, StrokeCircle{{centre_, r}, 1, gridColour, true});
             const Measured text = measure(KilometresText(km));
-            const Point at =
-                centre_ + Point{r * std::sin(labelBearing), -r * std::cos(labelBearing)};
-            const double h = text.extent.height;
-            const std::array candidates{LeftMiddle(text.extent, at.x, at.y),
-                                        LeftMiddle(text.extent, at.x, at.y + h),
-                                        LeftMiddle(text.extent, at.x, at.y - h)};
-            if (const auto box = layout_.place(candidates, dotBoxes_)) {
+            if (placeRooms.empty()) {
+                // Room for a label on any side of each dot.
+                const double room = dotRadius_ + 2 + text.extent.height;
+                for (const Box& dot : dotBoxes_) {
+                    placeRooms.push_back({dot.left - room, dot.top - room, dot.width + 2 * room,
+                                          dot.height + 2 * room});
+                }
+            }
+            std::vector<Box> candidates;
+            for (int bearing = firstLabelBearing; bearing < 360; bearing += bearingStep) {
+                const double a = bearing * std::numbers::pi / 180;
+                const Box box = LeftMiddle(text.extent, centre_.x + r * std::sin(a),
+                                           centre_.y - r * std::cos(a));
+                if (candidates.empty() || insideDisc(box)) {
+                    candidates.push_back(box);
+                }
+            }
+            if (const auto box = layout_.place(candidates, placeRooms)) {
                 Add(rings_, InBox(text, *box, labelColour));
             }
         }
