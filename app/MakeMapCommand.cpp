@@ -2,6 +2,7 @@
 
 #include "geo/PlaceText.h"
 #include "geo/StationMap.h"
+#include "ui/map/StationMapImage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -120,13 +121,13 @@ int RunMakeMap(int argc, char** argv) {
 
     geo::StationMapSpec spec;
     spec.station = *station.place;
-    spec.name = parser.value(options.name);
+    spec.name = parser.value(options.name).toStdString();
     if (parser.isSet(options.locator)) {
-        spec.locator = parser.value(options.locator).trimmed();
+        spec.locator = parser.value(options.locator).trimmed().toStdString();
     }
     spec.radiusKm = *radius;
     spec.side = static_cast<int>(*side);
-    const geo::StationMapImage map = geo::RenderStationMap(spec);
+    const StationMapImage map = RenderStationMap(spec);
     if (map.image.isNull()) {
         std::fprintf(stderr, "quelvo --make-map: %s\n", map.error.toLocal8Bit().constData());
         return 1;

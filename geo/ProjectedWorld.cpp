@@ -87,8 +87,8 @@ public:
         projectedPoints_ += projected;
     }
 
-    const std::vector<QPointF>& arc(int index) {
-        std::optional<std::vector<QPointF>>& kept = arcs_[index];
+    const std::vector<Point>& arc(int index) {
+        std::optional<std::vector<Point>>& kept = arcs_[index];
         if (!kept) {
             kept = projectArc(atlas_.arcs[index], projectedPoints_);
         }
@@ -98,12 +98,12 @@ public:
     int projectedPoints() const { return projectedPoints_; }
 
 private:
-    QPointF project(LatLon place, int& count) const {
+    Point project(LatLon place, int& count) const {
         ++count;
         double x = 0;
         double y = 0;
         projection_.Forward(station_.lat, station_.lon, place.lat, place.lon, x, y);
-        return QPointF(x / metresPerKm, y / metresPerKm);
+        return Point{x / metresPerKm, y / metresPerKm};
     }
 
     // The points worth projecting: a point is passed over while the straight line that
@@ -141,16 +141,16 @@ private:
         return kept;
     }
 
-    std::vector<QPointF> projectArc(const AtlasArc& arc, int& count) const {
+    std::vector<Point> projectArc(const AtlasArc& arc, int& count) const {
         std::vector<Span> spans;
         const std::vector<std::size_t> kept = keptPoints(arc, spans);
-        std::vector<QPointF> out;
+        std::vector<Point> out;
         out.reserve(kept.size());
         out.push_back(project(arc.points[kept[0]], count));
         for (std::size_t k = 1; k < kept.size(); ++k) {
             const std::size_t a = kept[k - 1];
             const std::size_t b = kept[k];
-            const QPointF pb = project(arc.points[b], count);
+            const Point pb = project(arc.points[b], count);
             const bool near =
                 std::min(spans[a].angle, spans[b].angle) * meanEarthRadiusKm < reachKm_;
             if (near) {
@@ -163,9 +163,9 @@ private:
 
     // Adds the points between a and b (not b itself), halving along the geodesic until every
     // step on the plane is short.
-    void densify(LatLon a, LatLon b, QPointF pa, QPointF pb, int depth, std::vector<QPointF>& out,
+    void densify(LatLon a, LatLon b, Point pa, Point pb, int depth, std::vector<Point>& out,
                  int& count) const {
-        if (QLineF(pa, pb).length() <= longestStepKm_) {
+        if (std::hypot(pb.x - pa.x, pb.y - pa.y) <= longestStepKm_) {
             return;
         }
         if (depth == deepestSplit) {
@@ -179,7 +179,7 @@ private:
         earth.Inverse(a.lat, a.lon, b.lat, b.lon, metres, azi1, azi2);
         LatLon middle;
         earth.Direct(a.lat, a.lon, azi1, metres / 2, middle.lat, middle.lon);
-        const QPointF pm = project(middle, count);
+        const Point pm = project(middle, count);
         densify(a, middle, pa, pm, depth + 1, out, count);
         out.push_back(pm);
         densify(middle, b, pm, pb, depth + 1, out, count);
@@ -187,14 +187,14 @@ private:
 
     // A step that no halving shortens passes through the antipode, which is the whole rim:
     // follow the rim the short way round.
-    static void rimArc(QPointF pa, QPointF pb, std::vector<QPointF>& out) {
-        const double from = std::atan2(pa.y(), pa.x());
-        const double turn = std::remainder(std::atan2(pb.y(), pb.x()) - from, 2 * std::numbers::pi);
-        const double radius = std::max(QLineF({0, 0}, pa).length(), QLineF({0, 0}, pb).length());
+    static void rimArc(Point pa, Point pb, std::vector<Point>& out) {
+        const double from = std::atan2(pa.y, pa.x);
+        const double turn = std::remainder(std::atan2(pb.y, pb.x) - from, 2 * std::numbers::pi);
+        const double radius = std::max(std::hypot(pa.x, pa.y), std::hypot(pb.x, pb.y));
         const int steps = static_cast<int>(std::fabs(turn) / rimArcStep);
         for (int i = 1; i < steps; ++i) {
             const double angle = from + turn * i / steps;
-            out.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+            out.push_back(Point{radius * std::cos(angle), radius * std::sin(angle)});
         }
     }
 
@@ -204,23 +204,23 @@ private:
     double reachKm_;
     double detailKm_;
     double longestStepKm_;
-    std::vector<std::optional<std::vector<QPointF>>> arcs_;
+    std::vector<std::optional<std::vector<Point>>> arcs_;
     GeographicLib::AzimuthalEquidistant projection_;
     int projectedPoints_ = 0;
 };
 
-std::vector<QPointF> RingOnPlane(Projector& projector, const ArcRing& ring) {
-    return JoinedRing<QPointF>(
-        ring, [&](int index) -> const std::vector<QPointF>& { return projector.arc(index); });
+std::vector<Point> RingOnPlane(Projector& projector, const ArcRing& ring) {
+    return JoinedRing<Point>(
+        ring, [&](int index) -> const std::vector<Point>& { return projector.arc(index); });
 }
 
 // How often the ring goes round the station, anticlockwise positive.
-int TurnsAroundStation(const std::vector<QPointF>& ring) {
+int TurnsAroundStation(const std::vector<Point>& ring) {
     double turned = 0;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const QPointF& a = ring[i];
-        const QPointF& b = ring[(i + 1) % ring.size()];
-        turned += std::atan2(a.x() * b.y() - a.y() * b.x(), a.x() * b.x() + a.y() * b.y());
+        const Point& a = ring[i];
+        const Point& b = ring[(i + 1) % ring.size()];
+        turned += std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
     }
     return static_cast<int>(std::lround(turned / (2 * std::numbers::pi)));
 }
@@ -232,17 +232,6 @@ int TurnsAroundStation(const std::vector<QPointF>& ring) {
 bool HoldsAntipode(const std::vector<int>& turns) {
     return !turns.empty() && turns.front() == 1 &&
            std::ranges::none_of(turns.begin() + 1, turns.end(), [](int t) { return t == -1; });
-}
-
-void AddRing(const std::vector<QPointF>& ring, QPainterPath& path) {
-    if (ring.empty()) {
-        return;
-    }
-    path.moveTo(ring.front());
-    for (std::size_t i = 1; i < ring.size(); ++i) {
-        path.lineTo(ring[i]);
-    }
-    path.closeSubpath();
 }
 
 } // namespace
@@ -271,33 +260,29 @@ ProjectedWorld ProjectWorld(const WorldAtlas& atlas, LatLon station, double radi
     projector.projectAll(indexes);
 
     ProjectedWorld world;
-    world.land.setFillRule(Qt::OddEvenFill);
     for (const AtlasPolygon& polygon : atlas.land) {
         if (!projector.mayShow(polygon.bounds)) {
             continue;
         }
         std::vector<int> turns;
         for (const ArcRing& ring : polygon.rings) {
-            const std::vector<QPointF> points = RingOnPlane(projector, ring);
-            AddRing(points, world.land);
-            AddRing(points, world.coast);
+            std::vector<Point> points = RingOnPlane(projector, ring);
             turns.push_back(TurnsAroundStation(points));
+            if (!points.empty()) {
+                world.land.push_back(std::move(points));
+            }
         }
-        // Inside out on the plane: the rim turns it right again under the odd-even rule.
+        // Inside out on the plane: the rim turns it right again under the odd-even rule, and
+        // two such polygons cancel.
         if (HoldsAntipode(turns)) {
             world.antipodeOnLand = !world.antipodeOnLand;
-            world.land.addEllipse(QPointF(0, 0), earthRimKm, earthRimKm);
         }
     }
     for (const int index : atlas.borderArcs) {
         if (!projector.mayShow(atlas.arcs[index].bounds)) {
             continue;
         }
-        const auto& points = projector.arc(index);
-        world.borders.moveTo(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            world.borders.lineTo(points[i]);
-        }
+        world.borders.push_back(projector.arc(index));
     }
     world.projectedPoints = projector.projectedPoints();
     return world;

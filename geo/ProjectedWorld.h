@@ -5,9 +5,10 @@
 // across the disc.
 
 #include "geo/LatLon.h"
+#include "geo/Polyline.h"
 #include "geo/WorldAtlas.h"
 
-#include <QPainterPath>
+#include <vector>
 
 namespace quelvo::geo {
 
@@ -15,11 +16,11 @@ namespace quelvo::geo {
 inline constexpr double earthRimKm = 20037.508;
 
 struct ProjectedWorld {
-    // Filled with the odd-even rule. A polygon that holds the station's antipode comes out
-    // inside-out on the plane; such a polygon brings the rim along, which turns it right again.
-    QPainterPath land;
-    QPainterPath coast; // the land's rings alone, for stroking
-    QPainterPath borders;
+    // The land's rings, x east and y north. Filled with the odd-even rule, together with the
+    // rim (the circle of earthRimKm) when the antipode is on land: a polygon that holds the
+    // station's antipode comes out inside-out on the plane, and the rim turns it right again.
+    std::vector<Polyline> land;
+    std::vector<Polyline> borders; // open lines
     bool antipodeOnLand = false;
     int projectedPoints = 0; // for the benchmark
 };

@@ -15,6 +15,7 @@ struct ReferencePlace {
     LatLon place;
 };
 
+// Most important first.
 std::span<const ReferencePlace> ReferencePlaces();
 
 // Either name, ignoring case of Latin letters and blanks around it; nullptr when none.

@@ -1,38 +1,54 @@
 #include "geo/WorldAtlas.h"
 
+#include "base/Utf8Path.h"
+#include "geo/TopologyReader.h"
 #include "profile/ProfilePath.h"
+#include "text/TextFormat.h"
+#include "text/Texts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <optional>
+#include <system_error>
 
 namespace quelvo::geo {
 
 namespace {
 
+using Json = nlohmann::json;
+
 constexpr double degree = std::numbers::pi / 180;
 
 // Thrown inside the decoder only, caught at its door: a malformed file is an error text.
 struct Malformed {
-    QString what;
+    std::string what;
 };
 
-QJsonArray ArrayOf(const QJsonValue& value, const char* what) {
-    if (!value.isArray()) {
-        throw Malformed{QString::fromUtf8(what)};
+const Json& ArrayOf(const Json& value, const char* what) {
+    if (!value.is_array()) {
+        throw Malformed{what};
     }
-    return value.toArray();
+    return value;
+}
+
+// A member of an object, null when it is missing or the value is not an object.
+const Json& Member(const Json& object, const char* name) {
+    static const Json missing;
+    if (!object.is_object()) {
+        return missing;
+    }
+    const auto found = object.find(name);
+    return found == object.end() ? missing : *found;
+}
+
+double NumberOr0(const Json& value) {
+    return value.is_number() ? value.get<double>() : 0;
 }
 
 struct Transform {
@@ -41,22 +57,21 @@ struct Transform {
     double translate[2] = {0, 0};
 };
 
-Transform ReadTransform(const QJsonObject& root) {
+Transform ReadTransform(const Json& root) {
     Transform t;
-    if (!root.contains(QStringLiteral("transform"))) {
+    if (!root.contains("transform")) {
         return t;
     }
-    const QJsonObject object = root.value(QStringLiteral("transform")).toObject();
-    const QJsonArray scale = ArrayOf(object.value(QStringLiteral("scale")), "transform.scale");
-    const QJsonArray translate =
-        ArrayOf(object.value(QStringLiteral("translate")), "transform.translate");
+    const Json& object = root["transform"];
+    const Json& scale = ArrayOf(Member(object, "scale"), "transform.scale");
+    const Json& translate = ArrayOf(Member(object, "translate"), "transform.translate");
     if (scale.size() != 2 || translate.size() != 2) {
-        throw Malformed{QStringLiteral("transform")};
+        throw Malformed{"transform"};
     }
     t.quantized = true;
-    for (int i = 0; i < 2; ++i) {
-        t.scale[i] = scale[i].toDouble();
-        t.translate[i] = translate[i].toDouble();
+    for (std::size_t i = 0; i < 2; ++i) {
+        t.scale[i] = NumberOr0(scale[i]);
+        t.translate[i] = NumberOr0(translate[i]);
     }
     return t;
 }
@@ -78,82 +93,80 @@ SphericalCap CapAround(const std::vector<UnitVector>& directions) {
     return cap;
 }
 
-// Quantized arcs are delta-encoded integers; others are plain positions.
-std::vector<AtlasArc> ReadArcs(const QJsonObject& root) {
-    const Transform transform = ReadTransform(root);
-    const QJsonArray arcs = ArrayOf(root.value(QStringLiteral("arcs")), "arcs");
-    std::vector<AtlasArc> decoded;
-    decoded.reserve(arcs.size());
-    for (const QJsonValue& arcValue : arcs) {
-        const QJsonArray positions = ArrayOf(arcValue, "arcs[]");
-        if (positions.isEmpty()) {
-            throw Malformed{QStringLiteral("arcs[] (empty)")};
-        }
-        AtlasArc arc;
-        arc.points.reserve(positions.size());
+// Quantized arcs are delta-encoded integers; others are plain positions. The reader left
+// each position as the file has it, x in lon and y in lat.
+std::vector<AtlasArc> DecodeArcs(TopologyText& text) {
+    const Transform transform = ReadTransform(text.members);
+    if (!text.arcsRead) {
+        throw Malformed{"arcs"};
+    }
+    if (!text.arcsError.empty()) {
+        throw Malformed{text.arcsError};
+    }
+    std::vector<AtlasArc> arcs = std::move(text.arcs);
+    for (AtlasArc& arc : arcs) {
         double x = 0;
         double y = 0;
-        for (const QJsonValue& positionValue : positions) {
-            const QJsonArray position = ArrayOf(positionValue, "arcs[][]");
-            if (position.size() < 2) {
-                throw Malformed{QStringLiteral("arcs[][]")};
-            }
+        arc.directions.reserve(arc.points.size());
+        for (LatLon& point : arc.points) {
             if (transform.quantized) {
-                x += position[0].toDouble();
-                y += position[1].toDouble();
+                x += point.lon;
+                y += point.lat;
             } else {
-                x = position[0].toDouble();
-                y = position[1].toDouble();
+                x = point.lon;
+                y = point.lat;
             }
-            const LatLon point{y * transform.scale[1] + transform.translate[1],
-                               x * transform.scale[0] + transform.translate[0]};
+            point = LatLon{y * transform.scale[1] + transform.translate[1],
+                           x * transform.scale[0] + transform.translate[0]};
             if (!(std::fabs(point.lat) <= 90 && std::fabs(point.lon) <= 180)) {
-                throw Malformed{QStringLiteral("arcs[][] (out of range)")};
+                throw Malformed{"arcs[][] (out of range)"};
             }
-            arc.points.push_back(point);
             arc.directions.push_back(DirectionOf(point));
         }
         arc.bounds = CapAround(arc.directions);
-        decoded.push_back(std::move(arc));
     }
-    return decoded;
+    return arcs;
 }
 
-ArcRing ReadRing(const QJsonValue& value, std::size_t arcCount) {
+ArcRing ReadRing(const Json& value, std::size_t arcCount) {
     ArcRing ring;
-    for (const QJsonValue& refValue : ArrayOf(value, "ring")) {
-        const ArcRef ref = refValue.toInt();
-        if (!refValue.isDouble() || static_cast<std::size_t>(ArcIndex(ref)) >= arcCount) {
-            throw Malformed{QStringLiteral("arc reference")};
+    for (const Json& refValue : ArrayOf(value, "ring")) {
+        if (!refValue.is_number_integer()) {
+            throw Malformed{"arc reference"};
         }
-        ring.push_back(ref);
+        const auto ref = refValue.get<std::int64_t>();
+        const std::int64_t index = ref >= 0 ? ref : ~ref;
+        if (static_cast<std::uint64_t>(index) >= arcCount) {
+            throw Malformed{"arc reference"};
+        }
+        ring.push_back(static_cast<ArcRef>(ref));
     }
     return ring;
 }
 
 // Polygons of one geometry object: Polygon, MultiPolygon or a collection of them.
-void ReadPolygons(const QJsonObject& geometry, std::size_t arcCount,
+void ReadPolygons(const Json& geometry, std::size_t arcCount,
                   std::vector<std::vector<ArcRing>>& out) {
-    const QString type = geometry.value(QStringLiteral("type")).toString();
-    const QJsonValue arcs = geometry.value(QStringLiteral("arcs"));
-    const auto readPolygon = [&](const QJsonValue& polygon) {
+    const Json& typeValue = Member(geometry, "type");
+    const std::string type = typeValue.is_string() ? typeValue.get<std::string>() : std::string();
+    const Json& arcs = Member(geometry, "arcs");
+    const auto readPolygon = [&](const Json& polygon) {
         std::vector<ArcRing> rings;
-        for (const QJsonValue& ring : ArrayOf(polygon, "polygon")) {
+        for (const Json& ring : ArrayOf(polygon, "polygon")) {
             rings.push_back(ReadRing(ring, arcCount));
         }
         if (!rings.empty()) {
             out.push_back(std::move(rings));
         }
     };
-    if (type == QLatin1String("GeometryCollection")) {
-        for (const QJsonValue& member :
-             ArrayOf(geometry.value(QStringLiteral("geometries")), "geometries")) {
-            ReadPolygons(member.toObject(), arcCount, out);
+    if (type == "GeometryCollection") {
+        for (const Json& member : ArrayOf(Member(geometry, "geometries"), "geometries")) {
+            ReadPolygons(member, arcCount, out);
         }
-    } else if (type == QLatin1String("Polygon")) {
+    } else if (type == "Polygon") {
         readPolygon(arcs);
-    } else if (type == QLatin1String("MultiPolygon")) {
-        for (const QJsonValue& polygon : ArrayOf(arcs, "multipolygon")) {
+    } else if (type == "MultiPolygon") {
+        for (const Json& polygon : ArrayOf(arcs, "multipolygon")) {
             readPolygon(polygon);
         }
     }
@@ -172,15 +185,15 @@ SphericalCap CapOfPolygon(const std::vector<AtlasArc>& arcs, const std::vector<A
 }
 
 // A border is an arc that two countries share; a coast belongs to one.
-std::vector<int> SharedArcs(const QJsonObject& countries, std::size_t arcCount) {
+std::vector<int> SharedArcs(const Json& countries, std::size_t arcCount) {
     std::vector<int> countriesOfArc(arcCount, 0);
-    const QJsonValue members = countries.value(QStringLiteral("geometries"));
-    if (!members.isArray()) {
+    const Json& members = Member(countries, "geometries");
+    if (!members.is_array()) {
         return {};
     }
-    for (const QJsonValue& member : members.toArray()) {
+    for (const Json& member : members) {
         std::vector<std::vector<ArcRing>> polygons;
-        ReadPolygons(member.toObject(), arcCount, polygons);
+        ReadPolygons(member, arcCount, polygons);
         std::vector<int> used;
         for (const auto& polygon : polygons) {
             for (const ArcRing& ring : polygon) {
@@ -190,8 +203,7 @@ std::vector<int> SharedArcs(const QJsonObject& countries, std::size_t arcCount) 
             }
         }
         std::ranges::sort(used);
-        const auto [first, last] = std::ranges::unique(used);
-        used.erase(first, last);
+        used.erase(std::unique(used.begin(), used.end()), used.end());
         for (const int index : used) {
             ++countriesOfArc[index];
         }
@@ -205,24 +217,24 @@ std::vector<int> SharedArcs(const QJsonObject& countries, std::size_t arcCount) 
     return shared;
 }
 
-WorldAtlas Decode(const QJsonObject& root) {
-    if (root.value(QStringLiteral("type")).toString() != QLatin1String("Topology")) {
-        throw Malformed{QStringLiteral("type")};
+WorldAtlas Decode(TopologyText& text) {
+    const Json& type = Member(text.members, "type");
+    if (!type.is_string() || type.get<std::string>() != "Topology") {
+        throw Malformed{"type"};
     }
     WorldAtlas atlas;
-    atlas.arcs = ReadArcs(root);
-    const QJsonObject objects = root.value(QStringLiteral("objects")).toObject();
-    if (!objects.value(QStringLiteral("land")).isObject()) {
-        throw Malformed{QStringLiteral("objects.land")};
+    atlas.arcs = DecodeArcs(text);
+    const Json& objects = Member(text.members, "objects");
+    if (!Member(objects, "land").is_object()) {
+        throw Malformed{"objects.land"};
     }
     std::vector<std::vector<ArcRing>> land;
-    ReadPolygons(objects.value(QStringLiteral("land")).toObject(), atlas.arcs.size(), land);
+    ReadPolygons(Member(objects, "land"), atlas.arcs.size(), land);
     for (auto& rings : land) {
         const SphericalCap bounds = CapOfPolygon(atlas.arcs, rings);
         atlas.land.push_back(AtlasPolygon{std::move(rings), bounds});
     }
-    atlas.borderArcs =
-        SharedArcs(objects.value(QStringLiteral("countries")).toObject(), atlas.arcs.size());
+    atlas.borderArcs = SharedArcs(Member(objects, "countries"), atlas.arcs.size());
     return atlas;
 }
 
@@ -252,47 +264,55 @@ AtlasScale AtlasScaleForRadius(double radiusKm) {
     return radiusKm < largeScaleBelowKm ? AtlasScale::Large : AtlasScale::Medium;
 }
 
-QString AtlasFileName(AtlasScale scale) {
-    return scale == AtlasScale::Large ? QStringLiteral("countries-10m.json")
-                                      : QStringLiteral("countries-50m.json");
+std::string AtlasFileName(AtlasScale scale) {
+    return scale == AtlasScale::Large ? "countries-10m.json" : "countries-50m.json";
 }
 
-QString WorldAtlasFolder() {
-    const QDir exe(QCoreApplication::applicationDirPath());
-    const QString buildTree = QDir::cleanPath(exe.filePath(QStringLiteral("../data/world-atlas")));
-    const std::filesystem::path installed = InstalledDataFolder(CurrentExecutablePath());
-    if (!QFileInfo(buildTree).isDir() && !installed.empty()) {
-        return QString::fromStdString((installed / "world-atlas").string());
+std::filesystem::path WorldAtlasFolder() {
+    const std::filesystem::path executable = CurrentExecutablePath();
+    const std::filesystem::path buildTree =
+        (executable.parent_path() / ".." / "data" / "world-atlas").lexically_normal();
+    const std::filesystem::path installed = InstalledDataFolder(executable);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(buildTree, ignored) && !installed.empty()) {
+        return installed / "world-atlas";
     }
     return buildTree;
 }
 
-AtlasLoad LoadWorldAtlas(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        return {nullptr, QStringLiteral("地図データがありません: %1").arg(path)};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {nullptr,
-                QStringLiteral("地図データを読めません: %1 (%2)").arg(path, file.errorString())};
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        return {nullptr, QStringLiteral("地図データが壊れています: %1 (%2)")
-                             .arg(path, parseError.errorString())};
+AtlasLoad DecodeWorldAtlas(std::string_view json, std::string_view name) {
+    TopologyText text = ReadTopology(json);
+    if (!text.syntaxError.empty()) {
+        return {nullptr, FormatText(TextId::mapDataBroken, name, text.syntaxError)};
     }
     try {
-        return {std::make_shared<const WorldAtlas>(Decode(document.object())), {}};
+        return {std::make_shared<const WorldAtlas>(Decode(text)), {}};
     } catch (const Malformed& malformed) {
-        return {nullptr,
-                QStringLiteral("地図データの形が違います: %1 (%2)").arg(path, malformed.what)};
+        return {nullptr, FormatText(TextId::mapDataWrongShape, name, malformed.what)};
     }
 }
 
-AtlasLoad SharedWorldAtlas(const QString& path) {
+AtlasLoad LoadWorldAtlas(const std::filesystem::path& path) {
+    const std::string name = Utf8Path(path);
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) {
+        return {nullptr, FormatText(TextId::mapDataMissing, name)};
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes;
+    if (file) {
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    if (!file && !file.eof()) {
+        const std::string why = std::generic_category().message(errno);
+        return {nullptr, FormatText(TextId::mapDataUnreadable, name, why)};
+    }
+    return DecodeWorldAtlas(bytes, name);
+}
+
+AtlasLoad SharedWorldAtlas(const std::filesystem::path& path) {
     static std::mutex mutex;
-    static std::map<QString, std::shared_ptr<const WorldAtlas>> decoded;
+    static std::map<std::filesystem::path, std::shared_ptr<const WorldAtlas>> decoded;
     const std::lock_guard lock(mutex);
     if (const auto found = decoded.find(path); found != decoded.end()) {
         return {found->second, {}};

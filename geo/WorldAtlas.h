@@ -6,8 +6,10 @@
 
 #include "geo/LatLon.h"
 
-#include <QString>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvo::geo {
@@ -76,22 +78,24 @@ enum class AtlasScale { Medium, Large }; // 1:50m, 1:10m
 
 // 1:10m below about 3,000 km, where the coarse coast shows its corners.
 AtlasScale AtlasScaleForRadius(double radiusKm);
-QString AtlasFileName(AtlasScale scale); // "countries-50m.json", "countries-10m.json"
+std::string AtlasFileName(AtlasScale scale); // "countries-50m.json", "countries-10m.json"
 
 // The data folder beside the program: <exe dir>/../data/world-atlas in the build tree, else
 // <exe dir>/../share/quelvo/world-atlas when installed. The first of these when neither
-// exists, so that the error names a place to put the files. Needs a QCoreApplication.
-QString WorldAtlasFolder();
+// exists, so that the error names a place to put the files.
+std::filesystem::path WorldAtlasFolder();
 
 struct AtlasLoad {
     std::shared_ptr<const WorldAtlas> atlas; // null on failure
-    QString error;                           // why, for the operator, naming the file
+    std::string error;                       // why, for the operator, naming the file (UTF-8)
 };
 
 // Reads and decodes one file.
-AtlasLoad LoadWorldAtlas(const QString& path);
+AtlasLoad LoadWorldAtlas(const std::filesystem::path& path);
+// Decodes TopoJSON text; `name` is the file named in an error.
+AtlasLoad DecodeWorldAtlas(std::string_view json, std::string_view name);
 // The same, decoded once per path for the life of the program (a failure is tried again next
 // time); any thread.
-AtlasLoad SharedWorldAtlas(const QString& path);
+AtlasLoad SharedWorldAtlas(const std::filesystem::path& path);
 
 } // namespace quelvo::geo

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
-    libhamlib-utils libgeographiclib-dev
+    libhamlib-utils libgeographiclib-dev nlohmann-json3-dev
 )
 
 missing=()

@@ -174,6 +174,18 @@ enum class TextId : int {
     // Serial link
     // Network control
     // Station map
+    mapStationOffEarth,
+    mapRadiusOutOfRange,
+    mapTooSmall,
+    mapDataMissing,
+    mapDataUnreadable,
+    mapDataBroken,
+    mapDataWrongShape,
+    mapDistance,
+    mapBearing,
+    mapLegendLatLon,
+    mapLegendRadius,
+    mapCredit,
     count
 };
 

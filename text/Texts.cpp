@@ -184,6 +184,18 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     // Serial link
     // Network control
     // Station map
+    {TextId::mapStationOffEarth, "局の位置が地球の上にありません"},
+    {TextId::mapRadiusOutOfRange, "地図の半径は %s から %s km です"},
+    {TextId::mapTooSmall, "地図が小さすぎます"},
+    {TextId::mapDataMissing, "地図データがありません: %s"},
+    {TextId::mapDataUnreadable, "地図データを読めません: %s (%s)"},
+    {TextId::mapDataBroken, "地図データが壊れています: %s (%s)"},
+    {TextId::mapDataWrongShape, "地図データの形が違います: %s (%s)"},
+    {TextId::mapDistance, "%s km"},
+    {TextId::mapBearing, "%s°"},
+    {TextId::mapLegendLatLon, "%s, %s"},
+    {TextId::mapLegendRadius, "半径 %s"},
+    {TextId::mapCredit, "Natural Earth"},
 }};
 
 constexpr bool InKeyOrder() {

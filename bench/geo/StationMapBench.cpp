@@ -10,6 +10,7 @@
 #include "geo/WorldAtlas.h"
 #include "profile/Profile.h"
 #include "ui/map/MapPainter.h"
+#include "ui/map/StationMapImage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -68,15 +70,15 @@ void Print(const char* what, Figure f) {
 quelvo::geo::StationMapSpec Spec(double lat, double lon, double radiusKm) {
     quelvo::geo::StationMapSpec spec;
     spec.station = {lat, lon};
-    spec.name = QStringLiteral("JA1ZZZ");
+    spec.name = "JA1ZZZ";
     spec.radiusKm = radiusKm;
     spec.side = side;
-    spec.dataFolder = QStringLiteral(QUELVO_WORLD_ATLAS_DIR);
+    spec.dataFolder = QUELVO_WORLD_ATLAS_DIR;
     return spec;
 }
 
 bool Draw(const quelvo::geo::StationMapSpec& spec) {
-    const quelvo::geo::StationMapImage map = quelvo::geo::RenderStationMap(spec);
+    const quelvo::StationMapImage map = quelvo::RenderStationMap(spec);
     if (map.image.isNull()) {
         std::fprintf(stderr, "%s\n", map.error.toLocal8Bit().constData());
         std::exit(1);
@@ -105,29 +107,29 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace quelvo::geo;
-    const QDir data(QStringLiteral(QUELVO_WORLD_ATLAS_DIR));
+    const std::filesystem::path data = QUELVO_WORLD_ATLAS_DIR;
     std::printf("station map %dx%d, median of %d runs, data from %s\n", side, side, runs,
-                qPrintable(data.path()));
+                data.c_str());
 
     Print("decode countries-50m.json", Median(1, 1, [&](int) {
-              if (!SharedWorldAtlas(data.filePath(AtlasFileName(AtlasScale::Medium))).atlas) {
+              if (!SharedWorldAtlas(data / AtlasFileName(AtlasScale::Medium)).atlas) {
                   std::exit(1);
               }
           }));
     Print("decode countries-10m.json", Median(1, 1, [&](int) {
-              if (!SharedWorldAtlas(data.filePath(AtlasFileName(AtlasScale::Large))).atlas) {
+              if (!SharedWorldAtlas(data / AtlasFileName(AtlasScale::Large)).atlas) {
                   std::exit(1);
               }
           }));
     for (const auto& [scale, radius] :
          {std::pair{AtlasScale::Medium, 20000.0}, std::pair{AtlasScale::Large, 2000.0}}) {
-        const auto atlas = SharedWorldAtlas(data.filePath(AtlasFileName(scale))).atlas;
+        const auto atlas = SharedWorldAtlas(data / AtlasFileName(scale)).atlas;
         int points = 0;
         const Figure f = Median(runs, 1, [&](int i) {
             points = ProjectWorld(*atlas, {35.68 + 0.01 * i, 139.77}, radius).projectedPoints;
         });
         std::printf("  projection alone, %s, %5.0f km: %d of %zu points projected\n",
-                    qPrintable(AtlasFileName(scale)), radius, points, PointCount(*atlas));
+                    AtlasFileName(scale).c_str(), radius, points, PointCount(*atlas));
         Print("", f);
     }
     // A new station every run, so that nothing projected is kept from the run before.
@@ -146,7 +148,7 @@ int main(int argc, char* argv[]) {
           }));
 
     // Repaints: the kept map image onto a window-sized surface, and the map view's kept picture.
-    const QImage map = RenderStationMap(Spec(35.68, 139.77, 20000)).image;
+    const QImage map = quelvo::RenderStationMap(Spec(35.68, 139.77, 20000)).image;
     QImage window(client, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::lightGray);
     QPainter painter(&window);

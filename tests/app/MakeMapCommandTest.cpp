@@ -3,6 +3,7 @@
 #include "geo/StationMap.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/TempFolder.h"
+#include "ui/map/QtSceneCanvas.h"
 
 #include <QImage>
 #include <QProcess>
@@ -70,9 +71,10 @@ TEST(MakeMapCommandTest, WritesTheSquareMapAndExits) {
         ASSERT_FALSE(written.isNull()) << c.file;
         EXPECT_EQ(written.size(), QSize(c.side, c.side)) << c.file;
         // The corners lie beyond the radius; the disc is drawn.
-        EXPECT_TRUE(Looks(written.pixelColor(c.side - 2, 1), geo::MapPalette().outside)) << c.file;
-        EXPECT_FALSE(
-            Looks(written.pixelColor(c.side / 2 + 3, c.side / 4), geo::MapPalette().outside))
+        EXPECT_TRUE(Looks(written.pixelColor(c.side - 2, 1), ToQColor(geo::MapPalette().outside)))
+            << c.file;
+        EXPECT_FALSE(Looks(written.pixelColor(c.side / 2 + 3, c.side / 4),
+                           ToQColor(geo::MapPalette().outside)))
             << c.file;
     }
 }

@@ -1,293 +1,134 @@
 #include "geo/StationMap.h"
 
-#include "geo/StationProjection.h"
-#include "geo/WorldAtlas.h"
-#include "tests/support/GuiEnvironment.h"
+#include "geo/Locator.h"
 
-#include <GeographicLib/Geodesic.hpp>
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quelvo::geo {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
+const std::filesystem::path dataFolder = QUELVO_WORLD_ATLAS_DIR;
 
-const QString dataFolder = QStringLiteral(QUELVO_WORLD_ATLAS_DIR);
-
-constexpr LatLon madrid{40.4168, -3.7038};
 constexpr LatLon tokyo{35.68, 139.77};
+constexpr LatLon madrid{40.4168, -3.7038};
 
-enum class Seen { land, sea, outside, other };
-
-Seen Classify(const QImage& image, int x, int y) {
-    const QColor colour = image.pixelColor(x, y);
-    const StationMapPalette& palette = MapPalette();
-    if (colour == palette.land) {
-        return Seen::land;
+// Proportional to the font: Latin letters narrower than the rest.
+class FakeMetrics final : public TextMetrics {
+public:
+    TextExtent measure(std::string_view utf8, int px) const override {
+        double width = 0;
+        for (const char c : utf8) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                width += 0.6 * px;
+            } else if (byte >= 0xC0) {
+                width += 1.0 * px; // the first byte of a wider letter
+            }
+        }
+        return {width, 1.2 * px, 0.95 * px};
     }
-    if (colour == palette.sea) {
-        return Seen::sea;
-    }
-    return colour == palette.outside ? Seen::outside : Seen::other;
-}
+};
 
-QImage Render(LatLon station, double radiusKm, int side) {
+const FakeMetrics metrics;
+
+StationMapSpec Spec(LatLon station, double radiusKm, int side) {
     StationMapSpec spec;
     spec.station = station;
-    spec.name = QStringLiteral("test");
+    spec.name = "JA1ZZZ";
     spec.radiusKm = radiusKm;
     spec.side = side;
     spec.dataFolder = dataFolder;
-    const StationMapImage map = RenderStationMap(spec);
-    EXPECT_TRUE(map.error.isEmpty()) << map.error.toStdString();
-    return map.image;
+    return spec;
 }
 
-// Land by the data itself, without the projection: the crossing rule on longitude and latitude,
-// each ring's longitudes unwound across the date line and a ring round a pole closed over it.
-class LandTruth {
-public:
-    explicit LandTruth(const WorldAtlas& atlas) {
-        for (const AtlasPolygon& polygon : atlas.land) {
-            for (const ArcRing& arcs : polygon.rings) {
-                rings_.push_back(Unwound(RingPoints(atlas, arcs)));
-            }
+MapScene Scene(const StationMapSpec& spec) {
+    StationMapScene drawn = DrawStationMap(spec, metrics);
+    EXPECT_TRUE(drawn.scene) << drawn.error;
+    return drawn.scene ? std::move(*drawn.scene) : MapScene{};
+}
+
+template <typename Op> std::vector<Op> OpsOf(const MapScene& scene) {
+    std::vector<Op> ops;
+    for (const SceneOp& op : scene.ops) {
+        if (const auto* found = std::get_if<Op>(&op)) {
+            ops.push_back(*found);
         }
     }
+    return ops;
+}
 
-    bool onLand(LatLon place) const {
-        bool land = false;
-        for (const Ring& ring : rings_) {
-            if (place.lat < ring.south || place.lat > ring.north) {
-                continue;
-            }
-            for (const double turn : {-720.0, -360.0, 0.0, 360.0, 720.0}) {
-                const double lon = place.lon + turn;
-                if (lon >= ring.west && lon <= ring.east && Holds(ring.points, {place.lat, lon})) {
-                    land = !land;
-                }
-            }
-        }
-        return land;
-    }
-
-private:
-    struct Ring {
-        std::vector<LatLon> points;
-        double south = 90, north = -90, west = 1e9, east = -1e9;
-    };
-
-    static Ring Unwound(std::vector<LatLon> points) {
-        Ring ring;
-        double mean = 0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            points[i].lon += 360 * std::round((points[i - 1].lon - points[i].lon) / 360);
-        }
-        for (const LatLon& p : points) {
-            mean += p.lat / points.size();
-        }
-        if (std::fabs(points.back().lon - points.front().lon) > 180) {
-            const double pole = mean < 0 ? -90 : 90;
-            points.push_back({pole, points.back().lon});
-            points.push_back({pole, points.front().lon});
-        }
-        for (const LatLon& p : points) {
-            ring.south = std::min(ring.south, p.lat);
-            ring.north = std::max(ring.north, p.lat);
-            ring.west = std::min(ring.west, p.lon);
-            ring.east = std::max(ring.east, p.lon);
-        }
-        ring.points = std::move(points);
-        return ring;
-    }
-
-    static bool Holds(const std::vector<LatLon>& ring, LatLon place) {
-        bool inside = false;
-        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const LatLon& a = ring[i];
-            const LatLon& b = ring[j];
-            if ((a.lat > place.lat) != (b.lat > place.lat) &&
-                place.lon < (b.lon - a.lon) * (place.lat - a.lat) / (b.lat - a.lat) + a.lon) {
-                inside = !inside;
-            }
-        }
-        return inside;
-    }
-
-    std::vector<Ring> rings_;
+struct PlacedLabel {
+    std::string text;
+    Box box;
 };
 
-MapPixel Towards(const MapFrame& frame, double bearing, double km) {
-    LatLon place;
-    GeographicLib::Geodesic::WGS84().Direct(frame.station.lat, frame.station.lon, bearing,
-                                            km * 1000, place.lat, place.lon);
-    return PixelOfPlace(frame, place);
-}
-
-// What most of the pixels around it show, so that a line or a letter does not hide a place.
-Seen SeenAt(const QImage& image, MapPixel pixel) {
-    int count[4] = {};
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            ++count[static_cast<int>(Classify(image, static_cast<int>(std::lround(pixel.x)) + dx,
-                                              static_cast<int>(std::lround(pixel.y)) + dy))];
-        }
+// Where each label's text lies, measured independently of the map.
+std::vector<PlacedLabel> LabelBoxes(const MapScene& scene) {
+    std::vector<PlacedLabel> boxes;
+    for (const Label& label : OpsOf<Label>(scene)) {
+        const TextExtent e = metrics.measure(label.text, scene.fontPixels);
+        boxes.push_back(
+            {label.text, {label.baseline.x, label.baseline.y - e.ascent, e.width, e.height}});
     }
-    const auto most = std::max_element(std::begin(count), std::begin(count) + 3);
-    return *most > 12 ? static_cast<Seen>(most - std::begin(count)) : Seen::other;
+    return boxes;
 }
 
-struct MapCase {
-    const char* what;
-    LatLon station;
-    double radiusKm;
-};
-
-void PrintTo(const MapCase& c, std::ostream* out) {
-    *out << c.what;
+std::optional<PlacedLabel> Find(const std::vector<PlacedLabel>& labels, std::string_view text) {
+    const auto found = std::ranges::find(labels, text, &PlacedLabel::text);
+    return found == labels.end() ? std::nullopt : std::optional(*found);
 }
 
-class StationMapTruthTest : public ::testing::TestWithParam<MapCase> {};
-
-// Every flat land or sea pixel on a grid is what the data says lies under it, and nothing is
-// drawn beyond the radius: an inverted world, a winding fill, a segment jumping across the
-// disc or a missing clip each paint whole regions the wrong colour.
-TEST_P(StationMapTruthTest, LandAndSeaWhereTheDataPutsThem) {
-    const MapCase& c = GetParam();
-    constexpr int side = 400;
-    constexpr int step = 9;
-    const QImage image = Render(c.station, c.radiusKm, side);
-    ASSERT_FALSE(image.isNull());
-    const AtlasLoad load =
-        SharedWorldAtlas(QDir(dataFolder).filePath(AtlasFileName(AtlasScaleForRadius(c.radiusKm))));
-    ASSERT_TRUE(load.atlas);
-    const MapFrame frame{c.station, c.radiusKm, side};
-    const LandTruth truth(*load.atlas);
-
-    int inside = 0;
-    int classified = 0;
-    int wrong = 0;
-    int drawnBeyond = 0;
-    for (int y = step / 2; y < side; y += step) {
-        for (int x = step / 2; x < side; x += step) {
-            const Seen seen = Classify(image, x, y);
-            const auto under = PlaceAtPixel(frame, {double(x), double(y)});
-            const double fromCentre = std::hypot(x - frame.centre(), y - frame.centre());
-            if (fromCentre > side / 2.0 + 1) {
-                drawnBeyond += seen == Seen::land || seen == Seen::sea;
-                continue;
-            }
-            if (!under || fromCentre > side / 2.0 - 2) {
-                continue; // past the antipode, or on the rim's line
-            }
-            ++inside;
-            if (seen == Seen::land || seen == Seen::sea) {
-                ++classified;
-                wrong += (seen == Seen::land) != truth.onLand(under->place);
-            }
-        }
-    }
-    EXPECT_GT(classified, inside / 2) << "too few flat pixels to judge";
-    EXPECT_LE(wrong, classified / 100) << wrong << " of " << classified << " pixels wrong";
-    EXPECT_EQ(drawnBeyond, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Stations, StationMapTruthTest,
-    ::testing::Values(MapCase{"Madrid, antipode in New Zealand", madrid, 20037},
-                      MapCase{"Wellington, antipode in Spain", {-41.29, 174.78}, 20037},
-                      MapCase{"Tokyo, antipode at sea", tokyo, 20000},
-                      MapCase{"Near the North Pole, antipode in Antarctica", {89.5, 10}, 20037},
-                      MapCase{"McMurdo, on Antarctica", {-77.85, 166.67}, 15000},
-                      MapCase{"Tokyo, 3000 km at 1:10m", tokyo, 2999},
-                      MapCase{"Moscow, the Caspian a hole in the land", {55.76, 37.62}, 2500},
-                      MapCase{"Honolulu, 500 km of ocean", {21.31, -157.86}, 500}));
-
-TEST(StationMapTest, MadridHasTheAntipodesLandAsABandAtTheRimAndSeaWhereSeaIs) {
-    // New Zealand surrounds the antipode, which is the whole rim: walking in from the rim on
-    // any bearing, the first flat pixel shows what the data has there, land on most bearings.
-    // Its coast lies 25 km from the antipode on the east, so this needs a large picture.
-    constexpr int large = 3000;
-    const QImage rim = Render(madrid, 20037, large);
-    ASSERT_FALSE(rim.isNull());
-    const MapFrame rimFrame{madrid, 20037, large};
-    const AtlasLoad load =
-        SharedWorldAtlas(QDir(dataFolder).filePath(AtlasFileName(AtlasScale::Medium)));
-    ASSERT_TRUE(load.atlas);
-    const LandTruth truth(*load.atlas);
-    int landAtRim = 0;
-    for (int bearing = 5; bearing < 360; bearing += 10) {
-        const double a = bearing * M_PI / 180;
-        for (double r = large / 2.0 - 1; r > large / 2.0 - 60; r -= 0.5) {
-            const MapPixel pixel{std::floor(large / 2 + r * std::sin(a)),
-                                 std::floor(large / 2 - r * std::cos(a))};
-            const Seen seen = Classify(rim, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-            const auto under = PlaceAtPixel(rimFrame, pixel);
-            if (!under || (seen != Seen::land && seen != Seen::sea)) {
-                continue;
-            }
-            EXPECT_EQ(seen == Seen::land, truth.onLand(under->place)) << "bearing " << bearing;
-            landAtRim += seen == Seen::land;
-            break;
-        }
-    }
-    EXPECT_GE(landAtRim, 24);
-
-    constexpr int side = 1000;
-    const QImage image = Render(madrid, 20037, side);
-    ASSERT_FALSE(image.isNull());
-    const MapFrame frame{madrid, 20037, side};
-    const struct {
-        double bearing;
-        double km;
-        Seen seen;
-    } places[] = {
-        {175, 2000, Seen::land}, // the Sahara
-        {335, 4000, Seen::land}, // Greenland
-        {265, 1000, Seen::sea},  // the Atlantic off Portugal
-        {200, 9000, Seen::sea},  // the South Atlantic
-        {315, 16000, Seen::sea}, // the North Pacific
-        {45, 17000, Seen::sea},  // the Pacific east of the Philippines
+// Everything drawn in the station's colour.
+Box StationMarkBox(const MapScene& scene) {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    const auto grow = [&](double x, double y, double reach) {
+        left = std::min(left, x - reach);
+        right = std::max(right, x + reach);
+        top = std::min(top, y - reach);
+        bottom = std::max(bottom, y + reach);
     };
-    for (const auto& p : places) {
-        EXPECT_EQ(SeenAt(image, Towards(frame, p.bearing, p.km)), p.seen)
-            << p.bearing << "° " << p.km << " km";
+    const Colour colour = MapPalette().station;
+    for (const StrokeCircle& c : OpsOf<StrokeCircle>(scene)) {
+        if (c.colour == colour) {
+            grow(c.circle.centre.x, c.circle.centre.y, c.circle.radius + c.width / 2);
+        }
     }
-}
-
-TEST(StationMapTest, ASmallRadiusClipsAtTheRim) {
-    constexpr int side = 1000;
-    const QImage image = Render(tokyo, 3000, side);
-    ASSERT_FALSE(image.isNull());
-    const MapFrame frame{tokyo, 3000, side};
-    // Siberia goes on beyond the rim to the north-west; the square's corners stay empty.
-    EXPECT_EQ(SeenAt(image, Towards(frame, 315, 2900)), Seen::land);
-    EXPECT_EQ(SeenAt(image, Towards(frame, 315, 3200)), Seen::outside);
-    EXPECT_EQ(SeenAt(image, Towards(frame, 225, 4000)), Seen::outside);
-    EXPECT_EQ(Classify(image, 3, side - 30), Seen::outside);
+    for (const StrokeLine& l : OpsOf<StrokeLine>(scene)) {
+        if (l.colour == colour) {
+            grow(l.from.x, l.from.y, l.width / 2);
+            grow(l.to.x, l.to.y, l.width / 2);
+        }
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 TEST(StationMapTest, RefusesWhatCannotBeDrawn) {
-    StationMapSpec spec;
-    spec.station = tokyo;
-    spec.dataFolder = dataFolder;
-    spec.radiusKm = 50;
-    EXPECT_TRUE(RenderStationMap(spec).image.isNull());
-    spec.radiusKm = 20038;
-    EXPECT_TRUE(RenderStationMap(spec).image.isNull());
-    spec.radiusKm = 5000;
-    spec.station = {91, 0};
-    EXPECT_TRUE(RenderStationMap(spec).image.isNull());
-    spec.station = tokyo;
-    spec.dataFolder = QStringLiteral("/nonexistent/world-atlas");
-    const StationMapImage missing = RenderStationMap(spec);
-    EXPECT_TRUE(missing.image.isNull());
-    EXPECT_TRUE(missing.error.contains(QStringLiteral("/nonexistent/world-atlas")))
-        << missing.error.toStdString();
+    const struct {
+        const char* what;
+        LatLon station;
+        double radiusKm;
+        int side;
+        std::filesystem::path folder;
+        const char* says;
+    } cases[] = {
+        {"radius under 100 km", tokyo, 50, 400, dataFolder, "100"},
+        {"radius past the rim", tokyo, 20038, 400, dataFolder, "20037"},
+        {"a station off the Earth", {91, 0}, 5000, 400, dataFolder, "局の位置"},
+        {"a picture too small", tokyo, 5000, 15, dataFolder, "小さすぎ"},
+        {"no atlas", tokyo, 5000, 400, "/nonexistent/world-atlas", "/nonexistent/world-atlas"},
+    };
+    for (const auto& c : cases) {
+        StationMapSpec spec = Spec(c.station, c.radiusKm, c.side);
+        spec.dataFolder = c.folder;
+        const StationMapScene drawn = DrawStationMap(spec, metrics);
+        EXPECT_FALSE(drawn.scene) << c.what;
+        EXPECT_NE(drawn.error.find(c.says), std::string::npos) << c.what << ": " << drawn.error;
+    }
 }
 
 TEST(DistanceRingStepTest, RoundStepsGiveThreeToSixRings) {
@@ -299,6 +140,101 @@ TEST(DistanceRingStepTest, RoundStepsGiveThreeToSixRings) {
         const double rings = std::floor(radius / DistanceRingStepKm(radius));
         EXPECT_GE(rings, 3) << radius;
         EXPECT_LE(rings, 6) << radius;
+    }
+}
+
+struct LabelCase {
+    const char* what;
+    LatLon station;
+    double radiusKm;
+    int side;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class StationMapLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+// However crowded, no label covers another, the station's mark or the legend, and every
+// place's label stays within the rim.
+TEST_P(StationMapLabelTest, NoLabelCoversAnother) {
+    const LabelCase& c = GetParam();
+    const MapScene scene = Scene(Spec(c.station, c.radiusKm, c.side));
+    const std::vector<PlacedLabel> labels = LabelBoxes(scene);
+    ASSERT_GT(labels.size(), 12u) << "the legend, the bearings and some places at least";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                << labels[i].text << " on " << labels[j].text;
+        }
+    }
+    const Box mark = StationMarkBox(scene);
+    const std::vector<FillBox> boxes = OpsOf<FillBox>(scene);
+    ASSERT_EQ(boxes.size(), 2u) << "the square and the legend";
+    const Box legend = boxes[1].box;
+    const double centre = scene.side / 2 + 0.5;
+    for (const PlacedLabel& label : labels) {
+        EXPECT_FALSE(label.box.intersects(mark)) << label.text;
+        const Box& b = label.box;
+        const bool inLegend = b.left >= legend.left && b.right() <= legend.right() &&
+                              b.top >= legend.top && b.bottom() <= legend.bottom();
+        EXPECT_TRUE(inLegend || !b.intersects(legend)) << label.text;
+    }
+    for (const Dot& dot : OpsOf<Dot>(scene)) {
+        EXPECT_LE(std::hypot(dot.circle.centre.x - centre, dot.circle.centre.y - centre),
+                  scene.side / 2.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndRadii, StationMapLabelTest,
+    ::testing::Values(LabelCase{"Tokyo at the first start's size", tokyo, 20000, 312},
+                      LabelCase{"Tokyo, a small window", tokyo, 20000, 200},
+                      LabelCase{"Tokyo, 20,000 km at 500", tokyo, 20000, 500},
+                      LabelCase{"Tokyo, 20,000 km at 1000", tokyo, 20000, 1000},
+                      LabelCase{"Tokyo, 10,000 km", tokyo, 10000, 312},
+                      LabelCase{"Tokyo, 5,000 km", tokyo, 5000, 400},
+                      LabelCase{"Madrid, Europe's capitals close together", madrid, 3000, 312},
+                      LabelCase{"Madrid, the whole Earth", madrid, 20037, 312},
+                      LabelCase{"Washington by New York", {38.9, -77.04}, 8000, 312}));
+
+// The legend, every bearing and every ring keep their labels; of the places, those that find
+// room, the more important first.
+TEST(StationMapTest, AtTheFirstStartSizeTheLegendBearingsAndRingsKeepTheirLabels) {
+    StationMapSpec spec = Spec(*LocatorToLatLon("PM95vq"), 20000, 312);
+    spec.locator = "PM95vq";
+    const std::vector<PlacedLabel> labels = LabelBoxes(Scene(spec));
+    for (const char* text :
+         {"JA1ZZZ",    "PM95vq",    "35.69, 139.79", "半径 20,000 km", "Natural Earth", "0°",
+          "30°",       "60°",       "90°",           "120°",           "150°",          "180°",
+          "210°",      "240°",      "270°",          "300°",           "330°",          "5,000 km",
+          "10,000 km", "15,000 km", "London",        "Moscow",         "Beijing"}) {
+        EXPECT_TRUE(Find(labels, text)) << text;
+    }
+}
+
+TEST(StationMapTest, TheRimFillsTheLandOnlyWhereTheAntipodeIsOnLand) {
+    const struct {
+        const char* what;
+        LatLon station;
+        double radiusKm;
+        bool rim;
+    } cases[] = {
+        {"Madrid, antipode in New Zealand", madrid, 20037, true},
+        {"Wellington, antipode in Spain", {-41.29, 174.78}, 20037, true},
+        {"Tokyo, antipode at sea", tokyo, 20000, false},
+    };
+    for (const auto& c : cases) {
+        const MapScene scene = Scene(Spec(c.station, c.radiusKm, 400));
+        const std::vector<FillArea> areas = OpsOf<FillArea>(scene);
+        const auto land = std::ranges::find(areas, MapPalette().land, &FillArea::colour);
+        ASSERT_NE(land, areas.end()) << c.what;
+        EXPECT_FALSE(land->rings.empty()) << c.what;
+        EXPECT_EQ(land->circles.size(), c.rim ? 1u : 0u) << c.what;
+        if (c.rim) {
+            EXPECT_GT(land->circles[0].radius, 200) << c.what;
+        }
     }
 }
 

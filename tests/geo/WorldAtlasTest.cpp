@@ -2,9 +2,10 @@
 
 #include "tests/support/TempFolder.h"
 
-#include <QByteArray>
-#include <QFile>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <optional>
 #include <string>
 
 namespace quelvo::geo {
@@ -30,17 +31,16 @@ constexpr char twoCountries[] = R"({
   }
 })";
 
-void Write(const std::filesystem::path& path, const QByteArray& bytes) {
-    QFile file(QString::fromStdString(path.string()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    ASSERT_TRUE(file << bytes);
 }
 
 TEST(WorldAtlasTest, DecodesDeltaEncodedArcsPolygonsAndSharedBorders) {
     const test::TempFolder folder;
     Write(folder / "atlas.json", twoCountries);
-    const AtlasLoad load = LoadWorldAtlas(QString::fromStdString((folder / "atlas.json").string()));
-    ASSERT_TRUE(load.atlas) << load.error.toStdString();
+    const AtlasLoad load = LoadWorldAtlas(folder / "atlas.json");
+    ASSERT_TRUE(load.atlas) << load.error;
     const WorldAtlas& atlas = *load.atlas;
 
     ASSERT_EQ(atlas.arcs.size(), 3u);
@@ -69,39 +69,92 @@ TEST(WorldAtlasTest, AMissingOrBrokenFileIsAnErrorNamingIt) {
     const test::TempFolder folder;
     const struct {
         const char* name;
-        QByteArray bytes; // null: no file at all
+        std::optional<std::string> bytes; // no file at all
         const char* says;
     } cases[] = {
-        {"missing.json", QByteArray(), "ありません"},
-        {"empty.json", QByteArray(""), "壊れています"},
-        {"cut.json", QByteArray(twoCountries).left(200), "壊れています"},
-        {"array.json", QByteArray("[1, 2]"), "壊れています"},
-        {"not-topology.json", QByteArray(R"({"type": "FeatureCollection"})"), "形が違います"},
+        {"missing.json", std::nullopt, "ありません"},
+        {"empty.json", std::string(""), "壊れています"},
+        {"cut.json", std::string(twoCountries).substr(0, 200), "壊れています"},
+        {"array.json", std::string("[1, 2]"), "壊れています"},
+        {"not-topology.json", std::string(R"({"type": "FeatureCollection"})"), "形が違います"},
         {"no-land.json",
-         QByteArray(R"({"type": "Topology", "arcs": [[[0, 0], [1, 1]]], "objects": {}})"),
+         std::string(R"({"type": "Topology", "arcs": [[[0, 0], [1, 1]]], "objects": {}})"),
          "形が違います"},
         {"bad-reference.json",
-         QByteArray(R"({"type": "Topology", "arcs": [[[0, 0], [1, 1]]], "objects": {"land":
+         std::string(R"({"type": "Topology", "arcs": [[[0, 0], [1, 1]]], "objects": {"land":
              {"type": "Polygon", "arcs": [[7]]}}})"),
          "形が違います"},
         {"off-the-earth.json",
-         QByteArray(R"({"type": "Topology", "arcs": [[[0, 0], [200, 0]]], "objects": {"land":
+         std::string(R"({"type": "Topology", "arcs": [[[0, 0], [200, 0]]], "objects": {"land":
              {"type": "Polygon", "arcs": [[0]]}}})"),
          "形が違います"},
+        {"arcs-first.json", std::string(R"({"arcs": [[[0, 0], [1, 1]]]})"), "形が違います"},
         {"arc-not-positions.json",
-         QByteArray(R"({"type": "Topology", "arcs": [[3]], "objects": {"land": {}}})"),
+         std::string(R"({"type": "Topology", "arcs": [[3]], "objects": {"land": {}}})"),
          "形が違います"},
     };
     for (const auto& c : cases) {
         const auto path = folder / c.name;
-        if (!c.bytes.isNull()) {
-            Write(path, c.bytes);
+        if (c.bytes) {
+            Write(path, *c.bytes);
         }
-        const AtlasLoad load = LoadWorldAtlas(QString::fromStdString(path.string()));
+        const AtlasLoad load = LoadWorldAtlas(path);
         EXPECT_FALSE(load.atlas) << c.name;
-        const std::string error = load.error.toStdString();
+        const std::string& error = load.error;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.name), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// The reader meets the members in whatever order the file has them: the transform after the
+// arcs it applies to, the objects before the arcs they refer to.
+TEST(WorldAtlasTest, MembersInAnyOrderDecodeAlike) {
+    constexpr char objectsFirst[] = R"({
+      "objects": {
+        "countries": {"type": "GeometryCollection", "geometries": [
+          {"type": "Polygon", "arcs": [[0, 1]]}, {"arcs": [[2, -1]], "type": "Polygon"}]},
+        "land": {"geometries": [{"arcs": [[[1, 2]]], "type": "MultiPolygon"}],
+                 "type": "GeometryCollection"}
+      },
+      "bbox": [10, -5, 30, 5],
+      "arcs": [
+        [[1, 0, 99], [0, 1]],
+        [[1, 1], [-1, 0], [0, -1], [1, 0]],
+        [[1, 0], [1, 0], [0, 1], [-1, 0]]
+      ],
+      "transform": {"translate": [10, -5], "scale": [10, 10]},
+      "type": "Topology"
+    })";
+    const AtlasLoad ordered = DecodeWorldAtlas(twoCountries, "ordered.json");
+    const AtlasLoad reordered = DecodeWorldAtlas(objectsFirst, "reordered.json");
+    ASSERT_TRUE(ordered.atlas) << ordered.error;
+    ASSERT_TRUE(reordered.atlas) << reordered.error;
+    ASSERT_EQ(reordered.atlas->arcs.size(), ordered.atlas->arcs.size());
+    for (std::size_t i = 0; i < ordered.atlas->arcs.size(); ++i) {
+        EXPECT_EQ(reordered.atlas->arcs[i].points, ordered.atlas->arcs[i].points) << i;
+    }
+    ASSERT_EQ(reordered.atlas->land.size(), 1u);
+    EXPECT_EQ(reordered.atlas->land[0].rings, ordered.atlas->land[0].rings);
+    EXPECT_EQ(reordered.atlas->borderArcs, ordered.atlas->borderArcs);
+}
+
+// The shipped files: every point of every arc, as many as they hold.
+TEST(WorldAtlasTest, ReadsTheShippedFilesWhole) {
+    const struct {
+        AtlasScale scale;
+        std::size_t points;
+    } cases[] = {{AtlasScale::Medium, 80617}, {AtlasScale::Large, 477295}};
+    for (const auto& c : cases) {
+        const AtlasLoad load =
+            LoadWorldAtlas(std::filesystem::path(QUELVO_WORLD_ATLAS_DIR) / AtlasFileName(c.scale));
+        ASSERT_TRUE(load.atlas) << load.error;
+        const auto& arcs = load.atlas->arcs;
+        EXPECT_EQ(
+            std::accumulate(arcs.begin(), arcs.end(), std::size_t{0},
+                            [](std::size_t n, const AtlasArc& a) { return n + a.points.size(); }),
+            c.points);
+        EXPECT_GT(load.atlas->land.size(), 100u);
+        EXPECT_GT(load.atlas->borderArcs.size(), 100u);
     }
 }
 

@@ -22,6 +22,7 @@ TEST(TextFormatTest, FieldsTakeTheValuesInOrder) {
         {"%s and %s", {"one"}, "one and %s"},
         {"%x stays, %", {"unused"}, "%x stays, %"},
         {"no fields", {"extra"}, "no fields"},
+        {"%s, then %s", {"%s", "x"}, "%s, then x"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FillFields(c.format, c.values), c.filled) << c.format;

@@ -1,7 +1,7 @@
 #include "ui/station/MapRenderQueue.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <cstddef>
+#include <utility>
 
 namespace quelvo::ui {
 
@@ -12,13 +12,12 @@ bool MapRequest::samePlace(const MapRequest& other) const {
 }
 
 MapRenderQueue::MapRenderQueue(RenderFunction render, QObject* parent)
-    : QObject(parent), render_(std::move(render)) {
-    connect(&watcher_, &QFutureWatcher<RenderResult>::finished, this, &MapRenderQueue::finished);
-}
+    : QObject(parent), render_(std::move(render)) {}
 
 MapRenderQueue::~MapRenderQueue() {
-    watcher_.disconnect(this);
-    watcher_.waitForFinished();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
 }
 
 const QImage* MapRenderQueue::mapFor(int slot, const MapRequest& request) {
@@ -52,14 +51,21 @@ bool MapRenderQueue::isReady(int slot, const MapRequest& request) const {
 
 void MapRenderQueue::start(const Job& job) {
     running_ = job;
-    watcher_.setFuture(
-        QtConcurrent::run([render = render_, request = job.request] { return render(request); }));
+    // The worker before has posted its result and is ending, if it has not ended yet.
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    worker_ = std::thread([this, render = render_, request = job.request] {
+        RenderResult result = render(request);
+        dispatcher_.post(
+            [this, result = std::move(result)]() mutable { finished(std::move(result)); });
+    });
 }
 
-void MapRenderQueue::finished() {
+// On the window's thread.
+void MapRenderQueue::finished(RenderResult result) {
     const Job done = *running_;
     running_.reset();
-    RenderResult result = watcher_.result();
     Slot& entry = slots_.at(static_cast<std::size_t>(done.slot));
     const bool drawn = !result.image.isNull();
     if (drawn) {

@@ -2,9 +2,10 @@
 // Draws the generated maps on a worker thread, one at a time, and keeps the last drawn map of
 // each map selector entry. The newest request wins: a request made while a map is being drawn
 // waits, and requests it replaces are never drawn. Runs on the window's thread; only the
-// render function runs on the worker.
+// render function runs on the worker, which hands its result back through the dispatcher.
 
-#include <QFutureWatcher>
+#include "ui/QtDispatcher.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace quelvo::ui {
 
@@ -75,10 +77,12 @@ private:
     };
 
     void start(const Job& job);
-    void finished();
+    void finished(RenderResult result);
 
     RenderFunction render_;
-    QFutureWatcher<RenderResult> watcher_;
+    // Posts to this object: a result not yet taken when the queue goes is dropped with it.
+    QtDispatcher dispatcher_{*this};
+    std::thread worker_;
     std::optional<Job> running_;
     std::optional<Job> waiting_;
     std::array<Slot, slotCount> slots_;

@@ -1,11 +1,13 @@
 #include "ui/station/StationMaps.h"
 
+#include "base/Utf8Path.h"
 #include "geo/Locator.h"
 #include "geo/StationMap.h"
 #include "presenter/MapPaint.h"
 #include "station/PathText.h"
 #include "ui/common/ToQString.h"
 #include "ui/map/MapPainter.h"
+#include "ui/map/StationMapImage.h"
 
 #include <QPoint>
 #include <cstddef>
@@ -21,12 +23,12 @@ constexpr int pointerLocatorCharacters = 6;
 RenderResult Render(const MapRequest& request) {
     geo::StationMapSpec spec;
     spec.station = {request.latitude, request.longitude};
-    spec.name = ToQString(request.name);
-    spec.locator = ToQString(request.locator);
+    spec.name = request.name;
+    spec.locator = request.locator;
     spec.radiusKm = request.radiusKm;
     spec.side = request.size;
-    spec.dataFolder = request.dataFolder;
-    geo::StationMapImage map = geo::RenderStationMap(spec);
+    spec.dataFolder = PathFromUtf8(request.dataFolder.toStdString());
+    StationMapImage map = RenderStationMap(spec);
     return RenderResult{std::move(map.image), map.error};
 }
 

@@ -1,5 +1,5 @@
-#include "geo/StationMap.h"
 #include "tests/support/GuiEnvironment.h"
+#include "ui/map/StationMapImage.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -16,7 +16,7 @@ TEST(StationMapThreadTest, DrawsTheSameOnAWorkerThread) {
     spec.station = {51.51, -0.13};
     spec.radiusKm = 8000;
     spec.side = 300;
-    spec.dataFolder = QStringLiteral(QUELVO_WORLD_ATLAS_DIR);
+    spec.dataFolder = QUELVO_WORLD_ATLAS_DIR;
     StationMapImage there;
     std::thread worker([&] { there = RenderStationMap(spec); });
     worker.join();

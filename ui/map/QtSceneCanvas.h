@@ -1,0 +1,19 @@
+#pragma once
+// Draws a map scene into a picture with QPainter, operation by operation. Any thread.
+
+#include "geo/MapScene.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+namespace quelvo {
+
+QImage PaintScene(const geo::MapScene& scene);
+
+QColor ToQColor(geo::Colour colour);
+
+// The font of the scene's labels.
+QFont SceneFont(int pixels);
+
+} // namespace quelvo

@@ -1,0 +1,15 @@
+#include "ui/map/QtTextMetrics.h"
+
+#include "ui/common/ToQString.h"
+#include "ui/map/QtSceneCanvas.h"
+
+#include <QFontMetricsF>
+
+namespace quelvo {
+
+geo::TextExtent QtTextMetrics::measure(std::string_view utf8, int fontPixels) const {
+    const QFontMetricsF metrics(SceneFont(fontPixels));
+    return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height(), metrics.ascent()};
+}
+
+} // namespace quelvo
