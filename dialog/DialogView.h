@@ -22,6 +22,8 @@ public:
     virtual void setItems(int id, const std::vector<std::string>& items) = 0;
     virtual int selection(int id) const = 0;
     virtual void setSelection(int id, int index) = 0;
+    // A number edit's range and the step of its arrows; its value is its text.
+    virtual void setRange(int id, int low, int high, int step) = 0;
     virtual void enable(int id, bool enabled) = 0;
     virtual void focus(int id) = 0;
 };
