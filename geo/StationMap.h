@@ -3,6 +3,7 @@
 // land, sea, country borders, bearing lines, distance rings, reference places and a legend.
 
 #include "geo/LatLon.h"
+#include "geo/MapRadius.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,10 +39,5 @@ const StationMapPalette& MapPalette();
 
 // The distance between rings: a round step giving three to six rings within the radius.
 double DistanceRingStepKm(double radiusKm);
-
-// The radius a map may have: 100 km up to the Earth's rim (half its meridian: the antipode
-// lies at this distance).
-inline constexpr int smallestRadiusKm = 100;
-inline constexpr int largestRadiusKm = 20037;
 
 } // namespace quelvo::geo
