@@ -1,6 +1,7 @@
 // The main window with its rotctld server: a client's "P" does what a click does, the window
 // shows a connected client, and the context menu opens the network settings.
 
+#include "dialog/NetworkSettingsTemplate.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
@@ -139,8 +140,9 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
                 return;
             }
             sawDialog = true;
-            dialog->findChild<QCheckBox*>(QStringLiteral("enabled"))->setChecked(true);
-            dialog->findChild<QSpinBox*>(QStringLiteral("park"))->setValue(123);
+            dialog->findChild<QCheckBox*>(QString::number(dialog::networkId::enabled))
+                ->setChecked(true);
+            dialog->findChild<QSpinBox*>(QString::number(dialog::networkId::park))->setValue(123);
             dialog->accept();
         });
         ASSERT_NE(network, nullptr);

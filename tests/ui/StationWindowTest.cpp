@@ -2,6 +2,8 @@
 // the pointer on them, turning to a place, and the picture files when the settings are absent
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
+#include "dialog/StationTemplate.h"
+#include "dialog/TurnToPlaceTemplate.h"
 #include "geo/StationProjection.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
@@ -332,10 +334,12 @@ void StationWindowTest::turnToAPlaceTurnsTheRotatorThroughTheGoTo() {
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<TurnToPlaceDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("place"))->setText(QStringLiteral("FN20"));
+            dialog->findChild<QLineEdit*>(QString::number(dialog::turnToPlaceId::place))
+                ->setText(QStringLiteral("FN20"));
             QVERIFY(dialog->paths().has_value());
             longBearing = dialog->paths()->longBearing;
-            dialog->findChild<QPushButton*>(QStringLiteral("longPath"))->click();
+            dialog->findChild<QPushButton*>(QString::number(dialog::turnToPlaceId::longPath))
+                ->click();
         });
     });
     chooseFromContextMenu(turnToPlaceMenuText);
@@ -356,8 +360,10 @@ void StationWindowTest::stationDialogStoresTheStationAndItsMaps() {
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<StationDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("latitude"))->setText("40.42");
-            dialog->findChild<QLineEdit*>(QStringLiteral("longitude"))->setText("-3.70");
+            dialog->findChild<QLineEdit*>(QString::number(dialog::stationId::latitude))
+                ->setText("40.42");
+            dialog->findChild<QLineEdit*>(QString::number(dialog::stationId::longitude))
+                ->setText("-3.70");
             dialog->accept();
         });
     });

@@ -1,0 +1,206 @@
+#include "ui/dialog/TemplateControls.h"
+
+#include "text/Texts.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <stdexcept>
+
+namespace quelvo::ui {
+
+namespace {
+
+QString Caption(const std::optional<TextId>& id) {
+    return id ? ToQString(Text(*id)) : QString();
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    // Static text wraps within its box, and a presenter's text is never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* NewControl(const dialog::Control& control, QDialog& dialog) {
+    const QString caption = Caption(control.caption);
+    switch (control.kind) {
+    case dialog::ControlKind::label:
+        return NewLabel(caption, &dialog);
+    case dialog::ControlKind::errorLabel: {
+        QLabel* label = NewLabel(caption, &dialog);
+        label->setStyleSheet(QStringLiteral("color: #b00000"));
+        return label;
+    }
+    case dialog::ControlKind::groupBox:
+        return new QGroupBox(caption, &dialog);
+    case dialog::ControlKind::edit: {
+        auto* edit = new QLineEdit(&dialog);
+        edit->setPlaceholderText(caption);
+        return edit;
+    }
+    case dialog::ControlKind::spinEdit:
+        return new QSpinBox(&dialog);
+    case dialog::ControlKind::checkBox:
+        return new QCheckBox(caption, &dialog);
+    case dialog::ControlKind::pushButton:
+    case dialog::ControlKind::defaultPushButton: {
+        auto* button = new QPushButton(caption, &dialog);
+        button->setDefault(control.kind == dialog::ControlKind::defaultPushButton);
+        return button;
+    }
+    }
+    throw std::logic_error("a control kind without a widget");
+}
+
+} // namespace
+
+TemplateControls::TemplateControls(QDialog& dialog, const dialog::Template& form)
+    : dialog_(dialog) {
+    dialog.setWindowTitle(ToQString(Text(form.title)));
+    dialog.setFixedSize(DialogRect(0, 0, form.size.width, form.size.height).size());
+    // Widgets take the focus in the order they were made: the template's.
+    for (const dialog::Control& control : form.controls) {
+        QWidget* widget = NewControl(control, dialog);
+        widget->setGeometry(DialogRect(control.rect.left, control.rect.top, control.rect.width,
+                                       control.rect.height));
+        if (control.accessibleName) {
+            widget->setAccessibleName(Caption(control.accessibleName));
+        }
+        if (control.description) {
+            widget->setAccessibleDescription(Caption(control.description));
+        }
+        if (control.id > 0) {
+            widget->setObjectName(QString::number(control.id));
+            controls_.emplace(control.id, widget);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget);
+            button && control.id == dialog::okId) {
+            QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+        } else if (button && control.id == dialog::cancelId) {
+            QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+        }
+    }
+}
+
+void TemplateControls::connectEvents(Event changed, Event clicked) {
+    for (const auto& [id, widget] : controls_) {
+        const int control = id;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog_,
+                             [changed, control] { changed(control); });
+        } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            QObject::connect(spin, &QSpinBox::valueChanged, &dialog_,
+                             [changed, control] { changed(control); });
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            QObject::connect(check, &QCheckBox::toggled, &dialog_,
+                             [changed, control] { changed(control); });
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (control != dialog::okId && control != dialog::cancelId) {
+                QObject::connect(button, &QPushButton::clicked, &dialog_,
+                                 [clicked, control] { clicked(control); });
+            }
+        }
+    }
+}
+
+QWidget* TemplateControls::control(int id) const {
+    const auto found = controls_.find(id);
+    if (found == controls_.end()) {
+        throw std::out_of_range("no control " + std::to_string(id) + " in the template");
+    }
+    return found->second;
+}
+
+std::string TemplateControls::text(int id) const {
+    QWidget* widget = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text().toStdString();
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        return std::to_string(spin->value());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text().toStdString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text().toStdString();
+    }
+    return widget->windowTitle().toStdString();
+}
+
+void TemplateControls::setText(int id, std::string_view text) {
+    QWidget* widget = control(id);
+    const QString shown = ToQString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(shown);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        spin->setValue(shown.toInt());
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(shown);
+    }
+}
+
+bool TemplateControls::checked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    return button != nullptr && button->isChecked();
+}
+
+void TemplateControls::setChecked(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control(id))) {
+        button->setChecked(checked);
+    }
+}
+
+void TemplateControls::setItems(int id, const std::vector<std::string>& items) {
+    if (auto* box = qobject_cast<QComboBox*>(control(id))) {
+        box->clear();
+        for (const std::string& item : items) {
+            box->addItem(ToQString(item));
+        }
+    }
+}
+
+int TemplateControls::selection(int id) const {
+    auto* box = qobject_cast<QComboBox*>(control(id));
+    return box != nullptr ? box->currentIndex() : -1;
+}
+
+void TemplateControls::setSelection(int id, int index) {
+    if (auto* box = qobject_cast<QComboBox*>(control(id))) {
+        box->setCurrentIndex(index);
+    }
+}
+
+void TemplateControls::setRange(int id, int low, int high, int step) {
+    if (auto* spin = qobject_cast<QSpinBox*>(control(id))) {
+        spin->setRange(low, high);
+        spin->setSingleStep(step);
+    }
+}
+
+void TemplateControls::enable(int id, bool enabled) {
+    control(id)->setEnabled(enabled);
+}
+
+void TemplateControls::focus(int id) {
+    QWidget* widget = control(id);
+    widget->setFocus();
+    // As a dialog moves the focus to an edit: its whole text selected, ready to be typed over.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->selectAll();
+    }
+}
+
+} // namespace quelvo::ui
