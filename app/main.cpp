@@ -3,11 +3,16 @@
 #include "app/CommandLine.h"
 #include "app/MakeMapCommand.h"
 #include "app/QuelvoApp.h"
+#include "base/Log.h"
+#include "ui/QtLogSink.h"
 
 #include <QApplication>
 #include <variant>
 
 int main(int argc, char** argv) {
+    // Every module's log lines go to Qt's categories, from the first line on.
+    quelvo::ui::QtLogSink logSink;
+    const quelvo::log::ScopedSink routeLogLines(logSink);
     // Writing a map to a file needs neither the window nor a display.
     if (quelvo::IsMakeMapCommand(argc, argv)) {
         return quelvo::RunMakeMap(argc, argv);

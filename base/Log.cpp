@@ -41,8 +41,8 @@ std::atomic<Sink*> installed{&standardError};
 
 } // namespace
 
-void SetSink(Sink* sink) {
-    installed.store(sink != nullptr ? sink : &standardError);
+Sink* SetSink(Sink* sink) {
+    return installed.exchange(sink != nullptr ? sink : &standardError);
 }
 
 bool Enabled(const Category& category, Level level) {

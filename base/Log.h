@@ -26,9 +26,21 @@ public:
     virtual void write(const Category& category, Level level, std::string_view message) = 0;
 };
 
-// Installs the sink that takes every line from now on; nullptr restores standard error. The
-// sink must live until it is replaced.
-void SetSink(Sink* sink);
+// Installs the sink that takes every line from now on and returns the one it replaces;
+// nullptr restores standard error. The sink must live until it is replaced.
+Sink* SetSink(Sink* sink);
+
+// Installs a sink for its own lifetime and puts back the one it replaced.
+class ScopedSink {
+public:
+    explicit ScopedSink(Sink& sink) : previous_(SetSink(&sink)) {}
+    ~ScopedSink() { SetSink(previous_); }
+    ScopedSink(const ScopedSink&) = delete;
+    ScopedSink& operator=(const ScopedSink&) = delete;
+
+private:
+    Sink* previous_;
+};
 
 bool Enabled(const Category& category, Level level);
 void Write(const Category& category, Level level, std::string_view message);

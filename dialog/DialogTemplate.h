@@ -1,15 +1,15 @@
 #pragma once
-// A window's controls as a template in dialog units, the same for every shell: each shell
-// builds its native controls from it, in the table's order, which is also the tab order.
+// A window as its template gives it: the size and every control in tab order, with its id,
+// kind, caption and place in dialog units. Both shells build their windows from these tables;
+// the texts are keys of the text table.
 
 #include "text/TextId.h"
 
-#include <optional>
 #include <span>
 
 namespace quelvo::dialog {
 
-// Left, top, width and height in dialog units.
+// Dialog units: left, top, width, height.
 struct Rect {
     int left = 0;
     int top = 0;
@@ -18,33 +18,48 @@ struct Rect {
 };
 
 enum class ControlKind {
-    label,      // static text; an empty caption leaves it for the presenter to fill
-    errorLabel, // static text that says why an entry was refused
-    groupBox,   // a frame with a caption around the controls inside it
-    edit,       // a one-line edit; its caption is the hint shown while it is empty
-    spinEdit,   // a number edit with up and down arrows
-    checkBox,
+    defaultButton, // pressed by Enter
     pushButton,
-    defaultPushButton, // the button Enter presses
+    firstRadio, // starts a group of radio buttons
+    radio,      // the next button of the group above it
+    checkBox,
+    edit,
+    readOnlyEdit,
+    multilineReadOnlyEdit,
+    leftText,
+    centredText,
+    rightText,
+    errorText, // left-aligned text that says why an entry was refused
+    groupBox,
+    comboBox,
+    listBox,
+    upDown,      // arrows for its buddy edit
+    numberEdit,  // an edit of a whole number with its arrows, as one control
+    colorSwatch, // a black frame filled with a colour
+    icon,
+    area, // drawn by the window itself: a map, a chart
 };
 
 struct Control {
     int id;
     ControlKind kind;
-    std::optional<TextId> caption;
+    TextId caption = TextId::none;
     Rect rect;
-    // What a screen reader says for the control, and a short description of it.
-    std::optional<TextId> accessibleName;
-    std::optional<TextId> description;
+    // What a screen reader says for a control without a caption, and a short description.
+    TextId accessibleName = TextId::none;
+    TextId description = TextId::none;
 };
 
 struct Template {
     TextId title;
-    Rect size;
+    Rect size; // left and top 0
     std::span<const Control> controls;
 };
 
-// Button ids every dialog shares: its OK and its Cancel, as the platforms number them.
+// A label that no handler addresses.
+inline constexpr int unaddressed = -1;
+
+// The buttons that end a dialog, numbered as the platforms number them.
 inline constexpr int okId = 1;
 inline constexpr int cancelId = 2;
 

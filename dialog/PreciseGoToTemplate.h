@@ -14,16 +14,15 @@ inline constexpr int learned = 1402;
 
 // In tab order.
 inline constexpr auto preciseGoToControls = std::to_array<Control>({
-    {preciseGoToId::precise, ControlKind::checkBox, TextId::preciseSwitch, {7, 7, 200, 12}, {}, {}},
-    {-1, ControlKind::label, TextId::preciseNote, {7, 25, 201, 26}, {}, {}},
+    {preciseGoToId::precise, ControlKind::checkBox, TextId::preciseSwitch, {7, 7, 200, 12}},
+    {unaddressed, ControlKind::leftText, TextId::preciseNote, {7, 25, 201, 26}},
     {preciseGoToId::learned,
-     ControlKind::label,
-     {},
+     ControlKind::leftText,
+     TextId::none,
      {7, 55, 201, 20},
-     TextId::preciseLearnedName,
-     {}},
-    {okId, ControlKind::defaultPushButton, TextId::dialogOk, {100, 78, 53, 16}, {}, {}},
-    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {156, 78, 53, 16}, {}, {}},
+     TextId::preciseLearnedName},
+    {okId, ControlKind::defaultButton, TextId::dialogOk, {100, 78, 53, 16}},
+    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {156, 78, 53, 16}},
 });
 
 inline constexpr Template preciseGoToTemplate{

@@ -16,27 +16,20 @@ inline constexpr int longPath = 1204;
 
 // In tab order. Enter turns by the short path.
 inline constexpr auto turnToPlaceControls = std::to_array<Control>({
-    {-1, ControlKind::label, TextId::turnPlace, {7, 8, 18, 10}, {}, {}},
+    {unaddressed, ControlKind::leftText, TextId::turnPlace, {7, 8, 18, 10}},
     {turnToPlaceId::place,
      ControlKind::edit,
      TextId::turnPlaceHint,
      {25, 5, 192, 15},
-     TextId::turnPlace,
-     {}},
-    {turnToPlaceId::paths, ControlKind::label, {}, {7, 27, 210, 24}, TextId::turnPaths, {}},
-    {turnToPlaceId::shortPath,
-     ControlKind::defaultPushButton,
-     TextId::turnShortPath,
-     {7, 55, 80, 16},
-     {},
-     {}},
-    {turnToPlaceId::longPath,
-     ControlKind::pushButton,
-     TextId::turnLongPath,
-     {89, 55, 72, 16},
-     {},
-     {}},
-    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {164, 55, 53, 16}, {}, {}},
+     TextId::turnPlace},
+    {turnToPlaceId::paths,
+     ControlKind::leftText,
+     TextId::none,
+     {7, 27, 210, 24},
+     TextId::turnPaths},
+    {turnToPlaceId::shortPath, ControlKind::defaultButton, TextId::turnShortPath, {7, 55, 80, 16}},
+    {turnToPlaceId::longPath, ControlKind::pushButton, TextId::turnLongPath, {89, 55, 72, 16}},
+    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {164, 55, 53, 16}},
 });
 
 inline constexpr Template turnToPlaceTemplate{

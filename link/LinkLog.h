@@ -1,6 +1,11 @@
 #pragma once
-// The serial trace: off below warnings unless QT_LOGGING_RULES="quelvo.link.debug=true".
+// The serial trace: off below warnings unless the shell turns "quelvo.link" debug lines on
+// (QT_LOGGING_RULES="quelvo.link.debug=true" in the Qt shell).
 
-#include <QLoggingCategory>
+#include "base/Log.h"
 
-Q_DECLARE_LOGGING_CATEGORY(linkLog)
+namespace quelvo {
+
+inline constexpr log::Category linkLog{"quelvo.link"};
+
+} // namespace quelvo

@@ -78,7 +78,7 @@ void ReaderThread::ReaderThreadProc() {
         if (got > 0) {
             assembler.feed({bytes.data(), static_cast<std::size_t>(got)},
                            [&](std::string_view line) {
-                               qCDebug(linkLog) << "received" << QByteArrayView(line);
+                               log::Debug(linkLog) << "received " << line;
                                ProcessReplyLine(line, degreeSelector_, state_, events_);
                            });
             continue;

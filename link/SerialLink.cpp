@@ -47,14 +47,14 @@ void SerialLink::SendCommand(char letter) {
         return;
     }
     if (writeCommand(letter)) {
-        qCDebug(linkLog, "sent %c", letter);
+        log::Debug(linkLog) << "sent " << letter;
         if (letter == rightLetter || letter == leftLetter || letter == stopLetter) {
             watchdog_.turnCommanded(letter != stopLetter);
         } else {
             watchdog_.answer();
         }
     } else {
-        qCDebug(linkLog, "dropped %c: the port did not take it in time", letter);
+        log::Debug(linkLog) << "dropped " << letter << ": the port did not take it in time";
     }
 }
 
@@ -79,7 +79,7 @@ void SerialLink::onReconnectTimer() {
     closePort();
     if (openPort(portName, true)) {
         // The rotator may have been left turning: start from a known stop.
-        qCInfo(linkLog, "%s is back", portName.c_str());
+        log::Info(linkLog) << portName << " is back";
         SendCommand(stopLetter);
         mainState_.motionState = stopped;
     }
@@ -127,9 +127,9 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
     }
     const std::string detail = OpenFailureDetail(portName, device, result.failure, result.error);
     if (quiet) {
-        qCDebug(linkLog, "%s", detail.c_str());
+        log::Debug(linkLog) << detail;
     } else {
-        qCWarning(linkLog, "%s", detail.c_str());
+        log::Warning(linkLog) << detail;
         messages_.showWarningWithDetail(openFailedText, detail);
     }
     return false;
@@ -140,7 +140,7 @@ void SerialLink::closePort() {
     reader_.reset();
     WithdrawOpenPort(fd_);
     if (fd_ >= 0 && !DrainOutput(fd_, drainLimit)) {
-        qCWarning(linkLog, "%s did not send its last bytes in time", openPortName_.c_str());
+        log::Warning(linkLog) << openPortName_ << " did not send its last bytes in time";
     }
     ClosePort(fd_);
     fd_ = -1;
@@ -149,7 +149,7 @@ void SerialLink::closePort() {
 void SerialLink::onHangUp() {
     LinkState expected = LinkState::open;
     if (state_.compare_exchange_strong(expected, LinkState::disconnected)) {
-        qCWarning(linkLog, "%s hung up; reopening it every few seconds", openPortName_.c_str());
+        log::Warning(linkLog) << openPortName_ << " hung up; reopening it every few seconds";
         events_.linkStateChanged(LinkState::disconnected);
     }
 }
@@ -160,9 +160,9 @@ void SerialLink::onWatch() {
         return;
     }
     const bool sent = writeCommand(stopLetter);
-    qCWarning(linkLog, "the window has not answered for %lld s while turning; %s",
-              static_cast<long long>(WindowWatchdog::answerLimit.count()),
-              sent ? "stopped the rotator" : "the stop could not be written");
+    log::Warning(linkLog) << "the window has not answered for "
+                          << WindowWatchdog::answerLimit.count() << " s while turning; "
+                          << (sent ? "stopped the rotator" : "the stop could not be written");
 }
 
 void SerialLink::setState(LinkState state) {

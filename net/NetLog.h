@@ -1,7 +1,12 @@
 #pragma once
-// The network server's log category: QT_LOGGING_RULES="quelvo.net.debug=true" traces every
-// connection; refusals are warnings and show without it.
+// The network server's log category: "quelvo.net" debug lines trace every connection
+// (QT_LOGGING_RULES="quelvo.net.debug=true" in the Qt shell); refusals are warnings and show
+// without it.
 
-#include <QLoggingCategory>
+#include "base/Log.h"
 
-Q_DECLARE_LOGGING_CATEGORY(netLog)
+namespace quelvo::net {
+
+inline constexpr log::Category netLog{"quelvo.net"};
+
+} // namespace quelvo::net

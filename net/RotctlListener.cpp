@@ -24,10 +24,6 @@ constexpr std::size_t maxUnsentReplyBytes = 64 * 1024;
 // one read and the rest stays in the kernel.
 constexpr std::size_t readChunkBytes = 4096;
 
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 std::string PeerText(const sockaddr_in& peer) {
     char text[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
@@ -87,7 +83,7 @@ void RotctlListener::run() {
         const int ready = ::poll(polled.data(), polled.size(),
                                  static_cast<int>(std::max<long>(untilIdleCheck.count(), 0)));
         if (ready < 0 && errno != EINTR) {
-            qCWarning(netLog) << "rotctld server stopped:" << std::strerror(errno);
+            log::Warning(netLog) << "rotctld server stopped: " << std::strerror(errno);
             break;
         }
         if (std::chrono::steady_clock::now() >= nextIdleCheck) {
@@ -129,7 +125,7 @@ std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     const auto address = ParseIpv4Address(settings.address);
     if (!address) {
         errorText_ = "not an IPv4 address: " + settings.address;
-        qCWarning(netLog) << "rotctld server not started:" << FromStd(errorText_);
+        log::Warning(netLog) << "rotctld server not started: " << errorText_;
         return 0;
     }
     loopbackOnly_ = (*address >> 24) == 127;
@@ -150,13 +146,13 @@ std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
         if (fd >= 0) {
             ::close(fd);
         }
-        qCWarning(netLog) << "rotctld server not started on" << settings.address.c_str()
-                          << settings.port << ":" << FromStd(errorText_);
+        log::Warning(netLog) << "rotctld server not started on " << settings.address << " "
+                             << settings.port << ": " << errorText_;
         return 0;
     }
     listenFd_ = fd;
     errorText_.clear();
-    qCDebug(netLog) << "listening on" << settings.address.c_str() << ntohs(bound.sin_port);
+    log::Debug(netLog) << "listening on " << settings.address << " " << ntohs(bound.sin_port);
     return ntohs(bound.sin_port);
 }
 
@@ -204,14 +200,14 @@ void RotctlListener::accept() {
             refusal = "too many clients";
         }
         if (refusal != nullptr) {
-            qCWarning(netLog) << "refused rotctl client" << peerText.c_str() << ":" << refusal;
+            log::Warning(netLog) << "refused rotctl client " << peerText << ": " << refusal;
             ::close(fd);
             continue;
         }
         // Each reply is one small write that a client waits for.
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        qCDebug(netLog) << "rotctl client" << peerText.c_str() << "connected";
+        log::Debug(netLog) << "rotctl client " << peerText << " connected";
         clients_.push_back(
             std::make_unique<Client>(nextClientId_++, fd, peerText, rotator_, clock_()));
         countChanged_(static_cast<int>(clients_.size()));
@@ -272,8 +268,8 @@ void RotctlListener::send(Client& client) {
         client.unsent.erase(0, static_cast<std::size_t>(sent));
     }
     if (client.unsent.size() > maxUnsentReplyBytes) {
-        qCWarning(netLog) << "closed rotctl client" << client.peer.c_str()
-                          << ": it does not read its replies";
+        log::Warning(netLog) << "closed rotctl client " << client.peer
+                             << ": it does not read its replies";
         drop(client, nullptr);
     } else if (client.session.wantsClose() && client.unsent.empty()) {
         drop(client, "quit");
@@ -282,7 +278,7 @@ void RotctlListener::send(Client& client) {
 
 void RotctlListener::drop(Client& client, const char* why) {
     if (why != nullptr) {
-        qCDebug(netLog) << "rotctl client" << client.peer.c_str() << why;
+        log::Debug(netLog) << "rotctl client " << client.peer << " " << why;
     }
     ::close(client.fd);
     client.dropped = true;

@@ -5,6 +5,8 @@
 namespace quelvo {
 
 enum class TextId : int {
+    // No text: a control without a caption.
+    none,
     // Controller and poll schedule
     timerUnavailable,
     // Main window

@@ -14,6 +14,7 @@ struct Row {
 
 // In the order of TextId, so that a text is found by its key's value.
 constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
+    {TextId::none, ""},
     // Controller and poll schedule
     {TextId::timerUnavailable, "timerが使えません"},
     // Main window
@@ -85,13 +86,15 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
 
 constexpr bool InKeyOrder() {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (static_cast<std::size_t>(table[i].id) != i || table[i].japanese.empty()) {
+        const bool empty = table[i].japanese.empty() && table[i].id != TextId::none;
+        if (static_cast<std::size_t>(table[i].id) != i || empty) {
             return false;
         }
     }
     return true;
 }
-static_assert(InKeyOrder(), "every key has one row, in the order of TextId, with a text");
+static_assert(InKeyOrder(),
+              "every key has one row, in the order of TextId, and every key but none a text");
 
 } // namespace
 

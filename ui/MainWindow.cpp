@@ -84,19 +84,20 @@ QString NetworkClientsText(int count) {
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
-      readerEvents_(
-          *this, {
-                     [this](const std::string& text) { showText(directionBox_, ToQString(text)); },
-                     [this](const std::string& text) {
-                         vLineText_ = text;
-                         showText(vLineBox_, lineForBox(text));
-                     },
-                     [this](const std::string& text) {
-                         rLineText_ = text;
-                         showText(rLineBox_, lineForBox(text));
-                     },
-                     [this](LinkState linkState) { showLinkState(linkState); },
-                 }),
+      readerEvents_(windowThread_, {
+                                       [this](const std::string& text) {
+                                           showText(directionBox_, ToQString(text));
+                                       },
+                                       [this](const std::string& text) {
+                                           vLineText_ = text;
+                                           showText(vLineBox_, lineForBox(text));
+                                       },
+                                       [this](const std::string& text) {
+                                           rLineText_ = text;
+                                           showText(rLineBox_, lineForBox(text));
+                                       },
+                                       [this](LinkState linkState) { showLinkState(linkState); },
+                                   }),
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
       poll_(state_, link_, timers_, profile_, messages_, *this),

@@ -8,12 +8,13 @@
 #include "control/PollSchedule.h"
 #include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
+#include "link/ReaderEventsBridge.h"
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
 #include "ui/ProfileWriteWarning.h"
+#include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
-#include "ui/ReaderEventsBridge.h"
 #include "ui/map/MapPainter.h"
 #include "ui/station/StationMaps.h"
 
@@ -127,6 +128,7 @@ private:
     bool placementPending_ = false;
 
     QtTimerService timers_;
+    QtDispatcher windowThread_{*this};
     ReaderEventsBridge readerEvents_;
     // Declared after the bridge: the link stops its reader before the bridge goes.
     SerialLink link_;

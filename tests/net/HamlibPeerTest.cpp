@@ -6,6 +6,7 @@
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/RotationController.h"
+#include "link/ReaderEventsBridge.h"
 #include "link/SerialLink.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
@@ -15,8 +16,8 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/net/NetTestSupport.h"
+#include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
-#include "ui/ReaderEventsBridge.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -131,9 +132,10 @@ public:
                                               controller->OnTimer(id);
                                           }
                                       }};
-    quelvo::ui::ReaderEventsBridge events{owner,
-                                          {[](const std::string&) {}, [](const std::string&) {},
-                                           [](const std::string&) {}, [](LinkState) {}}};
+    quelvo::ui::QtDispatcher windowThread{owner};
+    quelvo::ReaderEventsBridge events{windowThread,
+                                      {[](const std::string&) {}, [](const std::string&) {},
+                                       [](const std::string&) {}, [](LinkState) {}}};
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<RotationController> controller;

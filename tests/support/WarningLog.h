@@ -1,8 +1,9 @@
 #pragma once
-// Warnings of one logging category, caught from any thread while a test runs.
+// Warnings of one logging category, caught from any thread while a test runs; every line still
+// goes on to the sink that was installed before.
 
-#include <QString>
-#include <QtGlobal>
+#include "base/Log.h"
+
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,52 +11,38 @@
 
 namespace quelvo::test {
 
-class WarningLog {
+class WarningLog final : public log::Sink {
 public:
-    explicit WarningLog(std::string category) {
-        const std::lock_guard lock(mutex());
-        caught() = {std::move(category), {}};
-        previous() = qInstallMessageHandler(&WarningLog::handle);
-    }
-    ~WarningLog() { qInstallMessageHandler(previous()); }
+    explicit WarningLog(std::string category)
+        : category_(std::move(category)), previous_(log::SetSink(this)) {}
+    ~WarningLog() override { log::SetSink(previous_); }
     WarningLog(const WarningLog&) = delete;
     WarningLog& operator=(const WarningLog&) = delete;
 
     std::vector<std::string> warnings() const {
-        const std::lock_guard lock(mutex());
-        return caught().texts;
+        const std::lock_guard lock(mutex_);
+        return texts_;
+    }
+
+    bool enabled(const log::Category& category, log::Level level) const override {
+        return (level == log::Level::warning && category.name == category_) ||
+               previous_->enabled(category, level);
+    }
+    void write(const log::Category& category, log::Level level, std::string_view message) override {
+        if (level == log::Level::warning && category.name == category_) {
+            const std::lock_guard lock(mutex_);
+            texts_.emplace_back(message);
+        }
+        if (previous_->enabled(category, level)) {
+            previous_->write(category, level, message);
+        }
     }
 
 private:
-    struct Caught {
-        std::string category;
-        std::vector<std::string> texts;
-    };
-
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        {
-            const std::lock_guard lock(mutex());
-            if (type == QtWarningMsg && context.category != nullptr &&
-                std::string_view(context.category) == caught().category) {
-                caught().texts.push_back(text.toStdString());
-            }
-        }
-        if (previous() != nullptr) {
-            previous()(type, context, text);
-        }
-    }
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static Caught& caught() {
-        static Caught c;
-        return c;
-    }
+    const std::string category_;
+    log::Sink* const previous_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> texts_;
 };
 
 } // namespace quelvo::test

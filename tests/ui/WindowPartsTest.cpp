@@ -1,6 +1,7 @@
 // The main window's parts without the window: placement, title, help, timers, the reader
 // bridge and the About box.
 
+#include "link/ReaderEventsBridge.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AboutBox.h"
@@ -8,8 +9,8 @@
 #include "ui/HelpLauncher.h"
 #include "ui/ProfileWriteWarning.h"
 #include "ui/ProgramInfo.h"
+#include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
-#include "ui/ReaderEventsBridge.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTitle.h"
 
@@ -295,22 +296,23 @@ void WindowPartsTest::readerEventsArriveOnTheWindowThread() {
     std::vector<LinkState> states;
     bool onWindowThread = true;
     const auto here = [&] { onWindowThread &= QThread::currentThread() == window.thread(); };
-    ReaderEventsBridge bridge(window, {[&](const std::string& t) {
-                                           here();
-                                           texts.push_back("d:" + t);
-                                       },
-                                       [&](const std::string& t) {
-                                           here();
-                                           texts.push_back("v:" + t);
-                                       },
-                                       [&](const std::string& t) {
-                                           here();
-                                           texts.push_back("r:" + t);
-                                       },
-                                       [&](LinkState s) {
-                                           here();
-                                           states.push_back(s);
-                                       }});
+    QtDispatcher windowThread(window);
+    ReaderEventsBridge bridge(windowThread, {[&](const std::string& t) {
+                                                 here();
+                                                 texts.push_back("d:" + t);
+                                             },
+                                             [&](const std::string& t) {
+                                                 here();
+                                                 texts.push_back("v:" + t);
+                                             },
+                                             [&](const std::string& t) {
+                                                 here();
+                                                 texts.push_back("r:" + t);
+                                             },
+                                             [&](LinkState s) {
+                                                 here();
+                                                 states.push_back(s);
+                                             }});
     std::thread reader([&] {
         bridge.directionText("direction=90 (AD=256)");
         bridge.vLine("V1.00\n");
@@ -331,7 +333,8 @@ void WindowPartsTest::readerEventsForAGoneWindowAreDropped() {
     auto window = std::make_unique<QObject>();
     int calls = 0;
     auto count = [&](const std::string&) { ++calls; };
-    ReaderEventsBridge bridge(*window, {count, count, count, [&](LinkState) { ++calls; }});
+    QtDispatcher windowThread(*window);
+    ReaderEventsBridge bridge(windowThread, {count, count, count, [&](LinkState) { ++calls; }});
     std::thread reader([&] { bridge.directionText("direction=1 (AD=3)"); });
     reader.join();
     window.reset();

@@ -18,48 +18,61 @@ namespace quelvo::ui {
 
 namespace {
 
-QString Caption(const std::optional<TextId>& id) {
-    return id ? ToQString(Text(*id)) : QString();
+QString Caption(TextId id) {
+    return ToQString(Text(id));
 }
 
-QLabel* NewLabel(const QString& text, QWidget* parent) {
+QLabel* NewText(const QString& text, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     // Static text wraps within its box, and a presenter's text is never markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
 
 QWidget* NewControl(const dialog::Control& control, QDialog& dialog) {
+    using Kind = dialog::ControlKind;
     const QString caption = Caption(control.caption);
     switch (control.kind) {
-    case dialog::ControlKind::label:
-        return NewLabel(caption, &dialog);
-    case dialog::ControlKind::errorLabel: {
-        QLabel* label = NewLabel(caption, &dialog);
+    case Kind::leftText:
+        return NewText(caption, Qt::AlignLeft, &dialog);
+    case Kind::centredText:
+        return NewText(caption, Qt::AlignHCenter, &dialog);
+    case Kind::rightText:
+        return NewText(caption, Qt::AlignRight, &dialog);
+    case Kind::errorText: {
+        QLabel* label = NewText(caption, Qt::AlignLeft, &dialog);
         label->setStyleSheet(QStringLiteral("color: #b00000"));
         return label;
     }
-    case dialog::ControlKind::groupBox:
+    case Kind::groupBox:
         return new QGroupBox(caption, &dialog);
-    case dialog::ControlKind::edit: {
+    case Kind::edit:
+    case Kind::readOnlyEdit: {
         auto* edit = new QLineEdit(&dialog);
+        // An edit's caption is the hint it shows while empty.
         edit->setPlaceholderText(caption);
+        edit->setReadOnly(control.kind == Kind::readOnlyEdit);
         return edit;
     }
-    case dialog::ControlKind::spinEdit:
+    case Kind::numberEdit:
         return new QSpinBox(&dialog);
-    case dialog::ControlKind::checkBox:
+    case Kind::checkBox:
         return new QCheckBox(caption, &dialog);
-    case dialog::ControlKind::pushButton:
-    case dialog::ControlKind::defaultPushButton: {
+    case Kind::comboBox:
+        return new QComboBox(&dialog);
+    case Kind::pushButton:
+    case Kind::defaultButton: {
         auto* button = new QPushButton(caption, &dialog);
-        button->setDefault(control.kind == dialog::ControlKind::defaultPushButton);
+        button->setDefault(control.kind == Kind::defaultButton);
         return button;
     }
+    default:
+        break;
     }
-    throw std::logic_error("a control kind without a widget");
+    throw std::logic_error("a control kind these dialogs do not build: " +
+                           std::to_string(static_cast<int>(control.kind)));
 }
 
 } // namespace
@@ -73,10 +86,10 @@ TemplateControls::TemplateControls(QDialog& dialog, const dialog::Template& form
         QWidget* widget = NewControl(control, dialog);
         widget->setGeometry(DialogRect(control.rect.left, control.rect.top, control.rect.width,
                                        control.rect.height));
-        if (control.accessibleName) {
+        if (control.accessibleName != TextId::none) {
             widget->setAccessibleName(Caption(control.accessibleName));
         }
-        if (control.description) {
+        if (control.description != TextId::none) {
             widget->setAccessibleDescription(Caption(control.description));
         }
         if (control.id > 0) {

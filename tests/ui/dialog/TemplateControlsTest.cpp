@@ -36,8 +36,8 @@ struct Form {
 
 class Built : public ::testing::TestWithParam<Form> {};
 
-QString Shown(const std::optional<TextId>& id) {
-    return id ? ToQString(Text(*id)) : QString();
+QString Shown(TextId id) {
+    return ToQString(Text(id));
 }
 
 // The caption each kind of widget shows.
@@ -58,26 +58,27 @@ QString CaptionOf(QWidget* widget) {
 }
 
 bool IsKind(QWidget* widget, dialog::ControlKind kind) {
+    using Kind = dialog::ControlKind;
+    auto* button = qobject_cast<QPushButton*>(widget);
     switch (kind) {
-    case dialog::ControlKind::label:
-    case dialog::ControlKind::errorLabel:
+    case Kind::leftText:
+    case Kind::errorText:
         return qobject_cast<QLabel*>(widget) != nullptr;
-    case dialog::ControlKind::groupBox:
+    case Kind::groupBox:
         return qobject_cast<QGroupBox*>(widget) != nullptr;
-    case dialog::ControlKind::edit:
+    case Kind::edit:
         return qobject_cast<QLineEdit*>(widget) != nullptr;
-    case dialog::ControlKind::spinEdit:
+    case Kind::numberEdit:
         return qobject_cast<QSpinBox*>(widget) != nullptr;
-    case dialog::ControlKind::checkBox:
+    case Kind::checkBox:
         return qobject_cast<QCheckBox*>(widget) != nullptr;
-    case dialog::ControlKind::pushButton:
-        return qobject_cast<QPushButton*>(widget) != nullptr &&
-               !static_cast<QPushButton*>(widget)->isDefault();
-    case dialog::ControlKind::defaultPushButton:
-        return qobject_cast<QPushButton*>(widget) != nullptr &&
-               static_cast<QPushButton*>(widget)->isDefault();
+    case Kind::pushButton:
+        return button != nullptr && !button->isDefault();
+    case Kind::defaultButton:
+        return button != nullptr && button->isDefault();
+    default:
+        return false;
     }
-    return false;
 }
 
 TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
@@ -98,7 +99,7 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
                                                  control.rect.width, control.rect.height));
         EXPECT_EQ(widget->objectName(), control.id > 0 ? QString::number(control.id) : QString());
         EXPECT_EQ(widget->accessibleName(), Shown(control.accessibleName));
-        if (control.kind != dialog::ControlKind::spinEdit) {
+        if (control.kind != dialog::ControlKind::numberEdit) {
             EXPECT_EQ(CaptionOf(widget), Shown(control.caption));
         }
     }

@@ -1,15 +1,14 @@
 #pragma once
-// Carries the reader thread's events over to the window's thread as queued calls, so the
-// reader never waits for the window. Calls still queued when the context object goes are
-// dropped; the reader must have stopped before it goes.
+// Carries the reader thread's events over to the window's thread through its dispatcher, so
+// the reader never waits for the window. The reader must have stopped before the bridge goes.
 
+#include "base/Dispatcher.h"
 #include "link/ReaderEvents.h"
 
-#include <QObject>
 #include <functional>
 #include <string>
 
-namespace quelvo::ui {
+namespace quelvo {
 
 class ReaderEventsBridge final : public ReaderEvents {
 public:
@@ -20,8 +19,8 @@ public:
         std::function<void(LinkState)> linkStateChanged;
     };
 
-    // The handlers run on context's thread.
-    ReaderEventsBridge(QObject& context, Handlers handlers);
+    // The handlers run on the dispatcher's thread.
+    ReaderEventsBridge(Dispatcher& windowThread, Handlers handlers);
 
     void directionText(std::string_view text) override;
     void vLine(std::string_view text) override;
@@ -29,10 +28,8 @@ public:
     void linkStateChanged(LinkState state) override;
 
 private:
-    void post(std::function<void()> call);
-
-    QObject& context_;
+    Dispatcher& windowThread_;
     Handlers handlers_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo
