@@ -68,6 +68,15 @@ enum class TextId : int {
     preciseSpeed,
     preciseCoast,
     preciseNotLearned,
+    placeLatitudeMissing,
+    placeLongitudeMissing,
+    placeLatitudeNotANumber,
+    placeLongitudeNotANumber,
+    placeLatitudeRange,
+    placeLongitudeRange,
+    placePairComma,
+    placeBadLocator,
+    placeUnknown,
     // Serial link
     // Network control
     // Station map

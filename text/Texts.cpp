@@ -79,6 +79,17 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::preciseSpeed, "  速度: %s AD/秒"},
     {TextId::preciseCoast, "%s AD (%d 回)"},
     {TextId::preciseNotLearned, "未学習"},
+    {TextId::placeLatitudeMissing, "緯度が入っていません"},
+    {TextId::placeLongitudeMissing, "経度が入っていません"},
+    {TextId::placeLatitudeNotANumber, "緯度が数ではありません: 「%s」"},
+    {TextId::placeLongitudeNotANumber, "経度が数ではありません: 「%s」"},
+    {TextId::placeLatitudeRange, "緯度は -90 から 90 までの度で入れてください: 「%s」"},
+    {TextId::placeLongitudeRange, "経度は -180 から 180 までの度で入れてください: 「%s」"},
+    {TextId::placePairComma,
+     "緯度と経度はコンマで区切って入れてください (例 35.68,139.77): 「%s」"},
+    {TextId::placeBadLocator, "ロケーターが正しくありません (2, 4, 6, 8 文字、例 PM95vq): 「%s」"},
+    {TextId::placeUnknown,
+     "地点が分かりません。ロケーター、緯度,経度、または地名を入れてください: 「%s」"},
     // Serial link
     // Network control
     // Station map
