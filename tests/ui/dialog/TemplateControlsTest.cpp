@@ -12,6 +12,7 @@
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -101,6 +102,12 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
         EXPECT_EQ(widget->accessibleName(), Shown(control.accessibleName));
         if (control.kind != dialog::ControlKind::numberEdit) {
             EXPECT_EQ(CaptionOf(widget), Shown(control.caption));
+        }
+        // A screen reader names every control the operator can reach.
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
         }
     }
 }
