@@ -117,6 +117,9 @@ void TemplateControls::connectEvents(Event changed, Event clicked) {
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             QObject::connect(check, &QCheckBox::toggled, &dialog_,
                              [changed, control] { changed(control); });
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QObject::connect(box, &QComboBox::currentIndexChanged, &dialog_,
+                             [changed, control] { changed(control); });
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (control != dialog::okId && control != dialog::cancelId) {
                 QObject::connect(button, &QPushButton::clicked, &dialog_,
@@ -148,7 +151,13 @@ std::string TemplateControls::text(int id) const {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text().toStdString();
     }
-    return widget->windowTitle().toStdString();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        return group->title().toStdString();
+    }
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        return box->currentText().toStdString();
+    }
+    return {};
 }
 
 void TemplateControls::setText(int id, std::string_view text) {
@@ -162,6 +171,8 @@ void TemplateControls::setText(int id, std::string_view text) {
         label->setText(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(shown);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(shown);
     }
 }
 

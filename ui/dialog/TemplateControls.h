@@ -22,8 +22,8 @@ public:
 
     TemplateControls(QDialog& dialog, const dialog::Template& form);
 
-    // From now on: `changed` when an edit, a number or a check box has a new value, `clicked`
-    // when a button other than OK and Cancel is pressed (those two are the dialog's own).
+    // From now on: `changed` when an edit, a number, a check box or a list has a new value,
+    // `clicked` when a button other than OK and Cancel is pressed (those two are the dialog's own).
     void connectEvents(Event changed, Event clicked);
 
     std::string text(int id) const override;
