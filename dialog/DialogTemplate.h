@@ -23,7 +23,7 @@ enum class ControlKind {
     firstRadio, // starts a group of radio buttons
     radio,      // the next button of the group above it
     checkBox,
-    edit,
+    edit, // its caption, when it has one, is the hint shown while it is empty
     readOnlyEdit,
     multilineReadOnlyEdit,
     leftText,
