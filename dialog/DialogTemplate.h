@@ -23,16 +23,18 @@ enum class ControlKind {
     firstRadio, // starts a group of radio buttons
     radio,      // the next button of the group above it
     checkBox,
-    edit,
+    edit, // its caption, when it has one, is the hint shown while it is empty
     readOnlyEdit,
     multilineReadOnlyEdit,
     leftText,
     centredText,
     rightText,
+    errorText, // left-aligned text that says why an entry was refused
     groupBox,
     comboBox,
     listBox,
     upDown,      // arrows for its buddy edit
+    numberEdit,  // an edit of a whole number with its arrows, as one control
     colorSwatch, // a black frame filled with a colour
     icon,
     area, // drawn by the window itself: a map, a chart
@@ -56,5 +58,9 @@ struct Template {
 
 // A label that no handler addresses.
 inline constexpr int unaddressed = -1;
+
+// The buttons that end a dialog, numbered as the platforms number them.
+inline constexpr int okId = 1;
+inline constexpr int cancelId = 2;
 
 } // namespace quelvo::dialog

@@ -24,6 +24,8 @@ public:
     virtual void setSelection(int id, int index) = 0;
     // A colour swatch's colour, as 0x00BBGGRR.
     virtual void setColor(int id, int colorRef) = 0;
+    // A number edit's range and the step of its arrows; its value is its text.
+    virtual void setRange(int id, int low, int high, int step) = 0;
     virtual void enable(int id, bool enabled) = 0;
     virtual void focus(int id) = 0;
 };

@@ -3,6 +3,7 @@
 #include "geo/Locator.h"
 #include "geo/ReferencePlaces.h"
 #include "geo/Trimmed.h"
+#include "text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,8 +12,9 @@ namespace quelvo::geo {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "「" + std::string(text) + "」";
+// The text as the operator typed it, inside a message's quotes.
+std::string Refusal(TextId message, std::string_view text) {
+    return FormatText(message, std::string(text).c_str());
 }
 
 // Decimal degrees: the whole text a finite number, a leading '+' allowed.
@@ -29,28 +31,30 @@ std::optional<double> Degrees(std::string_view text) {
 }
 
 struct Field {
-    const char* name;
+    TextId missing;
+    TextId notANumber;
+    TextId outOfRange;
     double limit;
 };
-constexpr Field latitudeField{"緯度", 90};
-constexpr Field longitudeField{"経度", 180};
+constexpr Field latitudeField{TextId::placeLatitudeMissing, TextId::placeLatitudeNotANumber,
+                              TextId::placeLatitudeRange, 90};
+constexpr Field longitudeField{TextId::placeLongitudeMissing, TextId::placeLongitudeNotANumber,
+                               TextId::placeLongitudeRange, 180};
 
 // The value, or the message naming the field.
 std::optional<double> ReadField(std::string_view text, const Field& field, std::string& error) {
     const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty()) {
-        error = std::string(field.name) + "が入っていません";
+        error = Text(field.missing);
         return std::nullopt;
     }
     const auto value = Degrees(trimmed);
     if (!value) {
-        error = std::string(field.name) + "が数ではありません: " + Quoted(trimmed);
+        error = Refusal(field.notANumber, trimmed);
         return std::nullopt;
     }
     if (std::fabs(*value) > field.limit) {
-        const std::string limit = std::to_string(static_cast<int>(field.limit));
-        error = std::string(field.name) + "は -" + limit + " から " + limit +
-                " までの度で入れてください: " + Quoted(trimmed);
+        error = Refusal(field.outOfRange, trimmed);
         return std::nullopt;
     }
     return value;
@@ -75,9 +79,7 @@ ParsedPlace ParseLatLon(std::string_view latitude, std::string_view longitude) {
 ParsedPlace ParseLatLonPair(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-        return ParsedPlace{std::nullopt,
-                           "緯度と経度はコンマで区切って入れてください (例 35.68,139.77): " +
-                               Quoted(Trimmed(text))};
+        return ParsedPlace{std::nullopt, Refusal(TextId::placePairComma, Trimmed(text))};
     }
     return ParseLatLon(text.substr(0, comma), text.substr(comma + 1));
 }
@@ -87,8 +89,7 @@ ParsedPlace ParseLocator(std::string_view text) {
     if (const auto place = LocatorToLatLon(trimmed)) {
         return ParsedPlace{place, {}};
     }
-    return ParsedPlace{std::nullopt, "ロケーターが正しくありません (2, 4, 6, 8 文字、例 PM95vq): " +
-                                         Quoted(trimmed)};
+    return ParsedPlace{std::nullopt, Refusal(TextId::placeBadLocator, trimmed)};
 }
 
 ParsedPlace ParsePlace(std::string_view text) {
@@ -102,9 +103,7 @@ ParsedPlace ParsePlace(std::string_view text) {
     if (const ReferencePlace* known = FindReferencePlace(trimmed)) {
         return ParsedPlace{known->place, {}};
     }
-    return ParsedPlace{std::nullopt,
-                       "地点が分かりません。ロケーター、緯度,経度、または地名を入れてください: " +
-                           Quoted(trimmed)};
+    return ParsedPlace{std::nullopt, Refusal(TextId::placeUnknown, trimmed)};
 }
 
 } // namespace quelvo::geo

@@ -4,6 +4,7 @@
 // legend. A shell's canvas draws the scene.
 
 #include "geo/LatLon.h"
+#include "geo/MapRadius.h"
 #include "geo/MapScene.h"
 #include "geo/TextMetrics.h"
 
@@ -45,10 +46,5 @@ double DistanceRingStepKm(double radiusKm);
 
 // The pixel size of the map's labels on a square of `side` pixels.
 int MapFontPixels(int side);
-
-// The radius a map may have: 100 km up to the Earth's rim (half its meridian: the antipode
-// lies at this distance).
-inline constexpr int smallestRadiusKm = 100;
-inline constexpr int largestRadiusKm = 20037;
 
 } // namespace quelvo::geo

@@ -123,4 +123,11 @@ int TextToInt(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+std::string FixedText(double value, int decimals) {
+    char buffer[400]; // the largest double has 309 digits before the point
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
 } // namespace quelvo

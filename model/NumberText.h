@@ -4,6 +4,7 @@
 // process locale is (Qt sets the user's locale at start-up).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quelvo {
@@ -18,5 +19,8 @@ double TextToDouble(std::string_view text);
 // atoi: leading blanks, a sign and decimal digits; 0 without digits. A value outside the
 // int range is clamped to it.
 int TextToInt(std::string_view text);
+
+// printf's "%.<decimals>f" with '.' as the point, whatever the process locale.
+std::string FixedText(double value, int decimals);
 
 } // namespace quelvo

@@ -1,5 +1,6 @@
 #include "net/RotctlListener.h"
 
+#include "net/Ipv4Address.h"
 #include "net/NetLog.h"
 
 #include <algorithm>
@@ -27,21 +28,6 @@ std::string PeerText(const sockaddr_in& peer) {
     char text[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
     return text;
-}
-
-// An allow-list entry as an IPv4 address in network order: dotted, or IPv4 mapped in IPv6.
-bool ParseIpv4(const std::string& text, std::uint32_t& address) {
-    in_addr v4{};
-    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1) {
-        address = v4.s_addr;
-        return true;
-    }
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_V4MAPPED(&v6)) {
-        std::memcpy(&address, &v6.s6_addr[12], sizeof address);
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -136,17 +122,17 @@ void RotctlListener::run() {
 
 std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     close();
-    in_addr address{};
-    if (::inet_pton(AF_INET, settings.address.c_str(), &address) != 1) {
+    const auto address = ParseIpv4Address(settings.address);
+    if (!address) {
         errorText_ = "not an IPv4 address: " + settings.address;
         log::Warning(netLog) << "rotctld server not started: " << errorText_;
         return 0;
     }
-    loopbackOnly_ = (ntohl(address.s_addr) >> 24) == 127;
+    loopbackOnly_ = (*address >> 24) == 127;
     allow_ = settings.allow;
     sockaddr_in bound{};
     bound.sin_family = AF_INET;
-    bound.sin_addr = address;
+    bound.sin_addr.s_addr = htonl(*address);
     bound.sin_port = htons(static_cast<std::uint16_t>(settings.port));
     socklen_t length = sizeof bound;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -185,8 +171,8 @@ void RotctlListener::close() {
 
 bool RotctlListener::isAllowed(std::uint32_t peer) const {
     return std::any_of(allow_.begin(), allow_.end(), [peer](const std::string& entry) {
-        std::uint32_t address = 0;
-        return ParseIpv4(entry, address) && address == peer;
+        const auto address = ParseIpv4Address(entry);
+        return address && htonl(*address) == peer;
     });
 }
 

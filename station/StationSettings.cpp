@@ -1,6 +1,6 @@
 #include "station/StationSettings.h"
 
-#include "geo/StationMap.h"
+#include "geo/MapRadius.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 

@@ -9,9 +9,9 @@
 #include "text/Texts.h"
 #include "ui/DialogTemplate.h"
 #include "ui/ProgramInfo.h"
-#include "ui/QtDialogView.h"
 #include "ui/QtMessageSink.h"
 #include "ui/common/ToQString.h"
+#include "ui/dialog/QtDialogView.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -61,7 +61,8 @@ private:
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
       timers_(*this, [this](TimerId id) { presenter_.onTimer(id); }), dispatcher_(*this),
-      view_(dialog::mainDialog), dialogs_(*this, profile_, messages_, stationMaps_, presenter_),
+      view_(*this, dialog::mainDialog),
+      dialogs_(*this, profile_, messages_, stationMaps_, presenter_),
       presenter_({profile_, view_, *this, dialogs_, messages_, timers_, dispatcher_,
                   CurrentExecutablePath()}),
       rotctlServer_(std::make_unique<net::RotctlServer>(presenter_.rotator())),
@@ -138,7 +139,6 @@ void MainWindow::buildControls() {
             setTabOrder(previous, widget);
         }
         previous = widget;
-        view_.add(control.id, widget);
     }
     connect(mapGroup_, &QButtonGroup::idClicked, this,
             [this](int index) { presenter_.onMapSelected(index); });

@@ -6,9 +6,9 @@
 #include "presenter/MainWindowPresenter.h"
 #include "ui/MainWindowDialogs.h"
 #include "ui/ProfileWriteWarning.h"
-#include "ui/QtDialogView.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
+#include "ui/dialog/QtDialogView.h"
 #include "ui/map/MapPainter.h"
 #include "ui/station/StationMaps.h"
 

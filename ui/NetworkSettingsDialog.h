@@ -1,19 +1,15 @@
 #pragma once
-// The small dialog for the rotctld server's settings, opened from the window's context menu.
-// It hands back the values; the caller stores them and restarts the server.
+// The small dialog for the rotctld server's settings, opened from the window's context menu
+// and built from its template. It hands back the values; the caller stores them and restarts
+// the server.
 
 #include "net/NetworkSettings.h"
+#include "presenter/NetworkSettingsPresenter.h"
+#include "ui/dialog/TemplateControls.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QDialogButtonBox;
-class QLineEdit;
-class QSpinBox;
-
 namespace quelvo::ui {
-
-inline constexpr const char* networkMenuText = "ネットワーク制御 (rotctld)(&N)...";
 
 class NetworkSettingsDialog final : public QDialog {
     Q_OBJECT
@@ -21,19 +17,13 @@ class NetworkSettingsDialog final : public QDialog {
 public:
     explicit NetworkSettingsDialog(const net::NetworkSettings& values, QWidget* parent = nullptr);
 
-    net::NetworkSettings settings() const;
+    net::NetworkSettings settings() const { return presenter_.settings(); }
     // OK is offered only while the address and every allowed client are IPv4 addresses.
-    bool isAcceptable() const;
+    bool isAcceptable() const { return presenter_.isAcceptable(); }
 
 private:
-    void updateAcceptable();
-
-    QCheckBox* enabled_ = nullptr;
-    QLineEdit* address_ = nullptr;
-    QSpinBox* port_ = nullptr;
-    QSpinBox* park_ = nullptr;
-    QLineEdit* allow_ = nullptr;
-    QDialogButtonBox* buttons_ = nullptr;
+    TemplateControls controls_;
+    presenter::NetworkSettingsPresenter presenter_;
 };
 
 } // namespace quelvo::ui

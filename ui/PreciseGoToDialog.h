@@ -1,18 +1,15 @@
 #pragma once
-// The small dialog for the precise go-to, opened from the window's context menu: the switch,
-// a line on what it does, and what has been learned of the rotator so far. It hands back the
-// values; the caller stores them.
+// The small dialog for the precise go-to, opened from the window's context menu and built
+// from its template: the switch, a line on what it does, and what has been learned of the
+// rotator so far. It hands back the values; the caller stores them.
 
 #include "control/LearnedMotion.h"
+#include "presenter/PreciseGoToPresenter.h"
+#include "ui/dialog/TemplateControls.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-
 namespace quelvo::ui {
-
-inline constexpr const char* preciseGoToMenuText = "精密停止(&P)...";
 
 struct PreciseGoToValues {
     bool precise = false;
@@ -26,13 +23,11 @@ public:
     PreciseGoToDialog(const PreciseGoToValues& values, const LearnedMotion& learned,
                       QWidget* parent = nullptr);
 
-    PreciseGoToValues values() const;
+    PreciseGoToValues values() const { return {presenter_.precise()}; }
 
 private:
-    QCheckBox* precise_ = nullptr;
+    TemplateControls controls_;
+    presenter::PreciseGoToPresenter presenter_;
 };
-
-// What has been learned, one line: the coasting each way and the speed, with their stops.
-QString LearnedMotionText(const LearnedMotion& learned);
 
 } // namespace quelvo::ui

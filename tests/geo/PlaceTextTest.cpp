@@ -73,6 +73,25 @@ TEST(ParseLocatorTest, NamesTheLocatorFieldWhenRefusing) {
     EXPECT_NE(parsed.error.find("SA00"), std::string::npos);
 }
 
+TEST(ParsePlaceTest, QuotesTheEntryInTheWholeMessage) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"91,0", "緯度は -90 から 90 までの度で入れてください: 「91」"},
+        {"0, east ", "経度が数ではありません: 「east」"},
+        {"10,", "経度が入っていません"},
+        {"1,2,3", "緯度と経度はコンマで区切って入れてください (例 35.68,139.77): 「1,2,3」"},
+        {" Atlantis",
+         "地点が分かりません。ロケーター、緯度,経度、または地名を入れてください: 「Atlantis」"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParsePlace(c.text).error, c.error) << c.text;
+    }
+    EXPECT_EQ(ParseLocator("PM9").error,
+              "ロケーターが正しくありません (2, 4, 6, 8 文字、例 PM95vq): 「PM9」");
+}
+
 TEST(ReferencePlacesTest, EveryPlaceIsFoundByBothNamesAndLiesOnTheEarth) {
     for (const ReferencePlace& p : ReferencePlaces()) {
         EXPECT_EQ(FindReferencePlace(p.name), &p) << p.name;

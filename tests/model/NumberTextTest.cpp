@@ -100,5 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"99999999999", INT_MAX}, IntCase{"-99999999999", INT_MIN},
                       IntCase{"-2147483648", INT_MIN}, IntCase{"2147483647", INT_MAX}));
 
+struct FixedCase {
+    double value;
+    int decimals;
+    std::string_view expected;
+};
+
+class FixedTextTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedTextTest, WritesLikePrintfInTheCLocale) {
+    EXPECT_EQ(FixedText(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FixedTextTest,
+                         ::testing::Values(FixedCase{3.46, 1, "3.5"}, FixedCase{-3.7, 4, "-3.7000"},
+                                           FixedCase{35.6875, 4, "35.6875"},
+                                           FixedCase{0.05, 1, "0.1"}, FixedCase{16.0, 0, "16"},
+                                           FixedCase{-0.04, 1, "-0.0"}));
+
 } // namespace
 } // namespace quelvo

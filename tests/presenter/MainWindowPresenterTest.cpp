@@ -85,7 +85,7 @@ TEST_F(MainWindowPresenterTest, StartUpPlacesShowsPollsAndWatchesTheLink) {
     EXPECT_EQ(rig_->timers.due(TimerId::poll), 100ms);
     EXPECT_EQ(rig_->timers.due(TimerId::reconnect), 2s);
     EXPECT_EQ(rig_->timers.due(TimerId::heartbeat), 1s);
-    EXPECT_EQ(rig_->view.focused, id::stop);
+    EXPECT_EQ(rig_->view.focused(), id::stop);
     EXPECT_TRUE(presenter().eraseBackground());
     EXPECT_EQ(rig_->server.calls, std::vector<std::string>{"close"});
     EXPECT_EQ(rig_->shell.stations.size(), 1U);
@@ -104,7 +104,7 @@ class StoredMap : public MainWindowPresenterTest,
 TEST_P(StoredMap, ChecksItsButtonAndKeepsTheIndex) {
     start(GetParam().stored);
     EXPECT_EQ(state().mapIndex, GetParam().mapIndex);
-    EXPECT_EQ(rig_->view.checkedIds, std::set<int>{GetParam().checkedId});
+    EXPECT_EQ(rig_->view.checkedIds(), std::set<int>{GetParam().checkedId});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StoredMap,
@@ -343,12 +343,12 @@ TEST_F(MainWindowPresenterTest, ChangedMapAreaErasesAtTheNextPaint) {
 
 TEST_F(MainWindowPresenterTest, SettingsHooksMoveTheSelectionBothWays) {
     start("map=2\n");
-    rig_->view.checkedIds = {};
+    rig_->view.clearChecks();
     presenter().takeMapSelection();
     EXPECT_EQ(state().mapIndex, -1);
     state().mapIndex = 1;
     presenter().showMapSelection();
-    EXPECT_EQ(rig_->view.checkedIds, std::set<int>{id::map2});
+    EXPECT_EQ(rig_->view.checkedIds(), std::set<int>{id::map2});
     presenter().takeMapSelection();
     EXPECT_EQ(state().mapIndex, 1);
 }

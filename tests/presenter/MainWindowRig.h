@@ -3,9 +3,9 @@
 // it was asked and answers its dialogs as a test says, a queued hand-off to the window's
 // thread run by hand, the fake clock, and a real profile in a temporary folder.
 
-#include "dialog/DialogView.h"
 #include "presenter/MainWindowPresenter.h"
 #include "profile/Profile.h"
+#include "tests/support/FakeDialogView.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,32 +20,6 @@
 #include <vector>
 
 namespace quelvo::testing {
-
-class FakeView final : public dialog::DialogView {
-public:
-    std::map<int, std::string> texts;
-    std::set<int> checkedIds;
-    int focused = 0;
-
-    std::string text(int id) const override {
-        const auto found = texts.find(id);
-        return found == texts.end() ? std::string() : found->second;
-    }
-    void setText(int id, std::string_view text) override { texts[id] = std::string(text); }
-    bool checked(int id) const override { return checkedIds.contains(id); }
-    void setChecked(int id, bool checked) override {
-        if (checked) {
-            checkedIds.insert(id);
-        } else {
-            checkedIds.erase(id);
-        }
-    }
-    void setItems(int, const std::vector<std::string>&) override {}
-    int selection(int) const override { return -1; }
-    void setSelection(int, int) override {}
-    void enable(int, bool) override {}
-    void focus(int id) override { focused = id; }
-};
 
 class FakeShell final : public presenter::MainWindowShell, public presenter::MainWindowDialogs {
 public:
@@ -178,7 +152,7 @@ struct MainWindowRig {
 
     test::TempFolder folder;
     std::unique_ptr<Profile> profile;
-    FakeView view;
+    FakeDialogView view;
     FakeShell shell;
     FakeServer server;
     DetailedMessages messages;

@@ -6,8 +6,8 @@
 #include "dialog/SettingsDialog.h"
 #include "presenter/SettingsPresenter.h"
 #include "profile/Profile.h"
-#include "tests/presenter/FakeDialogView.h"
 #include "tests/presenter/RecordingSettingsMessages.h"
+#include "tests/support/FakeDialogView.h"
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
@@ -51,7 +51,7 @@ protected:
     // Typed a character at a time into an emptied field, as the window reports each change.
     void type(int field, const std::string& text) {
         for (std::size_t length = 0; length <= text.size(); ++length) {
-            view.texts[field] = text.substr(0, length);
+            view.setText(field, text.substr(0, length));
             presenter->onSpinChanged(field);
         }
     }

@@ -31,7 +31,7 @@ TEST_F(SettingsPresenterTest, FillsTheControlsAndGivesTheValuesBackOnOk) {
     EXPECT_FALSE(view.checked(id::cubic));
     EXPECT_EQ(view.selection(id::comPort), 2);
     for (std::size_t map = 0; map < 3; ++map) {
-        EXPECT_EQ(view.colors.at(id::swatch[map]), values.needleColor[map]);
+        EXPECT_EQ(view.color(id::swatch[map]), values.needleColor[map]);
     }
     EXPECT_EQ(view.text(id::mapCaption[0]), "MAP1");
 
@@ -130,7 +130,7 @@ TEST(SpinEntryTest, ValueOfAnEntry) {
 TEST_F(SettingsPresenterTest, PortListShowsTheDevicesAndTakesOnlyAChoice) {
     writeProfile("[Ports]\nCOM3=/dev/ttyUSB0\n");
     open(TypicalSettingsValues());
-    const std::vector<std::string>& items = view.items.at(id::comPort);
+    const std::vector<std::string> items = view.items(id::comPort);
     ASSERT_EQ(items.size(), 20U);
     EXPECT_EQ(items[0], "COM1");
     EXPECT_EQ(items[2], "COM3 (/dev/ttyUSB0)");
@@ -204,7 +204,7 @@ TEST_F(SettingsPresenterTest, ColourChoiceOffersTheStoredColourAndKeepsTypedFiel
     EXPECT_EQ(view.text(id::minAd), "20");
     EXPECT_EQ(presenter->values().needleColor[1], 0x00FF80);
     EXPECT_EQ(presenter->values().bearingTexts[0], "123");
-    EXPECT_EQ(view.colors.at(id::swatch2), 0x00FF80);
+    EXPECT_EQ(view.color(id::swatch2), 0x00FF80);
     // The profile keeps its colour until the caller stores the accepted values.
     EXPECT_EQ(profile.readInt(keys::needleColor[1]), 0x123456);
 }
@@ -215,7 +215,7 @@ TEST_F(SettingsPresenterTest, CancelledColourChoiceChangesNothing) {
     presenter->onNeedleColorChosen(0, std::nullopt);
     EXPECT_EQ(presenter->values().needleColor[0], keys::defaultNeedleColor);
     EXPECT_EQ(presenter->values().bearingTexts[0], "0");
-    EXPECT_EQ(view.colors.at(id::swatch1), keys::defaultNeedleColor);
+    EXPECT_EQ(view.color(id::swatch1), keys::defaultNeedleColor);
 }
 
 TEST_F(SettingsPresenterTest, CaptionsAreStoredOnOkCutAtACharacter) {

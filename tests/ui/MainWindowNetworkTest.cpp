@@ -1,6 +1,7 @@
 // The main window with its rotctld server: a client's "P" does what a click does, the window
 // shows a connected client, and the context menu opens the network settings.
 
+#include "dialog/NetworkSettingsTemplate.h"
 #include "presenter/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
@@ -8,6 +9,7 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/WidgetEnvironment.h"
 #include "tests/ui/WindowFolder.h"
+#include "text/Texts.h"
 #include "ui/MainWindow.h"
 #include "ui/NetworkSettingsDialog.h"
 #include "ui/QtMessageSink.h"
@@ -128,7 +130,7 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
         QAction* network = nullptr;
         for (auto* action : menu->actions()) {
             items << action->text();
-            if (action->text() == QString::fromUtf8(ui::networkMenuText)) {
+            if (action->text() == QString::fromUtf8(Text(TextId::menuNetwork).data())) {
                 network = action;
             }
         }
@@ -139,8 +141,9 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
                 return;
             }
             sawDialog = true;
-            dialog->findChild<QCheckBox*>(QStringLiteral("enabled"))->setChecked(true);
-            dialog->findChild<QSpinBox*>(QStringLiteral("park"))->setValue(123);
+            dialog->findChild<QCheckBox*>(QString::number(dialog::networkId::enabled))
+                ->setChecked(true);
+            dialog->findChild<QSpinBox*>(QString::number(dialog::networkId::park))->setValue(123);
             dialog->accept();
         });
         ASSERT_NE(network, nullptr);
@@ -150,7 +153,7 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
     const QPoint inside(300, 300);
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window->mapToGlobal(inside));
     QApplication::sendEvent(window.get(), &event);
-    EXPECT_TRUE(items.contains(QString::fromUtf8(ui::networkMenuText)));
+    EXPECT_TRUE(items.contains(QString::fromUtf8(Text(TextId::menuNetwork).data())));
     ASSERT_TRUE(SpinUntil([&] { return sawDialog; }));
     EXPECT_EQ(profile->readInt(keys::networkEnabled), 1);
     EXPECT_EQ(profile->readInt(keys::networkPark), 123);

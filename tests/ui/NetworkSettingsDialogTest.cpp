@@ -1,71 +1,55 @@
-// The network settings dialog on real widgets under the offscreen platform.
+// The network settings dialog on real widgets under the offscreen platform: the values come
+// from the widgets, and OK follows the presenter's rule as the operator types.
 
 #include "ui/NetworkSettingsDialog.h"
 
+#include "dialog/NetworkSettingsTemplate.h"
 #include "tests/support/WidgetEnvironment.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace quelvo;
 using namespace quelvo::ui;
+namespace id = quelvo::dialog::networkId;
 
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
 
-QPushButton* OkButton(NetworkSettingsDialog& dialog) {
-    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+template <class Widget> Widget* Control(NetworkSettingsDialog& dialog, int control) {
+    auto* widget = dialog.findChild<Widget*>(QString::number(control));
+    EXPECT_NE(widget, nullptr) << control;
+    return widget;
 }
 
-template <class Widget> Widget* Field(NetworkSettingsDialog& dialog, const char* name) {
-    return dialog.findChild<Widget*>(QString::fromUtf8(name));
-}
-
-TEST(NetworkSettingsDialog, ShowsAndHandsBackTheValues) {
+TEST(NetworkSettingsDialog, HandsBackWhatTheWidgetsHold) {
     const net::NetworkSettings values{true, "192.168.1.20", 14533, 270, {"192.168.1.5"}};
     NetworkSettingsDialog dialog(values);
     EXPECT_EQ(dialog.settings(), values);
-    EXPECT_TRUE(OkButton(dialog)->isEnabled());
-
-    Field<QCheckBox>(dialog, "enabled")->setChecked(false);
-    Field<QLineEdit>(dialog, "address")->setText(" 127.0.0.1 ");
-    Field<QLineEdit>(dialog, "allow")->setText("10.0.0.1, 10.0.0.2,");
-    Field<QSpinBox>(dialog, "port")->setValue(4533);
-    Field<QSpinBox>(dialog, "park")->setValue(359);
+    Control<QCheckBox>(dialog, id::enabled)->setChecked(false);
+    Control<QSpinBox>(dialog, id::port)->setValue(4533);
+    Control<QSpinBox>(dialog, id::park)->setValue(400);
     EXPECT_EQ(dialog.settings(),
-              (net::NetworkSettings{false, "127.0.0.1", 4533, 359, {"10.0.0.1", "10.0.0.2"}}));
+              (net::NetworkSettings{false, "192.168.1.20", 4533, 359, {"192.168.1.5"}}));
 }
 
-struct EntryRow {
-    const char* name;
-    const char* address;
-    const char* allow;
-    bool acceptable;
-};
-
-class Entries : public ::testing::TestWithParam<EntryRow> {};
-
-TEST_P(Entries, OkOnlyForIpv4Addresses) {
+TEST(NetworkSettingsDialog, OkFollowsTheAddressAsTyped) {
     NetworkSettingsDialog dialog(net::NetworkSettings{false, "127.0.0.1", 4533, 0, {}});
-    Field<QLineEdit>(dialog, "address")->setText(QString::fromUtf8(GetParam().address));
-    Field<QLineEdit>(dialog, "allow")->setText(QString::fromUtf8(GetParam().allow));
-    EXPECT_EQ(dialog.isAcceptable(), GetParam().acceptable);
-    EXPECT_EQ(OkButton(dialog)->isEnabled(), GetParam().acceptable);
+    auto* ok = Control<QPushButton>(dialog, dialog::okId);
+    EXPECT_TRUE(ok->isEnabled());
+    auto* address = Control<QLineEdit>(dialog, id::address);
+    QTest::keyClick(address, Qt::Key_Backspace);
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(address, "1");
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>(dialog, id::allow), "host");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(dialog.isAcceptable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Entries,
-    ::testing::Values(EntryRow{"Loopback", "127.0.0.1", "", true},
-                      EntryRow{"AnyWithList", "0.0.0.0", "192.168.0.9,192.168.0.10", true},
-                      EntryRow{"Empty", "", "", false},
-                      EntryRow{"HostName", "localhost", "", false},
-                      EntryRow{"Ipv6", "::1", "", false},
-                      EntryRow{"BadListEntry", "0.0.0.0", "192.168.0.9,host", false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

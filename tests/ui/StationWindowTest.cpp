@@ -2,12 +2,15 @@
 // the pointer on them, turning to a place, and the picture files when the settings are absent
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
+#include "dialog/StationTemplate.h"
+#include "dialog/TurnToPlaceTemplate.h"
 #include "geo/StationProjection.h"
 #include "presenter/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/ui/WindowFolder.h"
+#include "text/Texts.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageSink.h"
 #include "ui/station/StationDialog.h"
@@ -332,13 +335,15 @@ void StationWindowTest::turnToAPlaceTurnsTheRotatorThroughTheGoTo() {
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<TurnToPlaceDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("place"))->setText(QStringLiteral("FN20"));
+            dialog->findChild<QLineEdit*>(QString::number(dialog::turnToPlaceId::place))
+                ->setText(QStringLiteral("FN20"));
             QVERIFY(dialog->paths().has_value());
             longBearing = dialog->paths()->longBearing;
-            dialog->findChild<QPushButton*>(QStringLiteral("longPath"))->click();
+            dialog->findChild<QPushButton*>(QString::number(dialog::turnToPlaceId::longPath))
+                ->click();
         });
     });
-    chooseFromContextMenu(turnToPlaceMenuText);
+    chooseFromContextMenu(Text(TextId::menuTurnToPlace).data());
     // The long path to New York leaves toward 205 degrees: AD 570 on 0.36 degree steps.
     QTRY_VERIFY_WITH_TIMEOUT(longBearing > 0, deadlineMs);
     QVERIFY(std::abs(longBearing - 205) < 1);
@@ -356,12 +361,14 @@ void StationWindowTest::stationDialogStoresTheStationAndItsMaps() {
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<StationDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
-            dialog->findChild<QLineEdit*>(QStringLiteral("latitude"))->setText("40.42");
-            dialog->findChild<QLineEdit*>(QStringLiteral("longitude"))->setText("-3.70");
+            dialog->findChild<QLineEdit*>(QString::number(dialog::stationId::latitude))
+                ->setText("40.42");
+            dialog->findChild<QLineEdit*>(QString::number(dialog::stationId::longitude))
+                ->setText("-3.70");
             dialog->accept();
         });
     });
-    chooseFromContextMenu(stationMenuText);
+    chooseFromContextMenu(Text(TextId::menuStation).data());
     QCOMPARE(profile_->GetProfileString("Station", "lat", ""), std::string("40.42"));
     QCOMPARE(profile_->GetProfileString("Station", "lon", ""), std::string("-3.70"));
     QCOMPARE(profile_->GetProfileInt("Map1", "generate", 0), 1);
@@ -375,7 +382,7 @@ void StationWindowTest::stationDialogStoresTheStationAndItsMaps() {
 void StationWindowTest::turnToAPlaceWithoutAStationSaysSo() {
     writeProfile("");
     startWindow();
-    chooseFromContextMenu(turnToPlaceMenuText);
+    chooseFromContextMenu(Text(TextId::menuTurnToPlace).data());
     QTRY_COMPARE_WITH_TIMEOUT(shownCount(noStationText), std::size_t{1}, deadlineMs);
     QCOMPARE(window_->state().targetAd, 0);
 }

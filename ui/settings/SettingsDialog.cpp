@@ -139,8 +139,8 @@ std::optional<int> ChooseColorWithDialog(int initialColor, QWidget* parent) {
 SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, Profile& profile,
                                MainState& state, presenter::SettingsMessages& messages,
                                QWidget* parent, ColorChooser chooseColor)
-    : QDialog(parent), view_(*this), presenter_(view_, values, profile, state, messages),
-      chooseColor_(std::move(chooseColor)) {
+    : QDialog(parent), view_(*this, dialog::settingsDialog),
+      presenter_(view_, values, profile, state, messages), chooseColor_(std::move(chooseColor)) {
     buildControls();
     bindControls();
     liveAdTimer_ = startTimer(presenter::SettingsPresenter::liveAdPeriod);

@@ -10,7 +10,7 @@
 #include "presenter/SettingsMessages.h"
 #include "presenter/SettingsPresenter.h"
 #include "presenter/SettingsValues.h"
-#include "ui/settings/QtDialogView.h"
+#include "ui/dialog/QtDialogView.h"
 
 #include <QDialog>
 #include <functional>

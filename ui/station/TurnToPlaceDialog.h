@@ -5,17 +5,13 @@
 
 #include "geo/LatLon.h"
 #include "geo/Paths.h"
+#include "presenter/TurnToPlacePresenter.h"
+#include "ui/dialog/TemplateControls.h"
 
 #include <QDialog>
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace quelvo::ui {
-
-inline constexpr const char* turnToPlaceMenuText = "指定地点へ回す(&T)...";
 
 class TurnToPlaceDialog final : public QDialog {
     Q_OBJECT
@@ -26,18 +22,13 @@ public:
     // The bearing of the path chosen; set once the dialog has been accepted.
     std::optional<double> chosenBearing() const { return chosen_; }
     // The paths to the place entered, nothing while the entry is not a place.
-    std::optional<geo::GreatCirclePaths> paths() const { return paths_; }
+    std::optional<geo::GreatCirclePaths> paths() const { return presenter_.paths(); }
 
 private:
-    void showPaths();
-    void choose(bool longPath);
+    void choose(int id);
 
-    geo::LatLon station_;
-    QLineEdit* place_ = nullptr;
-    QLabel* result_ = nullptr;
-    QPushButton* shortPath_ = nullptr;
-    QPushButton* longPath_ = nullptr;
-    std::optional<geo::GreatCirclePaths> paths_;
+    TemplateControls controls_;
+    presenter::TurnToPlacePresenter presenter_;
     std::optional<double> chosen_;
 };
 

@@ -1,7 +1,9 @@
-// The turn-to-a-place dialog on real widgets: paths from Tokyo, and refusals.
+// The turn-to-a-place dialog on real widgets: a path button hands back its bearing, and
+// Enter does nothing while the entry is no place.
 
 #include "ui/station/TurnToPlaceDialog.h"
 
+#include "dialog/TurnToPlaceTemplate.h"
 #include "tests/support/WidgetEnvironment.h"
 
 #include <QLabel>
@@ -11,6 +13,7 @@
 
 using namespace quelvo;
 using namespace quelvo::ui;
+namespace id = quelvo::dialog::turnToPlaceId;
 
 namespace {
 
@@ -19,31 +22,27 @@ namespace {
 
 constexpr geo::LatLon tokyo{35.68, 139.77};
 
-template <class Widget> Widget* Part(TurnToPlaceDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
+template <class Widget> Widget* Control(TurnToPlaceDialog& dialog, int control) {
+    auto* widget = dialog.findChild<Widget*>(QString::number(control));
+    EXPECT_NE(widget, nullptr) << control;
     return widget;
 }
 
 struct Choice {
     const char* what;
+    int button;
     bool longPath;
 };
 
 class TurnsByThePathChosen : public ::testing::TestWithParam<Choice> {};
 
-TEST_P(TurnsByThePathChosen, ShowsBothPathsAndHandsBackTheChosenBearing) {
+TEST_P(TurnsByThePathChosen, HandsBackTheChosenBearing) {
     TurnToPlaceDialog dialog(tokyo);
-    QTest::keyClicks(Part<QLineEdit>(dialog, "place"), "40.71, -74.01");
+    dialog.show();
+    QTest::keyClicks(Control<QLineEdit>(dialog, id::place), "40.71, -74.01");
     ASSERT_TRUE(dialog.paths().has_value());
-    EXPECT_NEAR(dialog.paths()->shortBearing, 25.1, 0.3);
-    EXPECT_NEAR(dialog.paths()->shortKm, 10870, 30);
-    const QString shown = Part<QLabel>(dialog, "result")->text();
-    EXPECT_TRUE(shown.contains(QStringLiteral("10,8"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("205."))) << shown.toStdString();
-
-    QTest::mouseClick(Part<QPushButton>(dialog, GetParam().longPath ? "longPath" : "shortPath"),
-                      Qt::LeftButton);
+    EXPECT_TRUE(Control<QLabel>(dialog, id::paths)->text().contains(QStringLiteral("10,8")));
+    QTest::mouseClick(Control<QPushButton>(dialog, GetParam().button), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.chosenBearing().has_value());
     EXPECT_EQ(*dialog.chosenBearing(),
@@ -51,44 +50,25 @@ TEST_P(TurnsByThePathChosen, ShowsBothPathsAndHandsBackTheChosenBearing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TurnsByThePathChosen,
-                         ::testing::Values(Choice{"shortPath", false}, Choice{"longPath", true}),
+                         ::testing::Values(Choice{"shortPath", id::shortPath, false},
+                                           Choice{"longPath", id::longPath, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST(TurnToPlaceDialog, TakesALocatorOrAReferencePlace) {
-    TurnToPlaceDialog dialog(tokyo);
-    auto* place = Part<QLineEdit>(dialog, "place");
-    // London's square, IO91wm.
-    place->setText("io91WM");
-    ASSERT_TRUE(dialog.paths().has_value());
-    EXPECT_NEAR(dialog.paths()->shortBearing, 336.3, 0.5);
-    // A reference place by either of its names.
-    place->setText(QStringLiteral(" seoul "));
-    ASSERT_TRUE(dialog.paths().has_value());
-    const double seoul = dialog.paths()->shortBearing;
-    EXPECT_NEAR(seoul, 280, 10);
-    place->setText(QString::fromUtf8("ソウル"));
-    ASSERT_TRUE(dialog.paths().has_value());
-    EXPECT_EQ(dialog.paths()->shortBearing, seoul);
-    EXPECT_TRUE(Part<QPushButton>(dialog, "shortPath")->isEnabled());
-}
-
-class RefusesWhatIsNoPlace : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(RefusesWhatIsNoPlace, SaysWhyAndDoesNotTurn) {
+TEST(TurnToPlaceDialog, EnterTurnsByTheShortPathOnlyToAPlace) {
     TurnToPlaceDialog dialog(tokyo);
     dialog.show();
-    QTest::keyClicks(Part<QLineEdit>(dialog, "place"), GetParam());
-    EXPECT_FALSE(dialog.paths().has_value());
-    EXPECT_FALSE(Part<QLabel>(dialog, "result")->text().isEmpty());
-    EXPECT_FALSE(Part<QPushButton>(dialog, "shortPath")->isEnabled());
-    EXPECT_FALSE(Part<QPushButton>(dialog, "longPath")->isEnabled());
-    QTest::keyClick(Part<QLineEdit>(dialog, "place"), Qt::Key_Return);
+    auto* place = Control<QLineEdit>(dialog, id::place);
+    QTest::keyClicks(place, "Atlantis");
+    EXPECT_FALSE(Control<QPushButton>(dialog, id::shortPath)->isEnabled());
+    QTest::keyClick(place, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.chosenBearing().has_value());
-}
 
-INSTANTIATE_TEST_SUITE_P(Entries, RefusesWhatIsNoPlace,
-                         ::testing::Values("SA00", "PM95v", "95,10", "35.68,", "Atlantis",
-                                           "PM95vq1"));
+    place->setText(QStringLiteral("IO91wm"));
+    QTest::keyClick(place, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(dialog.chosenBearing().has_value());
+    EXPECT_EQ(*dialog.chosenBearing(), dialog.paths()->shortBearing);
+}
 
 } // namespace

@@ -1,14 +1,19 @@
-#include "ui/settings/QtDialogView.h"
+#include "ui/dialog/QtDialogView.h"
 
+#include "text/Texts.h"
 #include "ui/common/ColorRef.h"
 #include "ui/common/ToQString.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStringList>
+#include <algorithm>
+#include <stdexcept>
 
 namespace quelvo::ui {
 
@@ -19,10 +24,17 @@ const QColor frameColor(Qt::black);
 
 } // namespace
 
+QString AccessibleName(const dialog::Control& control, const QString& caption) {
+    if (!caption.isEmpty() || control.accessibleName == TextId::none) {
+        return caption;
+    }
+    return ToQString(Text(control.accessibleName));
+}
+
 QWidget& QtDialogView::control(int id) const {
     auto* found = window_.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
     if (found == nullptr) {
-        qFatal("the window has no control %d", id);
+        throw std::out_of_range("the window has no control " + std::to_string(id));
     }
     return *found;
 }
@@ -32,23 +44,42 @@ std::string QtDialogView::text(int id) const {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         return edit->text().toStdString();
     }
+    if (auto* spin = qobject_cast<QSpinBox*>(&widget)) {
+        return std::to_string(spin->value());
+    }
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         return label->text().toStdString();
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         return button->text().toStdString();
     }
+    if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        return group->title().toStdString();
+    }
+    if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+        return box->currentText().toStdString();
+    }
     return {};
 }
 
 void QtDialogView::setText(int id, std::string_view text) {
     QWidget& widget = control(id);
+    const QString shown = ToQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        edit->setText(ToQString(text));
+        edit->setText(shown);
+        edit->setCursorPosition(0);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(&widget)) {
+        spin->setValue(shown.toInt());
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setText(ToQString(text));
+        label->setText(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        button->setText(ToQString(text));
+        button->setText(shown);
+        const auto found = std::ranges::find(layout_.controls, id, &dialog::Control::id);
+        if (found != layout_.controls.end()) {
+            button->setAccessibleName(AccessibleName(*found, shown));
+        }
+    } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        group->setTitle(shown);
     }
 }
 
@@ -75,24 +106,31 @@ void QtDialogView::setChecked(int id, bool checked) {
 }
 
 void QtDialogView::setItems(int id, const std::vector<std::string>& items) {
-    if (auto* combo = qobject_cast<QComboBox*>(&control(id))) {
+    if (auto* box = qobject_cast<QComboBox*>(&control(id))) {
         QStringList texts;
         for (const std::string& item : items) {
             texts.append(ToQString(item));
         }
-        combo->clear();
-        combo->addItems(texts);
+        box->clear();
+        box->addItems(texts);
     }
 }
 
 int QtDialogView::selection(int id) const {
-    auto* combo = qobject_cast<QComboBox*>(&control(id));
-    return combo != nullptr ? combo->currentIndex() : -1;
+    auto* box = qobject_cast<QComboBox*>(&control(id));
+    return box != nullptr ? box->currentIndex() : -1;
 }
 
 void QtDialogView::setSelection(int id, int index) {
-    if (auto* combo = qobject_cast<QComboBox*>(&control(id))) {
-        combo->setCurrentIndex(index);
+    if (auto* box = qobject_cast<QComboBox*>(&control(id))) {
+        box->setCurrentIndex(index);
+    }
+}
+
+void QtDialogView::setRange(int id, int low, int high, int step) {
+    if (auto* spin = qobject_cast<QSpinBox*>(&control(id))) {
+        spin->setRange(low, high);
+        spin->setSingleStep(step);
     }
 }
 
@@ -109,7 +147,11 @@ void QtDialogView::enable(int id, bool enabled) {
 }
 
 void QtDialogView::focus(int id) {
-    control(id).setFocus();
+    QWidget& widget = control(id);
+    widget.setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->selectAll();
+    }
 }
 
 } // namespace quelvo::ui

@@ -1,0 +1,50 @@
+#pragma once
+// The rotctld server's settings: the switch, where it listens, the park bearing and the
+// clients it admits.
+
+#include "dialog/DialogTemplate.h"
+
+#include <array>
+
+namespace quelvo::dialog {
+
+namespace networkId {
+inline constexpr int enabled = 1301;
+inline constexpr int address = 1302;
+inline constexpr int port = 1303;
+inline constexpr int park = 1304;
+inline constexpr int allow = 1305;
+} // namespace networkId
+
+// In tab order.
+inline constexpr auto networkSettingsControls = std::to_array<Control>({
+    {networkId::enabled, ControlKind::checkBox, TextId::networkEnabled, {7, 7, 200, 12}},
+    {unaddressed, ControlKind::leftText, TextId::networkAddress, {7, 27, 91, 10}},
+    {networkId::address,
+     ControlKind::edit,
+     TextId::none,
+     {100, 25, 138, 15},
+     TextId::networkAddress},
+    {unaddressed, ControlKind::leftText, TextId::networkPort, {7, 46, 91, 10}},
+    {networkId::port,
+     ControlKind::numberEdit,
+     TextId::none,
+     {100, 44, 138, 15},
+     TextId::networkPort},
+    {unaddressed, ControlKind::leftText, TextId::networkPark, {7, 65, 91, 10}},
+    {networkId::park,
+     ControlKind::numberEdit,
+     TextId::none,
+     {100, 63, 138, 15},
+     TextId::networkPark},
+    {unaddressed, ControlKind::leftText, TextId::networkAllow, {7, 84, 91, 10}},
+    {networkId::allow, ControlKind::edit, TextId::none, {100, 82, 138, 15}, TextId::networkAllow},
+    {unaddressed, ControlKind::leftText, TextId::networkAllowNote, {7, 101, 231, 26}},
+    {okId, ControlKind::defaultButton, TextId::dialogOk, {127, 131, 53, 16}},
+    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {185, 131, 53, 16}},
+});
+
+inline constexpr Template networkSettingsTemplate{
+    TextId::networkTitle, {0, 0, 245, 154}, networkSettingsControls};
+
+} // namespace quelvo::dialog

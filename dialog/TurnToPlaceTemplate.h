@@ -1,0 +1,38 @@
+#pragma once
+// The turn-to-a-place dialog: the place, its paths from the station, and a button per path.
+
+#include "dialog/DialogTemplate.h"
+
+#include <array>
+
+namespace quelvo::dialog {
+
+namespace turnToPlaceId {
+inline constexpr int place = 1201;
+inline constexpr int paths = 1202;
+inline constexpr int shortPath = 1203;
+inline constexpr int longPath = 1204;
+} // namespace turnToPlaceId
+
+// In tab order. Enter turns by the short path.
+inline constexpr auto turnToPlaceControls = std::to_array<Control>({
+    {unaddressed, ControlKind::leftText, TextId::turnPlace, {7, 8, 18, 10}},
+    {turnToPlaceId::place,
+     ControlKind::edit,
+     TextId::turnPlaceHint,
+     {25, 5, 192, 15},
+     TextId::turnPlace},
+    {turnToPlaceId::paths,
+     ControlKind::leftText,
+     TextId::none,
+     {7, 27, 210, 24},
+     TextId::turnPaths},
+    {turnToPlaceId::shortPath, ControlKind::defaultButton, TextId::turnShortPath, {7, 55, 80, 16}},
+    {turnToPlaceId::longPath, ControlKind::pushButton, TextId::turnLongPath, {89, 55, 72, 16}},
+    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {164, 55, 53, 16}},
+});
+
+inline constexpr Template turnToPlaceTemplate{
+    TextId::turnTitle, {0, 0, 223, 78}, turnToPlaceControls};
+
+} // namespace quelvo::dialog

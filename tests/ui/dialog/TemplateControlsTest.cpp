@@ -1,0 +1,203 @@
+// Dialogs built from their templates on real widgets: every control where its template puts
+// it, with its text and name, in the template's tab order; and the view's calls on them.
+
+#include "ui/dialog/TemplateControls.h"
+
+#include "dialog/NetworkSettingsTemplate.h"
+#include "dialog/PreciseGoToTemplate.h"
+#include "dialog/StationTemplate.h"
+#include "dialog/TurnToPlaceTemplate.h"
+#include "tests/support/WidgetEnvironment.h"
+#include "text/Texts.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/ToQString.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <vector>
+
+using namespace quelvo;
+using namespace quelvo::ui;
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
+
+struct Form {
+    const char* name;
+    const dialog::Template* form;
+};
+
+class Built : public ::testing::TestWithParam<Form> {};
+
+QString Shown(TextId id) {
+    return ToQString(Text(id));
+}
+
+// The caption each kind of widget shows.
+QString CaptionOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->placeholderText();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        return group->title();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+bool IsKind(QWidget* widget, dialog::ControlKind kind) {
+    using Kind = dialog::ControlKind;
+    auto* button = qobject_cast<QPushButton*>(widget);
+    switch (kind) {
+    case Kind::leftText:
+    case Kind::errorText:
+        return qobject_cast<QLabel*>(widget) != nullptr;
+    case Kind::groupBox:
+        return qobject_cast<QGroupBox*>(widget) != nullptr;
+    case Kind::edit:
+        return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case Kind::numberEdit:
+        return qobject_cast<QSpinBox*>(widget) != nullptr;
+    case Kind::checkBox:
+        return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case Kind::pushButton:
+        return button != nullptr && !button->isDefault();
+    case Kind::defaultButton:
+        return button != nullptr && button->isDefault();
+    default:
+        return false;
+    }
+}
+
+TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
+    const dialog::Template& form = *GetParam().form;
+    QDialog dialog;
+    TemplateControls controls(dialog, form);
+    EXPECT_EQ(dialog.windowTitle(), ToQString(Text(form.title)));
+    EXPECT_EQ(dialog.size(), DialogRect(0, 0, form.size.width, form.size.height).size());
+    // The widgets in the order made, which is the template's.
+    const auto made = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(made.size(), static_cast<qsizetype>(form.controls.size()));
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        const dialog::Control& control = form.controls[i];
+        QWidget* widget = made[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(control.id);
+        EXPECT_TRUE(IsKind(widget, control.kind)) << widget->metaObject()->className();
+        EXPECT_EQ(widget->geometry(), DialogRect(control.rect.left, control.rect.top,
+                                                 control.rect.width, control.rect.height));
+        EXPECT_EQ(widget->objectName(), control.id > 0 ? QString::number(control.id) : QString());
+        EXPECT_EQ(widget->accessibleName(), Shown(control.accessibleName));
+        if (control.kind != dialog::ControlKind::numberEdit) {
+            EXPECT_EQ(CaptionOf(widget), Shown(control.caption));
+        }
+        // A screen reader names every control the operator can reach.
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+        }
+    }
+}
+
+TEST_P(Built, TabsThroughTheControlsInTheTemplatesOrder) {
+    const dialog::Template& form = *GetParam().form;
+    QDialog dialog;
+    TemplateControls controls(dialog, form);
+    std::vector<QWidget*> expected;
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            expected.push_back(widget);
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    std::vector<QWidget*> chain;
+    QWidget* widget = expected.front();
+    do {
+        if (widget->parentWidget() == &dialog && (widget->focusPolicy() & Qt::TabFocus)) {
+            chain.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != expected.front());
+    EXPECT_EQ(chain, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, Built,
+                         ::testing::Values(Form{"station", &dialog::stationTemplate},
+                                           Form{"turnToPlace", &dialog::turnToPlaceTemplate},
+                                           Form{"networkSettings",
+                                                &dialog::networkSettingsTemplate},
+                                           Form{"preciseGoTo", &dialog::preciseGoToTemplate}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TemplateControls, TheViewReachesTheWidgetsAndTheirEventsComeBack) {
+    namespace id = dialog::stationId;
+    QDialog dialog;
+    TemplateControls controls(dialog, dialog::stationTemplate);
+    controls.setRange(id::radius[0], 100, 20037, 100);
+    std::vector<int> changed;
+    controls.connectEvents([&](int control) { changed.push_back(control); }, [](int) {});
+
+    auto* locator = dialog.findChild<QLineEdit*>(QString::number(id::locator));
+    ASSERT_NE(locator, nullptr);
+    locator->setText(QStringLiteral("PM95"));
+    EXPECT_EQ(controls.text(id::locator), "PM95");
+    controls.setText(id::locatorCentre, "中心: <b>1</b>");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QString::number(id::locatorCentre))->text(),
+              QString::fromUtf8("中心: <b>1</b>"));
+
+    auto* radius = dialog.findChild<QSpinBox*>(QString::number(id::radius[0]));
+    ASSERT_NE(radius, nullptr);
+    controls.setText(id::radius[0], "50000");
+    EXPECT_EQ(controls.text(id::radius[0]), "20037");
+    EXPECT_EQ(radius->singleStep(), 100);
+
+    dialog.findChild<QCheckBox*>(QString::number(id::generate[1]))->click();
+    EXPECT_TRUE(controls.checked(id::generate[1]));
+    EXPECT_EQ(changed, (std::vector<int>{id::locator, id::radius[0], id::generate[1]}));
+
+    dialog.show();
+    locator->setText(QStringLiteral("PM95vq"));
+    locator->deselect();
+    controls.focus(id::locator);
+    EXPECT_EQ(dialog.focusWidget(), locator);
+    EXPECT_EQ(locator->selectedText(), QStringLiteral("PM95vq"));
+    controls.enable(dialog::okId, false);
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QString::number(dialog::okId))->isEnabled());
+}
+
+TEST(TemplateControls, OkAndCancelCloseTheDialog) {
+    for (const int button : {dialog::okId, dialog::cancelId}) {
+        QDialog dialog;
+        TemplateControls controls(dialog, dialog::preciseGoToTemplate);
+        dialog.show();
+        dialog.findChild<QPushButton*>(QString::number(button))->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), button == dialog::okId ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
+TEST(TemplateControls, OtherButtonsReachThePresenter) {
+    namespace id = dialog::turnToPlaceId;
+    QDialog dialog;
+    TemplateControls controls(dialog, dialog::turnToPlaceTemplate);
+    std::vector<int> clicked;
+    controls.connectEvents([](int) {}, [&](int control) { clicked.push_back(control); });
+    dialog.findChild<QPushButton*>(QString::number(id::longPath))->click();
+    dialog.findChild<QPushButton*>(QString::number(id::shortPath))->click();
+    EXPECT_EQ(clicked, (std::vector<int>{id::longPath, id::shortPath}));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A dialog's controls built from its template, and the view its presenter talks to: each
+// control sits where the template says (dialog units in pixels), named by its id, in the
+// template's tab order. Events go to the presenter by id; OK and Cancel close the dialog
+// through its accept() and reject(), as a dialog's own buttons do.
+
+#include "dialog/DialogTemplate.h"
+#include "ui/dialog/QtDialogView.h"
+
+#include <QString>
+#include <functional>
+#include <unordered_map>
+
+class QDialog;
+class QWidget;
+
+namespace quelvo::ui {
+
+class TemplateControls final : public QtDialogView {
+public:
+    using Event = std::function<void(int id)>;
+
+    TemplateControls(QDialog& dialog, const dialog::Template& form);
+
+    // From now on: `changed` when an edit, a number, a check box or a list has a new value,
+    // `clicked` when a button other than OK and Cancel is pressed (those two are the dialog's own).
+    void connectEvents(Event changed, Event clicked);
+
+private:
+    QDialog& dialog_;
+    std::unordered_map<int, QWidget*> controls_;
+};
+
+} // namespace quelvo::ui
