@@ -223,6 +223,8 @@ void SettingsDialog::buildControls() {
             widget = new QComboBox(this);
             break;
         case ControlKind::checkBox:
+        case ControlKind::numberEdit:
+        case ControlKind::errorText:
         case ControlKind::multilineReadOnlyEdit:
         case ControlKind::listBox:
         case ControlKind::icon:
