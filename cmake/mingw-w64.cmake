@@ -9,9 +9,9 @@ set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
-# Libraries built for Windows by scripts/build-win-deps.sh.
-if(DEFINED ENV{QUELVO_WIN_DEPS})
-    list(APPEND CMAKE_FIND_ROOT_PATH $ENV{QUELVO_WIN_DEPS})
+# The prefix of the libraries built for Windows by scripts/build-win-deps.sh.
+if(QUELVO_WIN_DEPS)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${QUELVO_WIN_DEPS})
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -1,7 +1,7 @@
 #include "profile/AtomicFile.h"
+#include "profile/ReadToEnd.h"
 #include "profile/ReplacementPaths.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -113,57 +113,28 @@ WholeFile ReadWholeFile(const fs::path& path) {
                                                                 : std::errc::invalid_argument);
         return file;
     }
-    if (static_cast<std::size_t>(info.st_size) > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t filled = 0;
-    // Read to the end even if the file grew since fstat, up to the limit.
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxWholeFileBytes) {
-                file.error = std::make_error_code(std::errc::file_too_large);
-                return file;
-            }
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-        }
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            file.error = LastError();
-            return file;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    if (filled > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    bytes.resize(filled);
-    file.status = WholeFile::Status::read;
-    file.bytes = std::move(bytes);
-    return file;
+    return ReadToEnd(static_cast<std::size_t>(info.st_size),
+                     [&](char* buffer, std::size_t size, std::error_code& error) {
+                         for (;;) {
+                             const ssize_t got = ::read(fd.get(), buffer, size);
+                             if (got >= 0) {
+                                 return static_cast<std::size_t>(got);
+                             }
+                             if (errno != EINTR) {
+                                 error = LastError();
+                                 return std::size_t{0};
+                             }
+                         }
+                     });
 }
 
 std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
-    // Replace what a symbolic link points at, not the link.
-    const fs::path target = FollowLinks(path, error);
+    const fs::path file = ReplacementTarget(path, error);
     if (error) {
         return error;
     }
-    const fs::path folder = FolderOf(target);
-    const fs::path file = folder / target.filename();
-    fs::create_directories(folder, error);
-    if (error) {
-        return error;
-    }
+    const fs::path folder = FolderOf(file);
 
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;

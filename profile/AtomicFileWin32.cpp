@@ -1,5 +1,6 @@
 #include "base/Win32Error.h"
 #include "profile/AtomicFile.h"
+#include "profile/ReadToEnd.h"
 #include "profile/ReplacementPaths.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ std::shared_mutex& FileTurns() {
     static std::shared_mutex turns;
     return turns;
 }
+
+// What one ReadFile or WriteFile call moves at most.
+constexpr std::size_t maxChunk = std::size_t{1} << 30;
 
 class FileHandle {
 public:
@@ -157,52 +161,20 @@ WholeFile ReadWholeFile(const fs::path& path) {
         file.error = LastWin32Error();
         return file;
     }
-    if (static_cast<unsigned long long>(size.QuadPart) > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t filled = 0;
-    // Read to the end even if the file grew since its size was taken, up to the limit.
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxWholeFileBytes) {
-                file.error = std::make_error_code(std::errc::file_too_large);
-                return file;
-            }
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-        }
+    return ReadToEnd(static_cast<std::size_t>(size.QuadPart), [&](char* buffer, std::size_t size,
+                                                                  std::error_code& error) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, maxChunk));
         DWORD got = 0;
-        if (!::ReadFile(handle.get(), bytes.data() + filled,
-                        static_cast<DWORD>(bytes.size() - filled), &got, nullptr)) {
-            file.error = LastWin32Error();
-            return file;
+        if (!::ReadFile(handle.get(), buffer, chunk, &got, nullptr)) {
+            error = LastWin32Error();
         }
-        if (got == 0) {
-            break;
-        }
-        filled += got;
-    }
-    if (filled > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    bytes.resize(filled);
-    file.status = WholeFile::Status::read;
-    file.bytes = std::move(bytes);
-    return file;
+        return static_cast<std::size_t>(got);
+    });
 }
 
 std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
-    // Replace what a symbolic link points at, not the link.
-    const fs::path target = FollowLinks(path, error);
-    if (error) {
-        return error;
-    }
-    const fs::path folder = FolderOf(target);
-    const fs::path file = folder / target.filename();
-    fs::create_directories(folder, error);
+    const fs::path file = ReplacementTarget(path, error);
     if (error) {
         return error;
     }

@@ -45,6 +45,16 @@ fs::path FollowLinks(const fs::path& path, std::error_code& error) {
     return target;
 }
 
+fs::path ReplacementTarget(const fs::path& path, std::error_code& error) {
+    const fs::path target = FollowLinks(path, error);
+    if (error) {
+        return {};
+    }
+    const fs::path folder = FolderOf(target);
+    fs::create_directories(folder, error);
+    return error ? fs::path() : folder / target.filename();
+}
+
 fs::path TemporaryPath(const fs::path& target, long long process) {
     static std::atomic<unsigned> counter{0};
     return target.parent_path() / (TemporaryPrefix(target) + std::to_string(process) + "-" +

@@ -15,6 +15,10 @@ std::filesystem::path FolderOf(const std::filesystem::path& file);
 // does not exist yet.
 std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error);
 
+// The file a replacement of path writes: what a symbolic link points at, not the link, in a
+// folder that is made when missing.
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path, std::error_code& error);
+
 // ".<name>.<process>-<n>.tmp" beside target: the writer's process id tells whether a
 // left-over is abandoned, n tells apart the writes of one process.
 std::filesystem::path TemporaryPath(const std::filesystem::path& target, long long process);

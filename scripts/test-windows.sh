@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
-scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake"
+deps=$(scripts/build-win-deps.sh)
+scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DQUELVO_WIN_DEPS="$deps"
 built=$SECONDS
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-wine.XXXXXX")
@@ -17,6 +19,8 @@ cleanup() {
 trap cleanup EXIT
 export QUELVO_WINEPREFIX=$prefix
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
+# One server for the whole run, rather than one started by each test.
+WINEPREFIX=$prefix wineserver -p
 WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
 booted=$SECONDS
 
