@@ -18,10 +18,14 @@ cleanup() {
 }
 trap cleanup EXIT
 export QUELVO_WINEPREFIX=$prefix
-# No Mono or Gecko: nothing here needs them, and their installers would ask.
 # One server for the whole run, rather than one started by each test.
 WINEPREFIX=$prefix wineserver -p
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
 WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+# COM9 is the terminal behind this link: a test's peer on the Linux side (the simulated unit,
+# quelvo-sim --link "$QUELVO_WINE_COM9") makes it.
+export QUELVO_WINE_COM9=$prefix/com9
+scripts/wine-com-port.sh "$prefix" COM9 "$QUELVO_WINE_COM9"
 booted=$SECONDS
 
 ctest --test-dir build-win --output-on-failure -j "$(nproc)"
