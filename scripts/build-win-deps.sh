@@ -23,7 +23,7 @@ if [[ ! -f $stamp ]]; then
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBUILD_SHARED_LIBS=OFF \
         -DBUILD_DOCUMENTATION=OFF -DBUILD_MANPAGES=OFF -DEXAMPLEDIR= >&2
     cmake --build "$build" --target GeographicLib_STATIC >&2
-    rm -rf "$prefix/include/GeographicLib" "$prefix/lib"
+    rm -rf "${prefix:?}/include/GeographicLib" "${prefix:?}/lib"
     mkdir -p "$prefix/include/GeographicLib" "$prefix/lib"
     cp "$source"/include/GeographicLib/*.hpp "$build/include/GeographicLib/Config.h" \
         "$prefix/include/GeographicLib/"
