@@ -14,8 +14,7 @@ namespace quelvo {
 namespace fs = std::filesystem;
 namespace {
 
-// Readers and the replacement never lock each other out: another thread may read the profile
-// while it is replaced.
+// Our handles share everything, so that they lock no other reader or writer out.
 constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Nothing is renamed over a file that is open, whatever it shares. This process's reads and
@@ -52,7 +51,7 @@ private:
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const DWORD chunk = static_cast<DWORD>(std::min(bytes.size(), maxChunk));
         DWORD written = 0;
         if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
             return false;
@@ -115,12 +114,15 @@ constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 // move it away first).
 std::error_code MoveIntoPlace(const fs::path& temporary, const fs::path& file) {
     for (int attempt = 1;; ++attempt) {
-        const std::unique_lock turn(FileTurns());
-        if (::MoveFileExW(temporary.c_str(), file.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return {};
+        DWORD error = ERROR_SUCCESS;
+        {
+            const std::unique_lock turn(FileTurns());
+            if (::MoveFileExW(temporary.c_str(), file.c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                return {};
+            }
+            error = ::GetLastError();
         }
-        const DWORD error = ::GetLastError();
         const bool blocked = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
         if (!blocked || attempt == replaceAttempts) {
             return Win32Error(error);
