@@ -3,6 +3,7 @@
 # Wine, in a Wine prefix made for this run in a temporary folder and removed after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 
 started=$SECONDS
 # The simulated unit that Windows tests reach on COM9 runs on the Linux side.
