@@ -13,6 +13,7 @@ enum class TextId : int {
     networkServerFailed,
     generatedMapFailed,
     noStation,
+    profileNotWritten,
     // Settings dialog and calibration plot
     // Station, turn to place, network settings, precise go-to, About
     // Serial link

@@ -21,6 +21,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::networkServerFailed, "rotctld サーバーを開始できませんでした"},
     {TextId::generatedMapFailed, "地図を生成できませんでした。地図ファイルを表示します。"},
     {TextId::noStation, "局の位置が設定されていません。「局の位置と地図」で設定してください。"},
+    {TextId::profileNotWritten, "設定ファイルに書き込めませんでした"},
     // Settings dialog and calibration plot
     // Station, turn to place, network settings, precise go-to, About
     // Serial link

@@ -82,7 +82,11 @@ QString NetworkClientsText(int count) {
 } // namespace
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
-    : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
+    : QWidget(parent), profile_(profile), messages_(messages),
+      writeWarning_(profile_, windowThread_,
+                    [this](std::string_view text, std::string_view detail) {
+                        messages_.showWarningWithDetail(text, detail);
+                    }),
       timers_(*this, [this](TimerId id) { OnTimer(id); }),
       readerEvents_(windowThread_, {
                                        [this](const std::string& text) {
@@ -106,7 +110,8 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       rotator_(controller_, state_, link_, profile_,
                std::string(programName) + " " + std::string(programVersion),
                [this](const std::string& text) { showText(statusBox_, ToQString(text)); }),
-      rotctlServer_(std::make_unique<net::RotctlServer>(rotator_)) {
+      rotctlServer_(std::make_unique<net::RotctlServer>(
+          rotator_, windowThread_, [this](int count) { showNetworkClients(count); })) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(ToQString(programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
@@ -118,8 +123,6 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     state_.mapIndex = 0;
     messages_.setParentWidget(this);
 
-    connect(rotctlServer_.get(), &net::RotctlServer::clientCountChanged, this,
-            &MainWindow::showNetworkClients);
     // A map drawn in the background replaces the picture shown meanwhile, of another shape.
     connect(&stationMaps_, &StationMaps::mapReady, this, [this] { requestRepaint(true); });
     connect(&stationMaps_, &StationMaps::mapFailed, this, &MainWindow::showGeneratedMapFailure);

@@ -12,7 +12,7 @@
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
 #include "net/RotctlServer.h"
-#include "ui/ProfileWriteWarning.h"
+#include "profile/ProfileWriteWarning.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
 #include "ui/map/MapPainter.h"
@@ -114,7 +114,9 @@ private:
 
     Profile& profile_;
     QtMessageSink& messages_;
-    // First, so that every write of the window's parts is watched.
+    QtDispatcher windowThread_{*this};
+    // First after the dispatcher it tells through, so that every write of the window's parts
+    // is watched.
     ProfileWriteWarning writeWarning_;
     MainState state_;
     bool eraseBackground_ = false;
@@ -128,7 +130,6 @@ private:
     bool placementPending_ = false;
 
     QtTimerService timers_;
-    QtDispatcher windowThread_{*this};
     ReaderEventsBridge readerEvents_;
     // Declared after the bridge: the link stops its reader before the bridge goes.
     SerialLink link_;

@@ -1,0 +1,51 @@
+#include "net/Ipv4Address.h"
+
+namespace quelvo::net {
+
+std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
+    std::uint32_t address = 0;
+    int parts = 0;
+    std::size_t at = 0;
+    while (parts < 4) {
+        const std::size_t start = at;
+        unsigned value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3) {
+            value = value * 10 + static_cast<unsigned>(text[at] - '0');
+            ++at;
+        }
+        const std::size_t digits = at - start;
+        // "01" is refused: some readers take a leading zero for octal.
+        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0')) {
+            return std::nullopt;
+        }
+        address = (address << 8) | value;
+        ++parts;
+        if (parts < 4) {
+            if (at >= text.size() || text[at] != '.') {
+                return std::nullopt;
+            }
+            ++at;
+        }
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+std::string Ipv4Text(std::uint32_t address) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        text += std::to_string((address >> shift) & 0xff);
+        if (shift > 0) {
+            text += '.';
+        }
+    }
+    return text;
+}
+
+bool IsLoopback(std::uint32_t address) {
+    return (address >> 24) == 127;
+}
+
+} // namespace quelvo::net
