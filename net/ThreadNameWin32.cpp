@@ -1,7 +1,7 @@
+#include "base/WideText.h"
 #include "net/ThreadName.h"
 
 #include <pthread.h>
-#include <string>
 #include <windows.h>
 
 namespace quelvo::net {
@@ -19,9 +19,7 @@ void NameThread(std::thread& thread, const char* name) {
     if (describe == nullptr) {
         return;
     }
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, name, -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, name, -1, wide.data(), length);
+    const std::wstring wide = WideFromUtf8(name);
     describe(::pthread_gethandle(thread.native_handle()), wide.c_str());
 }
 

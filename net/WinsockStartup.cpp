@@ -1,5 +1,7 @@
 #include "net/WinsockStartup.h"
 
+#include "base/WideText.h"
+
 #include <windows.h>
 #include <winsock2.h>
 
@@ -39,14 +41,7 @@ std::string WinsockErrorText(int error) {
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&wide), 0, nullptr);
-    std::string text;
-    if (length > 0) {
-        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), nullptr,
-                                                0, nullptr, nullptr);
-        text.resize(static_cast<std::size_t>(bytes));
-        ::WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), text.data(), bytes,
-                              nullptr, nullptr);
-    }
+    std::string text = length > 0 ? Utf8FromWide(std::wstring_view(wide, length)) : std::string();
     ::LocalFree(wide);
     // The system ends its texts with a line break.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {

@@ -23,9 +23,10 @@ struct WholeFile {
 WholeFile ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file's content at once: a reader or a crash sees either the old or the new
-// content, never a mix. The file keeps its permissions (and owner, where allowed); a missing
-// folder is created. A symbolic link is followed, also to a file that does not exist yet,
-// which is then created. Temporary files left by writers that died are removed.
+// content, never a mix. The file keeps its permissions (and owner, where allowed; on Windows
+// its attributes, while its access rights are the folder's); a missing folder is created. A
+// symbolic link is followed, also to a file that does not exist yet, which is then created.
+// Temporary files left by writers that died are removed.
 //
 // A writable file in a folder where no temporary file can be made cannot be replaced by a
 // rename: it is written in place instead, and flushed, without the guarantee above.

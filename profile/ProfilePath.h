@@ -5,7 +5,8 @@
 
 namespace quelvo {
 
-// The running program's own file (from /proc/self/exe); empty when the system does not say.
+// The running program's own file (from /proc/self/exe, or the module's file name on Windows);
+// empty when the system does not say.
 std::filesystem::path CurrentExecutablePath();
 
 // The folder of the program's data when it is installed as <prefix>/bin/quelvo beside
@@ -18,6 +19,9 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
 // folder such as root's /usr/bin or an unpacked package does not make portable): then
 // $XDG_CONFIG_HOME/quelvo/quelvo.ini, by default ~/.config/quelvo/quelvo.ini. The folder is
 // created by the first write.
+// On Windows the profile is beside the executable with its base name and ".ini" unless that
+// file does not exist and the executable's folder cannot be written: then
+// %APPDATA%\Quelvo\quelvo.ini.
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& executable);
 
 } // namespace quelvo

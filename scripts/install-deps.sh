@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quelvo need,
-# only those that are missing.
+# Installs the Debian 12 packages that building, running and testing Quelvo need (for Linux,
+# and for the Windows build under Wine), only those that are missing.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,11 @@ packages=(
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libgeographiclib-dev
+    g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
 )
+
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,8 +23,28 @@ done
 
 if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+# GeographicLib for the Windows build comes from Debian's source package, built by
+# scripts/build-win-deps.sh: fetched once into the cache, outside the repository.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
+if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
+    if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        # The mirror the machine already uses for its binary packages.
+        # shellcheck source=/dev/null
+        suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        mirror=$(grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | grep -v security |
+            awk '{print $2; exit}')
+        mirror=${mirror:-$(awk '$1 == "deb" && $2 !~ /security/ {print $2; exit}' \
+            /etc/apt/sources.list 2>/dev/null)}
+        mirror=${mirror:-http://deb.debian.org/debian}
+        printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
+            "$mirror" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg |
+            "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/quelvo-deb-src.sources >/dev/null
+    fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    mkdir -p "$cache/src"
+    (cd "$cache/src" && apt-get source -qq geographiclib)
 fi

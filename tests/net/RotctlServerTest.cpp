@@ -4,23 +4,19 @@
 
 #include "net/RotctlServer.h"
 
-#include "net/RotatorPort.h"
+#include "tests/net/FixedRotator.h"
 #include "tests/net/LoopbackClient.h"
+#include "tests/net/ThreadCount.h"
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/WarningLog.h"
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <sys/resource.h>
-#include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace quelvo::net;
@@ -30,55 +26,16 @@ using quelvo::test::ManualDispatcher;
 
 namespace {
 
-// Its bearing is published from any thread, as the serial link's reader does; its commands
-// must run on the window's thread.
-class FixedRotator final : public RotatorPort {
-public:
-    double bearing() const override { return shown.load(); }
-    int turnTo(double bearing) override {
-        lastTarget = bearing;
-        ++turns;
-        return ran();
-    }
-    int stop() override { return ran(); }
-    int park() override { return ran(); }
-    int move(int) override { return ran(); }
-    std::string info() const override { return "test rotator"; }
-
-    // Made on the test's thread, which stands for the window's.
-    const std::thread::id windowThread = std::this_thread::get_id();
-    std::atomic<double> shown{123.0};
-    double lastTarget = -1.0;
-    int turns = 0;
-    // Commands of every kind, and those run on another thread than the window's.
-    int commands = 0;
-    int offWindowThread = 0;
-
-private:
-    int ran() {
-        ++commands;
-        offWindowThread += std::this_thread::get_id() == windowThread ? 0 : 1;
-        return rprtOk;
-    }
-};
-
 // Runs work on a client's thread while this one, the window's, waits for it without running
 // its events.
 template <class Work> auto WhileWindowThreadBlocked(Work work) {
     return std::async(std::launch::async, std::move(work)).get();
 }
 
-// Threads of this process named as the server names its own.
 int ServerThreads() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        count += name == "rotctld" ? 1 : 0;
-    }
-    return count;
+    return ThreadsNamed("rotctld");
 }
+
 NetworkSettings Loopback() {
     return NetworkSettings{true, "127.0.0.1", 0, 0, {}};
 }
@@ -256,34 +213,6 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     EXPECT_EQ(rotator.commands, 0);
     EXPECT_EQ(counted, 0);
     // Joined: gone once the server is.
-    EXPECT_EQ(ServerThreads(), 0);
-}
-
-// A server whose threads could not wake each other would leave the window's thread waiting for
-// ever at its first call: without a descriptor left it is not made at all.
-TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check objects";
-#endif
-    ManualDispatcher window;
-    FixedRotator rotator;
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    // Every descriptor below the lowest free one is taken: at that limit none can be made.
-    const int lowestFree = ::dup(0);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit exhausted = limit;
-    exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
-    bool refused = false;
-    try {
-        const RotctlServer server(rotator, window);
-    } catch (const std::system_error& error) {
-        refused = error.code() == std::errc::too_many_files_open;
-    }
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-    EXPECT_TRUE(refused);
     EXPECT_EQ(ServerThreads(), 0);
 }
 

@@ -1,14 +1,11 @@
 #include "profile/Profile.h"
 
 #include "profile/ProfileKeys.h"
-#include "profile/ProfilePath.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 #include <climits>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,19 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using test::ProfileFileTest;
 using test::ReadFile;
 using test::TempFolder;
 using test::WriteFile;
-
-class ProfileFileTest : public testing::Test {
-protected:
-    fs::path file() const { return folder_ / "quelvo.ini"; }
-    Profile& profile() { return profile_; }
-
-private:
-    TempFolder folder_;
-    Profile profile_{folder_ / "quelvo.ini"};
-};
 
 TEST_F(ProfileFileTest, MissingFileGivesDefaults) {
     EXPECT_EQ(profile().GetProfileInt("Settings", "map", 7), 7);
@@ -154,48 +142,6 @@ TEST_F(ProfileFileTest, SectionListsKeysInFileOrder) {
     EXPECT_EQ(profile().profileSection("ports"),
               (std::vector<Entry>{
                   {"COM3", "/dev/ttyUSB0"}, {"COM1", "/dev/pts/7"}, {"COM5", "\xE6\x97\xA5"}}));
-}
-
-TEST_F(ProfileFileTest, PermissionsAreKept) {
-    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
-        ASSERT_TRUE(profile().WriteProfileInt("S", "k", 1));
-        fs::permissions(file(), mode);
-        ASSERT_TRUE(profile().WriteProfileInt("S", "k", 2));
-        EXPECT_EQ(fs::status(file()).permissions(), mode);
-    }
-}
-
-TEST_F(ProfileFileTest, WritesThroughASymbolicLink) {
-    const fs::path real = file().parent_path() / "real.ini";
-    WriteFile(real, "[S]\nk=1\n");
-    fs::create_symlink(real, file());
-    ASSERT_TRUE(profile().WriteProfileInt("S", "k", 2));
-    EXPECT_TRUE(fs::is_symlink(file()));
-    EXPECT_EQ(ReadFile(real), "[S]\nk=2\n");
-}
-
-TEST_F(ProfileFileTest, ADanglingSymbolicLinkCreatesItsTarget) {
-    struct Case {
-        const char* name;
-        fs::path linkTarget; // relative to the link's folder unless absolute
-        fs::path created;
-    };
-    const fs::path folder = file().parent_path();
-    for (const Case& c :
-         {Case{"absolute", folder / "new" / "real.ini", folder / "new" / "real.ini"},
-          Case{"relative", "sub/real.ini", folder / "sub" / "real.ini"}}) {
-        SCOPED_TRACE(c.name);
-        fs::remove(file());
-        fs::create_symlink(c.linkTarget, file());
-        // Named as the program names it: QUELVO_PROFILE.
-        ASSERT_EQ(::setenv("QUELVO_PROFILE", file().c_str(), 1), 0);
-        Profile named(ResolveProfilePath({}));
-        ::unsetenv("QUELVO_PROFILE");
-        ASSERT_TRUE(named.WriteProfileInt("S", "k", 2));
-        EXPECT_TRUE(fs::is_symlink(file()));
-        EXPECT_EQ(ReadFile(c.created), "[S]\nk=2\n");
-        EXPECT_EQ(named.GetProfileInt("S", "k", 0), 2);
-    }
 }
 
 // Of two sections of the same name only the first is read and written, as the platform's
@@ -339,90 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"brackets_only", "[\n]\n[]\n[S]\nk=1", "k", "1"},
         BadInputCase{"equals_only", "[S]\n=\n==\nk==\n", "k", "="}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Permission checks do not bind the superuser, so these run as an ordinary user.
-class ReadOnlyTest : public testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = temp_ / "profile";
-        fs::create_directory(folder_);
-        WriteFile(file(), original);
-        test::GiveToUnprivileged(folder_);
-        test::GiveToUnprivileged(file());
-    }
-    fs::path file() const { return folder_ / "quelvo.ini"; }
-    // 1 when the write succeeded, 0 when it was refused.
-    int writeAsUser(const fs::path& path) const {
-        return test::RunUnprivileged(
-            [&] { return int(Profile(path).WriteProfileInt("Settings", "map", 2)); });
-    }
-    std::size_t entries() const {
-        return std::distance(fs::directory_iterator(folder_), fs::directory_iterator());
-    }
-
-    static constexpr std::string_view original = "[Settings]\r\nmap=1\r\n; mine\r\n";
-    TempFolder temp_;
-    fs::path folder_;
-};
-
-TEST_F(ReadOnlyTest, AReadOnlyFileIsLeftAlone) {
-    fs::permissions(file(), fs::perms(0444));
-    EXPECT_EQ(writeAsUser(file()), 0);
-    EXPECT_EQ(ReadFile(file()), original);
-    EXPECT_EQ(fs::status(file()).permissions(), fs::perms(0444));
-    EXPECT_EQ(entries(), 1u);
-}
-
-// No temporary file can be made beside the profile, so it is written in place.
-TEST_F(ReadOnlyTest, AWritableProfileInAReadOnlyFolderIsWrittenInPlace) {
-    // Longer than what replaces it: the rest is cut off.
-    WriteFile(file(), "[Settings]\r\nmap=1000000\r\n; mine\r\n");
-    const auto inode = [this] {
-        struct stat info {};
-        ::stat(file().c_str(), &info);
-        return info.st_ino;
-    };
-    const auto before = inode();
-    fs::permissions(folder_, fs::perms(0555));
-    EXPECT_EQ(writeAsUser(file()), 1);
-    EXPECT_EQ(ReadFile(file()), "[Settings]\r\nmap=2\r\n; mine\r\n");
-    EXPECT_EQ(inode(), before);
-    EXPECT_EQ(entries(), 1u);
-    // A new profile cannot be made there at all.
-    EXPECT_EQ(writeAsUser(folder_ / "other.ini"), 0);
-    EXPECT_EQ(entries(), 1u);
-}
-
-TEST_F(ReadOnlyTest, AReadOnlyProfileInAReadOnlyFolderIsToldAsRefused) {
-    fs::permissions(file(), fs::perms(0444));
-    fs::permissions(folder_, fs::perms(0555));
-    EXPECT_EQ(test::RunUnprivileged([&] {
-                  Profile profile(file());
-                  std::error_code told;
-                  profile.setWriteFailureListener(
-                      [&](const fs::path&, std::error_code reason) { told = reason; });
-                  return int(!profile.WriteProfileInt("Settings", "map", 2) &&
-                             told == std::errc::permission_denied);
-              }),
-              1);
-    EXPECT_EQ(ReadFile(file()), original);
-}
-
-TEST_F(ReadOnlyTest, AnUnreadableFileIsNotReplaced) {
-    fs::permissions(file(), fs::perms(0200));
-    EXPECT_EQ(test::RunUnprivileged([&] {
-                  Profile profile(file());
-                  return profile.GetProfileInt("Settings", "map", 9) == 9 &&
-                         !profile.WriteProfileInt("Settings", "com_p", 3);
-              }),
-              1);
-    EXPECT_EQ(ReadFile(file()), original);
-}
-
-TEST_F(ReadOnlyTest, AWritableProfileIsWrittenByTheSameUser) {
-    EXPECT_EQ(writeAsUser(file()), 1);
-    EXPECT_EQ(ReadFile(file()), "[Settings]\r\nmap=2\r\n; mine\r\n");
-}
 
 } // namespace
 } // namespace quelvo

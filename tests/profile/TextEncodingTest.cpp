@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"windows_circled_digit", "\x87\x40", "\xE2\x91\xA0"},
         ConversionCase{"windows_wave_dash", "\x81\x60", "\xEF\xBD\x9E"},
         ConversionCase{"truncated_pair_marked", "a\x93", "a\xEF\xBF\xBD"},
+        ConversionCase{"bad_trail_marks_the_lead", "\x81\x39",
+                       "\xEF\xBF\xBD"
+                       "9"},
+        ConversionCase{"bytes_outside_the_code_page", "\x80\xA0\xFD",
+                       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        ConversionCase{"user_defined_area", "\xF0\x40", "\xEE\x80\x80"},
         ConversionCase{"undefined_byte_marked",
                        "a\xFF"
                        "b",

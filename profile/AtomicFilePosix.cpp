@@ -1,11 +1,11 @@
 #include "profile/AtomicFile.h"
+#include "profile/ReadToEnd.h"
+#include "profile/ReplacementPaths.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -14,8 +14,6 @@
 namespace quelvo {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::string_view temporarySuffix = ".tmp";
 
 class FileDescriptor {
 public:
@@ -51,39 +49,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// ".<name>.<pid>-<n>.tmp": the writer's process id tells whether a left-over is abandoned.
-std::string TemporaryPrefix(const fs::path& target) {
-    // Appended piecewise: GCC 12 at -O3 warns falsely of overlap on "." + name.
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += '.';
-    return prefix;
-}
-
-fs::path TemporaryPath(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
-                                   std::to_string(counter++) + std::string(temporarySuffix));
-}
-
 void RemoveAbandonedTemporaries(const fs::path& target) {
-    const std::string prefix = TemporaryPrefix(target);
     std::error_code error;
     for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(temporarySuffix)) {
+        const auto writer = TemporaryWriter(target, it->path());
+        if (!writer || *writer > std::numeric_limits<pid_t>::max() || *writer == ::getpid()) {
             continue;
         }
-        pid_t pid = 0;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        const auto [stop, parseError] = std::from_chars(first, last, pid);
-        if (parseError != std::errc{} || stop == last || *stop != '-' || pid <= 0 ||
-            pid == ::getpid()) {
-            continue;
-        }
-        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+        if (::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
             fs::remove(it->path(), ignored);
         }
@@ -97,34 +71,8 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 std::error_code LastError() {
     return {errno, std::generic_category()};
-}
-
-// The file that path names after following its symbolic links, also a link to a file that
-// does not exist yet.
-fs::path FollowLinks(const fs::path& path, std::error_code& error) {
-    // As many links as the system itself follows in one path.
-    constexpr int maxLinks = 40;
-    fs::path target = path;
-    // A path that is not there (yet) is no link; the write then tells why it failed.
-    std::error_code notThere;
-    for (int links = 0; fs::is_symlink(fs::symlink_status(target, notThere)); ++links) {
-        if (links == maxLinks) {
-            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-            return {};
-        }
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) {
-            return {};
-        }
-        target = next.is_absolute() ? next : FolderOf(target) / next;
-    }
-    return target;
 }
 
 // Overwrites the file where it is, for a folder in which nothing can be created: the new
@@ -165,57 +113,28 @@ WholeFile ReadWholeFile(const fs::path& path) {
                                                                 : std::errc::invalid_argument);
         return file;
     }
-    if (static_cast<std::size_t>(info.st_size) > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t filled = 0;
-    // Read to the end even if the file grew since fstat, up to the limit.
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxWholeFileBytes) {
-                file.error = std::make_error_code(std::errc::file_too_large);
-                return file;
-            }
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-        }
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            file.error = LastError();
-            return file;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    if (filled > maxWholeFileBytes) {
-        file.error = std::make_error_code(std::errc::file_too_large);
-        return file;
-    }
-    bytes.resize(filled);
-    file.status = WholeFile::Status::read;
-    file.bytes = std::move(bytes);
-    return file;
+    return ReadToEnd(static_cast<std::size_t>(info.st_size),
+                     [&](char* buffer, std::size_t size, std::error_code& error) {
+                         for (;;) {
+                             const ssize_t got = ::read(fd.get(), buffer, size);
+                             if (got >= 0) {
+                                 return static_cast<std::size_t>(got);
+                             }
+                             if (errno != EINTR) {
+                                 error = LastError();
+                                 return std::size_t{0};
+                             }
+                         }
+                     });
 }
 
 std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
-    // Replace what a symbolic link points at, not the link.
-    const fs::path target = FollowLinks(path, error);
+    const fs::path file = ReplacementTarget(path, error);
     if (error) {
         return error;
     }
-    const fs::path folder = FolderOf(target);
-    const fs::path file = folder / target.filename();
-    fs::create_directories(folder, error);
-    if (error) {
-        return error;
-    }
+    const fs::path folder = FolderOf(file);
 
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
@@ -228,7 +147,7 @@ std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     }
 
     RemoveAbandonedTemporaries(file);
-    const fs::path temporary = TemporaryPath(file);
+    const fs::path temporary = TemporaryPath(file, ::getpid());
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
     if (!fd.valid()) {

@@ -1,0 +1,14 @@
+#pragma once
+// A Win32 error as the core's std::error_code, so that callers compare it with std::errc as
+// they do a POSIX errno (Windows builds only).
+
+#include <system_error>
+
+namespace quelvo {
+
+// The common failures as their std::errc; any other code in the system category.
+std::error_code Win32Error(unsigned long code);
+// GetLastError() of the calling thread.
+std::error_code LastWin32Error();
+
+} // namespace quelvo
