@@ -2,8 +2,9 @@
 
 #include "base/WideText.h"
 
-#include <windows.h>
 #include <winsock2.h>
+// After winsock2.h, which must come first.
+#include <windows.h>
 
 namespace quelvo::net {
 
