@@ -1,5 +1,9 @@
 #include "net/Ipv4Address.h"
 
+#include "net/Sockets.h"
+
+#include <algorithm>
+
 namespace quelvo::net {
 
 std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
@@ -31,6 +35,18 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
         return std::nullopt;
     }
     return address;
+}
+
+std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text) {
+    const auto bytes = ParseIpv6(text);
+    // ::ffff:a.b.c.d: ten zero bytes, two of ones, then the IPv4 address.
+    if (!bytes ||
+        !std::all_of(bytes->begin(), bytes->begin() + 10, [](auto b) { return b == 0; }) ||
+        (*bytes)[10] != 0xff || (*bytes)[11] != 0xff) {
+        return std::nullopt;
+    }
+    return (std::uint32_t{(*bytes)[12]} << 24) | (std::uint32_t{(*bytes)[13]} << 16) |
+           (std::uint32_t{(*bytes)[14]} << 8) | (*bytes)[15];
 }
 
 std::string Ipv4Text(std::uint32_t address) {

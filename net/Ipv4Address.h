@@ -11,6 +11,8 @@ namespace quelvo::net {
 // Four dotted decimals of 0..255, without leading zeros ("192.0.2.7"); none for anything
 // else.
 std::optional<std::uint32_t> ParseIpv4(std::string_view text);
+// IPv4 mapped in IPv6 ("::ffff:192.0.2.7"), in any form of IPv6 the system reads.
+std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text);
 std::string Ipv4Text(std::uint32_t address);
 bool IsLoopback(std::uint32_t address);
 

@@ -5,6 +5,7 @@
 //
 // Any thread; a socket is used by one thread at a time.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,8 @@ TransferResult ReceiveSome(SocketHandle socket, char* buffer, std::size_t size);
 // As many bytes as the system takes now; never raises a signal on a connection gone.
 TransferResult SendSome(SocketHandle socket, std::string_view bytes);
 
-// IPv4 mapped in IPv6 ("::ffff:192.0.2.7") in any of the forms the system reads.
-std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text);
+using Ipv6Bytes = std::array<std::uint8_t, 16>;
+// An IPv6 address in any of the forms the system reads; its bytes in network order.
+std::optional<Ipv6Bytes> ParseIpv6(const std::string& text);
 
 } // namespace quelvo::net

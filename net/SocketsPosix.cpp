@@ -90,14 +90,14 @@ TransferResult SendSome(SocketHandle socket, std::string_view bytes) {
     }
 }
 
-std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text) {
+std::optional<Ipv6Bytes> ParseIpv6(const std::string& text) {
     in6_addr v6{};
-    if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1 || !IN6_IS_ADDR_V4MAPPED(&v6)) {
+    if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) {
         return std::nullopt;
     }
-    std::uint32_t address = 0;
-    std::memcpy(&address, &v6.s6_addr[12], sizeof address);
-    return ntohl(address);
+    Ipv6Bytes bytes{};
+    std::memcpy(bytes.data(), &v6, bytes.size());
+    return bytes;
 }
 
 } // namespace quelvo::net

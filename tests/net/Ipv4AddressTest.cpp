@@ -2,8 +2,6 @@
 
 #include "net/Ipv4Address.h"
 
-#include "net/Sockets.h"
-
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>

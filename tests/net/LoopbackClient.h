@@ -1,7 +1,7 @@
 #pragma once
 // A rotctl client on loopback for the server's tests: a blocking socket whose every wait is
 // bounded by a generous deadline. LoopbackClientPosix.cpp and LoopbackClientWin32.cpp
-// implement it.
+// implement its calls into the system, LoopbackClient.cpp the rest.
 
 #include <chrono>
 #include <cstddef>
@@ -42,6 +42,11 @@ public:
     void discardArrived();
 
 private:
+    // One blocking call each: the bytes moved, 0 at the end of the stream, below 0 on an
+    // error or a time-out.
+    long sendSome(std::string_view bytes);
+    long receiveSome(char* buffer, std::size_t size);
+
     std::uintptr_t socket_;
     bool connected_ = false;
 };

@@ -31,43 +31,12 @@ Client::~Client() {
     ::close(Fd(socket_));
 }
 
-bool Client::send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(Fd(socket_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-    return true;
+long Client::sendSome(std::string_view bytes) {
+    return ::send(Fd(socket_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-std::string Client::readLines(int lines) {
-    std::string text;
-    while (lines > 0) {
-        char c = 0;
-        if (::recv(Fd(socket_), &c, 1, 0) != 1) {
-            break;
-        }
-        text.push_back(c);
-        lines -= c == '\n' ? 1 : 0;
-    }
-    return text;
-}
-
-std::string Client::readToEnd() {
-    std::string text;
-    char chunk[256];
-    ssize_t got = 0;
-    while ((got = ::recv(Fd(socket_), chunk, sizeof chunk, 0)) > 0) {
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
-    return text;
-}
-
-bool Client::closedByServer() {
-    char c = 0;
-    return ::recv(Fd(socket_), &c, 1, 0) == 0;
+long Client::receiveSome(char* buffer, std::size_t size) {
+    return ::recv(Fd(socket_), buffer, size, 0);
 }
 
 void Client::hangUp() {

@@ -45,43 +45,12 @@ Client::~Client() {
     ::closesocket(Native(socket_));
 }
 
-bool Client::send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const int sent = ::send(Native(socket_), bytes.data(), static_cast<int>(bytes.size()), 0);
-        if (sent <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-    return true;
+long Client::sendSome(std::string_view bytes) {
+    return ::send(Native(socket_), bytes.data(), static_cast<int>(bytes.size()), 0);
 }
 
-std::string Client::readLines(int lines) {
-    std::string text;
-    while (lines > 0) {
-        char c = 0;
-        if (::recv(Native(socket_), &c, 1, 0) != 1) {
-            break;
-        }
-        text.push_back(c);
-        lines -= c == '\n' ? 1 : 0;
-    }
-    return text;
-}
-
-std::string Client::readToEnd() {
-    std::string text;
-    char chunk[256];
-    int got = 0;
-    while ((got = ::recv(Native(socket_), chunk, sizeof chunk, 0)) > 0) {
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
-    return text;
-}
-
-bool Client::closedByServer() {
-    char c = 0;
-    return ::recv(Native(socket_), &c, 1, 0) == 0;
+long Client::receiveSome(char* buffer, std::size_t size) {
+    return ::recv(Native(socket_), buffer, static_cast<int>(size), 0);
 }
 
 void Client::hangUp() {
