@@ -48,9 +48,8 @@ public:
 private:
     void drain();
 
-    // POSIX: one event counter for both; Windows: a datagram socket sending to itself.
-    SocketHandle wakeReader_;
-    SocketHandle wakeWriter_;
+    // POSIX: an event counter; Windows: a datagram socket sending to itself.
+    SocketHandle wake_;
 };
 
 } // namespace quelvo::net

@@ -14,30 +14,29 @@ SocketPoller::SocketPoller() {
     if (fd < 0) {
         throw std::system_error(errno, std::generic_category(), "eventfd");
     }
-    wakeReader_ = static_cast<SocketHandle>(fd);
-    wakeWriter_ = wakeReader_;
+    wake_ = static_cast<SocketHandle>(fd);
 }
 
 SocketPoller::~SocketPoller() {
-    ::close(static_cast<int>(wakeReader_));
+    ::close(static_cast<int>(wake_));
 }
 
 void SocketPoller::wake() {
     const std::uint64_t one = 1;
     // Only a full counter refuses, and then the waiting thread is woken anyway.
-    static_cast<void>(::write(static_cast<int>(wakeWriter_), &one, sizeof one));
+    static_cast<void>(::write(static_cast<int>(wake_), &one, sizeof one));
 }
 
 void SocketPoller::drain() {
     std::uint64_t count = 0;
-    static_cast<void>(::read(static_cast<int>(wakeReader_), &count, sizeof count));
+    static_cast<void>(::read(static_cast<int>(wake_), &count, sizeof count));
 }
 
 SocketPoller::Outcome SocketPoller::wait(std::vector<Watch>& watches,
                                          std::chrono::milliseconds timeout) {
     std::vector<pollfd> polled;
     polled.reserve(watches.size() + 1);
-    polled.push_back({static_cast<int>(wakeReader_), POLLIN, 0});
+    polled.push_back({static_cast<int>(wake_), POLLIN, 0});
     for (const Watch& watch : watches) {
         polled.push_back(
             {static_cast<int>(watch.socket),

@@ -42,23 +42,22 @@ SocketPoller::SocketPoller() {
         ::closesocket(socket);
         Refuse(error, "wake-up socket");
     }
-    wakeReader_ = static_cast<SocketHandle>(socket);
-    wakeWriter_ = wakeReader_;
+    wake_ = static_cast<SocketHandle>(socket);
 }
 
 SocketPoller::~SocketPoller() {
-    ::closesocket(Native(wakeReader_));
+    ::closesocket(Native(wake_));
 }
 
 void SocketPoller::wake() {
     const char one = 1;
     // Only a full buffer refuses, and then the waiting thread is woken anyway.
-    ::send(Native(wakeWriter_), &one, 1, 0);
+    ::send(Native(wake_), &one, 1, 0);
 }
 
 void SocketPoller::drain() {
     char bytes[64];
-    while (::recv(Native(wakeReader_), bytes, sizeof bytes, 0) > 0) {
+    while (::recv(Native(wake_), bytes, sizeof bytes, 0) > 0) {
     }
 }
 
@@ -66,7 +65,7 @@ SocketPoller::Outcome SocketPoller::wait(std::vector<Watch>& watches,
                                          std::chrono::milliseconds timeout) {
     std::vector<WSAPOLLFD> polled;
     polled.reserve(watches.size() + 1);
-    polled.push_back({Native(wakeReader_), POLLRDNORM, 0});
+    polled.push_back({Native(wake_), POLLRDNORM, 0});
     for (const Watch& watch : watches) {
         polled.push_back(
             {Native(watch.socket),
