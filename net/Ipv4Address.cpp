@@ -1,63 +1,72 @@
 #include "net/Ipv4Address.h"
 
-#include <cctype>
+#include "net/Sockets.h"
+
+#include <algorithm>
 
 namespace quelvo::net {
 
-namespace {
-
-constexpr std::string_view mappedPrefix = "::ffff:";
-constexpr int parts = 4;
-constexpr unsigned largestPart = 255;
-constexpr int bitsPerPart = 8;
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<std::uint32_t> ParseIpv4Address(std::string_view text) {
-    if (StartsWithIgnoringCase(text, mappedPrefix)) {
-        text.remove_prefix(mappedPrefix.size());
-    }
+std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
     std::uint32_t address = 0;
+    int parts = 0;
     std::size_t at = 0;
-    for (int part = 0; part < parts; ++part) {
-        if (part > 0) {
+    while (parts < 4) {
+        const std::size_t start = at;
+        unsigned value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3) {
+            value = value * 10 + static_cast<unsigned>(text[at] - '0');
+            ++at;
+        }
+        const std::size_t digits = at - start;
+        // "01" is refused: some readers take a leading zero for octal.
+        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0')) {
+            return std::nullopt;
+        }
+        address = (address << 8) | value;
+        ++parts;
+        if (parts < 4) {
             if (at >= text.size() || text[at] != '.') {
                 return std::nullopt;
             }
             ++at;
         }
-        const std::size_t first = at;
-        unsigned value = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            value = value * 10 + static_cast<unsigned>(text[at] - '0');
-            ++at;
-            // A leading zero or a fourth digit can only be wrong; stopping here also keeps
-            // the value from overflowing.
-            if (value > largestPart || (at - first > 1 && text[first] == '0')) {
-                return std::nullopt;
-            }
-        }
-        if (at == first) {
-            return std::nullopt;
-        }
-        address = (address << bitsPerPart) | value;
     }
     if (at != text.size()) {
         return std::nullopt;
     }
     return address;
+}
+
+std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text) {
+    const auto bytes = ParseIpv6(text);
+    // ::ffff:a.b.c.d: ten zero bytes, two of ones, then the IPv4 address.
+    if (!bytes ||
+        !std::all_of(bytes->begin(), bytes->begin() + 10, [](auto b) { return b == 0; }) ||
+        (*bytes)[10] != 0xff || (*bytes)[11] != 0xff) {
+        return std::nullopt;
+    }
+    return (std::uint32_t{(*bytes)[12]} << 24) | (std::uint32_t{(*bytes)[13]} << 16) |
+           (std::uint32_t{(*bytes)[14]} << 8) | (*bytes)[15];
+}
+
+std::optional<std::uint32_t> ParseClientAddress(const std::string& text) {
+    const auto dotted = ParseIpv4(text);
+    return dotted ? dotted : ParseMappedIpv4(text);
+}
+
+std::string Ipv4Text(std::uint32_t address) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        text += std::to_string((address >> shift) & 0xff);
+        if (shift > 0) {
+            text += '.';
+        }
+    }
+    return text;
+}
+
+bool IsLoopback(std::uint32_t address) {
+    return (address >> 24) == 127;
 }
 
 } // namespace quelvo::net

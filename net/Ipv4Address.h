@@ -1,17 +1,22 @@
 #pragma once
-// The one rule for an IPv4 address the operator types, for the rotctld server's listening
-// address and its allowed clients alike: the listener binds and admits by it, and the
-// settings dialog offers OK by it, so what the dialog takes the server can use.
+// IPv4 addresses as text, in host order (127.0.0.1 is 0x7f000001), the same on every system.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quelvo::net {
 
-// Four decimal parts 0..255 joined by dots, without blanks, signs or leading zeros
-// ("192.168.1.5"), or the same after "::ffff:" (an IPv4 client as an IPv6 socket names it).
-// The address in host byte order; nothing for any other text.
-std::optional<std::uint32_t> ParseIpv4Address(std::string_view text);
+// Four dotted decimals of 0..255, without leading zeros ("192.0.2.7"); none for anything
+// else.
+std::optional<std::uint32_t> ParseIpv4(std::string_view text);
+// IPv4 mapped in IPv6 ("::ffff:192.0.2.7"), in any form of IPv6 the system reads.
+std::optional<std::uint32_t> ParseMappedIpv4(const std::string& text);
+// An allowed client as the operator lists it: dotted, or mapped in IPv6. The listener admits
+// by this rule and the settings dialog accepts by it.
+std::optional<std::uint32_t> ParseClientAddress(const std::string& text);
+std::string Ipv4Text(std::uint32_t address);
+bool IsLoopback(std::uint32_t address);
 
 } // namespace quelvo::net

@@ -2,17 +2,9 @@
 
 #include "net/Ipv4Address.h"
 #include "net/NetLog.h"
+#include "net/ThreadName.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <pthread.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quelvo::net {
 
@@ -24,22 +16,16 @@ constexpr std::size_t maxUnsentReplyBytes = 64 * 1024;
 // one read and the rest stays in the kernel.
 constexpr std::size_t readChunkBytes = 4096;
 
-std::string PeerText(const sockaddr_in& peer) {
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-    return text;
-}
-
 } // namespace
 
 struct RotctlListener::Client {
-    Client(std::uint64_t id_, int fd_, std::string peer_, RotatorPort& rotator,
+    Client(std::uint64_t id_, SocketHandle socket_, std::string peer_, RotatorPort& rotator,
            std::chrono::steady_clock::time_point now)
-        : id(id_), fd(fd_), peer(std::move(peer_)), session(rotator, RotatorLimits{}),
+        : id(id_), socket(socket_), peer(std::move(peer_)), session(rotator, RotatorLimits{}),
           lastActivity(now) {}
 
     std::uint64_t id;
-    int fd;
+    SocketHandle socket;
     std::string peer;
     RotctlSession session;
     std::chrono::steady_clock::time_point lastActivity;
@@ -53,7 +39,7 @@ RotctlListener::RotctlListener(RotatorPort& rotator, HandOff handOff, CountChang
     : rotator_(rotator), handOff_(std::move(handOff)), countChanged_(std::move(countChanged)),
       clock_([] { return std::chrono::steady_clock::now(); }) {
     thread_ = std::thread([this] { run(); });
-    ::pthread_setname_np(thread_.native_handle(), "rotctld");
+    NameThread(thread_, "rotctld");
 }
 
 RotctlListener::~RotctlListener() {
@@ -66,53 +52,52 @@ RotctlListener::~RotctlListener() {
 
 void RotctlListener::run() {
     auto nextIdleCheck = std::chrono::steady_clock::now() + idleCheckPeriod;
-    std::vector<pollfd> polled;
+    std::vector<SocketPoller::Watch> watches;
     while (!stopping_) {
-        polled.clear();
-        polled.push_back({tasks_.wakeFd(), POLLIN, 0});
-        polled.push_back({listenFd_, POLLIN, 0});
+        watches.clear();
         for (const auto& client : clients_) {
             // A client with a command out is not read until its reply has come.
-            const short reading = client->session.waiting() ? 0 : POLLIN;
-            polled.push_back({client->fd,
-                              static_cast<short>(reading | (client->unsent.empty() ? 0 : POLLOUT)),
-                              0});
+            watches.push_back(
+                {client->socket, !client->session.waiting(), !client->unsent.empty()});
+        }
+        const bool listening = listener_ != invalidSocket;
+        if (listening) {
+            watches.push_back({listener_, true, false});
         }
         const auto untilIdleCheck = std::chrono::duration_cast<std::chrono::milliseconds>(
             nextIdleCheck - std::chrono::steady_clock::now());
-        const int ready = ::poll(polled.data(), polled.size(),
-                                 static_cast<int>(std::max<long>(untilIdleCheck.count(), 0)));
-        if (ready < 0 && errno != EINTR) {
-            log::Warning(netLog) << "rotctld server stopped: " << std::strerror(errno);
+        const auto outcome =
+            poller_.wait(watches, std::max(untilIdleCheck, std::chrono::milliseconds(0)));
+        if (outcome.failed) {
+            log::Warning(netLog) << "rotctld server stopped: " << outcome.error;
             break;
         }
-        if (std::chrono::steady_clock::now() >= nextIdleCheck) {
+        const bool idleCheckDue = std::chrono::steady_clock::now() >= nextIdleCheck;
+        if (idleCheckDue) {
             nextIdleCheck = std::chrono::steady_clock::now() + idleCheckPeriod;
             closeIdleClients();
-            continue;
         }
-        if (ready <= 0) {
-            continue;
-        }
-        if (polled[0].revents != 0) {
+        // The wake-up is spent once told: its tasks run now, whatever else is due.
+        if (outcome.woken) {
             tasks_.runAll();
-            // The tasks may have changed the sockets: poll them afresh.
             removeDropped();
+        }
+        // Clients may have gone meanwhile: what was found ready no longer lines up.
+        if (idleCheckDue || outcome.woken) {
             continue;
         }
-        // Clients in the order polled; those accepted now come after them.
-        const std::size_t polledClients = clients_.size();
-        for (std::size_t i = 0; i < polledClients; ++i) {
-            const short events = polled[i + 2].revents;
+        // Clients in the order watched; those accepted now come after them.
+        const std::size_t watchedClients = clients_.size();
+        for (std::size_t i = 0; i < watchedClients; ++i) {
             Client& client = *clients_[i];
-            if ((events & POLLOUT) != 0 && !client.dropped) {
+            if (watches[i].writable && !client.dropped) {
                 send(client);
             }
-            if ((events & (POLLIN | POLLHUP | POLLERR)) != 0 && !client.dropped) {
+            if (watches[i].readable && !client.dropped) {
                 serve(client);
             }
         }
-        if (polled[1].revents != 0) {
+        if (listening && watches.back().readable) {
             accept();
         }
         removeDropped();
@@ -122,44 +107,31 @@ void RotctlListener::run() {
 
 std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     close();
-    const auto address = ParseIpv4Address(settings.address);
+    const auto address = ParseIpv4(settings.address);
     if (!address) {
         errorText_ = "not an IPv4 address: " + settings.address;
         log::Warning(netLog) << "rotctld server not started: " << errorText_;
         return 0;
     }
-    loopbackOnly_ = (*address >> 24) == 127;
+    loopbackOnly_ = IsLoopback(*address);
     allow_ = settings.allow;
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_addr.s_addr = htonl(*address);
-    bound.sin_port = htons(static_cast<std::uint16_t>(settings.port));
-    socklen_t length = sizeof bound;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    // A restart right after a close finds the port free.
-    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0 ||
-        ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
-        ::listen(fd, SOMAXCONN) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        errorText_ = std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    Listening listening = ListenTcp(*address, static_cast<std::uint16_t>(settings.port));
+    if (listening.port == 0) {
+        errorText_ = listening.error;
         log::Warning(netLog) << "rotctld server not started on " << settings.address << " "
                              << settings.port << ": " << errorText_;
         return 0;
     }
-    listenFd_ = fd;
+    listener_ = listening.socket;
     errorText_.clear();
-    log::Debug(netLog) << "listening on " << settings.address << " " << ntohs(bound.sin_port);
-    return ntohs(bound.sin_port);
+    log::Debug(netLog) << "listening on " << settings.address << " " << listening.port;
+    return listening.port;
 }
 
 void RotctlListener::close() {
-    if (listenFd_ >= 0) {
-        ::close(listenFd_);
-        listenFd_ = -1;
+    if (listener_ != invalidSocket) {
+        CloseSocket(listener_);
+        listener_ = invalidSocket;
     }
     for (auto& client : clients_) {
         if (!client->dropped) {
@@ -171,8 +143,7 @@ void RotctlListener::close() {
 
 bool RotctlListener::isAllowed(std::uint32_t peer) const {
     return std::any_of(allow_.begin(), allow_.end(), [peer](const std::string& entry) {
-        const auto address = ParseIpv4Address(entry);
-        return address && htonl(*address) == peer;
+        return ParseClientAddress(entry) == peer;
     });
 }
 
@@ -184,32 +155,24 @@ RotctlListener::Client* RotctlListener::findClient(std::uint64_t id) const {
 }
 
 void RotctlListener::accept() {
-    for (;;) {
-        sockaddr_in peer{};
-        socklen_t length = sizeof peer;
-        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            return;
-        }
-        const std::string peerText = PeerText(peer);
+    while (const auto accepted = AcceptTcp(listener_)) {
+        const std::string peerText = Ipv4Text(accepted->peer);
         const char* refusal = nullptr;
-        if (!loopbackOnly_ && !isAllowed(peer.sin_addr.s_addr)) {
+        if (!loopbackOnly_ && !isAllowed(accepted->peer)) {
             refusal = "not in the allow list";
         } else if (static_cast<int>(clients_.size()) >= maxClients) {
             refusal = "too many clients";
         }
         if (refusal != nullptr) {
             log::Warning(netLog) << "refused rotctl client " << peerText << ": " << refusal;
-            ::close(fd);
+            CloseSocket(accepted->socket);
             continue;
         }
         // Each reply is one small write that a client waits for.
-        const int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        SetNoDelay(accepted->socket);
         log::Debug(netLog) << "rotctl client " << peerText << " connected";
-        clients_.push_back(
-            std::make_unique<Client>(nextClientId_++, fd, peerText, rotator_, clock_()));
+        clients_.push_back(std::make_unique<Client>(nextClientId_++, accepted->socket, peerText,
+                                                    rotator_, clock_()));
         countChanged_(static_cast<int>(clients_.size()));
     }
 }
@@ -228,17 +191,17 @@ void RotctlListener::serve(Client& client) {
         return;
     }
     char chunk[readChunkBytes];
-    const ssize_t got = ::recv(client.fd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+    const TransferResult got = ReceiveSome(client.socket, chunk, sizeof chunk);
+    if (got.status == Transfer::closed || got.status == Transfer::failed) {
         drop(client, "disconnected");
         return;
     }
-    if (got < 0) {
+    if (got.status == Transfer::wouldBlock) {
         return;
     }
     client.lastActivity = clock_();
     client.session.feed(
-        std::string_view(chunk, static_cast<std::size_t>(got)),
+        std::string_view(chunk, got.bytes),
         [&client](const std::string& reply) { client.unsent += reply; }, handOffFor(client.id));
     send(client);
 }
@@ -253,19 +216,15 @@ void RotctlListener::finish(std::uint64_t id, const std::string& reply) {
 
 void RotctlListener::send(Client& client) {
     while (!client.unsent.empty()) {
-        const ssize_t sent = ::send(client.fd, client.unsent.data(), client.unsent.size(),
-                                    MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent < 0 && errno != EAGAIN) {
+        const TransferResult sent = SendSome(client.socket, client.unsent);
+        if (sent.status == Transfer::failed || sent.status == Transfer::closed) {
             drop(client, "disconnected");
             return;
         }
-        if (sent < 0) {
+        if (sent.status == Transfer::wouldBlock) {
             break;
         }
-        client.unsent.erase(0, static_cast<std::size_t>(sent));
+        client.unsent.erase(0, sent.bytes);
     }
     if (client.unsent.size() > maxUnsentReplyBytes) {
         log::Warning(netLog) << "closed rotctl client " << client.peer
@@ -280,7 +239,7 @@ void RotctlListener::drop(Client& client, const char* why) {
     if (why != nullptr) {
         log::Debug(netLog) << "rotctl client " << client.peer << " " << why;
     }
-    ::close(client.fd);
+    CloseSocket(client.socket);
     client.dropped = true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The rotctld server's sockets, served by a thread of their own with poll(): the listener,
-// the clients and their sessions. Positions, info and state are answered on that thread; a
-// command that turns or stops is handed off (to the window's thread) and its client waits,
-// unread, until finish() brings the reply. Plain POSIX sockets: no event loop to wait for.
+// The rotctld server's sockets, served by a thread of their own: the listener, the clients
+// and their sessions. Positions, info and state are answered on that thread; a command that
+// turns or stops is handed off (to the window's thread) and its client waits, unread, until
+// finish() brings the reply. Plain system sockets: no event loop to wait for.
 //
 // post() may be called from any thread; everything else runs on the listener's thread,
 // through post(), and the callbacks are called there.
@@ -10,6 +10,8 @@
 #include "net/NetworkSettings.h"
 #include "net/RotctlProtocol.h"
 #include "net/RotctlSession.h"
+#include "net/SocketPoller.h"
+#include "net/Sockets.h"
 #include "net/TaskQueue.h"
 
 #include <chrono>
@@ -42,7 +44,11 @@ public:
     RotctlListener& operator=(const RotctlListener&) = delete;
 
     // From any thread: runs task on the listener's thread.
-    void post(TaskQueue::Task task) { tasks_.push(std::move(task)); }
+    void post(TaskQueue::Task task) {
+        if (tasks_.push(std::move(task))) {
+            poller_.wake();
+        }
+    }
 
     // Listens on settings.address:settings.port (port 0: any free port); the port bound,
     // or 0 with errorText().
@@ -70,8 +76,10 @@ private:
     RotatorPort& rotator_;
     HandOff handOff_;
     CountChanged countChanged_;
+    // Made before the thread starts: without a wake-up it is not started at all.
+    SocketPoller poller_;
     TaskQueue tasks_;
-    int listenFd_ = -1;
+    SocketHandle listener_ = invalidSocket;
     bool loopbackOnly_ = true;
     bool stopping_ = false;
     std::vector<std::string> allow_;

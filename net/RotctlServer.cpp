@@ -6,9 +6,9 @@
 
 namespace quelvo::net {
 
-RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
-    : QObject(parent), rotator_(rotator),
-      windowNotifier_(windowTasks_.wakeFd(), QSocketNotifier::Read),
+RotctlServer::RotctlServer(RotatorPort& rotator, Dispatcher& window,
+                           ClientCountListener clientCountChanged)
+    : rotator_(rotator), window_(window), clientCountChanged_(std::move(clientCountChanged)),
       listener_(std::make_unique<RotctlListener>(
           rotator,
           [this](std::uint64_t client, const ParsedLine& command) {
@@ -16,14 +16,15 @@ RotctlServer::RotctlServer(RotatorPort& rotator, QObject* parent)
           },
           [this](int count) {
               clientCount_ = count;
-              windowTasks_.push([this, count] { emit clientCountChanged(count); });
-          })) {
-    connect(&windowNotifier_, &QSocketNotifier::activated, this, &RotctlServer::runTasks);
-}
+              toWindow([this, count] {
+                  if (clientCountChanged_) {
+                      clientCountChanged_(count);
+                  }
+              });
+          })) {}
 
 RotctlServer::~RotctlServer() {
-    // Ends the thread and closes every client; commands still queued here are dropped with
-    // the tasks, which go after it.
+    // Ends the thread and closes every client first: nothing is handed over after it.
     listener_.reset();
 }
 
@@ -61,12 +62,16 @@ void RotctlServer::closeIdleClients() {
     onServerThread([this] { listener_->closeIdleClients(); });
 }
 
-void RotctlServer::runTasks() {
-    windowTasks_.runAll();
+void RotctlServer::toWindow(std::function<void()> task) {
+    window_.post([alive = std::weak_ptr<const bool>(alive_), task = std::move(task)] {
+        if (!alive.expired()) {
+            task();
+        }
+    });
 }
 
 void RotctlServer::handToWindow(std::uint64_t client, const ParsedLine& command) {
-    windowTasks_.push([this, client, command] {
+    toWindow([this, client, command] {
         std::string reply = RunRotatorCommand(rotator_, command);
         listener_->post([listener = listener_.get(), client, reply = std::move(reply)] {
             listener->finish(client, reply);

@@ -4,20 +4,13 @@
 
 namespace quelvo::net {
 
-void TaskQueue::push(Task task) {
-    bool wasEmpty = false;
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        wasEmpty = tasks_.size() == 1;
-    }
-    if (wasEmpty) {
-        wake_.wake();
-    }
+bool TaskQueue::push(Task task) {
+    const std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    return tasks_.size() == 1;
 }
 
 void TaskQueue::runAll() {
-    wake_.drain();
     std::deque<Task> due;
     {
         const std::lock_guard lock(mutex_);

@@ -44,9 +44,9 @@ void NetworkSettingsPresenter::changed(int control) {
 
 bool NetworkSettingsPresenter::isAcceptable() const {
     const net::NetworkSettings values = settings();
-    return net::ParseIpv4Address(values.address) &&
+    return net::ParseIpv4(values.address) &&
            std::ranges::all_of(values.allow, [](const std::string& entry) {
-               return net::ParseIpv4Address(entry).has_value();
+               return net::ParseClientAddress(entry).has_value();
            });
 }
 

@@ -59,6 +59,7 @@ enum class TextId : int {
     aboutVersion,
     aboutOk,
     aboutIcon,
+    profileNotWritten,
     // Settings dialog and calibration plot
     settingsTitle,
     settingsOk,

@@ -67,6 +67,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::aboutVersion, "%s Version %s"},
     {TextId::aboutOk, "OK"},
     {TextId::aboutIcon, "Quelvo"},
+    {TextId::profileNotWritten, "設定ファイルに書き込めませんでした"},
     // Settings dialog and calibration plot
     {TextId::settingsTitle, "設定"},
     {TextId::settingsOk, "OK"},

@@ -59,13 +59,19 @@ private:
 };
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
-    : QWidget(parent), profile_(profile), messages_(messages), writeWarning_(profile_, messages_),
-      timers_(*this, [this](TimerId id) { presenter_.onTimer(id); }), dispatcher_(*this),
+    : QWidget(parent), profile_(profile), messages_(messages), dispatcher_(*this),
+      writeWarning_(profile_, dispatcher_,
+                    [this](std::string_view text, std::string_view detail) {
+                        messages_.showWarningWithDetail(text, detail);
+                    }),
+      timers_(*this, [this](TimerId id) { presenter_.onTimer(id); }),
       view_(*this, dialog::mainDialog),
       dialogs_(*this, profile_, messages_, stationMaps_, presenter_),
       presenter_({profile_, view_, *this, dialogs_, messages_, timers_, dispatcher_,
                   CurrentExecutablePath()}),
-      rotctlServer_(std::make_unique<net::RotctlServer>(presenter_.rotator())),
+      rotctlServer_(std::make_unique<net::RotctlServer>(
+          presenter_.rotator(), dispatcher_,
+          [this](int count) { presenter_.onNetworkClients(count); })),
       serverPort_(std::make_unique<ServerPort>(*rotctlServer_)) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(ToQString(presenter::programName));
@@ -78,8 +84,6 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     messages_.setParentWidget(this);
     presenter_.setNetworkServer(serverPort_.get());
 
-    connect(rotctlServer_.get(), &net::RotctlServer::clientCountChanged, this,
-            [this](int count) { presenter_.onNetworkClients(count); });
     // A map drawn in the background replaces the picture shown meanwhile, of another shape.
     connect(&stationMaps_, &StationMaps::mapReady, this, [this] { presenter_.onMapAreaChanged(); });
     connect(&stationMaps_, &StationMaps::mapFailed, this, [this](const QString& message) {

@@ -4,8 +4,8 @@
 // the presenter's view and shell, and paints the map view the presenter plans.
 
 #include "presenter/MainWindowPresenter.h"
+#include "profile/ProfileWriteWarning.h"
 #include "ui/MainWindowDialogs.h"
-#include "ui/ProfileWriteWarning.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
 #include "ui/dialog/QtDialogView.h"
@@ -83,10 +83,10 @@ private:
 
     Profile& profile_;
     QtMessageSink& messages_;
-    // First, so that every write of the window's parts is watched.
+    QtDispatcher dispatcher_;
+    // Before the window's parts, so that every write of theirs is watched.
     ProfileWriteWarning writeWarning_;
     QtTimerService timers_;
-    QtDispatcher dispatcher_;
     QtDialogView view_;
     MainWindowDialogs dialogs_;
     presenter::MainWindowPresenter presenter_;

@@ -6,6 +6,7 @@
 #include "net/RotatorPort.h"
 #include "net/RotctlProtocol.h"
 #include "net/RotctlServer.h"
+#include "tests/support/ManualDispatcher.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -109,18 +110,15 @@ int main(int argc, char** argv) {
 
     const std::atomic<bool> noMore{false};
 
+    quelvo::test::ManualDispatcher window;
     StillRotator rotator;
-    quelvo::net::RotctlServer server(rotator);
+    quelvo::net::RotctlServer server(rotator, window);
     if (!server.listen({true, "127.0.0.1", 0, 0, {}})) {
         std::fprintf(stderr, "cannot listen: %s\n", server.errorText().c_str());
         return 1;
     }
-    auto free =
-        std::async(std::launch::async, Measure, server.serverPort(), requests, std::cref(noMore));
-    while (free.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    Report("quelvo, window thread free", free.get());
+    Report("quelvo, window thread free",
+           window.serve([&] { return Measure(server.serverPort(), requests, noMore); }));
 
     // Asks all the while this thread is blocked, and a little between the blocks.
     std::atomic<bool> blocking{true};
@@ -129,9 +127,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < windowBlocks; ++i) {
         std::this_thread::sleep_for(windowBlock);
         const auto end = Clock::now() + windowFree;
-        while (Clock::now() < end) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
+        window.runUntil([&] { return Clock::now() >= end; });
     }
     blocking = false;
     Report("quelvo, window thread blocked", blocked.get());

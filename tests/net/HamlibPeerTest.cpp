@@ -97,7 +97,7 @@ public:
         poll->start();
         rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
                                                       "Quelvo test", nullptr);
-        server = std::make_unique<RotctlServer>(*rotator);
+        server = std::make_unique<RotctlServer>(*rotator, windowThread);
         return link->portIsOpen() && server->listen(NetworkSettings{true, "127.0.0.1", 0, 0, {}});
     }
 
@@ -235,12 +235,7 @@ std::string Exchange(int port, const std::string& command) {
     if (!client.connected() || !client.send(command + "\nq\n")) {
         return "<no connection>";
     }
-    std::string reply;
-    char c = 0;
-    while (::recv(client.fd(), &c, 1, 0) == 1) {
-        reply.push_back(c);
-    }
-    return reply;
+    return client.readToEnd();
 }
 
 int FreePort() {

@@ -1,38 +1,62 @@
-// The address rule shared by the listener and the settings dialog.
+// Addresses as the operator types them in the network settings and the allow list.
 
 #include "net/Ipv4Address.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 using namespace quelvo::net;
 
 namespace {
 
 struct AddressRow {
+    const char* name;
     const char* text;
-    std::optional<std::uint32_t> address;
+    std::optional<std::uint32_t> dotted;
+    std::optional<std::uint32_t> mapped;
 };
 
-class Ipv4Addresses : public ::testing::TestWithParam<AddressRow> {};
+class AddressText : public ::testing::TestWithParam<AddressRow> {};
 
-TEST_P(Ipv4Addresses, ReadsOnlyTheDottedForm) {
-    EXPECT_EQ(ParseIpv4Address(GetParam().text), GetParam().address) << GetParam().text;
+TEST_P(AddressText, ReadsAsTheSystemReadsIt) {
+    EXPECT_EQ(ParseIpv4(GetParam().text), GetParam().dotted);
+    EXPECT_EQ(ParseMappedIpv4(GetParam().text), GetParam().mapped);
+    if (GetParam().dotted) {
+        EXPECT_EQ(Ipv4Text(*GetParam().dotted), GetParam().text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, Ipv4Addresses,
-    ::testing::Values(AddressRow{"127.0.0.1", 0x7f000001}, AddressRow{"0.0.0.0", 0},
-                      AddressRow{"255.255.255.255", 0xffffffff},
-                      AddressRow{"192.168.1.20", 0xc0a80114},
-                      AddressRow{"::ffff:10.0.0.2", 0x0a000002},
-                      AddressRow{"::FFFF:10.0.0.2", 0x0a000002}, AddressRow{"", std::nullopt},
-                      AddressRow{"localhost", std::nullopt}, AddressRow{"::1", std::nullopt},
-                      AddressRow{"127.1", std::nullopt}, AddressRow{"1.2.3.4.5", std::nullopt},
-                      AddressRow{"1.2.3.", std::nullopt}, AddressRow{"256.0.0.1", std::nullopt},
-                      AddressRow{"1000.0.0.1", std::nullopt}, AddressRow{"010.0.0.1", std::nullopt},
-                      AddressRow{" 10.0.0.1", std::nullopt}, AddressRow{"10.0.0.1 ", std::nullopt},
-                      AddressRow{"+1.2.3.4", std::nullopt}, AddressRow{"1..2.3", std::nullopt},
-                      AddressRow{"::ffff:", std::nullopt},
-                      AddressRow{"99999999999.0.0.1", std::nullopt}));
+    Table, AddressText,
+    ::testing::Values(AddressRow{"Loopback", "127.0.0.1", 0x7f000001, std::nullopt},
+                      AddressRow{"Any", "0.0.0.0", 0, std::nullopt},
+                      AddressRow{"Broadcast", "255.255.255.255", 0xffffffff, std::nullopt},
+                      AddressRow{"Documentation", "192.0.2.7", 0xc0000207, std::nullopt},
+                      AddressRow{"OctetTooLarge", "256.0.0.1", std::nullopt, std::nullopt},
+                      AddressRow{"LeadingZero", "01.2.3.4", std::nullopt, std::nullopt},
+                      AddressRow{"ThreeParts", "1.2.3", std::nullopt, std::nullopt},
+                      AddressRow{"FiveParts", "1.2.3.4.5", std::nullopt, std::nullopt},
+                      AddressRow{"TrailingBlank", "1.2.3.4 ", std::nullopt, std::nullopt},
+                      AddressRow{"LeadingBlank", " 1.2.3.4", std::nullopt, std::nullopt},
+                      AddressRow{"EmptyPart", "1..2.3", std::nullopt, std::nullopt},
+                      AddressRow{"FourDigits", "1.2.3.0004", std::nullopt, std::nullopt},
+                      AddressRow{"Negative", "1.2.3.-4", std::nullopt, std::nullopt},
+                      AddressRow{"Empty", "", std::nullopt, std::nullopt},
+                      AddressRow{"HostName", "localhost", std::nullopt, std::nullopt},
+                      AddressRow{"Ipv6Loopback", "::1", std::nullopt, std::nullopt},
+                      AddressRow{"Mapped", "::ffff:192.0.2.7", std::nullopt, 0xc0000207},
+                      AddressRow{"MappedInHex", "::FFFF:c000:0207", std::nullopt, 0xc0000207},
+                      AddressRow{"MappedInFull", "0:0:0:0:0:ffff:127.0.0.1", std::nullopt,
+                                 0x7f000001},
+                      AddressRow{"NotMapped", "::fffe:192.0.2.7", std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Loopback, IsTheWholeOneTwentySeven) {
+    EXPECT_TRUE(IsLoopback(0x7f000001));
+    EXPECT_TRUE(IsLoopback(0x7fffffff));
+    EXPECT_FALSE(IsLoopback(0x80000000));
+    EXPECT_FALSE(IsLoopback(0x00000000));
+}
 
 } // namespace

@@ -4,59 +4,27 @@
 
 #include "net/RotctlServer.h"
 
-#include "net/RotatorPort.h"
-#include "tests/net/NetTestSupport.h"
+#include "tests/net/FixedRotator.h"
+#include "tests/net/LoopbackClient.h"
+#include "tests/net/ThreadCount.h"
+#include "tests/support/ManualDispatcher.h"
 #include "tests/support/WarningLog.h"
 
-#include <QThread>
+#include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <sys/resource.h>
-#include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace quelvo::net;
 using namespace quelvo::net::test;
 using namespace std::chrono_literals;
+using quelvo::test::ManualDispatcher;
 
 namespace {
-
-// Its bearing is published from any thread, as the serial link's reader does; its commands
-// must run on the window's thread.
-class FixedRotator final : public RotatorPort {
-public:
-    double bearing() const override { return shown.load(); }
-    int turnTo(double bearing) override {
-        lastTarget = bearing;
-        ++turns;
-        return ran();
-    }
-    int stop() override { return ran(); }
-    int park() override { return ran(); }
-    int move(int) override { return ran(); }
-    std::string info() const override { return "test rotator"; }
-
-    std::atomic<double> shown{123.0};
-    double lastTarget = -1.0;
-    int turns = 0;
-    // Commands of every kind, and those run on another thread than the window's.
-    int commands = 0;
-    int offWindowThread = 0;
-
-private:
-    int ran() {
-        ++commands;
-        offWindowThread += QThread::currentThread() == Application().thread() ? 0 : 1;
-        return rprtOk;
-    }
-};
 
 // Runs work on a client's thread while this one, the window's, waits for it without running
 // its events.
@@ -64,24 +32,10 @@ template <class Work> auto WhileWindowThreadBlocked(Work work) {
     return std::async(std::launch::async, std::move(work)).get();
 }
 
-// Bytes that have arrived and are not yet read.
-std::size_t Unread(const Client& client) {
-    char buffer[256];
-    const ssize_t got = ::recv(client.fd(), buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT);
-    return got > 0 ? static_cast<std::size_t>(got) : 0;
+int ServerThreads() {
+    return ThreadsNamed("rotctld");
 }
 
-// Threads of this process named as the server names its own.
-int ServerThreads() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        count += name == "rotctld" ? 1 : 0;
-    }
-    return count;
-}
 NetworkSettings Loopback() {
     return NetworkSettings{true, "127.0.0.1", 0, 0, {}};
 }
@@ -93,15 +47,20 @@ protected:
         port = server.serverPort();
     }
 
-    // Before the server: it watches for work from its thread on this thread's event loop.
-    QCoreApplication& application = Application();
+    ManualDispatcher window;
     FixedRotator rotator;
-    RotctlServer server{rotator};
+    // Client counts as the window's thread is told them, and those told on another thread.
+    std::vector<int> counts;
+    int countsOffWindowThread = 0;
+    RotctlServer server{rotator, window, [this](int count) {
+                            counts.push_back(count);
+                            countsOffWindowThread += window.onWindowThread() ? 0 : 1;
+                        }};
     int port = 0;
 };
 
 TEST_F(ServerTest, AnswersPositionAndTurns) {
-    const auto replies = Serve([&] {
+    const auto replies = window.serve([&] {
         Client client(port);
         std::vector<std::string> out;
         out.push_back(client.ask("p\n", 2));
@@ -117,7 +76,7 @@ TEST_F(ServerTest, AnswersPositionAndTurns) {
 }
 
 TEST_F(ServerTest, OverLongLineIsRefusedAndTheNextAnswered) {
-    const auto replies = Serve([&] {
+    const auto replies = window.serve([&] {
         Client client(port);
         std::vector<std::string> out;
         out.push_back(client.ask(std::string(5000, 'P') + "\n", 1));
@@ -128,32 +87,28 @@ TEST_F(ServerTest, OverLongLineIsRefusedAndTheNextAnswered) {
 }
 
 TEST_F(ServerTest, QuitClosesTheConnection) {
-    EXPECT_TRUE(Serve([&] {
+    EXPECT_TRUE(window.serve([&] {
         Client client(port);
         return client.send("q\n") && client.closedByServer();
     }));
-    EXPECT_TRUE(SpinUntil([&] { return server.clientCount() == 0; }));
+    EXPECT_TRUE(window.runUntil([&] { return server.clientCount() == 0; }));
 }
 
 TEST_F(ServerTest, AtMostEightClientsAndTheRefusalIsLogged) {
     quelvo::test::WarningLog log("quelvo.net");
-    std::vector<int> counts;
-    const QObject context;
-    QObject::connect(&server, &RotctlServer::clientCountChanged, &context,
-                     [&](int count) { counts.push_back(count); });
     std::vector<std::unique_ptr<Client>> clients;
     for (int i = 0; i < RotctlServer::maxClients; ++i) {
         clients.push_back(std::make_unique<Client>(port));
         ASSERT_TRUE(clients.back()->connected());
     }
-    ASSERT_TRUE(SpinUntil([&] { return server.clientCount() == RotctlServer::maxClients; }));
+    ASSERT_TRUE(window.runUntil([&] { return server.clientCount() == RotctlServer::maxClients; }));
     Client ninth(port);
-    EXPECT_TRUE(Serve([&] { return ninth.closedByServer(); }));
+    EXPECT_TRUE(window.serve([&] { return ninth.closedByServer(); }));
     EXPECT_EQ(server.clientCount(), RotctlServer::maxClients);
     ASSERT_FALSE(log.warnings().empty());
     EXPECT_NE(log.warnings().back().find("too many clients"), std::string::npos);
     // Every one of the eight is still served.
-    EXPECT_TRUE(Serve([&] {
+    EXPECT_TRUE(window.serve([&] {
         bool all = true;
         for (auto& client : clients) {
             all = all && client->ask("p\n", 2) == "123.00\n0.00\n";
@@ -162,15 +117,17 @@ TEST_F(ServerTest, AtMostEightClientsAndTheRefusalIsLogged) {
     }));
     // A place comes free when one leaves.
     clients.pop_back();
-    ASSERT_TRUE(SpinUntil([&] { return server.clientCount() == RotctlServer::maxClients - 1; }));
-    EXPECT_EQ(Serve([&] {
-                  Client next(port);
-                  return next.ask("p\n", 2);
-              }),
+    ASSERT_TRUE(
+        window.runUntil([&] { return server.clientCount() == RotctlServer::maxClients - 1; }));
+    EXPECT_EQ(window.serve([&] {
+        Client next(port);
+        return next.ask("p\n", 2);
+    }),
               "123.00\n0.00\n");
     ASSERT_FALSE(counts.empty());
     EXPECT_EQ(counts.front(), 1);
     EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), RotctlServer::maxClients);
+    EXPECT_EQ(countsOffWindowThread, 0);
 }
 
 TEST_F(ServerTest, IdleClientsAreClosedAfterTenMinutes) {
@@ -179,16 +136,16 @@ TEST_F(ServerTest, IdleClientsAreClosedAfterTenMinutes) {
     server.setClock([&] { return now.load(); });
     Client quiet(port);
     Client talking(port);
-    ASSERT_TRUE(SpinUntil([&] { return server.clientCount() == 2; }));
+    ASSERT_TRUE(window.runUntil([&] { return server.clientCount() == 2; }));
     now = now.load() + RotctlServer::idleLimit - 1min;
-    ASSERT_EQ(Serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
+    ASSERT_EQ(window.serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
     server.closeIdleClients();
     EXPECT_EQ(server.clientCount(), 2);
     now = now.load() + 1min;
     server.closeIdleClients();
     EXPECT_EQ(server.clientCount(), 1);
-    EXPECT_TRUE(Serve([&] { return quiet.closedByServer(); }));
-    EXPECT_EQ(Serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
+    EXPECT_TRUE(window.serve([&] { return quiet.closedByServer(); }));
+    EXPECT_EQ(window.serve([&] { return talking.ask("p\n", 2); }), "123.00\n0.00\n");
 }
 
 TEST_F(ServerTest, PositionIsAnsweredWhileTheWindowThreadIsBlocked) {
@@ -221,11 +178,11 @@ TEST_P(CommandWhileBlocked, IsAnsweredOnlyOnceTheWindowThreadHasRunIt) {
         for (int i = 0; i < 50; ++i) {
             EXPECT_EQ(watcher.ask("p\n", 2), "123.00\n0.00\n");
         }
-        return Unread(commander);
+        return commander.unread();
     });
     EXPECT_EQ(early, 0U);
     EXPECT_EQ(rotator.commands, 0);
-    EXPECT_EQ(Serve([&] { return commander.readLines(3); }), "RPRT 0\n123.00\n0.00\n");
+    EXPECT_EQ(window.serve([&] { return commander.readLines(3); }), "RPRT 0\n123.00\n0.00\n");
     EXPECT_EQ(rotator.commands, 1);
     EXPECT_EQ(rotator.offWindowThread, 0);
 }
@@ -234,9 +191,10 @@ INSTANTIATE_TEST_SUITE_P(TurnsAndStops, CommandWhileBlocked,
                          ::testing::Values("P 90 0", "S", "K", "M 16 0"));
 
 TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
-    Application();
+    ManualDispatcher window;
     FixedRotator rotator;
-    auto server = std::make_unique<RotctlServer>(rotator);
+    int counted = 0;
+    auto server = std::make_unique<RotctlServer>(rotator, window, [&](int) { ++counted; });
     ASSERT_EQ(ServerThreads(), 1);
     ASSERT_TRUE(server->listen(Loopback()));
     Client commander(server->serverPort());
@@ -250,38 +208,11 @@ TEST(Shutdown, WithACommandQueuedEndsTheThreadAndDropsTheCommand) {
     // The window closes before its thread has run the command.
     server.reset();
     EXPECT_TRUE(commander.closedByServer());
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // The command and the counts were handed over, and are dropped now.
+    EXPECT_GT(window.runPending(), 0U);
     EXPECT_EQ(rotator.commands, 0);
+    EXPECT_EQ(counted, 0);
     // Joined: gone once the server is.
-    EXPECT_EQ(ServerThreads(), 0);
-}
-
-// A server whose threads could not wake each other would leave the window's thread waiting for
-// ever at its first call: without a descriptor left it is not made at all.
-TEST(StartUp, WithoutADescriptorLeftTheServerIsNotMadeAndStartsNoThread) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check objects";
-#endif
-    Application();
-    FixedRotator rotator;
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    // Every descriptor below the lowest free one is taken: at that limit none can be made.
-    const int lowestFree = ::dup(0);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit exhausted = limit;
-    exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
-    bool refused = false;
-    try {
-        const RotctlServer server(rotator);
-    } catch (const std::system_error& error) {
-        refused = error.code() == std::errc::too_many_files_open;
-    }
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-    EXPECT_TRUE(refused);
     EXPECT_EQ(ServerThreads(), 0);
 }
 
@@ -293,9 +224,9 @@ struct AddressRow {
 class Refusal : public ::testing::TestWithParam<AddressRow> {};
 
 TEST_P(Refusal, AddressThatIsNotIpv4IsNotListenedOn) {
-    Application();
+    ManualDispatcher window;
     FixedRotator rotator;
-    RotctlServer server(rotator);
+    RotctlServer server(rotator, window);
     EXPECT_FALSE(server.listen(NetworkSettings{true, GetParam().address, 0, 0, {}}));
     EXPECT_FALSE(server.isListening());
     EXPECT_FALSE(server.errorText().empty());
@@ -309,24 +240,24 @@ INSTANTIATE_TEST_SUITE_P(Addresses, Refusal,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AllowList, AppliesWhenNotListeningOnLoopback) {
-    Application();
+    ManualDispatcher window;
     quelvo::test::WarningLog log("quelvo.net");
     FixedRotator rotator;
-    RotctlServer server(rotator);
+    RotctlServer server(rotator, window);
     // Every address, but only the listed clients; loopback is not listed.
     ASSERT_TRUE(server.listen(NetworkSettings{true, "0.0.0.0", 0, 0, {"192.0.2.7"}}));
     Client stranger(server.serverPort());
-    EXPECT_TRUE(Serve([&] { return stranger.closedByServer(); }));
+    EXPECT_TRUE(window.serve([&] { return stranger.closedByServer(); }));
     ASSERT_EQ(log.warnings().size(), 1U);
     EXPECT_NE(log.warnings().front().find("127.0.0.1"), std::string::npos);
     EXPECT_NE(log.warnings().front().find("allow list"), std::string::npos);
     EXPECT_EQ(server.clientCount(), 0);
 
     ASSERT_TRUE(server.listen(NetworkSettings{true, "0.0.0.0", 0, 0, {"192.0.2.7", "127.0.0.1"}}));
-    EXPECT_EQ(Serve([&] {
-                  Client listed(server.serverPort());
-                  return listed.ask("p\n", 2);
-              }),
+    EXPECT_EQ(window.serve([&] {
+        Client listed(server.serverPort());
+        return listed.ask("p\n", 2);
+    }),
               "123.00\n0.00\n");
 }
 
@@ -368,20 +299,18 @@ TEST_F(ServerTest, FloodOfBadLinesLeavesAGoodClientServed) {
         threads.emplace_back([&, i] {
             std::mt19937 random(static_cast<unsigned>(i + 1));
             Client client(port);
-            char sink[4096];
             for (int line = 0; line < linesEach && polling; ++line) {
                 if (!client.send(RandomLine(random))) {
                     break;
                 }
                 // Half of them read their replies, half let them pile up.
                 if (i % 2 == 0) {
-                    while (::recv(client.fd(), sink, sizeof sink, MSG_DONTWAIT) > 0) {
-                    }
+                    client.discardArrived();
                 }
             }
         });
     }
-    const int correct = Serve([&] {
+    const int correct = window.serve([&] {
         Client good(port);
         int right = 0;
         for (int i = 0; i < polls; ++i) {
@@ -393,7 +322,7 @@ TEST_F(ServerTest, FloodOfBadLinesLeavesAGoodClientServed) {
         return right;
     });
     // Served while they finish: a flooder may be blocked on a full socket.
-    Serve([&] {
+    window.serve([&] {
         for (auto& thread : threads) {
             thread.join();
         }
@@ -402,7 +331,7 @@ TEST_F(ServerTest, FloodOfBadLinesLeavesAGoodClientServed) {
     EXPECT_EQ(correct, polls);
     EXPECT_EQ(rotator.turns, polls / 10);
     EXPECT_TRUE(server.isListening());
-    EXPECT_TRUE(SpinUntil([&] { return server.clientCount() == 0; }));
+    EXPECT_TRUE(window.runUntil([&] { return server.clientCount() == 0; }));
 }
 
 } // namespace

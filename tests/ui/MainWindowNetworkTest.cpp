@@ -116,7 +116,7 @@ TEST_F(WindowNetwork, SetPosDoesWhatAClickDoesAndTheClientIsShown) {
     EXPECT_TRUE(window->isTimerRunning(TimerId::fallingWatch));
     EXPECT_EQ(Serve([&] { return client.ask("S\n", 1); }), "RPRT 0\n");
 
-    ::shutdown(client.fd(), SHUT_RDWR);
+    client.hangUp();
     EXPECT_TRUE(SpinUntil([&] { return window->windowTitle() == titleAlone; }));
 }
 

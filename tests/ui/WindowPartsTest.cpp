@@ -8,7 +8,6 @@
 #include "profile/ProfileKeys.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogTemplate.h"
-#include "ui/ProfileWriteWarning.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
 
@@ -29,29 +28,6 @@ using namespace quelvo;
 using namespace quelvo::ui;
 using namespace std::chrono_literals;
 
-namespace {
-
-struct ToldWarning {
-    std::string text;
-    std::string detail;
-    bool onWindowThread;
-};
-
-struct RecordingDetailedMessages final : MessageSink {
-    std::vector<ToldWarning> told;
-    void showWarning(std::string_view text) override { showWarningWithDetail(text, {}); }
-    void showWarningWithDetail(std::string_view text, std::string_view detail) override {
-        told.push_back(
-            {std::string(text), std::string(detail), QThread::currentThread() == qApp->thread()});
-    }
-};
-
-void touch(const std::filesystem::path& file) {
-    std::ofstream(file) << "x";
-}
-
-} // namespace
-
 class WindowPartsTest : public QObject {
     Q_OBJECT
 
@@ -64,7 +40,6 @@ private slots:
     void readerEventsArriveOnTheWindowThread();
     void readerEventsForAGoneWindowAreDropped();
     void aboutBoxShowsNameAndVersion();
-    void failedProfileWritesAreToldOnceAndLoggedEach();
 };
 
 void WindowPartsTest::controlsSitAtTheirTemplatePixels_data() {
@@ -188,36 +163,6 @@ void WindowPartsTest::aboutBoxShowsNameAndVersion() {
     QVERIFY(ok != nullptr);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
-}
-
-void WindowPartsTest::failedProfileWritesAreToldOnceAndLoggedEach() {
-    QTemporaryDir dir;
-    // A folder that is a file refuses every writer, the superuser too.
-    const std::filesystem::path blocker = dir.filePath(QStringLiteral("blocker")).toStdString();
-    touch(blocker);
-    const std::filesystem::path file = blocker / "quelvo.ini";
-    Profile profile(file);
-    RecordingDetailedMessages messages;
-    ProfileWriteWarning warning(profile, messages);
-
-    const QRegularExpression logged(QStringLiteral("^profile not written: .*blocker/quelvo.ini: "));
-    for (int i = 0; i < 3; ++i) {
-        QTest::ignoreMessage(QtWarningMsg, logged);
-    }
-    QVERIFY(!profile.writeInt(keys::mapIndex, 1));
-    // From another thread too: the box is still shown on the window's thread.
-    bool writtenOffThread = true;
-    std::thread([&] { writtenOffThread = profile.writeInt(keys::comPort, 2); }).join();
-    QVERIFY(!writtenOffThread);
-    QVERIFY(!profile.writeInt(keys::mapIndex, 2));
-    QVERIFY(messages.told.empty());
-    QTRY_COMPARE(messages.told.size(), std::size_t(1));
-    QCoreApplication::processEvents();
-    QCOMPARE(messages.told.size(), std::size_t(1));
-    QCOMPARE(messages.told[0].text, std::string("設定ファイルに書き込めませんでした"));
-    QCOMPARE(messages.told[0].detail,
-             file.string() + ": " + std::make_error_code(std::errc::not_a_directory).message());
-    QVERIFY(messages.told[0].onWindowThread);
 }
 
 QTEST_MAIN(WindowPartsTest)

@@ -1,0 +1,108 @@
+#include "net/Sockets.h"
+#include "net/WinsockStartup.h"
+
+#include <cstring>
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+namespace quelvo::net {
+
+namespace {
+
+SOCKET Native(SocketHandle socket) {
+    return static_cast<SOCKET>(socket);
+}
+
+bool MakeNonBlocking(SOCKET socket) {
+    u_long on = 1;
+    return ::ioctlsocket(socket, FIONBIO, &on) == 0;
+}
+
+Transfer FailureKind() {
+    const int error = ::WSAGetLastError();
+    return error == WSAEWOULDBLOCK || error == WSAEINTR ? Transfer::wouldBlock : Transfer::failed;
+}
+
+} // namespace
+
+Listening ListenTcp(std::uint32_t address, std::uint16_t port) {
+    if (const int error = StartWinsock(); error != 0) {
+        return Listening{invalidSocket, 0, WinsockErrorText(error)};
+    }
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    bound.sin_addr.s_addr = htonl(address);
+    bound.sin_port = htons(port);
+    int length = sizeof bound;
+    const SOCKET socket = ::WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
+                                       WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
+    const BOOL on = TRUE;
+    // Here a closed port binds again by itself; SO_REUSEADDR would let another program take
+    // the port while we listen, so it is refused to all others instead.
+    if (socket == INVALID_SOCKET ||
+        ::setsockopt(socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&on),
+                     sizeof on) != 0 ||
+        !MakeNonBlocking(socket) ||
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
+        ::listen(socket, SOMAXCONN) != 0 ||
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        Listening failed{invalidSocket, 0, WinsockErrorText(::WSAGetLastError())};
+        if (socket != INVALID_SOCKET) {
+            ::closesocket(socket);
+        }
+        return failed;
+    }
+    return Listening{static_cast<SocketHandle>(socket), ntohs(bound.sin_port), {}};
+}
+
+std::optional<Accepted> AcceptTcp(SocketHandle listener) {
+    sockaddr_in peer{};
+    int length = sizeof peer;
+    const SOCKET socket = ::accept(Native(listener), reinterpret_cast<sockaddr*>(&peer), &length);
+    if (socket == INVALID_SOCKET) {
+        return std::nullopt;
+    }
+    MakeNonBlocking(socket);
+    return Accepted{static_cast<SocketHandle>(socket), ntohl(peer.sin_addr.s_addr)};
+}
+
+void SetNoDelay(SocketHandle socket) {
+    const BOOL on = TRUE;
+    ::setsockopt(Native(socket), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on),
+                 sizeof on);
+}
+
+void CloseSocket(SocketHandle socket) {
+    ::closesocket(Native(socket));
+}
+
+TransferResult ReceiveSome(SocketHandle socket, char* buffer, std::size_t size) {
+    const int got = ::recv(Native(socket), buffer, static_cast<int>(size), 0);
+    if (got > 0) {
+        return {Transfer::done, static_cast<std::size_t>(got)};
+    }
+    if (got == 0) {
+        return {Transfer::closed};
+    }
+    return {FailureKind()};
+}
+
+TransferResult SendSome(SocketHandle socket, std::string_view bytes) {
+    const int sent = ::send(Native(socket), bytes.data(), static_cast<int>(bytes.size()), 0);
+    if (sent >= 0) {
+        return {Transfer::done, static_cast<std::size_t>(sent)};
+    }
+    return {FailureKind()};
+}
+
+std::optional<Ipv6Bytes> ParseIpv6(const std::string& text) {
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) {
+        return std::nullopt;
+    }
+    Ipv6Bytes bytes{};
+    std::memcpy(bytes.data(), &v6, bytes.size());
+    return bytes;
+}
+
+} // namespace quelvo::net

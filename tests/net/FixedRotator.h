@@ -1,0 +1,45 @@
+#pragma once
+// A rotator for the server's tests that stands still and counts the commands it is given.
+
+#include "net/RotatorPort.h"
+#include "net/RotctlProtocol.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace quelvo::net::test {
+
+// Its bearing is published from any thread, as the serial link's reader does; its commands
+// must run on the window's thread.
+class FixedRotator final : public RotatorPort {
+public:
+    double bearing() const override { return shown.load(); }
+    int turnTo(double bearing) override {
+        lastTarget = bearing;
+        ++turns;
+        return ran();
+    }
+    int stop() override { return ran(); }
+    int park() override { return ran(); }
+    int move(int) override { return ran(); }
+    std::string info() const override { return "test rotator"; }
+
+    // Made on the test's thread, which stands for the window's.
+    const std::thread::id windowThread = std::this_thread::get_id();
+    std::atomic<double> shown{123.0};
+    double lastTarget = -1.0;
+    int turns = 0;
+    // Commands of every kind, and those run on another thread than the window's.
+    int commands = 0;
+    int offWindowThread = 0;
+
+private:
+    int ran() {
+        ++commands;
+        offWindowThread += std::this_thread::get_id() == windowThread ? 0 : 1;
+        return rprtOk;
+    }
+};
+
+} // namespace quelvo::net::test
