@@ -67,7 +67,11 @@ void QtDialogView::setText(int id, std::string_view text) {
     const QString shown = ToQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         edit->setText(shown);
-        edit->setCursorPosition(0);
+        // A read-only box shows the start of a text longer than the box, as the platform's
+        // edit does; an edit keeps its cursor at the end, where typing goes on.
+        if (edit->isReadOnly()) {
+            edit->setCursorPosition(0);
+        }
     } else if (auto* spin = qobject_cast<QSpinBox*>(&widget)) {
         spin->setValue(shown.toInt());
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {

@@ -20,8 +20,8 @@ public:
         : window_(window), layout_(layout) {}
 
     std::string text(int id) const override;
-    // An edit shows the start of a longer text; a button's new caption is also its accessible
-    // name, or the template's name when it has none.
+    // A read-only box shows the start of a longer text; a button's new caption is also its
+    // accessible name, or the template's name when it has none.
     void setText(int id, std::string_view text) override;
     bool checked(int id) const override;
     // A radio button in an exclusive group may be unchecked, leaving none checked.
