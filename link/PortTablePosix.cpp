@@ -1,5 +1,4 @@
 #include "link/PortTable.h"
-
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 

@@ -41,7 +41,7 @@ OpenResult refuse(int fd, int error) {
     if (fd >= 0) {
         ::close(fd);
     }
-    return {-1, failureOf(error), error};
+    return {noPort, failureOf(error), error};
 }
 
 // Pseudo-terminals have no modem lines and refuse these calls; that is no failure.
@@ -82,10 +82,11 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
     return {fd, OpenFailure::none, 0};
 }
 
-void ClosePort(int fd) {
-    if (fd < 0) {
+void ClosePort(PortHandle port) {
+    if (port == noPort) {
         return;
     }
+    const int fd = static_cast<int>(port);
     static_cast<void>(::ioctl(fd, TIOCNXCL));
     ::close(fd); // also releases the flock
 }
@@ -115,7 +116,14 @@ std::string OpenFailureDetail(std::string_view portName, const std::filesystem::
     return name + ": " + path + ": " + std::strerror(error);
 }
 
-bool WriteWithDeadline(int fd, std::string_view bytes, std::chrono::milliseconds timeout) {
+void ResumeOutput(PortHandle port) {
+    // A Linux tty has no abort-on-error latch: a line error arrives as a byte and never
+    // blocks the port. The one latched condition that stops writes is suspended output.
+    static_cast<void>(::tcflow(static_cast<int>(port), TCOON));
+}
+
+bool WriteWithDeadline(PortHandle port, std::string_view bytes, std::chrono::milliseconds timeout) {
+    const int fd = static_cast<int>(port);
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeout;
     while (!bytes.empty()) {
@@ -142,7 +150,8 @@ bool WriteWithDeadline(int fd, std::string_view bytes, std::chrono::milliseconds
     return true;
 }
 
-bool DrainOutput(int fd, std::chrono::milliseconds limit) {
+bool DrainOutput(PortHandle port, std::chrono::milliseconds limit) {
+    const int fd = static_cast<int>(port);
     const auto queued = [fd] {
         int bytes = 0;
         return ::ioctl(fd, TIOCOUTQ, &bytes) == 0 ? bytes : -1;
