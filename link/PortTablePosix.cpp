@@ -124,10 +124,6 @@ PortEntries portEntries(const Profile& profile) {
 
 } // namespace
 
-std::string PortName(long long portNumber) {
-    return std::string(portPrefix) + std::to_string(portNumber);
-}
-
 std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
     std::vector<std::string> names;
     std::error_code error;
@@ -185,12 +181,6 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
         }
     }
     return static_cast<int>(list.size());
-}
-
-bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName) {
-    std::vector<std::string> list;
-    EnumerateSerialPorts(profile, roots, list);
-    return std::find(list.begin(), list.end(), portName) != list.end();
 }
 
 std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {

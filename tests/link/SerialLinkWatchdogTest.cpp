@@ -20,7 +20,8 @@ public:
     WindowWatchdog::Now now() {
         return [this] {
             if (std::this_thread::get_id() == windowThread_) {
-                return at(at_.fetch_add(jumpAfterAnswer_.exchange(0)));
+                const auto backdated = backdatedLook_.exchange(-1);
+                return at(backdated >= 0 ? backdated : at_.load());
             }
             const auto seen = at_.load();
             lastReaderLook_ = seen;
@@ -29,8 +30,11 @@ public:
         };
     }
     void advance(Clock::duration step) { at_ += step.count(); }
-    // The window's next look at the clock (an answer) is followed at once by this silence.
-    void silenceAfterNextAnswer(Clock::duration silence) { jumpAfterAnswer_ = silence.count(); }
+    // Moves on, but the window's next look at the clock (an answer) still sees the time
+    // before the step: the answer is followed by that silence whenever the reader looks.
+    void advancePastNextAnswer(Clock::duration step) {
+        backdatedLook_ = at_.fetch_add(step.count());
+    }
     // Waits until the reader has looked twice more: once may have begun before the advance.
     bool readerHasLooked() {
         const auto before = readerLooks_.load();
@@ -49,7 +53,7 @@ private:
 
     const std::thread::id windowThread_ = std::this_thread::get_id();
     std::atomic<Clock::rep> at_{0};
-    std::atomic<Clock::rep> jumpAfterAnswer_{0};
+    std::atomic<Clock::rep> backdatedLook_{-1};
     std::atomic<Clock::rep> lastReaderLook_{-1};
     std::atomic<std::uint64_t> readerLooks_{0};
 };
@@ -68,7 +72,7 @@ protected:
     // The reader sleeps while nothing turns: a poll whose answer is followed by a long
     // silence wakes it with its reply, so that it looks once the silence has begun.
     bool readerHasLookedAfterSilence(Clock::duration silence) {
-        clock.silenceAfterNextAnswer(silence);
+        clock.advancePastNextAnswer(silence);
         link->SendCommand('V');
         return clock.readerHasLookedNow();
     }
