@@ -6,12 +6,22 @@ function(quelvo_target target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# A GoogleTest executable registered with CTest, one test per case.
+# A GoogleTest executable registered with CTest: one test per case, or on Windows one test per
+# executable, since every start of Wine costs seconds (ctest runs it under Wine).
 function(quelvo_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     quelvo_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    if(WIN32)
+        add_test(NAME ${name} COMMAND ${name})
+        set(properties TIMEOUT 600)
+        if(ARG_LABELS)
+            list(APPEND properties LABELS "${ARG_LABELS}")
+        endif()
+        set_tests_properties(${name} PROPERTIES ${properties})
+        return()
+    endif()
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")

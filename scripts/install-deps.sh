@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quelvo need,
-# only those that are missing.
+# Installs the Debian 12 packages that building, running and testing Quelvo need (for Linux,
+# and for the Windows build under Wine), only those that are missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libgeographiclib-dev
+    g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build, then the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and each fuzzer for a bounded time.
+# ThreadSanitizer, each fuzzer for a bounded time, and the core's tests built for Windows
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -30,6 +31,9 @@ done
 echo "== release build, every test"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Windows build under Wine"
+scripts/test-windows.sh
 
 echo "== Debian package: built as a packager does, checked, unpacked and run"
 scripts/check-package.sh
