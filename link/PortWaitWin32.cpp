@@ -53,7 +53,7 @@ public:
                 return {PortRead::Kind::hungUp};
             }
         }
-        // An empty read is the driver's own time-out: the caller waits again.
+        // An empty read (a purge) brings nothing: the caller waits again.
         if (got_ == 0) {
             return {PortRead::Kind::timedOut};
         }

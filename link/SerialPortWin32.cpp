@@ -8,9 +8,9 @@ namespace quelvo {
 namespace {
 
 constexpr DWORD lineSpeed = 57600;
-// The longest one read waits for a first byte before it comes back empty; the reader sleeps
-// on its own events, so this only bounds an idle read, never a stop.
-constexpr DWORD readWaitLimit = 60'000;
+// A read waits without a limit for its first byte, then ends at the first gap this long
+// between bytes (a byte takes a sixth of a millisecond at the line speed).
+constexpr DWORD readGapMilliseconds = 1;
 constexpr DWORD drainProbeMilliseconds = 1;
 
 HANDLE handleOf(PortHandle port) {
@@ -88,8 +88,8 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
     static_cast<void>(::SetCommState(port, &line));
     static_cast<void>(::EscapeCommFunction(port, CLRDTR));
     static_cast<void>(::EscapeCommFunction(port, CLRRTS));
-    // A read returns as soon as a byte is there; writes wait on our own deadline.
-    COMMTIMEOUTS timeouts{MAXDWORD, MAXDWORD, readWaitLimit, 0, 0};
+    // Reads end soon after the bytes stop; writes wait on our own deadline.
+    COMMTIMEOUTS timeouts{readGapMilliseconds, 0, 0, 0, 0};
     if (!::SetCommTimeouts(port, &timeouts)) {
         return refuse(port, ::GetLastError());
     }
