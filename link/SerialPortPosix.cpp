@@ -1,3 +1,4 @@
+#include "link/PortFailureText.h"
 #include "link/SerialPort.h"
 
 #include <cerrno>
@@ -91,29 +92,21 @@ void ClosePort(PortHandle port) {
     ::close(fd); // also releases the flock
 }
 
-std::string OpenFailureDetail(std::string_view portName, const std::filesystem::path& device,
-                              OpenFailure failure, int error) {
-    const std::string name(portName);
-    const std::string path = device.string();
-    switch (failure) {
-    case OpenFailure::none:
-        return {};
-    case OpenFailure::notInPortList:
-        return name + " is not in the port list (section [Ports] of the profile).";
-    case OpenFailure::deviceMissing:
-        return name + ": the device " + path + " is not present.";
-    case OpenFailure::busy:
-        return name + ": " + path + " is in use by another program.";
-    case OpenFailure::permissionDenied:
-        return name + ": permission denied on " + path +
-               ". Add your user to the group that owns it (usually dialout: sudo usermod -aG "
-               "dialout $USER) and log in again.";
-    case OpenFailure::notSerialDevice:
-        return name + ": " + path + " is not a serial device.";
-    case OpenFailure::otherError:
-        break;
-    }
-    return name + ": " + path + ": " + std::strerror(error);
+std::string_view PortListPlace() {
+    return "the port list (section [Ports] of the profile)";
+}
+
+std::string PermissionAdvice(int) {
+    return ". Add your user to the group that owns it (usually dialout: sudo usermod -aG "
+           "dialout $USER) and log in again.";
+}
+
+std::string ErrorReason(int error) {
+    return std::strerror(error);
+}
+
+std::string PathText(const std::filesystem::path& device) {
+    return device.string();
 }
 
 void ResumeOutput(PortHandle port) {

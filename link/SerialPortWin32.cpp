@@ -1,3 +1,4 @@
+#include "link/PortFailureText.h"
 #include "link/SerialPort.h"
 #include "link/Win32Text.h"
 
@@ -104,28 +105,20 @@ void ClosePort(PortHandle port) {
     }
 }
 
-std::string OpenFailureDetail(std::string_view portName, const std::filesystem::path& device,
-                              OpenFailure failure, int error) {
-    const std::string name(portName);
-    const std::string path = NarrowToUtf8(device.native());
-    switch (failure) {
-    case OpenFailure::none:
-        return {};
-    case OpenFailure::notInPortList:
-        return name + " is not in the system's port list.";
-    case OpenFailure::deviceMissing:
-        return name + ": the device " + path + " is not present.";
-    case OpenFailure::busy:
-        return name + ": " + path + " is in use by another program.";
-    case OpenFailure::permissionDenied:
-        return name + ": permission denied on " + path + ": " +
-               SystemErrorText(static_cast<DWORD>(error));
-    case OpenFailure::notSerialDevice:
-        return name + ": " + path + " is not a serial device.";
-    case OpenFailure::otherError:
-        break;
-    }
-    return name + ": " + path + ": " + SystemErrorText(static_cast<DWORD>(error));
+std::string_view PortListPlace() {
+    return "the system's port list";
+}
+
+std::string PermissionAdvice(int error) {
+    return ": " + SystemErrorText(static_cast<DWORD>(error));
+}
+
+std::string ErrorReason(int error) {
+    return SystemErrorText(static_cast<DWORD>(error));
+}
+
+std::string PathText(const std::filesystem::path& device) {
+    return NarrowToUtf8(device.native());
 }
 
 void ResumeOutput(PortHandle port) {

@@ -2,6 +2,7 @@
 // offers as COM9. scripts/with-simulated-unit.sh runs this beside the unit, and takes the
 // unit away or brings it back when a file of that name appears in QUELVO_UNIT_CONTROL.
 #include "control/MainState.h"
+#include "link/EmergencyStop.h"
 #include "link/PortWait.h"
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
@@ -131,6 +132,18 @@ TEST_F(ComPortTest, SpeaksTheUnitsProtocol) {
         }
     }
     EXPECT_TRUE(DrainOutput(port, drainLimit));
+}
+
+TEST_F(ComPortTest, TheEmergencyStopReachesTheUnit) {
+    ASSERT_TRUE(send("R"));
+    ASSERT_TRUE(send("I"));
+    ASSERT_EQ(line(), "R right");
+    PublishOpenPort(port);
+    EXPECT_TRUE(SendEmergencyStop());
+    WithdrawOpenPort(port);
+    ASSERT_TRUE(send("I"));
+    EXPECT_EQ(line(), "R stop");
+    EXPECT_FALSE(SendEmergencyStop());
 }
 
 TEST_F(ComPortTest, AWakeEndsAWaitWithoutALimit) {
