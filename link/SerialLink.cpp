@@ -137,7 +137,7 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
 }
 
 void SerialLink::closePort() {
-    // The reader ends before its descriptor is closed or replaced.
+    // The reader ends before its port is closed or replaced.
     reader_.reset();
     WithdrawOpenPort(port_);
     if (port_ != noPort && !DrainOutput(port_, drainLimit)) {

@@ -93,6 +93,15 @@ TEST_F(ComPortTest, TheSystemListsThePort) {
     EXPECT_NE(std::find(list.begin(), list.end(), unitPort), list.end());
 }
 
+TEST_F(ComPortTest, APortTheSystemLacksIsNotPresent) {
+    const auto device = ComPortDevice("COM19");
+    const OpenResult missing = OpenAndConfigurePort(device);
+    EXPECT_EQ(missing.failure, OpenFailure::deviceMissing);
+    EXPECT_EQ(missing.port, noPort);
+    EXPECT_EQ(OpenFailureDetail("COM19", device, missing.failure, missing.error),
+              "COM19: the device \\\\.\\COM19 is not present.");
+}
+
 // Windows' serial drivers refuse a second open; Wine does not hold devices to the share mode.
 bool underWine() {
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
