@@ -1,5 +1,7 @@
 #include "base/Win32Error.h"
 
+#include "base/WideText.h"
+
 #include <windows.h>
 
 namespace quelvo {
@@ -43,6 +45,20 @@ std::error_code Win32Error(unsigned long code) {
 
 std::error_code LastWin32Error() {
     return Win32Error(::GetLastError());
+}
+
+std::string SystemErrorText(unsigned long code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring_view text(buffer, length);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) {
+        text.remove_suffix(1);
+    }
+    std::string narrow = text.empty() ? "error " + std::to_string(code) : Utf8FromWide(text);
+    ::LocalFree(buffer);
+    return narrow;
 }
 
 } // namespace quelvo

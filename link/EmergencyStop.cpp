@@ -5,38 +5,38 @@
 #include <atomic>
 #include <cerrno>
 #include <string_view>
-#include <termios.h>
 
 namespace quelvo {
 
 namespace {
 
 // A signal handler may only read a lock-free atomic.
-std::atomic<int> publishedPort{-1};
-static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<PortHandle> publishedPort{noPort};
+static_assert(std::atomic<PortHandle>::is_always_lock_free);
 
 constexpr std::string_view stopCommand = "A\n";
 
 } // namespace
 
-void PublishOpenPort(int fd) {
-    publishedPort.store(fd);
+void PublishOpenPort(PortHandle port) {
+    publishedPort.store(port);
 }
 
-void WithdrawOpenPort(int fd) {
-    int expected = fd;
-    publishedPort.compare_exchange_strong(expected, -1);
+void WithdrawOpenPort(PortHandle port) {
+    PortHandle expected = port;
+    publishedPort.compare_exchange_strong(expected, noPort);
 }
 
 bool SendEmergencyStop() {
-    const int fd = publishedPort.load();
-    if (fd < 0) {
+    const PortHandle port = publishedPort.load();
+    if (port == noPort) {
         return false;
     }
     const int savedErrno = errno;
-    // Suspended output would hold the stop back.
-    static_cast<void>(::tcflow(fd, TCOON));
-    const bool sent = WriteWithDeadline(fd, stopCommand, drainLimit) && DrainOutput(fd, drainLimit);
+    // A latched condition would hold the stop back.
+    ResumeOutput(port);
+    const bool sent =
+        WriteWithDeadline(port, stopCommand, drainLimit) && DrainOutput(port, drainLimit);
     errno = savedErrno;
     return sent;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The system's port list on Linux: the [Ports] profile section names each port and its device
+// The system's port list. On Linux the [Ports] profile section names each port and its device
 // (COM3=/dev/serial/by-id/usb-...). Serial devices found in sysfs without an entry get the
 // lowest free number, written to the profile, so an adapter keeps its number; a number the
-// profile cannot take is kept for the run.
+// profile cannot take is kept for the run. On Windows the system numbers its own COM ports,
+// and the list is the system's.
 
 #include <filesystem>
 #include <optional>
@@ -13,14 +14,16 @@ namespace quelvo {
 
 class Profile;
 
-// Where devices are looked up; tests point these at a fake tree.
+// Where devices are looked up on Linux; tests point these at a fake tree.
 struct SystemRoots {
     std::filesystem::path sysClassTty = "/sys/class/tty";
     std::filesystem::path dev = "/dev";
 };
 
 // "COM%d" with the number.
-std::string PortName(long long portNumber);
+inline std::string PortName(long long portNumber) {
+    return "COM" + std::to_string(portNumber);
+}
 
 // The serial devices present, each by its stable /dev/serial/by-id link where one exists.
 std::vector<std::filesystem::path> DiscoverSerialDevices(const SystemRoots& roots);

@@ -1,11 +1,13 @@
 #pragma once
-// The reader thread of one open port: it waits in poll() on the port and on a wake-up
-// descriptor, frames reply lines and puts what they carry into the window's state, and keeps
-// a watch at least every watchInterval. Stopping it is a wake-up and a join, never a wait on
-// a time-out.
+// The reader thread of one open port: it sleeps in the port's wait, frames reply lines and
+// puts what they carry into the window's state, and keeps a watch at least every
+// watchInterval while the watch asks for it. An idle link wakes it for nothing. Stopping it
+// is a wake-up and a join, never a wait on a time-out.
 
 #include "link/ReaderEvents.h"
+#include "link/SerialPort.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,38 +16,45 @@
 namespace quelvo {
 
 struct MainState;
+class PortWait;
 
 class ReaderThread {
 public:
-    // The longest the reader sleeps between two calls of onWatch.
+    // The longest the reader sleeps between two calls of onWatch while the last one returned
+    // true.
     static constexpr std::chrono::milliseconds watchInterval{250};
 
-    // Starts reading fd at once; null (errno set) when no wake-up descriptor can be made.
-    // fd stays the caller's and must stay open until stop(). onHangUp runs on the reader's
-    // thread when the port hangs up; the reader then ends. onWatch runs on the reader's thread
-    // at least every watchInterval while it reads.
-    static std::unique_ptr<ReaderThread> start(int fd, int degreeSelector, MainState& state,
-                                               ReaderEvents& events, std::function<void()> onHangUp,
-                                               std::function<void()> onWatch);
+    // Starts reading port at once; null, with the platform's error code, when no wait on it
+    // can be made. port stays the caller's and must stay open until stop(). onHangUp runs on
+    // the reader's thread when the port hangs up; the reader then ends. onWatch runs on the
+    // reader's thread after every wake-up, and returns whether it must run again within
+    // watchInterval; when it returns false, the reader sleeps until a reply or watch().
+    static std::unique_ptr<ReaderThread> start(PortHandle port, int degreeSelector,
+                                               MainState& state, ReaderEvents& events,
+                                               std::function<void()> onHangUp,
+                                               std::function<bool()> onWatch, int& error);
     ~ReaderThread(); // stops
     ReaderThread(const ReaderThread&) = delete;
     ReaderThread& operator=(const ReaderThread&) = delete;
 
-    // Wakes the reader and waits until it has ended; after it returns, fd is no longer used.
+    // Any thread: wakes the reader for a call of onWatch (a turn was commanded).
+    void watch();
+    // Wakes the reader and waits until it has ended; after it returns, port is no longer used.
     void stop();
 
 private:
-    ReaderThread(int fd, int wakeFd, int degreeSelector, MainState& state, ReaderEvents& events,
-                 std::function<void()> onHangUp, std::function<void()> onWatch);
+    ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector, MainState& state,
+                 ReaderEvents& events, std::function<void()> onHangUp,
+                 std::function<bool()> onWatch);
     void ReaderThreadProc();
 
-    int fd_;
-    int wakeFd_;
+    std::unique_ptr<PortWait> wait_;
     int degreeSelector_;
     MainState& state_;
     ReaderEvents& events_;
     std::function<void()> onHangUp_;
-    std::function<void()> onWatch_;
+    std::function<bool()> onWatch_;
+    std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
 

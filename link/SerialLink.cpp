@@ -8,9 +8,6 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 
-#include <cerrno>
-#include <termios.h>
-
 namespace quelvo {
 
 namespace {
@@ -49,7 +46,12 @@ void SerialLink::SendCommand(char letter) {
     if (writeCommand(letter)) {
         log::Debug(linkLog) << "sent " << letter;
         if (letter == rightLetter || letter == leftLetter || letter == stopLetter) {
-            watchdog_.turnCommanded(letter != stopLetter);
+            const bool turning = letter != stopLetter;
+            watchdog_.turnCommanded(turning);
+            if (turning) {
+                // The reader sleeps while nothing turns: its watch starts now.
+                reader_->watch();
+            }
         } else {
             watchdog_.answer();
         }
@@ -59,11 +61,9 @@ void SerialLink::SendCommand(char letter) {
 }
 
 bool SerialLink::writeCommand(char letter) {
-    // A Linux tty has no abort-on-error latch: a line error arrives as a byte and never
-    // blocks the port. The one latched condition that stops writes is suspended output.
-    static_cast<void>(::tcflow(fd_, TCOON));
+    ResumeOutput(port_);
     const char command[] = {letter, '\n'};
-    return WriteWithDeadline(fd_, {command, sizeof command}, commandWriteTimeout);
+    return WriteWithDeadline(port_, {command, sizeof command}, commandWriteTimeout);
 }
 
 void SerialLink::close() {
@@ -109,19 +109,20 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         result = OpenAndConfigurePort(device);
     }
     if (result.failure == OpenFailure::none) {
-        fd_ = result.fd;
+        port_ = result.port;
         openPortName_ = portName;
         // Open before the reader starts, so that a hang-up it sees at once is not lost.
         const LinkState previous = state_.load();
         setState(LinkState::open);
+        int error = 0;
         reader_ = ReaderThread::start(
-            fd_, profile_.readInt(keys::degreeSelector), mainState_, events_,
-            [this] { onHangUp(); }, [this] { onWatch(); });
+            port_, profile_.readInt(keys::degreeSelector), mainState_, events_,
+            [this] { onHangUp(); }, [this] { return onWatch(); }, error);
         if (reader_) {
-            PublishOpenPort(fd_);
+            PublishOpenPort(port_);
             return true;
         }
-        result = {-1, OpenFailure::otherError, errno};
+        result = {noPort, OpenFailure::otherError, error};
         closePort();
         setState(previous);
     }
@@ -136,14 +137,14 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
 }
 
 void SerialLink::closePort() {
-    // The reader ends before its descriptor is closed or replaced.
+    // The reader ends before its port is closed or replaced.
     reader_.reset();
-    WithdrawOpenPort(fd_);
-    if (fd_ >= 0 && !DrainOutput(fd_, drainLimit)) {
+    WithdrawOpenPort(port_);
+    if (port_ != noPort && !DrainOutput(port_, drainLimit)) {
         log::Warning(linkLog) << openPortName_ << " did not send its last bytes in time";
     }
-    ClosePort(fd_);
-    fd_ = -1;
+    ClosePort(port_);
+    port_ = noPort;
 }
 
 void SerialLink::onHangUp() {
@@ -155,14 +156,15 @@ void SerialLink::onHangUp() {
 }
 
 // Reader thread. The window's thread cannot stop the turn: write the stop from here.
-void SerialLink::onWatch() {
+bool SerialLink::onWatch() {
     if (!watchdog_.shouldStop()) {
-        return;
+        return watchdog_.turning();
     }
     const bool sent = writeCommand(stopLetter);
     log::Warning(linkLog) << "the window has not answered for "
                           << WindowWatchdog::answerLimit.count() << " s while turning; "
                           << (sent ? "stopped the rotator" : "the stop could not be written");
+    return false;
 }
 
 void SerialLink::setState(LinkState state) {

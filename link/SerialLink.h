@@ -9,6 +9,7 @@
 #include "control/ControlPorts.h"
 #include "link/PortTable.h"
 #include "link/ReaderEvents.h"
+#include "link/SerialPort.h"
 #include "link/WindowWatchdog.h"
 
 #include <atomic>
@@ -72,7 +73,7 @@ private:
     // commandWriteTimeout.
     bool writeCommand(char letter);
     void onHangUp();
-    void onWatch();
+    bool onWatch();
     void setState(LinkState state);
 
     Profile& profile_;
@@ -83,7 +84,7 @@ private:
     std::map<std::string, std::filesystem::path> overrides_;
 
     WindowWatchdog watchdog_;
-    int fd_ = -1;
+    PortHandle port_ = noPort;
     std::string openPortName_;
     std::unique_ptr<ReaderThread> reader_;
     std::atomic<LinkState> state_{LinkState::closed};

@@ -1,14 +1,19 @@
 #pragma once
-// The POSIX layer under the link: opening a serial device exclusively with the interface
-// unit's line settings (57600 baud, 8N1, raw, no flow control, DTR and RTS off), and writing
-// with a deadline.
+// The platform's layer under the link: opening a serial device exclusively with the interface
+// unit's line settings (57600 baud, 8N1, raw, no flow control, DTR and RTS off), writing with
+// a deadline and waiting for the driver to send what it holds. One implementation a platform.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace quelvo {
+
+// A descriptor on POSIX, a handle opened for overlapped I/O on Win32.
+using PortHandle = std::intptr_t;
+inline constexpr PortHandle noPort = -1;
 
 enum class OpenFailure {
     none,
@@ -21,30 +26,35 @@ enum class OpenFailure {
 };
 
 struct OpenResult {
-    int fd = -1; // non-blocking; ClosePort when done
+    PortHandle port = noPort; // ClosePort when done
     OpenFailure failure = OpenFailure::none;
-    int error = 0; // errno of the failing call
+    int error = 0; // the platform's code of the failing call
 };
 
 OpenResult OpenAndConfigurePort(const std::filesystem::path& device);
-void ClosePort(int fd);
+void ClosePort(PortHandle port);
 
 // The reason shown under the failure message.
 std::string OpenFailureDetail(std::string_view portName, const std::filesystem::path& device,
                               OpenFailure failure, int error);
 
+// Lifts whatever latched condition holds writes back (suspended output, a line error).
+// Async-signal-safe.
+void ResumeOutput(PortHandle port);
+
 // Writes all bytes or gives up at the deadline; false when not all were written.
 // Async-signal-safe.
-bool WriteWithDeadline(int fd, std::string_view bytes, std::chrono::milliseconds timeout);
+bool WriteWithDeadline(PortHandle port, std::string_view bytes, std::chrono::milliseconds timeout);
 
 // How long a close waits for the driver to send what it holds: a USB adapter drops its buffer
-// (and a stop in it) at the close, and tcdrain() would wait forever on one that is stuck.
+// (and a stop in it) at the close, and waiting for the driver alone would wait forever on one
+// that is stuck.
 inline constexpr std::chrono::milliseconds drainLimit{250};
 
 // Waits until the driver's output queue is empty, at most limit; false when bytes are still
-// queued at the limit. A descriptor that cannot say (hung up, no terminal) counts as drained.
+// queued at the limit. A port that cannot say (hung up, no terminal) counts as drained.
 // Async-signal-safe.
-bool DrainOutput(int fd, std::chrono::milliseconds limit);
+bool DrainOutput(PortHandle port, std::chrono::milliseconds limit);
 
 // DrainOutput on any queue and clock: asks queuedBytes() (negative: cannot tell) and calls
 // pause() until the queue is empty or now() has passed limit from the first ask.

@@ -1,7 +1,7 @@
 #pragma once
 // The watch over the window's thread: the stall check and the go-to watch run there, so a
 // hung window thread would leave the rotator turning. The window thread answers a heartbeat;
-// the reader thread, which wakes regularly, asks whether to stop.
+// the reader thread, which wakes regularly while a turn is commanded, asks whether to stop.
 
 #include <atomic>
 #include <chrono>
@@ -30,6 +30,8 @@ public:
     // Reader thread: true once when a turn is commanded and the window thread has not
     // answered within answerLimit; the turn then counts as stopped until the next one.
     bool shouldStop();
+    // Any thread: whether a turn is commanded, so that the reader keeps waking to ask.
+    bool turning() const { return turning_.load(); }
 
 private:
     Now now_;

@@ -1,9 +1,8 @@
 #pragma once
-// Fakes of the window's side of the link; brings the shared temporary folder and waitUntil.
+// Fakes of the window's side of the link; brings waitUntil.
 
 #include "control/ControlPorts.h"
 #include "link/ReaderEvents.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
 
 #include <mutex>

@@ -3,6 +3,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -19,22 +19,42 @@ class FakeWatchClock {
 public:
     WindowWatchdog::Now now() {
         return [this] {
-            if (std::this_thread::get_id() != windowThread_) {
-                ++readerLooks_;
+            if (std::this_thread::get_id() == windowThread_) {
+                const auto backdated = backdatedLook_.exchange(-1);
+                return at(backdated >= 0 ? backdated : at_.load());
             }
-            return Clock::time_point(Clock::duration(at_.load()));
+            const auto seen = at_.load();
+            lastReaderLook_ = seen;
+            ++readerLooks_;
+            return at(seen);
         };
     }
     void advance(Clock::duration step) { at_ += step.count(); }
+    // Moves on, but the window's next look at the clock (an answer) still sees the time
+    // before the step: the answer is followed by that silence whenever the reader looks.
+    void advancePastNextAnswer(Clock::duration step) {
+        backdatedLook_ = at_.fetch_add(step.count());
+    }
     // Waits until the reader has looked twice more: once may have begun before the advance.
     bool readerHasLooked() {
         const auto before = readerLooks_.load();
         return waitUntil([&] { return readerLooks_.load() >= before + 2; });
     }
+    // Waits until the reader has looked at the clock's present time or later.
+    bool readerHasLookedNow() {
+        const auto target = at_.load();
+        return waitUntil([&] { return lastReaderLook_.load() >= target; });
+    }
 
 private:
+    static Clock::time_point at(Clock::rep ticks) {
+        return Clock::time_point(Clock::duration(ticks));
+    }
+
     const std::thread::id windowThread_ = std::this_thread::get_id();
     std::atomic<Clock::rep> at_{0};
+    std::atomic<Clock::rep> backdatedLook_{-1};
+    std::atomic<Clock::rep> lastReaderLook_{-1};
     std::atomic<std::uint64_t> readerLooks_{0};
 };
 
@@ -47,6 +67,14 @@ protected:
         ASSERT_TRUE(link->portIsOpen());
         link->SendCommand('R');
         ASSERT_TRUE(waitUntil([&] { return unit->snapshot().drive == sim::Drive::right; }));
+    }
+
+    // The reader sleeps while nothing turns: a poll whose answer is followed by a long
+    // silence wakes it with its reply, so that it looks once the silence has begun.
+    bool readerHasLookedAfterSilence(Clock::duration silence) {
+        clock.advancePastNextAnswer(silence);
+        link->SendCommand('V');
+        return clock.readerHasLookedNow();
     }
 
     FakeWatchClock clock;
@@ -68,8 +96,7 @@ TEST_F(SerialLinkWatchdog, AWindowThreadThatHangsWhileTurningIsStopped) {
     EXPECT_NE(log.warnings().front().find("stopped the rotator"), std::string::npos);
 
     // One stop, then quiet, however long the window stays away.
-    clock.advance(1h);
-    ASSERT_TRUE(clock.readerHasLooked());
+    ASSERT_TRUE(readerHasLookedAfterSilence(1h));
     EXPECT_EQ(unit->snapshot().count('A'), 1U);
     EXPECT_EQ(log.warnings().size(), 1U);
 }
@@ -89,10 +116,22 @@ TEST_F(SerialLinkWatchdog, AWindowThreadThatAnswersIsLeftTurning) {
 TEST_F(SerialLinkWatchdog, AStoppedRotatorIsNotWatched) {
     link->SendCommand('A');
     ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
-    clock.advance(1h);
-    ASSERT_TRUE(clock.readerHasLooked());
+    ASSERT_TRUE(readerHasLookedAfterSilence(1h));
     EXPECT_EQ(unit->snapshot().count('A'), 1U);
     EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST_F(SerialLinkWatchdog, ATurnCommandedWhileTheReaderSleepsIsWatched) {
+    link->SendCommand('A');
+    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
+    // Nothing turns: the reader has looked and sleeps without a time-out.
+    ASSERT_TRUE(readerHasLookedAfterSilence(1h));
+
+    link->SendCommand('L');
+    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().drive == sim::Drive::left; }));
+    clock.advance(WindowWatchdog::answerLimit);
+    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 2; }));
+    EXPECT_EQ(unit->snapshot().drive, sim::Drive::stopped);
 }
 
 } // namespace

@@ -11,6 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+int fdOf(const OpenResult& result) {
+    return static_cast<int>(result.port);
+}
+
 // A pseudo-terminal pair; the test plays the far end on unitSide.
 class SerialPortTest : public testing::Test {
 protected:
@@ -32,7 +36,7 @@ TEST_F(SerialPortTest, ConfiguresTheLine) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     termios settings{};
-    ASSERT_EQ(::tcgetattr(port.fd, &settings), 0);
+    ASSERT_EQ(::tcgetattr(fdOf(port), &settings), 0);
     EXPECT_EQ(::cfgetispeed(&settings), B57600);
     EXPECT_EQ(::cfgetospeed(&settings), B57600);
     EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), static_cast<tcflag_t>(CS8));
@@ -41,7 +45,7 @@ TEST_F(SerialPortTest, ConfiguresTheLine) {
     EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), 0U);
     EXPECT_EQ(settings.c_oflag & OPOST, 0U);
     EXPECT_EQ(settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0U);
-    ClosePort(port.fd);
+    ClosePort(port.port);
 }
 
 TEST_F(SerialPortTest, OpensExclusivelyUntilClosed) {
@@ -49,11 +53,11 @@ TEST_F(SerialPortTest, OpensExclusivelyUntilClosed) {
     ASSERT_EQ(first.failure, OpenFailure::none);
     const OpenResult second = OpenAndConfigurePort(device);
     EXPECT_EQ(second.failure, OpenFailure::busy);
-    EXPECT_EQ(second.fd, -1);
-    ClosePort(first.fd);
+    EXPECT_EQ(second.port, noPort);
+    ClosePort(first.port);
     const OpenResult third = OpenAndConfigurePort(device);
     EXPECT_EQ(third.failure, OpenFailure::none);
-    ClosePort(third.fd);
+    ClosePort(third.port);
 }
 
 TEST_F(SerialPortTest, BytesWaitingBeforeTheOpenAreFlushed) {
@@ -61,37 +65,37 @@ TEST_F(SerialPortTest, BytesWaitingBeforeTheOpenAreFlushed) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     char byte = 0;
-    EXPECT_EQ(::read(port.fd, &byte, 1), -1);
+    EXPECT_EQ(::read(fdOf(port), &byte, 1), -1);
     EXPECT_EQ(errno, EAGAIN);
-    ClosePort(port.fd);
+    ClosePort(port.port);
 }
 
 TEST_F(SerialPortTest, AWriteNobodyDrainsGivesUpAtTheDeadline) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     // Suspended output takes no byte at all, as a line that never drains.
-    ASSERT_EQ(::tcflow(port.fd, TCOOFF), 0);
-    EXPECT_FALSE(WriteWithDeadline(port.fd, "C\n", 20ms));
-    ClosePort(port.fd);
+    ASSERT_EQ(::tcflow(fdOf(port), TCOOFF), 0);
+    EXPECT_FALSE(WriteWithDeadline(port.port, "C\n", 20ms));
+    ClosePort(port.port);
 }
 
 TEST_F(SerialPortTest, AWriteReachesTheUnit) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
-    EXPECT_TRUE(WriteWithDeadline(port.fd, "R\n", 210ms));
+    EXPECT_TRUE(WriteWithDeadline(port.port, "R\n", 210ms));
     char bytes[3] = {};
     EXPECT_EQ(::read(unitSide, bytes, 2), 2);
     EXPECT_STREQ(bytes, "R\n");
-    ClosePort(port.fd);
+    ClosePort(port.port);
 }
 
 TEST_F(SerialPortTest, AnEmptyQueueIsDrainedAtOnce) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
-    ASSERT_TRUE(WriteWithDeadline(port.fd, "A\n", 210ms));
+    ASSERT_TRUE(WriteWithDeadline(port.port, "A\n", 210ms));
     // A pseudo-terminal hands bytes over at the write: nothing stays queued.
-    EXPECT_TRUE(DrainOutput(port.fd, drainLimit));
-    ClosePort(port.fd);
+    EXPECT_TRUE(DrainOutput(port.port, drainLimit));
+    ClosePort(port.port);
 }
 
 // A driver queue that empties by a byte per pause, on a fake clock of a millisecond a pause.

@@ -1,0 +1,19 @@
+#pragma once
+// The platform's words in the detail of a refused open (OpenFailureDetail).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quelvo {
+
+// Where port names come from, after "COM3 is not in ".
+std::string_view PortListPlace();
+// What follows "COM3: permission denied on <device>".
+std::string PermissionAdvice(int error);
+// The system's words for an error code.
+std::string ErrorReason(int error);
+// The device as the operator reads it.
+std::string PathText(const std::filesystem::path& device);
+
+} // namespace quelvo
