@@ -1,5 +1,8 @@
 #include "station/PathText.h"
 
+#include "geo/Locator.h"
+#include "text/TextFormat.h"
+
 #include <cmath>
 
 namespace quelvo::station {
@@ -7,6 +10,8 @@ namespace quelvo::station {
 namespace {
 
 constexpr long long fullTurnTenths = 3600;
+// The locator under the pointer: subsquares, as operators exchange them.
+constexpr int pointerLocatorCharacters = 6;
 
 } // namespace
 
@@ -28,6 +33,12 @@ std::string DistanceText(double km) {
         text += digits[i];
     }
     return text + " km";
+}
+
+std::string PointerText(const geo::PixelPlace& under) {
+    return FormatText(TextId::mapPointer, BearingText(under.bearing),
+                      DistanceText(under.distanceKm),
+                      geo::LatLonToLocator(under.place, pointerLocatorCharacters));
 }
 
 } // namespace quelvo::station

@@ -249,6 +249,7 @@ enum class TextId : int {
     mapLegendLatLon,
     mapLegendRadius,
     mapCredit,
+    mapPointer,
     count
 };
 

@@ -264,6 +264,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::mapLegendLatLon, "%s, %s"},
     {TextId::mapLegendRadius, "半径 %s"},
     {TextId::mapCredit, "Natural Earth"},
+    {TextId::mapPointer, "方位 %s  距離 %s  %s"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -30,4 +30,9 @@ TEST(PathText, DistancesInWholeKilometresWithThousands) {
     }
 }
 
+TEST(PathText, ThePointerShowsBearingDistanceAndSubsquare) {
+    const quelvo::geo::PixelPlace under{{51.5, -0.12}, 330.04, 9580.4, true};
+    EXPECT_EQ(PointerText(under), "方位 330.0°  距離 9,580 km  IO91wm");
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "ui/station/StationMaps.h"
 
 #include "base/Utf8Path.h"
-#include "geo/Locator.h"
 #include "geo/StationMap.h"
 #include "presenter/MapPaint.h"
 #include "station/PathText.h"
@@ -15,9 +14,6 @@
 namespace quelvo::ui {
 
 namespace {
-
-// The locator under the pointer: subsquares, as operators exchange them.
-constexpr int pointerLocatorCharacters = 6;
 
 // On the render queue's worker.
 RenderResult Render(const MapRequest& request) {
@@ -90,9 +86,7 @@ QString StationMaps::placeText(QPoint client) const {
     if (!under) {
         return {};
     }
-    return ToQString("方位 " + station::BearingText(under->bearing) + "  距離 " +
-                     station::DistanceText(under->distanceKm) + "  " +
-                     geo::LatLonToLocator(under->place, pointerLocatorCharacters));
+    return ToQString(station::PointerText(*under));
 }
 
 } // namespace quelvo::ui
