@@ -13,8 +13,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
 if(QUELVO_WIN_DEPS)
     list(APPEND CMAKE_FIND_ROOT_PATH ${QUELVO_WIN_DEPS})
 endif()
-# A header-only library of the host serves the Windows build as it is.
-set(nlohmann_json_DIR /usr/share/cmake/nlohmann_json)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, from
 # Debian's source package (fetched by scripts/install-deps.sh), as a static library for
-# Windows, installed into a prefix outside the repository. Prints the prefix; builds only once
-# per source version.
+# Windows, installed into a prefix outside the repository, beside the host's header-only JSON
+# reader (linked there, as the prefix must not offer the host's other headers). Prints the
+# prefix; builds only once per source version.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
@@ -30,4 +31,6 @@ if [[ ! -f $stamp ]]; then
     cp "$(find "$build" -name 'libGeographicLib*.a' | head -n 1)" "$prefix/lib/libGeographicLib.a"
     touch "$stamp"
 fi
+mkdir -p "$prefix/include"
+ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
 echo "$prefix"
