@@ -9,7 +9,7 @@
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "ui/MainWindow.h"
-#include "ui/ProgramInfo.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtMessageSink.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToQString.h"

@@ -2,7 +2,7 @@
 
 #include "control/LearnedMotion.h"
 #include "control/TurnToBearing.h"
-#include "dialog/MainDialog.h"
+#include "dialog/MainTemplate.h"
 #include "link/PortTable.h"
 #include "model/EquationProfile.h"
 #include "presenter/HelpFile.h"

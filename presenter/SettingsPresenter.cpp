@@ -1,7 +1,7 @@
 #include "presenter/SettingsPresenter.h"
 
 #include "control/MainState.h"
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 #include "model/CalibrationFit.h"
 #include "model/CalibrationRows.h"
 #include "model/EquationProfile.h"

@@ -1,9 +1,9 @@
 #include "ui/AboutBox.h"
 
-#include "dialog/AboutDialog.h"
+#include "dialog/AboutTemplate.h"
 #include "presenter/AboutText.h"
 #include "text/Texts.h"
-#include "ui/DialogTemplate.h"
+#include "ui/DialogFont.h"
 #include "ui/common/ToQString.h"
 
 #include <QLabel>

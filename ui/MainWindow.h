@@ -5,8 +5,8 @@
 
 #include "presenter/MainWindowPresenter.h"
 #include "profile/ProfileWriteWarning.h"
-#include "ui/MainWindowDialogs.h"
 #include "ui/QtDispatcher.h"
+#include "ui/QtMainWindowDialogs.h"
 #include "ui/QtTimerService.h"
 #include "ui/dialog/QtDialogView.h"
 #include "ui/map/MapPainter.h"
@@ -88,7 +88,7 @@ private:
     ProfileWriteWarning writeWarning_;
     QtTimerService timers_;
     QtDialogView view_;
-    MainWindowDialogs dialogs_;
+    QtMainWindowDialogs dialogs_;
     presenter::MainWindowPresenter presenter_;
     // Declared after the presenter: the server ends its thread and drops the commands queued
     // for this thread before the presenter's rotator goes.

@@ -1,7 +1,7 @@
 // The settings dialog's template: ids that a handler addresses are unique, each up-down's
 // buddy comes before it in tab order, and the added plot button covers no control.
 
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

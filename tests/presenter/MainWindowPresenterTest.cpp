@@ -2,7 +2,7 @@
 // profile on disk, and for what reaches the unit, the simulated unit on a real
 // pseudo-terminal.
 
-#include "dialog/MainDialog.h"
+#include "dialog/MainTemplate.h"
 #include "presenter/MainWindowMenu.h"
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"

@@ -3,7 +3,7 @@
 // recorded message boxes.
 
 #include "control/MainState.h"
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 #include "presenter/SettingsPresenter.h"
 #include "profile/Profile.h"
 #include "tests/presenter/RecordingSettingsMessages.h"

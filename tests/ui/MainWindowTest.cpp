@@ -4,7 +4,7 @@
 #include "ui/MainWindow.h"
 
 #include "app/TerminationSignals.h"
-#include "dialog/MainDialog.h"
+#include "dialog/MainTemplate.h"
 #include "presenter/MapGeometry.h"
 #include "presenter/WindowPlacement.h"
 #include "profile/Profile.h"
@@ -13,7 +13,7 @@
 #include "sim/SimulatedUnit.h"
 #include "tests/ui/WindowFolder.h"
 #include "text/Texts.h"
-#include "ui/DialogTemplate.h"
+#include "ui/DialogFont.h"
 #include "ui/QtMessageSink.h"
 #include "ui/common/ToQString.h"
 #include "ui/settings/SettingsDialog.h"

@@ -1,13 +1,13 @@
 // The main window's Qt parts without the window: the template in pixels, timers, the reader
 // bridge, the About box and the profile's write warning.
 
-#include "dialog/MainDialog.h"
+#include "dialog/MainTemplate.h"
 #include "link/ReaderEventsBridge.h"
 #include "presenter/ProgramInfo.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "ui/AboutBox.h"
-#include "ui/DialogTemplate.h"
+#include "ui/DialogFont.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtTimerService.h"
 

@@ -1,7 +1,7 @@
 #include "ui/plot/CalibrationPlotWindow.h"
 
 #include "control/MainState.h"
-#include "dialog/CalibrationPlotDialog.h"
+#include "dialog/CalibrationPlotTemplate.h"
 #include "presenter/SettingsPresenter.h"
 #include "text/TextFormat.h"
 #include "ui/common/DialogUnits.h"

@@ -1,6 +1,6 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 #include "text/Texts.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsDialog.h"
 
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 #include "ui/common/ColorRef.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"

@@ -3,7 +3,7 @@
 // live AD marker, the PNG export, and the main window's menu item.
 
 #include "control/MainState.h"
-#include "dialog/CalibrationPlotDialog.h"
+#include "dialog/CalibrationPlotTemplate.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
 #include "tests/ui/settings/SettingsTestSupport.h"

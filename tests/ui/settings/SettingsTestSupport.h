@@ -2,7 +2,7 @@
 // What the settings tests share: a real profile in a temporary folder, recorded message
 // boxes and access to the dialog's controls by their template ids.
 
-#include "dialog/SettingsDialog.h"
+#include "dialog/SettingsTemplate.h"
 #include "profile/Profile.h"
 #include "tests/presenter/RecordingSettingsMessages.h"
 #include "ui/settings/SettingsDialog.h"

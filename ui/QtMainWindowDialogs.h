@@ -21,11 +21,11 @@ class CalibrationPlotWindow;
 class QtMessageSink;
 class StationMaps;
 
-class MainWindowDialogs final : public presenter::MainWindowDialogs {
+class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is called back by the settings dialog only, never before it is made.
-    MainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
-                      StationMaps& stationMaps, presenter::MainWindowPresenter& presenter);
+    QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+                        StationMaps& stationMaps, presenter::MainWindowPresenter& presenter);
 
     void openSettings() override;
     void openAbout() override;

@@ -1,6 +1,6 @@
-#include "ui/DialogTemplate.h"
+#include "ui/DialogFont.h"
 
-#include "dialog/MainDialog.h"
+#include "dialog/MainTemplate.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/ToQString.h"
 

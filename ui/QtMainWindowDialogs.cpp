@@ -1,4 +1,4 @@
-#include "ui/MainWindowDialogs.h"
+#include "ui/QtMainWindowDialogs.h"
 
 #include "presenter/MainWindowPresenter.h"
 #include "profile/Profile.h"
@@ -15,13 +15,13 @@
 
 namespace quelvo::ui {
 
-MainWindowDialogs::MainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
-                                     StationMaps& stationMaps,
-                                     presenter::MainWindowPresenter& presenter)
+QtMainWindowDialogs::QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+                                         StationMaps& stationMaps,
+                                         presenter::MainWindowPresenter& presenter)
     : window_(window), profile_(profile), messages_(messages), stationMaps_(stationMaps),
       presenter_(presenter) {}
 
-void MainWindowDialogs::openSettings() {
+void QtMainWindowDialogs::openSettings() {
     SettingsWindowHooks hooks;
     hooks.runDialog = [this](SettingsDialog& dialog) {
         FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
@@ -36,12 +36,12 @@ void MainWindowDialogs::openSettings() {
     quelvo::EditSettings(profile_, presenter_.state(), messages_, hooks, &window_);
 }
 
-void MainWindowDialogs::openAbout() {
+void QtMainWindowDialogs::openAbout() {
     AboutBox about(&window_);
     about.exec();
 }
 
-CalibrationPlotWindow& MainWindowDialogs::calibrationPlot() {
+CalibrationPlotWindow& QtMainWindowDialogs::calibrationPlot() {
     if (calibrationPlot_ == nullptr) {
         calibrationPlot_ = new CalibrationPlotWindow(profile_, presenter_.state(), &window_);
         calibrationPlot_->showStored();
@@ -49,23 +49,23 @@ CalibrationPlotWindow& MainWindowDialogs::calibrationPlot() {
     return *calibrationPlot_;
 }
 
-void MainWindowDialogs::showCalibrationPlot() {
+void QtMainWindowDialogs::showCalibrationPlot() {
     CalibrationPlotWindow& plot = calibrationPlot();
     plot.show();
     plot.raise();
     plot.activateWindow();
 }
 
-void MainWindowDialogs::useStation(const station::StationSettings& station) {
+void QtMainWindowDialogs::useStation(const station::StationSettings& station) {
     stationMaps_.setSettings(station);
 }
 
-bool MainWindowDialogs::stationKnown() const {
+bool QtMainWindowDialogs::stationKnown() const {
     return stationMaps_.place().has_value();
 }
 
 std::optional<net::NetworkSettings>
-MainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
+QtMainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
     NetworkSettingsDialog dialog(current, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -73,7 +73,7 @@ MainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
     return dialog.settings();
 }
 
-std::optional<bool> MainWindowDialogs::choosePrecise(bool precise, const LearnedMotion& learned) {
+std::optional<bool> QtMainWindowDialogs::choosePrecise(bool precise, const LearnedMotion& learned) {
     PreciseGoToDialog dialog({precise}, learned, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<bool> MainWindowDialogs::choosePrecise(bool precise, const Learned
     return dialog.values().precise;
 }
 
-std::optional<station::StationSettings> MainWindowDialogs::chooseStation() {
+std::optional<station::StationSettings> QtMainWindowDialogs::chooseStation() {
     StationDialog dialog(stationMaps_.settings(), &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<station::StationSettings> MainWindowDialogs::chooseStation() {
     return dialog.settings();
 }
 
-std::optional<double> MainWindowDialogs::chooseBearingToPlace() {
+std::optional<double> QtMainWindowDialogs::chooseBearingToPlace() {
     TurnToPlaceDialog dialog(stationMaps_.place()->place, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
