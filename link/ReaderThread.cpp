@@ -1,5 +1,6 @@
 #include "link/ReaderThread.h"
 
+#include "base/ThreadName.h"
 #include "link/LineAssembler.h"
 #include "link/LinkLog.h"
 #include "link/PortWait.h"
@@ -34,7 +35,9 @@ ReaderThread::ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector, M
                            std::function<bool()> onWatch)
     : wait_(std::move(wait)), degreeSelector_(degreeSelector), state_(state), events_(events),
       onHangUp_(std::move(onHangUp)), onWatch_(std::move(onWatch)),
-      thread_([this] { ReaderThreadProc(); }) {}
+      thread_([this] { ReaderThreadProc(); }) {
+    NameThread(thread_, "quelvo-reader");
+}
 
 ReaderThread::~ReaderThread() {
     stop();

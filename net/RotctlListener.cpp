@@ -1,8 +1,8 @@
 #include "net/RotctlListener.h"
 
+#include "base/ThreadName.h"
 #include "net/Ipv4Address.h"
 #include "net/NetLog.h"
-#include "net/ThreadName.h"
 
 #include <algorithm>
 

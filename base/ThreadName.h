@@ -4,8 +4,8 @@
 
 #include <thread>
 
-namespace quelvo::net {
+namespace quelvo {
 
 void NameThread(std::thread& thread, const char* name);
 
-} // namespace quelvo::net
+} // namespace quelvo

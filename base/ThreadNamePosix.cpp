@@ -1,11 +1,11 @@
-#include "net/ThreadName.h"
+#include "base/ThreadName.h"
 
 #include <pthread.h>
 
-namespace quelvo::net {
+namespace quelvo {
 
 void NameThread(std::thread& thread, const char* name) {
     ::pthread_setname_np(thread.native_handle(), name);
 }
 
-} // namespace quelvo::net
+} // namespace quelvo
