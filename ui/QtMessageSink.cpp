@@ -1,5 +1,6 @@
 #include "ui/QtMessageSink.h"
 
+#include "presenter/ProgramInfo.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToQString.h"
 
@@ -31,7 +32,7 @@ void QtMessageSink::show(Kind kind, std::string_view text, std::string_view deta
         return;
     }
     QMessageBox box(kind == Kind::warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QStringLiteral("Quelvo"), ToQString(text), QMessageBox::Ok, parent_);
+                    ToQString(presenter::programName), ToQString(text), QMessageBox::Ok, parent_);
     if (!detail.empty()) {
         box.setInformativeText(ToQString(detail));
     }
