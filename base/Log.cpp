@@ -1,8 +1,9 @@
 #include "base/Log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <shared_mutex>
+#include <utility>
 
 namespace quelvo::log {
 
@@ -37,20 +38,26 @@ private:
 };
 
 StandardErrorSink standardError;
-std::atomic<Sink*> installed{&standardError};
+// Lines are written under the shared lock, and a sink is replaced under the exclusive one: the
+// replaced sink has no line in hand once SetSink returns, so its owner may destroy it.
+std::shared_mutex sinkLock;
+Sink* installed = &standardError;
 
 } // namespace
 
 Sink* SetSink(Sink* sink) {
-    return installed.exchange(sink != nullptr ? sink : &standardError);
+    const std::unique_lock lock(sinkLock);
+    return std::exchange(installed, sink != nullptr ? sink : &standardError);
 }
 
 bool Enabled(const Category& category, Level level) {
-    return installed.load()->enabled(category, level);
+    const std::shared_lock lock(sinkLock);
+    return installed->enabled(category, level);
 }
 
 void Write(const Category& category, Level level, std::string_view message) {
-    installed.load()->write(category, level, message);
+    const std::shared_lock lock(sinkLock);
+    installed->write(category, level, message);
 }
 
 } // namespace quelvo::log

@@ -26,8 +26,9 @@ public:
     virtual void write(const Category& category, Level level, std::string_view message) = 0;
 };
 
-// Installs the sink that takes every line from now on and returns the one it replaces;
-// nullptr restores standard error. The sink must live until it is replaced.
+// Installs the sink that takes every line from now on and returns the one it replaces, once no
+// line is being written to that one any more; nullptr restores standard error. A sink must live
+// until it is replaced, and must not install another from inside its own calls.
 Sink* SetSink(Sink* sink);
 
 // Installs a sink for its own lifetime and puts back the one it replaced.

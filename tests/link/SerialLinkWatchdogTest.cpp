@@ -69,6 +69,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return unit->snapshot().drive == sim::Drive::right; }));
     }
 
+    // The reader uses the clock and writes to the log: it ends before they go.
+    void TearDown() override { link.reset(); }
+
     // The reader sleeps while nothing turns: a poll whose answer is followed by a long
     // silence wakes it with its reply, so that it looks once the silence has begun.
     bool readerHasLookedAfterSilence(Clock::duration silence) {
