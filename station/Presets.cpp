@@ -78,7 +78,8 @@ PresetBearing BearingOfPreset(const Preset& preset, const std::optional<geo::Lat
         return {parsed.bearing, {}};
     }
     if (!parsed.place) {
-        return {std::nullopt, FormatText(TextId::presetUnusable, PresetLabel(preset), parsed.error)};
+        return {std::nullopt,
+                FormatText(TextId::presetUnusable, PresetLabel(preset), parsed.error)};
     }
     if (!station) {
         return {std::nullopt, FormatText(TextId::presetNoStation, PresetLabel(preset))};
