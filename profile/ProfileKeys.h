@@ -104,38 +104,6 @@ inline constexpr IntKey networkPort{"Network", "port", 4533};
 inline constexpr IntKey networkPark{"Network", "park", 0};
 inline constexpr TextKey networkAllow{"Network", "allow", ""};
 
-// [Park]: the bearing in degrees that "K", PARK and the window's park entry turn to; empty
-// means no park position, and they are refused.
-inline constexpr TextKey parkBearing{"Park", "bearing", ""};
-
-// [Presets]: the window's named turns. A place is a bearing in degrees, a locator or
-// "lat,lon", turned to by the short path from the station.
-inline constexpr std::size_t presetCount = 10;
-inline constexpr std::array<TextKey, presetCount> presetName{{
-    {"Presets", "name1", ""},
-    {"Presets", "name2", ""},
-    {"Presets", "name3", ""},
-    {"Presets", "name4", ""},
-    {"Presets", "name5", ""},
-    {"Presets", "name6", ""},
-    {"Presets", "name7", ""},
-    {"Presets", "name8", ""},
-    {"Presets", "name9", ""},
-    {"Presets", "name10", ""},
-}};
-inline constexpr std::array<TextKey, presetCount> presetPlace{{
-    {"Presets", "place1", ""},
-    {"Presets", "place2", ""},
-    {"Presets", "place3", ""},
-    {"Presets", "place4", ""},
-    {"Presets", "place5", ""},
-    {"Presets", "place6", ""},
-    {"Presets", "place7", ""},
-    {"Presets", "place8", ""},
-    {"Presets", "place9", ""},
-    {"Presets", "place10", ""},
-}};
-
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.
 inline constexpr TextKey stationLocator{"Station", "locator", ""};
@@ -170,6 +138,38 @@ inline constexpr TextKey turnSpeed{"Goto", "speed", ""};
 inline constexpr IntKey turnSpeedStops{"Goto", "speedStops", 0};
 inline constexpr TextKey startDelay{"Goto", "startDelay", ""};
 inline constexpr IntKey startDelayStops{"Goto", "startDelayStops", 0};
+
+// [Park]: the bearing in degrees that "K", PARK and the window's park entry turn to; empty
+// means no park position, and they are refused.
+inline constexpr TextKey parkBearing{"Park", "bearing", ""};
+
+// [Presets]: the window's named turns. A place is a bearing in degrees, a locator or
+// "lat,lon", turned to by the short path from the station.
+inline constexpr std::size_t presetCount = 10;
+inline constexpr std::array<TextKey, presetCount> presetName{{
+    {"Presets", "name1", ""},
+    {"Presets", "name2", ""},
+    {"Presets", "name3", ""},
+    {"Presets", "name4", ""},
+    {"Presets", "name5", ""},
+    {"Presets", "name6", ""},
+    {"Presets", "name7", ""},
+    {"Presets", "name8", ""},
+    {"Presets", "name9", ""},
+    {"Presets", "name10", ""},
+}};
+inline constexpr std::array<TextKey, presetCount> presetPlace{{
+    {"Presets", "place1", ""},
+    {"Presets", "place2", ""},
+    {"Presets", "place3", ""},
+    {"Presets", "place4", ""},
+    {"Presets", "place5", ""},
+    {"Presets", "place6", ""},
+    {"Presets", "place7", ""},
+    {"Presets", "place8", ""},
+    {"Presets", "place9", ""},
+    {"Presets", "place10", ""},
+}};
 
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
