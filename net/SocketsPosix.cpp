@@ -90,6 +90,52 @@ TransferResult SendSome(SocketHandle socket, std::string_view bytes) {
     }
 }
 
+Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    bound.sin_addr.s_addr = htonl(address);
+    bound.sin_port = htons(port);
+    socklen_t length = sizeof bound;
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0 ||
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &one, sizeof one) != 0 ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        Listening failed{invalidSocket, 0, std::strerror(errno)};
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return failed;
+    }
+    return Listening{Handle(fd), ntohs(bound.sin_port), {}};
+}
+
+Datagram ReceiveDatagram(SocketHandle socket, char* buffer, std::size_t size) {
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    const ssize_t got = ::recvfrom(Fd(socket), buffer, size, MSG_DONTWAIT,
+                                   reinterpret_cast<sockaddr*>(&peer), &length);
+    if (got >= 0) {
+        return {Transfer::done, static_cast<std::size_t>(got), ntohl(peer.sin_addr.s_addr),
+                ntohs(peer.sin_port)};
+    }
+    return {errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Transfer::wouldBlock
+                                                                      : Transfer::failed};
+}
+
+bool SendDatagram(SocketHandle socket, std::string_view bytes, std::uint32_t address,
+                  std::uint16_t port) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(address);
+    to.sin_port = htons(port);
+    const ssize_t sent =
+        ::sendto(Fd(socket), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
+                 reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    return sent == static_cast<ssize_t>(bytes.size());
+}
+
 std::optional<Ipv6Bytes> ParseIpv6(const std::string& text) {
     in6_addr v6{};
     if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) {

@@ -217,6 +217,11 @@ enum class TextId : int {
     networkPark,
     networkAllow,
     networkAllowNote,
+    n1mmEnabled,
+    n1mmPort,
+    n1mmRotor,
+    pstUdpEnabled,
+    pstUdpPort,
     preciseTitle,
     preciseSwitch,
     preciseNote,
@@ -236,6 +241,8 @@ enum class TextId : int {
     placeUnknown,
     // Serial link
     // Network control
+    udpListening,
+    udpListenerFailed,
     // Station map
     mapStationOffEarth,
     mapRadiusOutOfRange,
