@@ -28,10 +28,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-ParsedDatagram Refused(std::string why) {
-    return ParsedDatagram{{}, std::move(why)};
-}
-
 // The one child called name, its text; none when absent. A repeated field is refused by
 // setting error, since either value could be the one meant.
 std::optional<std::string_view> Field(const XmlElement& parent, std::string_view name,
@@ -64,10 +60,7 @@ std::optional<double> NumberIn(std::optional<std::string_view> text, double low,
 } // namespace
 
 ParsedDatagram ParseN1mmRotor(std::string_view datagram, std::string_view rotorName) {
-    if (datagram.size() > maxDatagramBytes) {
-        return Refused("longer than " + std::to_string(maxDatagramBytes) + " bytes");
-    }
-    const XmlParse parsed = ParseXmlElement(datagram, messageDepth);
+    const XmlParse parsed = ParseXmlElement(datagram, messageDepth, maxDatagramBytes);
     if (!parsed.error.empty()) {
         return Refused(parsed.error);
     }

@@ -14,17 +14,10 @@ constexpr int messageDepth = 2;
 constexpr double fullTurn = 360.0;
 constexpr long wholeTurn = 360;
 
-ParsedDatagram Refused(std::string why) {
-    return ParsedDatagram{{}, std::move(why)};
-}
-
 } // namespace
 
 ParsedDatagram ParsePstCommands(std::string_view datagram) {
-    if (datagram.size() > maxDatagramBytes) {
-        return Refused("longer than " + std::to_string(maxDatagramBytes) + " bytes");
-    }
-    const XmlParse parsed = ParseXmlElement(datagram, messageDepth);
+    const XmlParse parsed = ParseXmlElement(datagram, messageDepth, maxDatagramBytes);
     if (!parsed.error.empty()) {
         return Refused(parsed.error);
     }

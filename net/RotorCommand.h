@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quelvo::net {
@@ -30,5 +31,9 @@ struct ParsedDatagram {
 
     bool refused() const { return !refusal.empty(); }
 };
+
+inline ParsedDatagram Refused(std::string why) {
+    return ParsedDatagram{{}, std::move(why)};
+}
 
 } // namespace quelvo::net

@@ -20,13 +20,27 @@ SocketHandle Handle(int fd) {
     return fd < 0 ? invalidSocket : static_cast<SocketHandle>(fd);
 }
 
+sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_addr.s_addr = htonl(address);
+    socketAddress.sin_port = htons(port);
+    return socketAddress;
+}
+
+// The system's reason for the last failure; the socket, when made, is closed.
+Listening Failed(int fd) {
+    Listening failed{invalidSocket, 0, std::strerror(errno)};
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return failed;
+}
+
 } // namespace
 
 Listening ListenTcp(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_addr.s_addr = htonl(address);
-    bound.sin_port = htons(port);
+    sockaddr_in bound = SocketAddress(address, port);
     socklen_t length = sizeof bound;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int one = 1;
@@ -35,11 +49,7 @@ Listening ListenTcp(std::uint32_t address, std::uint16_t port) {
         ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
         ::listen(fd, SOMAXCONN) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        Listening failed{invalidSocket, 0, std::strerror(errno)};
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return failed;
+        return Failed(fd);
     }
     return Listening{Handle(fd), ntohs(bound.sin_port), {}};
 }
@@ -91,10 +101,7 @@ TransferResult SendSome(SocketHandle socket, std::string_view bytes) {
 }
 
 Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_addr.s_addr = htonl(address);
-    bound.sin_port = htons(port);
+    sockaddr_in bound = SocketAddress(address, port);
     socklen_t length = sizeof bound;
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int one = 1;
@@ -102,11 +109,7 @@ Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &one, sizeof one) != 0 ||
         ::bind(fd, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        Listening failed{invalidSocket, 0, std::strerror(errno)};
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return failed;
+        return Failed(fd);
     }
     return Listening{Handle(fd), ntohs(bound.sin_port), {}};
 }
@@ -126,10 +129,7 @@ Datagram ReceiveDatagram(SocketHandle socket, char* buffer, std::size_t size) {
 
 bool SendDatagram(SocketHandle socket, std::string_view bytes, std::uint32_t address,
                   std::uint16_t port) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(address);
-    to.sin_port = htons(port);
+    const sockaddr_in to = SocketAddress(address, port);
     const ssize_t sent =
         ::sendto(Fd(socket), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
                  reinterpret_cast<const sockaddr*>(&to), sizeof to);

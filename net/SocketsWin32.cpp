@@ -19,6 +19,23 @@ bool MakeNonBlocking(SOCKET socket) {
     return ::ioctlsocket(socket, FIONBIO, &on) == 0;
 }
 
+sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_addr.s_addr = htonl(address);
+    socketAddress.sin_port = htons(port);
+    return socketAddress;
+}
+
+// The system's reason for the last failure; the socket, when made, is closed.
+Listening Failed(SOCKET socket) {
+    Listening failed{invalidSocket, 0, WinsockErrorText(::WSAGetLastError())};
+    if (socket != INVALID_SOCKET) {
+        ::closesocket(socket);
+    }
+    return failed;
+}
+
 Transfer FailureKind() {
     const int error = ::WSAGetLastError();
     return error == WSAEWOULDBLOCK || error == WSAEINTR ? Transfer::wouldBlock : Transfer::failed;
@@ -30,10 +47,7 @@ Listening ListenTcp(std::uint32_t address, std::uint16_t port) {
     if (const int error = StartWinsock(); error != 0) {
         return Listening{invalidSocket, 0, WinsockErrorText(error)};
     }
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_addr.s_addr = htonl(address);
-    bound.sin_port = htons(port);
+    sockaddr_in bound = SocketAddress(address, port);
     int length = sizeof bound;
     const SOCKET socket = ::WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
                                        WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
@@ -47,11 +61,7 @@ Listening ListenTcp(std::uint32_t address, std::uint16_t port) {
         ::bind(socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
         ::listen(socket, SOMAXCONN) != 0 ||
         ::getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        Listening failed{invalidSocket, 0, WinsockErrorText(::WSAGetLastError())};
-        if (socket != INVALID_SOCKET) {
-            ::closesocket(socket);
-        }
-        return failed;
+        return Failed(socket);
     }
     return Listening{static_cast<SocketHandle>(socket), ntohs(bound.sin_port), {}};
 }
@@ -100,10 +110,7 @@ Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
     if (const int error = StartWinsock(); error != 0) {
         return Listening{invalidSocket, 0, WinsockErrorText(error)};
     }
-    sockaddr_in bound{};
-    bound.sin_family = AF_INET;
-    bound.sin_addr.s_addr = htonl(address);
-    bound.sin_port = htons(port);
+    sockaddr_in bound = SocketAddress(address, port);
     int length = sizeof bound;
     const SOCKET socket = ::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0,
                                        WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
@@ -119,11 +126,7 @@ Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
         !MakeNonBlocking(socket) ||
         ::bind(socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
         ::getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        Listening failed{invalidSocket, 0, WinsockErrorText(::WSAGetLastError())};
-        if (socket != INVALID_SOCKET) {
-            ::closesocket(socket);
-        }
-        return failed;
+        return Failed(socket);
     }
     return Listening{static_cast<SocketHandle>(socket), ntohs(bound.sin_port), {}};
 }
@@ -143,10 +146,7 @@ Datagram ReceiveDatagram(SocketHandle socket, char* buffer, std::size_t size) {
 
 bool SendDatagram(SocketHandle socket, std::string_view bytes, std::uint32_t address,
                   std::uint16_t port) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(address);
-    to.sin_port = htons(port);
+    const sockaddr_in to = SocketAddress(address, port);
     const int sent = ::sendto(Native(socket), bytes.data(), static_cast<int>(bytes.size()), 0,
                               reinterpret_cast<const sockaddr*>(&to), sizeof to);
     return sent == static_cast<int>(bytes.size());

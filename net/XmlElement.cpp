@@ -113,7 +113,10 @@ private:
 
 } // namespace
 
-XmlParse ParseXmlElement(std::string_view text, int maxDepth) {
+XmlParse ParseXmlElement(std::string_view text, int maxDepth, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        return XmlParse{{}, "longer than " + std::to_string(maxBytes) + " bytes"};
+    }
     Reader reader(text);
     XmlParse parsed;
     reader.skipBlanks();

@@ -4,6 +4,7 @@
 // CDATA and text beside elements are not part of it and are refused, so a datagram reads one
 // way only.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct XmlParse {
 };
 
 // The views point into text. Blanks are allowed around elements; at most maxDepth levels of
-// elements (the root is level 1).
-XmlParse ParseXmlElement(std::string_view text, int maxDepth);
+// elements (the root is level 1); a text longer than maxBytes is not read at all.
+XmlParse ParseXmlElement(std::string_view text, int maxDepth, std::size_t maxBytes);
 
 } // namespace quelvo::net
