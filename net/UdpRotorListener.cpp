@@ -16,6 +16,8 @@ namespace {
 // and its heading.
 constexpr int datagramsPerWake = 64;
 constexpr std::uint16_t lastPort = 65535;
+// A flood is told at most this often, so the log does not flood with it.
+constexpr std::chrono::seconds dropReportPeriod{1};
 
 const char* ProtocolName(bool n1mm) {
     return n1mm ? "N1MM" : "PST";
@@ -24,9 +26,9 @@ const char* ProtocolName(bool n1mm) {
 } // namespace
 
 UdpRotorListener::UdpRotorListener(RotatorPort& rotator, const NetworkSettings& settings,
-                                   const std::string& defaultName, HandOff handOff)
-    : rotator_(rotator), handOff_(std::move(handOff)), allow_(settings.allow),
-      rotorName_(settings.n1mm.rotor) {
+                                   const std::string& defaultName, HandOff handOff, Clock clock)
+    : rotator_(rotator), handOff_(std::move(handOff)), clock_(std::move(clock)),
+      allow_(settings.allow), rotorName_(settings.n1mm.rotor) {
     endpoints_.reserve(2);
     open(Protocol::n1mm, settings.n1mm);
     open(Protocol::pst, settings.pstUdp);
@@ -90,6 +92,9 @@ void UdpRotorListener::run() {
     const std::chrono::milliseconds timeout =
         heading_ ? headingCheckPeriod : std::chrono::milliseconds(-1);
     while (!stopping_) {
+        if (heading_) {
+            broadcastHeading();
+        }
         watches.clear();
         for (const Endpoint& endpoint : endpoints_) {
             watches.push_back({endpoint.socket, true, false});
@@ -103,9 +108,6 @@ void UdpRotorListener::run() {
             if (watches[i].readable) {
                 receive(endpoints_[i]);
             }
-        }
-        if (heading_) {
-            broadcastHeading();
         }
     }
 }
@@ -125,16 +127,17 @@ void UdpRotorListener::receive(Endpoint& endpoint) {
 void UdpRotorListener::handle(Endpoint& endpoint, std::string_view datagram, std::uint32_t peer) {
     const bool n1mm = endpoint.protocol == Protocol::n1mm;
     const char* name = ProtocolName(n1mm);
-    if (!endpoint.bucket.take(std::chrono::steady_clock::now())) {
-        if (endpoint.dropped++ == 0) {
-            log::Warning(netLog) << "dropping " << name << " datagrams: more than "
-                                 << burstDatagrams << " at once";
-        }
-        return;
-    }
-    if (endpoint.dropped != 0) {
-        log::Warning(netLog) << endpoint.dropped << " " << name << " datagrams dropped";
+    const auto now = clock_();
+    const bool taken = endpoint.bucket.take(now);
+    endpoint.dropped += taken ? 0 : 1;
+    if (endpoint.dropped != 0 && now - endpoint.dropsTold >= dropReportPeriod) {
+        log::Warning(netLog) << endpoint.dropped << " " << name << " datagrams dropped: more than "
+                             << burstDatagrams << " at once";
         endpoint.dropped = 0;
+        endpoint.dropsTold = now;
+    }
+    if (!taken) {
+        return;
     }
     const std::string peerText = Ipv4Text(peer);
     if (!endpoint.loopbackOnly && !IsListedClient(allow_, peer)) {
@@ -172,7 +175,7 @@ void UdpRotorListener::answerAzimuth(const Endpoint& endpoint, std::uint32_t pee
 }
 
 void UdpRotorListener::broadcastHeading() {
-    const auto text = heading_->due(rotator_.bearing(), std::chrono::steady_clock::now());
+    const auto text = heading_->due(rotator_.bearing(), clock_());
     if (!text) {
         return;
     }

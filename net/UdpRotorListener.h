@@ -31,6 +31,8 @@ class RotatorPort;
 class UdpRotorListener {
 public:
     using HandOff = std::function<void(const std::vector<RotorCommand>& commands)>;
+    // The time for the rate limit and the heading, called on the listener's thread.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     // Per listener: a burst of this many datagrams, then one for each period. A logging
     // program sends one per operator action; anything faster is a fault or a flood, and is
@@ -44,7 +46,7 @@ public:
     // The heading is sent as settings.n1mm.rotor, or as defaultName when that is empty.
     // Throws std::system_error when the system has nothing left for the thread's wake-up.
     UdpRotorListener(RotatorPort& rotator, const NetworkSettings& settings,
-                     const std::string& defaultName, HandOff handOff);
+                     const std::string& defaultName, HandOff handOff, Clock clock);
     // Closes the sockets and ends the thread.
     ~UdpRotorListener();
     UdpRotorListener(const UdpRotorListener&) = delete;
@@ -64,8 +66,9 @@ private:
         std::uint16_t port;
         bool loopbackOnly;
         TokenBucket bucket{burstDatagrams, datagramPeriod};
-        // Datagrams dropped by the rate limit since the last one taken.
+        // Datagrams dropped by the rate limit and not yet told, and when they last were.
         std::size_t dropped = 0;
+        std::chrono::steady_clock::time_point dropsTold{};
     };
 
     void open(Protocol protocol, const UdpListenerSettings& settings);
@@ -78,6 +81,7 @@ private:
 
     RotatorPort& rotator_;
     HandOff handOff_;
+    Clock clock_;
     std::vector<std::string> allow_;
     std::string rotorName_;
     std::optional<HeadingBroadcast> heading_;

@@ -2,7 +2,6 @@
 
 #include "net/NetLog.h"
 #include "net/RotatorPort.h"
-#include "net/UdpRotorListener.h"
 
 #include <system_error>
 
@@ -24,7 +23,7 @@ bool UdpRotorServer::listen(const NetworkSettings& settings) {
     try {
         listener_ = std::make_unique<UdpRotorListener>(
             rotator_, settings, defaultName_,
-            [this](const std::vector<RotorCommand>& commands) { handOff(commands); });
+            [this](const std::vector<RotorCommand>& commands) { handOff(commands); }, clock_);
     } catch (const std::system_error& error) {
         errorText_ = error.what();
         return false;

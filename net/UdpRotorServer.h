@@ -13,6 +13,7 @@
 #include "base/Dispatcher.h"
 #include "net/NetworkSettings.h"
 #include "net/RotorCommand.h"
+#include "net/UdpRotorListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,6 @@
 namespace quelvo::net {
 
 class RotatorPort;
-class UdpRotorListener;
 
 class UdpRotorServer final {
 public:
@@ -48,6 +48,8 @@ public:
     std::uint16_t pstPort() const;
     bool isOpen() const { return listener_ != nullptr; }
     std::string errorText() const { return errorText_; }
+    // Tests replace the clock of the listeners opened from now on.
+    void setClock(UdpRotorListener::Clock clock) { clock_ = std::move(clock); }
 
 private:
     // On the listener's thread.
@@ -57,6 +59,7 @@ private:
     RotatorPort& rotator_;
     Dispatcher& window_;
     std::string defaultName_;
+    UdpRotorListener::Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     // Looked at by tasks on the window's thread, where the server also goes.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::mutex pendingMutex_;

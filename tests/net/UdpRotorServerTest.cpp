@@ -12,6 +12,7 @@
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/WarningLog.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -110,6 +111,38 @@ TEST_F(UdpServerTest, PstCommandsRunInOrderAndPendingTurnsGiveWayToNewerOnes) {
     EXPECT_EQ(rotator.turns, 2);
     EXPECT_EQ(rotator.commands, 3);
     EXPECT_DOUBLE_EQ(rotator.lastTarget, 40.0);
+}
+
+TEST_F(UdpServerTest, AFloodIsDroppedBeyondTheRateLimitAndToldOnceASecond) {
+    // Standing still until the test moves it: no token comes back meanwhile. The listener
+    // reads it once for each datagram, so the reads tell how far it has come.
+    std::atomic<int> seconds{0};
+    std::atomic<int> reads{0};
+    server.setClock([&] {
+        ++reads;
+        return std::chrono::steady_clock::time_point{} + 1h + std::chrono::seconds(seconds);
+    });
+    ASSERT_TRUE(server.listen(Listeners(false, true))) << server.errorText();
+    UdpPeer replies(static_cast<std::uint16_t>(server.pstPort() + 1));
+    WarningLog warnings("quelvo.net");
+    constexpr int flood = 30;
+    for (int i = 0; i < flood; ++i) {
+        ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST>AZ?</PST>"));
+    }
+    ASSERT_TRUE(window.runUntil([&] { return reads == flood; }));
+    int answered = 0;
+    while (replies.receive(answered < UdpRotorListener::burstDatagrams ? deadline : 0ms)) {
+        ++answered;
+    }
+    EXPECT_EQ(answered, UdpRotorListener::burstDatagrams);
+
+    seconds = 1;
+    ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST>AZ?</PST>"));
+    EXPECT_EQ(replies.receive(deadline), "AZ:123");
+    // The first drop at once, the rest when the clock had moved.
+    EXPECT_EQ(warnings.warnings(),
+              (std::vector<std::string>{"1 PST datagrams dropped: more than 10 at once",
+                                        "19 PST datagrams dropped: more than 10 at once"}));
 }
 
 TEST_F(UdpServerTest, HeadingReachesTheLoggerWhenItChanges) {
