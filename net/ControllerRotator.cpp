@@ -4,7 +4,7 @@
 #include "control/MainState.h"
 #include "control/RotationController.h"
 #include "control/TurnToBearing.h"
-#include "net/NetworkSettings.h"
+#include "net/ParkBearing.h"
 #include "net/RotctlProtocol.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -40,7 +40,11 @@ int ControllerRotator::stop() {
 }
 
 int ControllerRotator::park() {
-    return turnTo(ReadNetworkSettings(settings_).parkBearing);
+    const auto bearing = ReadParkBearing(settings_);
+    if (!bearing) {
+        return rprtNotAvailable;
+    }
+    return turnTo(*bearing);
 }
 
 int ControllerRotator::move(int direction) {

@@ -20,7 +20,7 @@ struct VerbName {
     Verb verb;
 };
 
-constexpr std::array<VerbName, 8> verbs{{
+constexpr std::array<VerbName, 9> verbs{{
     {'p', "get_pos", Verb::getPos},
     {'P', "set_pos", Verb::setPos},
     {'S', "stop", Verb::stop},
@@ -28,6 +28,7 @@ constexpr std::array<VerbName, 8> verbs{{
     {'M', "move", Verb::move},
     {'_', "get_info", Verb::getInfo},
     {'\0', "dump_state", Verb::dumpState},
+    {'1', "dump_caps", Verb::dumpCaps},
     {'q', "quit", Verb::quit},
 }};
 
@@ -256,6 +257,34 @@ std::string FormatDumpState(const ParsedLine& line, const RotatorLimits& limits)
                      "Minimum Elevation: " + minEl, "Maximum Elevation: " + maxEl, "South Zero: 0",
                      "rot_type=Az", "done"},
                     rprtOk);
+}
+
+std::string FormatDumpCaps(const ParsedLine& line, const RotatorLimits& limits,
+                           std::string_view modelName) {
+    // One block of tab-aligned lines whatever the separator, as rotctld sends it.
+    std::string caps = "Caps dump for model:\t" + std::to_string(limits.model) + "\n";
+    caps += "Model name:\t\t" + std::string(modelName) + "\n";
+    caps += "Rot type:\t\tAzimuth\n";
+    caps += "Port type:\t\tNetwork link\n";
+    caps += "Status flags: None\n\n";
+    caps += "Min Azimuth:\t\t" + Fixed("%.2f", limits.minAzimuth) + "\n";
+    caps += "Max Azimuth:\t\t" + Fixed("%.2f", limits.maxAzimuth) + "\n";
+    caps += "Min Elevation:\t\t" + Fixed("%.2f", limits.minElevation) + "\n";
+    caps += "Max Elevation:\t\t" + Fixed("%.2f", limits.maxElevation) + "\n";
+    caps += "Can set Position:\tY\n"
+            "Can get Position:\tY\n"
+            "Can Stop:\t\tY\n"
+            "Can Park:\t\tY\n"
+            "Can Reset:\t\tN\n"
+            "Can Move:\t\tY\n"
+            "Can get Info:\t\tY\n"
+            "Can get Status:\t\tN\n"
+            "\nOverall backend warnings: 0\n";
+    std::string reply;
+    if (line.extended) {
+        reply = Header(line) + line.separator;
+    }
+    return reply + caps + "RPRT " + std::to_string(rprtOk) + "\n";
 }
 
 } // namespace quelvo::net

@@ -7,8 +7,11 @@
 //
 //   plain:     p -> "90.00\n0.00\n"          P 90 0 -> "RPRT 0\n"
 //   extended:  +p -> "get_pos:\nAzimuth: 90.00\nElevation: 0.00\nRPRT 0\n"
+//   caps:      1  -> "Caps dump for model:\t1\n...Min Azimuth:\t\t-180.00\n...RPRT 0\n"
 //
 // Pure code: bytes in, replies out, no sockets.
+
+#include "net/BearingRange.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@ inline constexpr int rprtOk = 0;
 inline constexpr int rprtInvalidArgument = -1;
 inline constexpr int rprtNotImplemented = -4;
 inline constexpr int rprtIoError = -6;
+inline constexpr int rprtNotAvailable = -11;
 
 // Hamlib's move directions; a rotator without elevation takes only left and right.
 inline constexpr int moveUp = 2;
@@ -27,7 +31,7 @@ inline constexpr int moveDown = 4;
 inline constexpr int moveLeft = 8;
 inline constexpr int moveRight = 16;
 
-enum class Verb { getPos, setPos, stop, park, move, getInfo, dumpState, quit };
+enum class Verb { getPos, setPos, stop, park, move, getInfo, dumpState, dumpCaps, quit };
 
 enum class LineKind {
     empty,       // blank line or comment: no reply
@@ -58,8 +62,8 @@ std::string_view LongName(Verb verb);
 // What the rotator reports in the dump_state reply.
 struct RotatorLimits {
     int model = 1;
-    double minAzimuth = 0.0;
-    double maxAzimuth = 360.0;
+    double minAzimuth = lowestBearing;
+    double maxAzimuth = highestBearing;
     double minElevation = 0.0;
     double maxElevation = 0.0;
 };
@@ -69,5 +73,9 @@ std::string FormatResult(const ParsedLine& line, int code);
 std::string FormatPosition(const ParsedLine& line, double azimuth, double elevation);
 std::string FormatInfo(const ParsedLine& line, std::string_view info);
 std::string FormatDumpState(const ParsedLine& line, const RotatorLimits& limits);
+// The capabilities as rotctld's dump_caps lists them for an azimuth rotator, modelName in
+// its "Model name:" line; the limits in its "Min Azimuth:" and "Max Azimuth:" lines.
+std::string FormatDumpCaps(const ParsedLine& line, const RotatorLimits& limits,
+                           std::string_view modelName);
 
 } // namespace quelvo::net

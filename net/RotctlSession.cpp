@@ -1,5 +1,6 @@
 #include "net/RotctlSession.h"
 
+#include "net/BearingRange.h"
 #include "net/RotatorPort.h"
 
 namespace quelvo::net {
@@ -69,15 +70,17 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
     switch (line.verb) {
     case Verb::getPos:
         return {FormatPosition(line, rotator_.bearing(), 0.0), {}};
-    case Verb::setPos:
-        if (line.azimuth < limits_.minAzimuth || line.azimuth > limits_.maxAzimuth) {
+    case Verb::setPos: {
+        // The map's bearings run 0 up to 360; a client's -90 or 450 is the same direction.
+        const auto bearing = line.azimuth < limits_.minAzimuth || line.azimuth > limits_.maxAzimuth
+                                 ? std::nullopt
+                                 : BearingInRange(line.azimuth);
+        if (!bearing) {
             return {FormatResult(line, rprtInvalidArgument), {}};
         }
-        // 360 is north again; the map's bearings run 0 up to 360.
-        if (line.azimuth >= 360.0) {
-            line.azimuth = 0.0;
-        }
+        line.azimuth = *bearing;
         return {{}, line};
+    }
     case Verb::move:
         if (line.direction != moveLeft && line.direction != moveRight) {
             return {FormatResult(line, rprtInvalidArgument), {}};
@@ -90,6 +93,8 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
         return {FormatInfo(line, rotator_.info()), {}};
     case Verb::dumpState:
         return {FormatDumpState(line, limits_), {}};
+    case Verb::dumpCaps:
+        return {FormatDumpCaps(line, limits_, rotator_.info()), {}};
     case Verb::quit:
         quit_ = true;
         return {};

@@ -4,6 +4,7 @@
 
 #include "control/LearnedMotion.h"
 #include "net/NetworkSettings.h"
+#include "presenter/PresetsValues.h"
 #include "station/StationSettings.h"
 
 #include <optional>
@@ -31,6 +32,7 @@ public:
     virtual std::optional<station::StationSettings> chooseStation() = 0;
     // The bearing to turn to, from the station's place toward a place the operator names.
     virtual std::optional<double> chooseBearingToPlace() = 0;
+    virtual std::optional<PresetsValues> choosePresets(const PresetsValues& current) = 0;
 };
 
 } // namespace quelvo::presenter

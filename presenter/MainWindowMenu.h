@@ -1,13 +1,27 @@
 #pragma once
-// The main window's context menu: its entries in order, each an id and its text.
+// The main window's context menu as a shell builds it: the fixed entries in order, then the
+// park entry, one entry a preset set in the profile, and the presets dialog.
 
+#include "station/Presets.h"
 #include "text/TextId.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace quelvo::presenter {
 
-enum class MenuId { about, networkSettings, calibrationPlot, station, turnToPlace, preciseGoTo };
+enum class MenuId {
+    about,
+    networkSettings,
+    calibrationPlot,
+    station,
+    turnToPlace,
+    preciseGoTo,
+    park,
+    preset,
+    presets
+};
 
 struct MenuEntry {
     MenuId id;
@@ -22,5 +36,18 @@ inline constexpr std::array<MenuEntry, 6> mainWindowMenu{{
     {MenuId::turnToPlace, TextId::menuTurnToPlace},
     {MenuId::preciseGoTo, TextId::menuPreciseGoTo},
 }};
+
+// One entry as a shell shows it; '&' marks the access key, "&&" is an ampersand.
+struct MenuItem {
+    MenuId id;
+    std::string text;
+    // MenuId::preset: which preset (0 for the first).
+    int preset = 0;
+    // A separator line goes above this entry.
+    bool separatorBefore = false;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
+};
+
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets);
 
 } // namespace quelvo::presenter

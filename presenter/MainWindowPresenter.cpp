@@ -5,12 +5,14 @@
 #include "dialog/MainTemplate.h"
 #include "link/PortTable.h"
 #include "model/EquationProfile.h"
+#include "net/RotctlProtocol.h"
 #include "presenter/HelpFile.h"
 #include "presenter/ProgramInfo.h"
 #include "presenter/WindowTitle.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
+#include "station/StationPlace.h"
 #include "text/Texts.h"
 
 #include <array>
@@ -198,7 +200,11 @@ void MainWindowPresenter::onMapSelected(int index) {
     profile_.writeInt(keys::mapIndex, index);
 }
 
-void MainWindowPresenter::onMenu(MenuId id) {
+std::vector<MenuItem> MainWindowPresenter::menu() const {
+    return MainWindowMenuItems(station::ReadPresets(profile_));
+}
+
+void MainWindowPresenter::onMenu(MenuId id, int preset) {
     switch (id) {
     case MenuId::about:
         dialogs_.openAbout();
@@ -217,6 +223,15 @@ void MainWindowPresenter::onMenu(MenuId id) {
         break;
     case MenuId::preciseGoTo:
         editPrecise();
+        break;
+    case MenuId::park:
+        park();
+        break;
+    case MenuId::preset:
+        turnToPreset(preset);
+        break;
+    case MenuId::presets:
+        editPresets();
         break;
     }
 }
@@ -379,6 +394,37 @@ void MainWindowPresenter::turnToPlace() {
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
         turnTo(*bearing);
+    }
+}
+
+void MainWindowPresenter::park() {
+    // The same turn as a client's park, with the status it shows.
+    if (rotator_.park() == net::rprtNotAvailable) {
+        messages_.showWarning(Text(TextId::noParkPosition));
+    }
+}
+
+void MainWindowPresenter::turnToPreset(int index) {
+    const station::Presets presets = station::ReadPresets(profile_);
+    if (index < 0 || static_cast<std::size_t>(index) >= presets.size()) {
+        return;
+    }
+    std::optional<geo::LatLon> station;
+    if (const auto found = station::FindStationPlace(station::ReadStationSettings(profile_))) {
+        station = found->place;
+    }
+    const station::PresetBearing target =
+        station::BearingOfPreset(presets[static_cast<std::size_t>(index)], station);
+    if (!target.bearing) {
+        messages_.showWarning(target.error);
+        return;
+    }
+    turnTo(*target.bearing);
+}
+
+void MainWindowPresenter::editPresets() {
+    if (const auto chosen = dialogs_.choosePresets(ReadPresetsValues(profile_))) {
+        WritePresetsValues(profile_, *chosen);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quelvo {
 class Profile;
@@ -82,7 +83,10 @@ public:
     std::string onClick(PixelPoint point);
     // The map selector's button index (0..2) was clicked.
     void onMapSelected(int index);
-    void onMenu(MenuId id);
+    // The context menu's entries, with the presets of the profile now.
+    std::vector<MenuItem> menu() const;
+    // An entry was chosen; preset says which for MenuId::preset.
+    void onMenu(MenuId id, int preset = 0);
     // The client area changed size, or a picture of another shape is ready: the next paint
     // erases.
     void onMapAreaChanged();
@@ -125,6 +129,9 @@ private:
     void editPrecise();
     void editStation();
     void turnToPlace();
+    void park();
+    void turnToPreset(int index);
+    void editPresets();
 
     Profile& profile_;
     dialog::DialogView& view_;

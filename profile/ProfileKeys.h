@@ -96,7 +96,8 @@ inline constexpr std::array<TextKey, 4> equationXx3{{
 
 // [Network]: the rotctld server for other station software. It listens on loopback unless
 // the operator names another IPv4 address; allow lists the client addresses (comma-separated)
-// accepted when the address is not loopback. park is the bearing that "K" turns to.
+// accepted when the address is not loopback. park is an older profile's park bearing, which
+// stands in while [Park] bearing is absent.
 inline constexpr IntKey networkEnabled{"Network", "enabled", 0};
 inline constexpr TextKey networkAddress{"Network", "address", "127.0.0.1"};
 inline constexpr IntKey networkPort{"Network", "port", 4533};
@@ -116,6 +117,38 @@ inline constexpr TextKey n1mmHeading{"N1MM", "heading", "127.0.0.1:13010"};
 inline constexpr IntKey pstUdpEnabled{"PstUdp", "enabled", 0};
 inline constexpr TextKey pstUdpAddress{"PstUdp", "address", "127.0.0.1"};
 inline constexpr IntKey pstUdpPort{"PstUdp", "port", 12000};
+
+// [Park]: the bearing in degrees that "K", PARK and the window's park entry turn to; empty
+// means no park position, and they are refused.
+inline constexpr TextKey parkBearing{"Park", "bearing", ""};
+
+// [Presets]: the window's named turns. A place is a bearing in degrees, a locator or
+// "lat,lon", turned to by the short path from the station.
+inline constexpr std::size_t presetCount = 10;
+inline constexpr std::array<TextKey, presetCount> presetName{{
+    {"Presets", "name1", ""},
+    {"Presets", "name2", ""},
+    {"Presets", "name3", ""},
+    {"Presets", "name4", ""},
+    {"Presets", "name5", ""},
+    {"Presets", "name6", ""},
+    {"Presets", "name7", ""},
+    {"Presets", "name8", ""},
+    {"Presets", "name9", ""},
+    {"Presets", "name10", ""},
+}};
+inline constexpr std::array<TextKey, presetCount> presetPlace{{
+    {"Presets", "place1", ""},
+    {"Presets", "place2", ""},
+    {"Presets", "place3", ""},
+    {"Presets", "place4", ""},
+    {"Presets", "place5", ""},
+    {"Presets", "place6", ""},
+    {"Presets", "place7", ""},
+    {"Presets", "place8", ""},
+    {"Presets", "place9", ""},
+    {"Presets", "place10", ""},
+}};
 
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.

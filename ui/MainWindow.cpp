@@ -245,9 +245,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    for (const auto& entry : presenter::mainWindowMenu) {
-        menu.addAction(ToQString(Text(entry.text)), this,
-                       [this, id = entry.id] { presenter_.onMenu(id); });
+    for (const auto& item : presenter_.menu()) {
+        if (item.separatorBefore) {
+            menu.addSeparator();
+        }
+        menu.addAction(ToQString(item.text), this, [this, id = item.id, preset = item.preset] {
+            presenter_.onMenu(id, preset);
+        });
     }
     menu.exec(event->globalPos());
 }

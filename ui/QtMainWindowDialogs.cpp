@@ -9,6 +9,7 @@
 #include "ui/plot/CalibrationPlotWindow.h"
 #include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
+#include "ui/station/PresetsDialog.h"
 #include "ui/station/StationDialog.h"
 #include "ui/station/StationMaps.h"
 #include "ui/station/TurnToPlaceDialog.h"
@@ -95,6 +96,15 @@ std::optional<double> QtMainWindowDialogs::chooseBearingToPlace() {
         return std::nullopt;
     }
     return dialog.chosenBearing();
+}
+
+std::optional<presenter::PresetsValues>
+QtMainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
+    PresetsDialog dialog(current, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.values();
 }
 
 } // namespace quelvo::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The windows the main window opens on Qt: the settings dialog with its calibration plot, the
-// About box, and the station, turn-to-place, network and precise go-to dialogs, each modal
+// About box, and the station, turn-to-place, presets, network and precise go-to dialogs, each modal
 // over the main window.
 
 #include "presenter/MainWindowDialogs.h"
@@ -37,6 +37,8 @@ public:
     std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
     std::optional<station::StationSettings> chooseStation() override;
     std::optional<double> chooseBearingToPlace() override;
+    std::optional<presenter::PresetsValues>
+    choosePresets(const presenter::PresetsValues& current) override;
 
 private:
     // The calibration plot is made at its first use and lives with the window.

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,7 +89,7 @@ public:
         profile.writeText(keys::equationA1, "0.375");
         profile.writeText(keys::minAd, "30");
         profile.writeText(keys::maxAd, "990");
-        profile.writeInt(keys::networkPark, 270);
+        profile.writeText(keys::parkBearing, "90");
         LoadCompensationEquation(state.equation, profile);
         link = std::make_unique<SerialLink>(profile, state, events, messages, roots);
         link->OpenConfiguredPort(state.comPortNumber);
@@ -101,8 +102,10 @@ public:
         return link->portIsOpen() && server->listen(NetworkSettings{true, "127.0.0.1", 0, 0, {}});
     }
 
-    // Runs rotctl with the arguments while the window's thread serves; its standard output.
-    std::string rotctl(const QStringList& arguments, int* exitCode = nullptr) {
+    // Runs rotctl with the arguments while the window's thread serves; its standard output,
+    // and in errors what it wrote to its standard error.
+    std::string rotctl(const QStringList& arguments, int* exitCode = nullptr,
+                       std::string* errors = nullptr) {
         QProcess process;
         process.start(QStringLiteral("rotctl"),
                       QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"),
@@ -111,6 +114,9 @@ public:
         SpinUntil([&] { return process.state() == QProcess::NotRunning; });
         if (exitCode != nullptr) {
             *exitCode = process.exitCode();
+        }
+        if (errors != nullptr) {
+            *errors = process.readAllStandardError().toStdString();
         }
         return process.readAllStandardOutput().toStdString();
     }
@@ -171,8 +177,8 @@ TEST_F(RealClient, DumpStateGivesOurLimits) {
     int exitCode = -1;
     const std::string caps = station->rotctl({QStringLiteral("1")}, &exitCode);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_NE(caps.find("Min Azimuth:\t\t0.00\n"), std::string::npos) << caps;
-    EXPECT_NE(caps.find("Max Azimuth:\t\t360.00\n"), std::string::npos) << caps;
+    EXPECT_NE(caps.find("Min Azimuth:\t\t-180.00\n"), std::string::npos) << caps;
+    EXPECT_NE(caps.find("Max Azimuth:\t\t540.00\n"), std::string::npos) << caps;
     EXPECT_NE(caps.find("Max Elevation:\t\t0.00\n"), std::string::npos) << caps;
 }
 
@@ -212,12 +218,38 @@ TEST_F(RealClient, MoveTurnsAndStopStops) {
     EXPECT_TRUE(SpinUntil([&] { return station->unitStill(); }));
 }
 
-TEST_F(RealClient, ParkTurnsToTheParkBearing) {
-    station->rotctl({QStringLiteral("K")});
-    EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().count('R') == 1; }));
-    ASSERT_TRUE(
-        SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
-    EXPECT_LE(AngleBetween(station->unitDegrees(), 270.0), arrivalToleranceDegrees);
+TEST_F(RealClient, SignedBearingThenParkTurnThereWithoutAnError) {
+    const struct {
+        QStringList command;
+        char direction;
+        double bearing;
+    } steps[] = {
+        // The client checks -90 against the limits of dump_state before it sends it.
+        {{QStringLiteral("P"), QStringLiteral("-90"), QStringLiteral("0")}, 'R', 270.0},
+        {{QStringLiteral("K")}, 'L', 90.0},
+    };
+    for (const auto& step : steps) {
+        int exitCode = -1;
+        std::string errors;
+        const std::string output = station->rotctl(step.command, &exitCode, &errors);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(output.find("error"), std::string::npos) << output;
+        EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
+        EXPECT_TRUE(
+            SpinUntil([&] { return station->unit->snapshot().count(step.direction) == 1; }));
+        ASSERT_TRUE(SpinUntil(
+            [&] { return station->state.motionState == stopped && station->unitStill(); }));
+        EXPECT_LE(AngleBetween(station->unitDegrees(), step.bearing), arrivalToleranceDegrees)
+            << station->unitDegrees();
+    }
+}
+
+TEST_F(RealClient, ParkWithoutAParkPositionIsRefused) {
+    station->profile.writeText(keys::parkBearing, "");
+    std::string errors;
+    const std::string output = station->rotctl({QStringLiteral("K")}, nullptr, &errors);
+    EXPECT_NE((output + errors).find("error"), std::string::npos) << output << errors;
+    EXPECT_EQ(station->unit->snapshot().count('R') + station->unit->snapshot().count('L'), 0);
 }
 
 // ---- Reply forms beside rotctld's.
@@ -238,27 +270,74 @@ std::string Exchange(int port, const std::string& command) {
     return client.readToEnd();
 }
 
+// A dump_caps line with its value cut to its kind: a number, Y or N, or a text.
+std::string CapsForm(const std::string& line) {
+    const std::size_t colon = line.find(':');
+    const std::size_t valueAt =
+        colon == std::string::npos ? colon : line.find_first_not_of(" \t", colon + 1);
+    if (valueAt == std::string::npos) {
+        return line;
+    }
+    const std::string value = line.substr(valueAt);
+    const char* kind = std::regex_match(value, std::regex(R"(-?[0-9]+(\.[0-9]+)?)")) ? "#"
+                       : value == "Y" || value == "N"                                ? "?"
+                                                                                     : "~";
+    return line.substr(0, valueAt) + kind;
+}
+
+std::vector<std::string> NonBlankLines(const std::string& reply) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < reply.size()) {
+        std::size_t end = reply.find('\n', at);
+        if (end == std::string::npos) {
+            end = reply.size();
+        }
+        if (end > at) {
+            lines.push_back(reply.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
 int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
 
-TEST(ReplyForms, SameAsRotctld) {
-    if (!HamlibInstalled()) {
-        GTEST_SKIP() << "rotctl and rotctld are not installed";
+// Our server and rotctld -m 1 side by side.
+class ReplyForms : public RealClient {
+protected:
+    void SetUp() override {
+        RealClient::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        referencePort = FreePort();
+        reference.start(QStringLiteral("rotctld"),
+                        {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                         QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
+                         QString::number(referencePort)});
+        ASSERT_TRUE(SpinUntil([&] { return Client(referencePort).connected(); }));
     }
-    Application();
-    Station station;
-    ASSERT_TRUE(station.start());
-    const int referencePort = FreePort();
-    QProcess reference;
-    reference.start(QStringLiteral("rotctld"),
-                    {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
-                     QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
-                     QString::number(referencePort)});
-    ASSERT_TRUE(SpinUntil([&] { return Client(referencePort).connected(); }));
+    void TearDown() override {
+        reference.terminate();
+        reference.waitForFinished();
+        RealClient::TearDown();
+    }
 
+    std::string ours(const std::string& command) {
+        return Serve([&, port = station->server->serverPort()] { return Exchange(port, command); });
+    }
+    std::string theirs(const std::string& command) { return Exchange(referencePort, command); }
+
+    QProcess reference;
+    int referencePort = 0;
+};
+
+TEST_F(ReplyForms, SameAsRotctld) {
     const std::vector<std::string> commands{"p",
                                             "+p",
                                             ";p",
@@ -290,16 +369,37 @@ TEST(ReplyForms, SameAsRotctld) {
                                             ",\\dump_state",
                                             "# comment"};
     for (const auto& command : commands) {
-        const std::string theirs = Exchange(referencePort, command);
-        const std::string ours =
-            Serve([&, port = station.server->serverPort()] { return Exchange(port, command); });
-        EXPECT_EQ(Form(ours), Form(theirs))
-            << "command " << command << "\n ours:   " << ours << "\n theirs: " << theirs;
+        const std::string their = theirs(command);
+        const std::string our = ours(command);
+        EXPECT_EQ(Form(our), Form(their))
+            << "command " << command << "\n ours:   " << our << "\n theirs: " << their;
     }
-    reference.terminate();
-    reference.waitForFinished();
-    station.server->close();
-    station.link->close();
+}
+
+TEST_F(ReplyForms, DumpCapsLinesAsRotctld) {
+    for (const std::string command : {"1", "\\dump_caps", "+\\dump_caps"}) {
+        const std::string our = ours(command);
+        const std::string their = theirs(command);
+        std::vector<std::string> theirForms;
+        for (const auto& line : NonBlankLines(their)) {
+            theirForms.push_back(CapsForm(line));
+        }
+        // Each of our lines is one of theirs, in their order, from the header to the result.
+        auto next = theirForms.begin();
+        for (const auto& line : NonBlankLines(our)) {
+            const auto found = std::find(next, theirForms.end(), CapsForm(line));
+            EXPECT_NE(found, theirForms.end()) << "command " << command << " line " << line;
+            if (found != theirForms.end()) {
+                next = found + 1;
+            }
+        }
+        EXPECT_EQ(NonBlankLines(our).back(), "RPRT 0");
+        EXPECT_EQ(NonBlankLines(their).back(), "RPRT 0");
+        // The limits we serve, not the reference's.
+        EXPECT_NE(our.find("\nMin Azimuth:\t\t-180.00\nMax Azimuth:\t\t540.00\n"),
+                  std::string::npos)
+            << our;
+    }
 }
 
 } // namespace

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"_", LineKind::command, Verb::getInfo, false, '\n'},
         ParseRow{"+\\get_info", LineKind::command, Verb::getInfo, true, '\n'},
         ParseRow{"\\dump_state", LineKind::command, Verb::dumpState, false, '\n'},
+        ParseRow{"1", LineKind::command, Verb::dumpCaps, false, '\n'},
+        ParseRow{"+\\dump_caps", LineKind::command, Verb::dumpCaps, true, '\n'},
         ParseRow{"q", LineKind::command, Verb::quit, false, '\n'},
         ParseRow{"Q", LineKind::command, Verb::quit, false, '\n'},
         ParseRow{"p extra", LineKind::badArgument, Verb::getPos, false, '\n'},
@@ -117,10 +119,34 @@ std::string ReplyTo(const std::string& text) {
         return FormatInfo(line, "Quelvo");
     case Verb::dumpState:
         return FormatDumpState(line, RotatorLimits{});
+    case Verb::dumpCaps:
+        return FormatDumpCaps(line, RotatorLimits{}, "Quelvo");
     default:
         return FormatResult(line, rprtOk);
     }
 }
+
+// The capabilities of the server; the azimuth limits are those it serves.
+constexpr std::string_view dumpCaps = "Caps dump for model:\t1\n"
+                                      "Model name:\t\tQuelvo\n"
+                                      "Rot type:\t\tAzimuth\n"
+                                      "Port type:\t\tNetwork link\n"
+                                      "Status flags: None\n"
+                                      "\n"
+                                      "Min Azimuth:\t\t-180.00\n"
+                                      "Max Azimuth:\t\t540.00\n"
+                                      "Min Elevation:\t\t0.00\n"
+                                      "Max Elevation:\t\t0.00\n"
+                                      "Can set Position:\tY\n"
+                                      "Can get Position:\tY\n"
+                                      "Can Stop:\t\tY\n"
+                                      "Can Park:\t\tY\n"
+                                      "Can Reset:\t\tN\n"
+                                      "Can Move:\t\tY\n"
+                                      "Can get Info:\t\tY\n"
+                                      "Can get Status:\t\tN\n"
+                                      "\n"
+                                      "Overall backend warnings: 0\n";
 
 class Replies : public ::testing::TestWithParam<ReplyRow> {};
 
@@ -145,12 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyRow{"info", "_", "Quelvo\n"},
         ReplyRow{"infoExtended", "+_", "get_info:\nInfo: Quelvo\nRPRT 0\n"},
         ReplyRow{"dumpState", "\\dump_state",
-                 "1\n1\nmin_az=0.000000\nmax_az=360.000000\nmin_el=0.000000\nmax_el=0.000000\n"
+                 "1\n1\nmin_az=-180.000000\nmax_az=540.000000\nmin_el=0.000000\nmax_el=0.000000\n"
                  "south_zero=0\nrot_type=Az\ndone\n"},
         ReplyRow{"dumpStateExtended", ";\\dump_state",
-                 "dump_state:;rotctld Protocol Ver: 1;Rotor Model: 1;Minimum Azimuth: 0.000000;"
-                 "Maximum Azimuth: 360.000000;Minimum Elevation: 0.000000;"
+                 "dump_state:;rotctld Protocol Ver: 1;Rotor Model: 1;Minimum Azimuth: -180.000000;"
+                 "Maximum Azimuth: 540.000000;Minimum Elevation: 0.000000;"
                  "Maximum Elevation: 0.000000;South Zero: 0;rot_type=Az;done;RPRT 0\n"},
+        ReplyRow{"dumpCaps", "1", std::string(dumpCaps) + "RPRT 0\n"},
+        ReplyRow{"dumpCapsExtended", "+\\dump_caps",
+                 "dump_caps:\n" + std::string(dumpCaps) + "RPRT 0\n"},
+        ReplyRow{"dumpCapsSemicolon", ";\\dump_caps",
+                 "dump_caps:;" + std::string(dumpCaps) + "RPRT 0\n"},
         ReplyRow{"unknown", "x", "RPRT -4\n"}, ReplyRow{"unknownExtended", "+x", "RPRT -4\n"}),
     [](const auto& info) { return info.param.name; });
 

@@ -11,6 +11,7 @@
 #include "tests/control/ControlRig.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,12 +116,31 @@ TEST(SetPos, RepeatedUpdatesTheTarget) {
     EXPECT_EQ(station.rig.timers.due(TimerId::risingWatch), 400ms);
 }
 
-TEST(SetPos, ThreeSixtyIsNorth) {
+struct ClientBearingRow {
+    const char* name;
+    const char* line;
+    int targetAd;
+};
+
+class ClientBearings : public ::testing::TestWithParam<ClientBearingRow> {};
+
+TEST_P(ClientBearings, ReadModuloAFullTurn) {
     Station station;
     station.rig.state.currentAd = 500;
-    EXPECT_EQ(station.send("P 360 0\n"), Replies{"RPRT 0\n"});
-    EXPECT_EQ(station.rig.state.targetAd, 0);
+    EXPECT_EQ(station.send(GetParam().line), Replies{"RPRT 0\n"});
+    EXPECT_EQ(station.rig.state.targetAd, GetParam().targetAd);
 }
+
+// AD 256 is 90 degrees, 512 is 180, 768 is 270.
+INSTANTIATE_TEST_SUITE_P(SetPos, ClientBearings,
+                         ::testing::Values(ClientBearingRow{"ThreeSixtyIsNorth", "P 360 0\n", 0},
+                                           ClientBearingRow{"MinusNinetyIsWest", "P -90 0\n", 768},
+                                           ClientBearingRow{"LowestIsSouth", "P -180 0\n", 512},
+                                           ClientBearingRow{"PastNorth", "P 450 0\n", 256},
+                                           ClientBearingRow{"HighestIsSouth", "\\set_pos 540 0\n",
+                                                            512},
+                                           ClientBearingRow{"MinusZero", "P -0.0 0\n", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedRow {
     const char* name;
@@ -140,8 +160,9 @@ TEST_P(Refused, AnswersAnErrorAndSendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Refused,
-    ::testing::Values(RefusedRow{"AboveRange", "P 360.01 0\n", "RPRT -1\n"},
-                      RefusedRow{"BelowRange", "P -0.5 0\n", "RPRT -1\n"},
+    ::testing::Values(RefusedRow{"AboveRange", "P 540.01 0\n", "RPRT -1\n"},
+                      RefusedRow{"BelowRange", "P -180.5 0\n", "RPRT -1\n"},
+                      RefusedRow{"NotFinite", "P inf 0\n", "RPRT -1\n"},
                       RefusedRow{"NotANumber", "P north 0\n", "RPRT -1\n"},
                       RefusedRow{"MissingElevation", "P 90\n", "RPRT -1\n"},
                       RefusedRow{"MoveUp", "M 2 50\n", "RPRT -1\n"},
@@ -164,7 +185,7 @@ TEST(SetPos, BearingOutsideTheUsableRangeStops) {
 
 TEST(Commands, StopParkAndMoveAsTheButtons) {
     Station station;
-    station.rig.settings.set(keys::networkPark, 180);
+    station.rig.settings.set(keys::parkBearing, "180");
     station.rig.state.currentAd = 0;
     EXPECT_EQ(station.send("M 16 50\n"), Replies{"RPRT 0\n"});
     EXPECT_EQ(station.send("S\n"), Replies{"RPRT 0\n"});
@@ -177,17 +198,55 @@ TEST(Commands, StopParkAndMoveAsTheButtons) {
     EXPECT_TRUE(station.rig.timers.isRunning(TimerId::risingWatch));
 }
 
-TEST(Commands, ParkOutOfRangeInTheProfileTurnsNorth) {
+struct ParkRow {
+    const char* name;
+    std::optional<std::string> park;
+    std::optional<int> networkPark;
+    // The target of the turn; nothing when K is refused without one.
+    std::optional<int> targetAd;
+};
+
+class Park : public ::testing::TestWithParam<ParkRow> {};
+
+TEST_P(Park, TurnsToTheParkBearingOrIsRefused) {
+    const auto& row = GetParam();
     Station station;
-    station.rig.settings.set(keys::networkPark, 720);
+    if (row.park) {
+        station.rig.settings.set(keys::parkBearing, *row.park);
+    }
+    if (row.networkPark) {
+        station.rig.settings.set(keys::networkPark, *row.networkPark);
+    }
     station.rig.state.currentAd = 300;
-    EXPECT_EQ(station.send("\\park\n"), Replies{"RPRT 0\n"});
-    EXPECT_EQ(station.rig.state.targetAd, 0);
+    station.rig.state.targetAd = -1;
+    if (row.targetAd) {
+        EXPECT_EQ(station.send("\\park\n"), Replies{"RPRT 0\n"});
+        EXPECT_EQ(station.rig.state.targetAd, *row.targetAd);
+    } else {
+        EXPECT_EQ(station.send("+K\n"), Replies{"park:\nRPRT -11\n"});
+        EXPECT_TRUE(station.rig.commands.sent.empty());
+        EXPECT_EQ(station.rig.state.targetAd, -1);
+        EXPECT_TRUE(station.statuses.empty());
+    }
 }
+
+// AD 256 is 90 degrees, 512 is 180.
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Park,
+    ::testing::Values(ParkRow{"NoneSet", {}, {}, {}}, ParkRow{"Empty", "", {}, {}},
+                      ParkRow{"EmptyWinsOverTheOlderKey", "", 90, {}},
+                      ParkRow{"Bearing", "90", {}, 256}, ParkRow{"Blanks", " 180 ", {}, 512},
+                      ParkRow{"SouthCentred", "450", {}, 256}, ParkRow{"Signed", "-180", {}, 512},
+                      ParkRow{"WinsOverTheOlderKey", "180", 90, 512},
+                      ParkRow{"NotABearing", "east", 90, {}}, ParkRow{"TooFar", "541", {}, {}},
+                      ParkRow{"OlderKeyWhileAbsent", {}, 90, 256},
+                      ParkRow{"OlderKeyOutOfRangeTurnsNorth", {}, 720, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, WithoutAPortDoAsTheWindowAndSaySo) {
     Station station;
     station.rig.commands.open = false;
+    station.rig.settings.set(keys::parkBearing, "0");
     EXPECT_EQ(station.send("P 90 0\nS\nM 8 1\nK\n"),
               (Replies{"RPRT -6\n", "RPRT -6\n", "RPRT -6\n", "RPRT -6\n"}));
     EXPECT_TRUE(station.rig.commands.sent.empty());
@@ -204,7 +263,7 @@ TEST(Commands, PositionInfoAndState) {
                        "Quelvo 1\n"}));
     const Replies state = station.send("\\dump_state\n");
     ASSERT_EQ(state.size(), 1U);
-    EXPECT_NE(state[0].find("max_az=360.000000\n"), std::string::npos);
+    EXPECT_NE(state[0].find("min_az=-180.000000\nmax_az=540.000000\n"), std::string::npos);
 }
 
 TEST(Feed, EveryCommandAnsweredInOrderWhateverTheChunks) {

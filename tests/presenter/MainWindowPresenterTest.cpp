@@ -3,11 +3,14 @@
 // pseudo-terminal.
 
 #include "dialog/MainTemplate.h"
+#include "geo/Locator.h"
+#include "geo/Paths.h"
 #include "presenter/MainWindowMenu.h"
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/presenter/MainWindowRig.h"
 #include "tests/support/WaitUntil.h"
+#include "text/TextFormat.h"
 #include "text/Texts.h"
 
 #include <gtest/gtest.h>
@@ -472,6 +475,108 @@ TEST_F(MainWindowPresenterTest, TurnToPlaceWithoutAStationSaysSo) {
     presenter().onMenu(presenter::MenuId::turnToPlace);
     EXPECT_EQ(rig_->messages.texts(),
               (std::vector<std::string>{portFailed(), std::string(Text(TextId::noStation))}));
+}
+
+TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
+    start({}, "[Presets]\nname1=EU\nplace1=315\nplace2=\nname3=R&D\nplace3=PM95\n"
+              "place10=CM87\n");
+    const std::vector<presenter::MenuItem> items = presenter().menu();
+    ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 5);
+    for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
+        EXPECT_EQ(items[i].id, presenter::mainWindowMenu[i].id);
+        EXPECT_EQ(items[i].text, Text(presenter::mainWindowMenu[i].text));
+        EXPECT_FALSE(items[i].separatorBefore);
+    }
+    const std::vector<presenter::MenuItem> added(items.begin() + presenter::mainWindowMenu.size(),
+                                                 items.end());
+    using presenter::MenuId;
+    EXPECT_EQ(added, (std::vector<presenter::MenuItem>{
+                         {MenuId::park, "パーク方位へ回す(&K)", 0, true},
+                         {MenuId::preset, "&1 EU", 0, false},
+                         {MenuId::preset, "&3 R&&D", 2, false},
+                         {MenuId::preset, "&0 CM87", 9, false},
+                         {MenuId::presets, "プリセットとパーク(&R)...", 0, false},
+                     }));
+}
+
+struct ParkMenuRow {
+    const char* name;
+    std::string sections;
+    // The status of the turn; empty when the entry is refused with the warning.
+    std::string status;
+};
+
+class ParkMenuEntry : public MainWindowPresenterTest,
+                      public ::testing::WithParamInterface<ParkMenuRow> {};
+
+TEST_P(ParkMenuEntry, TurnsToTheParkBearingOrSaysThereIsNone) {
+    start({}, GetParam().sections);
+    presenter().onMenu(presenter::MenuId::park);
+    EXPECT_EQ(rig_->view.text(id::status), GetParam().status);
+    std::vector<std::string> told{portFailed()};
+    if (GetParam().status.empty()) {
+        told.emplace_back(Text(TextId::noParkPosition));
+    }
+    EXPECT_EQ(rig_->messages.texts(), told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ParkMenuEntry,
+    ::testing::Values(ParkMenuRow{"Set", "[Park]\nbearing=90\n", "角度:90 AD:256"},
+                      ParkMenuRow{"OlderKey", "[Network]\npark=180\n", "角度:180 AD:512"},
+                      ParkMenuRow{"None", "", ""},
+                      ParkMenuRow{"Emptied", "[Park]\nbearing=\n[Network]\npark=180\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, PresetBearingTurnsLikeAClick) {
+    start({}, "[Presets]\nname2=EU\nplace2=90\n");
+    presenter().onMenu(presenter::MenuId::preset, 1);
+    EXPECT_EQ(rig_->view.text(id::status), "角度:90 AD:256");
+    EXPECT_EQ(state().targetAd, 256);
+}
+
+TEST_F(MainWindowPresenterTest, PresetPlaceTurnsAsTurnToPlaceByTheShortPath) {
+    start({}, "[Station]\nlat=35.68\nlon=139.77\n[Presets]\nname1=W6\nplace1=CM87\n");
+    presenter().onMenu(presenter::MenuId::preset, 0);
+    const std::string byPreset = rig_->view.text(id::status);
+    const int targetByPreset = state().targetAd;
+
+    rig_->shell.hasStation = true;
+    rig_->shell.bearingAnswer =
+        geo::PathsTo({35.68, 139.77}, *geo::LocatorToLatLon("CM87")).shortBearing;
+    presenter().onMenu(presenter::MenuId::turnToPlace);
+    EXPECT_FALSE(byPreset.empty());
+    EXPECT_EQ(byPreset, rig_->view.text(id::status));
+    EXPECT_EQ(targetByPreset, state().targetAd);
+}
+
+TEST_F(MainWindowPresenterTest, PresetPlaceWithoutAStationIsRefused) {
+    start({}, "[Presets]\nname1=W6\nplace1=CM87\n");
+    presenter().onMenu(presenter::MenuId::preset, 0);
+    EXPECT_EQ(rig_->messages.texts(),
+              (std::vector<std::string>{portFailed(), FormatText(TextId::presetNoStation, "W6")}));
+    EXPECT_EQ(rig_->view.text(id::status), "");
+}
+
+TEST_F(MainWindowPresenterTest, PresetsDialogShowsTheParkInUseAndStoresWhatIsAccepted) {
+    start({}, "[Network]\npark=270\n[Presets]\nname1=EU\nplace1=315\n");
+    presenter().onMenu(presenter::MenuId::presets);
+    ASSERT_EQ(rig_->shell.presetsShown.size(), 1U);
+    EXPECT_EQ(rig_->shell.presetsShown[0].park, "270");
+    EXPECT_EQ(rig_->shell.presetsShown[0].presets[0], (station::Preset{"EU", "315"}));
+    // Cancelled: nothing written.
+    EXPECT_EQ(rig_->profile->GetProfileString("Park", "bearing", "absent"), "absent");
+
+    presenter::PresetsValues chosen = rig_->shell.presetsShown[0];
+    chosen.presets[4] = {"JA", "PM95"};
+    chosen.park = "";
+    rig_->shell.presetsAnswer = chosen;
+    presenter().onMenu(presenter::MenuId::presets);
+    EXPECT_EQ(rig_->profile->GetProfileString("Park", "bearing", "absent"), "");
+    EXPECT_EQ(rig_->profile->GetProfileString("Presets", "place5", ""), "PM95");
+    // The emptied park is no park, though the older key is still in the file.
+    presenter().onMenu(presenter::MenuId::park);
+    EXPECT_EQ(rig_->messages.texts().back(), Text(TextId::noParkPosition));
 }
 
 TEST_F(MainWindowPresenterTest, AcceptedNetworkSettingsAreStoredAndTheServerRestarts) {

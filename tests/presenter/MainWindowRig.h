@@ -37,6 +37,9 @@ public:
     std::optional<bool> preciseAnswer;
     std::optional<station::StationSettings> stationAnswer;
     std::optional<double> bearingAnswer;
+    // What the presets dialog was shown, and what it answers.
+    std::vector<presenter::PresetsValues> presetsShown;
+    std::optional<presenter::PresetsValues> presetsAnswer;
 
     void setTitle(std::string_view text) override { title = std::string(text); }
     void place(const presenter::ScreenRect& outer) override { placed = outer; }
@@ -70,6 +73,12 @@ public:
     std::optional<double> chooseBearingToPlace() override {
         opened.emplace_back("place");
         return bearingAnswer;
+    }
+    std::optional<presenter::PresetsValues>
+    choosePresets(const presenter::PresetsValues& current) override {
+        opened.emplace_back("presets");
+        presetsShown.push_back(current);
+        return presetsAnswer;
     }
 };
 

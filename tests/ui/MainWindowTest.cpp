@@ -110,6 +110,7 @@ private slots:
     void terminationSignalCancelsAnOpenDialog();
     void terminationSignalDuringStartUpEndsIt();
     void contextMenuOffersTheAboutBox();
+    void contextMenuTurnsToAPreset();
     void settingsButtonRunsTheSettingsFlow();
     void helpWithoutAHelpFileSaysSo();
 
@@ -568,8 +569,38 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
                                  QString::fromUtf8("校正グラフ(&G)"),
                                  QString::fromUtf8("局の位置と地図(&S)..."),
                                  QString::fromUtf8("指定地点へ回す(&T)..."),
-                                 QString::fromUtf8("精密停止(&P)...")}));
+                                 QString::fromUtf8("精密停止(&P)..."), QString(),
+                                 QString::fromUtf8("パーク方位へ回す(&K)"),
+                                 QString::fromUtf8("プリセットとパーク(&R)...")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
+}
+
+void MainWindowTest::contextMenuTurnsToAPreset() {
+    QVERIFY(profile_->WriteProfileString("Presets", "name2", "EU"));
+    QVERIFY(profile_->WriteProfileString("Presets", "place2", "315"));
+    startWindow();
+    QStringList items;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (auto* action : menu->actions()) {
+            items << action->text();
+            if (action->text() == QStringLiteral("&2 EU")) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    const QPoint inside(300, 300);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
+    QApplication::sendEvent(window_.get(), &event);
+    QVERIFY2(items.contains(QStringLiteral("&2 EU")), qPrintable(items.join(QLatin1Char('|'))));
+    // Below the park entry, above the presets dialog.
+    QCOMPARE(items.indexOf(QStringLiteral("&2 EU")),
+             items.indexOf(QString::fromUtf8("パーク方位へ回す(&K)")) + 1);
+    // 315 degrees is AD 896 on the linear equation.
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(dialog::mainId::status)->text(),
+                              QString::fromUtf8("角度:315 AD:896"), deadlineMs);
 }
 
 void MainWindowTest::settingsButtonRunsTheSettingsFlow() {

@@ -5,6 +5,7 @@
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
+#include "dialog/PresetsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "tests/support/WidgetEnvironment.h"
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, Built,
                                            Form{"turnToPlace", &dialog::turnToPlaceTemplate},
                                            Form{"networkSettings",
                                                 &dialog::networkSettingsTemplate},
-                                           Form{"preciseGoTo", &dialog::preciseGoToTemplate}),
+                                           Form{"preciseGoTo", &dialog::preciseGoToTemplate},
+                                           Form{"presets", &dialog::presetsTemplate}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemplateControls, TheViewReachesTheWidgetsAndTheirEventsComeBack) {

@@ -1,0 +1,56 @@
+#include "net/ParkBearing.h"
+
+#include "geo/Trimmed.h"
+#include "net/BearingRange.h"
+#include "net/NetLog.h"
+#include "net/NetworkSettings.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
+
+#include <charconv>
+#include <string>
+
+namespace quelvo::net {
+
+namespace {
+
+// A default no stored text can hold, so that an absent key is told from an empty one.
+constexpr std::string_view absent = "\n";
+
+template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings, const Key& key) {
+    return settings.readText(TextKey{key.section, key.key, absent});
+}
+
+} // namespace
+
+std::optional<double> ParkBearingFromText(std::string_view text) {
+    const std::string_view trimmed = geo::Trimmed(text);
+    double value = 0.0;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
+    if (trimmed.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return BearingInRange(value);
+}
+
+std::optional<double> ReadParkBearing(const SettingsReader& settings) {
+    const std::string stored = ReadOrAbsent(settings, keys::parkBearing);
+    if (stored == absent) {
+        if (ReadOrAbsent(settings, keys::networkPark) == absent) {
+            return std::nullopt;
+        }
+        return ReadNetworkSettings(settings).parkBearing;
+    }
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    const auto bearing = ParkBearingFromText(stored);
+    if (!bearing) {
+        log::Warning(netLog) << "[Park] bearing=" << stored
+                             << " is not a bearing; no park position";
+    }
+    return bearing;
+}
+
+} // namespace quelvo::net

@@ -1,0 +1,39 @@
+#include "presenter/MainWindowMenu.h"
+
+#include "text/Texts.h"
+
+namespace quelvo::presenter {
+
+namespace {
+
+// The preset's name as a menu shows it: its own ampersands doubled, after an access key
+// 1..9, 0 for the tenth.
+std::string PresetMenuText(std::size_t index, const station::Preset& preset) {
+    std::string text = "&" + std::to_string((index + 1) % 10) + " ";
+    for (const char c : station::PresetLabel(preset)) {
+        text += c;
+        if (c == '&') {
+            text += '&';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets) {
+    std::vector<MenuItem> items;
+    for (const auto& entry : mainWindowMenu) {
+        items.push_back({entry.id, std::string(Text(entry.text))});
+    }
+    items.push_back({MenuId::park, std::string(Text(TextId::menuPark)), 0, true});
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (station::IsSet(presets[i])) {
+            items.push_back({MenuId::preset, PresetMenuText(i, presets[i]), static_cast<int>(i)});
+        }
+    }
+    items.push_back({MenuId::presets, std::string(Text(TextId::menuPresets))});
+    return items;
+}
+
+} // namespace quelvo::presenter

@@ -1,0 +1,57 @@
+#include "presenter/PresetsPresenter.h"
+
+#include "dialog/PresetsTemplate.h"
+#include "net/ParkBearing.h"
+#include "presenter/EntryText.h"
+#include "text/TextFormat.h"
+
+namespace quelvo::presenter {
+
+namespace id = dialog::presetsId;
+
+PresetsPresenter::PresetsPresenter(dialog::DialogView& view, const PresetsValues& values)
+    : view_(view) {
+    for (std::size_t i = 0; i < values.presets.size(); ++i) {
+        view_.setText(id::name[i], values.presets[i].name);
+        view_.setText(id::place[i], values.presets[i].place);
+    }
+    view_.setText(id::park, values.park);
+    view_.setText(id::error, "");
+}
+
+bool PresetsPresenter::accept() {
+    const PresetsValues entered = values();
+    std::string error;
+    int field = 0;
+    for (std::size_t i = 0; i < entered.presets.size() && error.empty(); ++i) {
+        if (station::IsSet(entered.presets[i])) {
+            const station::PresetPlace parsed = station::ParsePresetPlace(entered.presets[i].place);
+            if (!parsed.error.empty()) {
+                error = FormatText(TextId::presetsPlaceError, i + 1, parsed.error);
+                field = id::place[i];
+            }
+        }
+    }
+    if (error.empty() && !entered.park.empty() && !net::ParkBearingFromText(entered.park)) {
+        error = FormatText(TextId::parkBearingInvalid, entered.park);
+        field = id::park;
+    }
+    view_.setText(id::error, error);
+    if (!error.empty()) {
+        view_.focus(field);
+        return false;
+    }
+    return true;
+}
+
+PresetsValues PresetsPresenter::values() const {
+    PresetsValues values;
+    for (std::size_t i = 0; i < values.presets.size(); ++i) {
+        values.presets[i].name = std::string(TrimmedEntry(view_.text(id::name[i])));
+        values.presets[i].place = std::string(TrimmedEntry(view_.text(id::place[i])));
+    }
+    values.park = std::string(TrimmedEntry(view_.text(id::park)));
+    return values;
+}
+
+} // namespace quelvo::presenter

@@ -1,0 +1,38 @@
+#include "presenter/PresetsValues.h"
+
+#include "geo/Trimmed.h"
+#include "net/ParkBearing.h"
+#include "profile/ProfileKeys.h"
+#include "profile/Settings.h"
+
+#include <array>
+#include <charconv>
+
+namespace quelvo::presenter {
+
+namespace {
+
+// The shortest text that reads back as the same bearing: 270, 90.5.
+std::string BearingText(double bearing) {
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), bearing);
+    return error == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
+} // namespace
+
+PresetsValues ReadPresetsValues(const SettingsReader& settings) {
+    PresetsValues values;
+    values.presets = station::ReadPresets(settings);
+    if (const auto park = net::ReadParkBearing(settings)) {
+        values.park = BearingText(*park);
+    }
+    return values;
+}
+
+bool WritePresetsValues(SettingsWriter& settings, const PresetsValues& values) {
+    bool written = station::WritePresets(settings, values.presets);
+    return settings.writeText(keys::parkBearing, geo::Trimmed(values.park)) && written;
+}
+
+} // namespace quelvo::presenter

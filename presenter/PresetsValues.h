@@ -1,0 +1,28 @@
+#pragma once
+// What the presets dialog edits: the presets and the park bearing as the operator types it.
+
+#include "station/Presets.h"
+
+#include <string>
+
+namespace quelvo {
+class SettingsReader;
+class SettingsWriter;
+} // namespace quelvo
+
+namespace quelvo::presenter {
+
+struct PresetsValues {
+    station::Presets presets;
+    // Empty: no park position.
+    std::string park;
+    friend bool operator==(const PresetsValues&, const PresetsValues&) = default;
+};
+
+// The park shown is the one in use, an older profile's [Network] park among them.
+PresetsValues ReadPresetsValues(const SettingsReader& settings);
+// Writes [Park] bearing always, so that the older key no longer stands in. False when the
+// profile could not be written.
+bool WritePresetsValues(SettingsWriter& settings, const PresetsValues& values);
+
+} // namespace quelvo::presenter

@@ -1,0 +1,90 @@
+#include "station/Presets.h"
+
+#include "geo/Paths.h"
+#include "geo/PlaceText.h"
+#include "geo/Trimmed.h"
+#include "profile/Settings.h"
+#include "text/TextFormat.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quelvo::station {
+
+namespace {
+
+constexpr double fullTurn = 360.0;
+
+// The whole text one finite number, else nothing.
+std::optional<double> Number(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+Presets ReadPresets(const SettingsReader& settings) {
+    Presets presets;
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        presets[i].name = settings.readText(keys::presetName[i]);
+        presets[i].place = settings.readText(keys::presetPlace[i]);
+    }
+    return presets;
+}
+
+bool WritePresets(SettingsWriter& settings, const Presets& presets) {
+    bool written = true;
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        written = settings.writeText(keys::presetName[i], presets[i].name) && written;
+        written = settings.writeText(keys::presetPlace[i], presets[i].place) && written;
+    }
+    return written;
+}
+
+bool IsSet(const Preset& preset) {
+    return !geo::Trimmed(preset.place).empty();
+}
+
+std::string PresetLabel(const Preset& preset) {
+    const std::string_view name = geo::Trimmed(preset.name);
+    return std::string(name.empty() ? geo::Trimmed(preset.place) : name);
+}
+
+PresetPlace ParsePresetPlace(std::string_view text) {
+    const std::string_view trimmed = geo::Trimmed(text);
+    PresetPlace parsed;
+    if (const auto number = Number(trimmed)) {
+        if (*number < 0.0 || *number > fullTurn) {
+            parsed.error = FormatText(TextId::presetBearingRange, trimmed);
+        } else {
+            parsed.bearing = *number >= fullTurn ? 0.0 : *number;
+        }
+        return parsed;
+    }
+    geo::ParsedPlace place = geo::ParsePlace(trimmed);
+    parsed.place = place.place;
+    parsed.error = std::move(place.error);
+    return parsed;
+}
+
+PresetBearing BearingOfPreset(const Preset& preset, const std::optional<geo::LatLon>& station) {
+    const PresetPlace parsed = ParsePresetPlace(preset.place);
+    if (parsed.bearing) {
+        return {parsed.bearing, {}};
+    }
+    if (!parsed.place) {
+        return {std::nullopt,
+                FormatText(TextId::presetUnusable, PresetLabel(preset), parsed.error)};
+    }
+    if (!station) {
+        return {std::nullopt, FormatText(TextId::presetNoStation, PresetLabel(preset))};
+    }
+    return {geo::PathsTo(*station, *parsed.place).shortBearing, {}};
+}
+
+} // namespace quelvo::station

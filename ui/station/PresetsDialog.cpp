@@ -1,0 +1,16 @@
+#include "ui/station/PresetsDialog.h"
+
+#include "dialog/PresetsTemplate.h"
+
+namespace quelvo::ui {
+
+PresetsDialog::PresetsDialog(const presenter::PresetsValues& values, QWidget* parent)
+    : QDialog(parent), controls_(*this, dialog::presetsTemplate), presenter_(controls_, values) {}
+
+void PresetsDialog::accept() {
+    if (presenter_.accept()) {
+        QDialog::accept();
+    }
+}
+
+} // namespace quelvo::ui
