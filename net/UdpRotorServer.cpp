@@ -2,6 +2,7 @@
 
 #include "net/NetLog.h"
 #include "net/RotatorPort.h"
+#include "net/RotctlProtocol.h"
 
 #include <system_error>
 
@@ -82,18 +83,24 @@ void UdpRotorServer::runPending() {
         due.swap(pending_);
     }
     for (const RotorCommand& command : due) {
+        int result = rprtOk;
         switch (command.verb) {
         case RotorVerb::turn:
-            rotator_.turnTo(command.bearing);
+            result = rotator_.turnTo(command.bearing);
             break;
         case RotorVerb::stop:
-            rotator_.stop();
+            result = rotator_.stop();
             break;
         case RotorVerb::park:
-            rotator_.park();
+            result = rotator_.park();
             break;
         case RotorVerb::reportAzimuth:
             break;
+        }
+        // Nobody waits for an answer over UDP: a refusal (no park position, no port) is
+        // logged instead.
+        if (result != rprtOk) {
+            log::Warning(netLog) << "UDP command not carried out: RPRT " << result;
         }
     }
 }

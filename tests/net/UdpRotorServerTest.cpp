@@ -113,6 +113,20 @@ TEST_F(UdpServerTest, PstCommandsRunInOrderAndPendingTurnsGiveWayToNewerOnes) {
     EXPECT_DOUBLE_EQ(rotator.lastTarget, 40.0);
 }
 
+TEST_F(UdpServerTest, ParkTurnsToTheParkPositionAndWithoutOneIsRefusedInTheLog) {
+    ASSERT_TRUE(server.listen(Listeners(false, true))) << server.errorText();
+    WarningLog warnings("quelvo.net");
+    ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST><PARK>1</PARK></PST>"));
+    ASSERT_TRUE(window.runUntil([&] { return rotator.parks == 1; }));
+    EXPECT_TRUE(warnings.warnings().empty());
+    rotator.parkRefused = true;
+    ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST><PARK>1</PARK></PST>"));
+    ASSERT_TRUE(window.runUntil([&] { return rotator.parks == 2; }));
+    EXPECT_EQ(warnings.warnings(),
+              std::vector<std::string>{"UDP command not carried out: RPRT -11"});
+    EXPECT_EQ(rotator.offWindowThread, 0);
+}
+
 TEST_F(UdpServerTest, AFloodIsDroppedBeyondTheRateLimitAndToldOnceASecond) {
     // Standing still until the test moves it: no token comes back meanwhile. The listener
     // reads it once for each datagram, so the reads tell how far it has come.
