@@ -115,14 +115,17 @@ Listening BindSharedUdp(std::uint32_t address, std::uint16_t port) {
     const SOCKET socket = ::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0,
                                        WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
     const BOOL on = TRUE;
-    // A datagram sent to a port nobody listens on would otherwise fail the next receive.
-    BOOL reportReset = FALSE;
-    DWORD returned = 0;
+    if (socket != INVALID_SOCKET) {
+        // A datagram sent to a port nobody listens on would otherwise fail the next receive;
+        // where the system cannot be told, such a receive is only skipped.
+        BOOL reportReset = FALSE;
+        DWORD returned = 0;
+        ::WSAIoctl(socket, SIO_UDP_CONNRESET, &reportReset, sizeof reportReset, nullptr, 0,
+                   &returned, nullptr, nullptr);
+    }
     if (socket == INVALID_SOCKET ||
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on),
                      sizeof on) != 0 ||
-        ::WSAIoctl(socket, SIO_UDP_CONNRESET, &reportReset, sizeof reportReset, nullptr, 0,
-                   &returned, nullptr, nullptr) != 0 ||
         !MakeNonBlocking(socket) ||
         ::bind(socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
         ::getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {

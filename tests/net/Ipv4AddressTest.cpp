@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndpointRow{"Empty", "", std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AllowList, ListsDottedAndMappedClients) {
+TEST(ListedClient, IsDottedOrMappedInTheAllowList) {
     const std::vector<std::string> allow{"192.0.2.7", "::ffff:10.0.0.1", "host"};
     EXPECT_TRUE(IsListedClient(allow, 0xc0000207));
     EXPECT_TRUE(IsListedClient(allow, 0x0a000001));
