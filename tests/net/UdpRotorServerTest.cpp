@@ -42,6 +42,8 @@ int ListenerThreads() {
 
 class UdpServerTest : public ::testing::Test {
 protected:
+    // Made before the listener's thread, which may write to it at once, and gone after it.
+    WarningLog warnings{"quelvo.net"};
     ManualDispatcher window;
     FixedRotator rotator;
     UdpRotorServer server{rotator, window, "Quelvo"};
@@ -78,7 +80,6 @@ TEST_F(UdpServerTest, MalformedAndOtherRotorsNeverTurn) {
     NetworkSettings settings = Listeners(true, true);
     settings.n1mm.rotor = "Tower2";
     ASSERT_TRUE(server.listen(settings)) << server.errorText();
-    WarningLog warnings("quelvo.net");
     logger.sendTo(server.n1mmPort(), n1mmTurn);
     logger.sendTo(server.n1mmPort(), "<N1MMRotor><rotor>Tower2</rotor><goazi>nan</goazi>");
     logger.sendTo(server.pstPort(), "<PST><AZIMUTH>85</AZIMUTH><STOP>x</STOP></PST>");
@@ -115,7 +116,6 @@ TEST_F(UdpServerTest, PstCommandsRunInOrderAndPendingTurnsGiveWayToNewerOnes) {
 
 TEST_F(UdpServerTest, ParkTurnsToTheParkPositionAndWithoutOneIsRefusedInTheLog) {
     ASSERT_TRUE(server.listen(Listeners(false, true))) << server.errorText();
-    WarningLog warnings("quelvo.net");
     ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST><PARK>1</PARK></PST>"));
     ASSERT_TRUE(window.runUntil([&] { return rotator.parks == 1; }));
     EXPECT_TRUE(warnings.warnings().empty());
@@ -138,7 +138,6 @@ TEST_F(UdpServerTest, AFloodIsDroppedBeyondTheRateLimitAndToldOnceASecond) {
     });
     ASSERT_TRUE(server.listen(Listeners(false, true))) << server.errorText();
     UdpPeer replies(static_cast<std::uint16_t>(server.pstPort() + 1));
-    WarningLog warnings("quelvo.net");
     constexpr int flood = 30;
     for (int i = 0; i < flood; ++i) {
         ASSERT_TRUE(logger.sendTo(server.pstPort(), "<PST>AZ?</PST>"));
@@ -176,7 +175,6 @@ TEST_F(UdpServerTest, BeyondLoopbackOnlyTheAllowListIsHeard) {
     settings.pstUdp.address = "0.0.0.0";
     settings.allow = {"192.0.2.7"};
     ASSERT_TRUE(server.listen(settings)) << server.errorText();
-    WarningLog warnings("quelvo.net");
     logger.sendTo(server.pstPort(), "<PST><AZIMUTH>85</AZIMUTH></PST>");
     ASSERT_TRUE(window.runUntil([&] { return !warnings.warnings().empty(); }));
     EXPECT_EQ(rotator.commands, 0);
