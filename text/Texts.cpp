@@ -239,7 +239,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "だけが接続できます。"},
     {TextId::n1mmEnabled, "N1MM 形式のローテーター指示 (UDP) を受ける"},
     {TextId::n1mmPort, "N1MM ポート"},
-    {TextId::n1mmRotor, "ローテーター名 (空欄: すべて)"},
+    {TextId::n1mmRotor, "ローテーター名"},
     {TextId::pstUdpEnabled, "PstRotator 形式の指示 (UDP) を受ける"},
     {TextId::pstUdpPort, "PST ポート"},
     {TextId::preciseTitle, "精密停止"},
