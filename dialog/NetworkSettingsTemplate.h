@@ -1,6 +1,7 @@
 #pragma once
 // The rotctld server's settings: the switch, where it listens, the park bearing and the
-// clients it admits.
+// clients it admits; below them the logging programs' UDP listeners, each with its switch and
+// port, and the rotor name the N1MM messages are for.
 
 #include "dialog/DialogTemplate.h"
 
@@ -14,6 +15,11 @@ inline constexpr int address = 1302;
 inline constexpr int port = 1303;
 inline constexpr int park = 1304;
 inline constexpr int allow = 1305;
+inline constexpr int n1mmEnabled = 1306;
+inline constexpr int n1mmPort = 1307;
+inline constexpr int n1mmRotor = 1308;
+inline constexpr int pstEnabled = 1309;
+inline constexpr int pstPort = 1310;
 } // namespace networkId
 
 // In tab order.
@@ -40,11 +46,27 @@ inline constexpr auto networkSettingsControls = std::to_array<Control>({
     {unaddressed, ControlKind::leftText, TextId::networkAllow, {7, 84, 91, 10}},
     {networkId::allow, ControlKind::edit, TextId::none, {100, 82, 138, 15}, TextId::networkAllow},
     {unaddressed, ControlKind::leftText, TextId::networkAllowNote, {7, 101, 231, 26}},
-    {okId, ControlKind::defaultButton, TextId::dialogOk, {127, 131, 53, 16}},
-    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {185, 131, 53, 16}},
+    {networkId::n1mmEnabled, ControlKind::checkBox, TextId::n1mmEnabled, {7, 131, 231, 12}},
+    {unaddressed, ControlKind::leftText, TextId::n1mmPort, {7, 150, 91, 10}},
+    {networkId::n1mmPort,
+     ControlKind::numberEdit,
+     TextId::none,
+     {100, 148, 138, 15},
+     TextId::n1mmPort},
+    {unaddressed, ControlKind::leftText, TextId::n1mmRotor, {7, 169, 91, 10}},
+    {networkId::n1mmRotor, ControlKind::edit, TextId::none, {100, 167, 138, 15}, TextId::n1mmRotor},
+    {networkId::pstEnabled, ControlKind::checkBox, TextId::pstUdpEnabled, {7, 188, 231, 12}},
+    {unaddressed, ControlKind::leftText, TextId::pstUdpPort, {7, 207, 91, 10}},
+    {networkId::pstPort,
+     ControlKind::numberEdit,
+     TextId::none,
+     {100, 205, 138, 15},
+     TextId::pstUdpPort},
+    {okId, ControlKind::defaultButton, TextId::dialogOk, {127, 228, 53, 16}},
+    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {185, 228, 53, 16}},
 });
 
 inline constexpr Template networkSettingsTemplate{
-    TextId::networkTitle, {0, 0, 245, 154}, networkSettingsControls};
+    TextId::networkTitle, {0, 0, 245, 251}, networkSettingsControls};
 
 } // namespace quelvo::dialog

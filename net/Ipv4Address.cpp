@@ -3,8 +3,15 @@
 #include "net/Sockets.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace quelvo::net {
+
+namespace {
+
+constexpr unsigned maxPort = 65535;
+
+} // namespace
 
 std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
     std::uint32_t address = 0;
@@ -67,6 +74,29 @@ std::string Ipv4Text(std::uint32_t address) {
 
 bool IsLoopback(std::uint32_t address) {
     return (address >> 24) == 127;
+}
+
+bool IsListedClient(const std::vector<std::string>& allow, std::uint32_t peer) {
+    return std::any_of(allow.begin(), allow.end(), [peer](const std::string& entry) {
+        return ParseClientAddress(entry) == peer;
+    });
+}
+
+std::optional<Ipv4Endpoint> ParseIpv4Endpoint(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto address = ParseIpv4(text.substr(0, colon));
+    const std::string_view portText = text.substr(colon + 1);
+    unsigned port = 0;
+    const auto [end, error] =
+        std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (!address || portText.empty() || portText.front() == '+' || error != std::errc{} ||
+        end != portText.data() + portText.size() || port == 0 || port > maxPort) {
+        return std::nullopt;
+    }
+    return Ipv4Endpoint{*address, static_cast<std::uint16_t>(port)};
 }
 
 } // namespace quelvo::net

@@ -24,6 +24,8 @@ NetworkSettings ReadNetworkSettings(const SettingsReader& settings) {
     values.port = InRangeOrDefault(settings, keys::networkPort, 1, maxPort);
     values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, fullTurn - 1);
     values.allow = SplitAllowList(settings.readText(keys::networkAllow));
+    values.n1mm = ReadN1mmSettings(settings);
+    values.pstUdp = ReadPstUdpSettings(settings);
     return values;
 }
 
@@ -33,6 +35,8 @@ bool WriteNetworkSettings(SettingsWriter& settings, const NetworkSettings& value
     written = settings.writeInt(keys::networkPort, values.port) && written;
     written = settings.writeInt(keys::networkPark, values.parkBearing) && written;
     written = settings.writeText(keys::networkAllow, JoinAllowList(values.allow)) && written;
+    written = WriteN1mmSettings(settings, values.n1mm) && written;
+    written = WritePstUdpSettings(settings, values.pstUdp) && written;
     return written;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The [Network] settings of the rotctld server, read and written through the key table.
+// The [Network] settings of the rotctld server, and the UDP listeners' beside them, read and
+// written through the key table.
+
+#include "net/UdpRotorSettings.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +21,14 @@ struct NetworkSettings {
     int parkBearing = 0;
     // Client addresses accepted when the server does not listen on loopback.
     std::vector<std::string> allow;
+    // The logging programs' listeners, which admit by the same allow list.
+    N1mmSettings n1mm{};
+    UdpListenerSettings pstUdp{};
 
     bool operator==(const NetworkSettings&) const = default;
 };
 
-// A value out of range reads as the key's default (port 1..65535, park 0..359).
+// A value out of range reads as the key's default (ports 1..65535, park 0..359).
 NetworkSettings ReadNetworkSettings(const SettingsReader& settings);
 bool WriteNetworkSettings(SettingsWriter& settings, const NetworkSettings& values);
 

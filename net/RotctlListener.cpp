@@ -141,12 +141,6 @@ void RotctlListener::close() {
     removeDropped();
 }
 
-bool RotctlListener::isAllowed(std::uint32_t peer) const {
-    return std::any_of(allow_.begin(), allow_.end(), [peer](const std::string& entry) {
-        return ParseClientAddress(entry) == peer;
-    });
-}
-
 RotctlListener::Client* RotctlListener::findClient(std::uint64_t id) const {
     const auto found = std::find_if(clients_.begin(), clients_.end(), [id](const auto& client) {
         return client->id == id && !client->dropped;
@@ -158,7 +152,7 @@ void RotctlListener::accept() {
     while (const auto accepted = AcceptTcp(listener_)) {
         const std::string peerText = Ipv4Text(accepted->peer);
         const char* refusal = nullptr;
-        if (!loopbackOnly_ && !isAllowed(accepted->peer)) {
+        if (!loopbackOnly_ && !IsListedClient(allow_, accepted->peer)) {
             refusal = "not in the allow list";
         } else if (static_cast<int>(clients_.size()) >= maxClients) {
             refusal = "too many clients";

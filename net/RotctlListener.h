@@ -69,7 +69,6 @@ private:
     void send(Client& client);
     void drop(Client& client, const char* why);
     void removeDropped();
-    bool isAllowed(std::uint32_t peer) const;
     Client* findClient(std::uint64_t id) const;
     RotctlSession::CommandHandler handOffFor(std::uint64_t id) const;
 

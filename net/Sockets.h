@@ -1,6 +1,6 @@
 #pragma once
-// TCP sockets over IPv4, all non-blocking: what the rotctld server needs of the system's
-// sockets. Addresses are in host order (127.0.0.1 is 0x7f000001). SocketsPosix.cpp and
+// TCP and UDP sockets over IPv4, all non-blocking: what the network servers need of the
+// system's sockets. Addresses are in host order (127.0.0.1 is 0x7f000001). SocketsPosix.cpp and
 // SocketsWin32.cpp implement it; the build picks one.
 //
 // Any thread; a socket is used by one thread at a time.
@@ -53,6 +53,25 @@ struct TransferResult {
 TransferResult ReceiveSome(SocketHandle socket, char* buffer, std::size_t size);
 // As many bytes as the system takes now; never raises a signal on a connection gone.
 TransferResult SendSome(SocketHandle socket, std::string_view bytes);
+
+// A UDP socket bound to address:port (port 0: any free port) that other programs may bind as
+// well, as the logging programs expect of each other. listen() is not called: port and error
+// as for ListenTcp.
+Listening BindSharedUdp(std::uint32_t address, std::uint16_t port);
+
+struct Datagram {
+    Transfer status;
+    // Bytes received when done; a datagram longer than the buffer fills it.
+    std::size_t bytes = 0;
+    std::uint32_t peer = 0;
+    std::uint16_t peerPort = 0;
+};
+
+// The next waiting datagram, non-blocking.
+Datagram ReceiveDatagram(SocketHandle socket, char* buffer, std::size_t size);
+// False when the system did not take it.
+bool SendDatagram(SocketHandle socket, std::string_view bytes, std::uint32_t address,
+                  std::uint16_t port);
 
 using Ipv6Bytes = std::array<std::uint8_t, 16>;
 // An IPv6 address in any of the forms the system reads; its bytes in network order.

@@ -127,6 +127,9 @@ void MainWindowPresenter::shutdown() {
     if (server_ != nullptr) {
         server_->close();
     }
+    if (udp_ != nullptr) {
+        udp_->close();
+    }
     link_.close();
 }
 
@@ -311,7 +314,7 @@ void MainWindowPresenter::showLinkState() {
     } else {
         device = PortDevice(profile_, portName);
     }
-    title_ = WindowTitle(portName, device, link_.state(), networkClients_);
+    title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_);
     shell_.setTitle(title_);
 }
 
@@ -324,13 +327,25 @@ void MainWindowPresenter::turnTo(double bearing) {
 }
 
 void MainWindowPresenter::startNetworkServer() {
-    if (server_ == nullptr) {
-        return;
-    }
-    server_->close();
     const net::NetworkSettings settings = net::ReadNetworkSettings(profile_);
-    if (settings.enabled && !server_->listen(settings)) {
-        messages_.showWarningWithDetail(Text(TextId::networkServerFailed), server_->errorText());
+    if (server_ != nullptr) {
+        server_->close();
+        if (settings.enabled && !server_->listen(settings)) {
+            messages_.showWarningWithDetail(Text(TextId::networkServerFailed),
+                                            server_->errorText());
+        }
+    }
+    // Closed while the failure message waited for the operator.
+    if (udp_ != nullptr && running_) {
+        udp_->close();
+        const bool wanted = settings.n1mm.enabled || settings.pstUdp.enabled;
+        if (wanted && !udp_->listen(settings)) {
+            messages_.showWarningWithDetail(Text(TextId::udpListenerFailed), udp_->errorText());
+        }
+        if (udp_->listening() != udpListening_) {
+            udpListening_ = udp_->listening();
+            showLinkState();
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "presenter/MainWindowShell.h"
 #include "presenter/MapPaint.h"
 #include "presenter/NetworkServer.h"
+#include "presenter/UdpListeners.h"
 
 #include <filesystem>
 #include <optional>
@@ -60,6 +61,8 @@ public:
     // The server the network clients come through; started at start-up and after the network
     // settings change. Set before start(); the server must go before the presenter.
     void setNetworkServer(NetworkServer* server) { server_ = server; }
+    // The logging programs' listeners, started and stopped with the server; the same rules.
+    void setUdpListeners(UdpListeners* listeners) { udp_ = listeners; }
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
@@ -138,6 +141,7 @@ private:
     TimerService& timers_;
     std::filesystem::path executable_;
     NetworkServer* server_ = nullptr;
+    UdpListeners* udp_ = nullptr;
 
     MainState state_;
     bool eraseBackground_ = false;
@@ -146,6 +150,7 @@ private:
     std::string rLineText_;
     std::string title_;
     int networkClients_ = 0;
+    UdpListening udpListening_;
     std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
 
     ReaderEventsBridge readerEvents_;

@@ -17,6 +17,11 @@ constexpr int firstPort = 1;
 constexpr int lastPort = 65535;
 constexpr int lastBearing = 359;
 
+void ShowNumber(dialog::DialogView& view, int control, int value, int low, int high) {
+    view.setRange(control, low, high, 1);
+    view.setText(control, std::to_string(std::clamp(value, low, high)));
+}
+
 int NumberIn(const dialog::DialogView& view, int control, int low, int high) {
     return std::clamp(TextToInt(view.text(control)), low, high);
 }
@@ -25,14 +30,17 @@ int NumberIn(const dialog::DialogView& view, int control, int low, int high) {
 
 NetworkSettingsPresenter::NetworkSettingsPresenter(dialog::DialogView& view,
                                                    const net::NetworkSettings& values)
-    : view_(view) {
+    : view_(view), values_(values) {
     view_.setChecked(id::enabled, values.enabled);
     view_.setText(id::address, values.address);
-    view_.setRange(id::port, firstPort, lastPort, 1);
-    view_.setText(id::port, std::to_string(std::clamp(values.port, firstPort, lastPort)));
-    view_.setRange(id::park, 0, lastBearing, 1);
-    view_.setText(id::park, std::to_string(std::clamp(values.parkBearing, 0, lastBearing)));
+    ShowNumber(view_, id::port, values.port, firstPort, lastPort);
+    ShowNumber(view_, id::park, values.parkBearing, 0, lastBearing);
     view_.setText(id::allow, net::JoinAllowList(values.allow));
+    view_.setChecked(id::n1mmEnabled, values.n1mm.enabled);
+    ShowNumber(view_, id::n1mmPort, values.n1mm.port, firstPort, lastPort);
+    view_.setText(id::n1mmRotor, values.n1mm.rotor);
+    view_.setChecked(id::pstEnabled, values.pstUdp.enabled);
+    ShowNumber(view_, id::pstPort, values.pstUdp.port, firstPort, lastPort);
     changed(id::address);
 }
 
@@ -51,12 +59,17 @@ bool NetworkSettingsPresenter::isAcceptable() const {
 }
 
 net::NetworkSettings NetworkSettingsPresenter::settings() const {
-    net::NetworkSettings values;
+    net::NetworkSettings values = values_;
     values.enabled = view_.checked(id::enabled);
     values.address = std::string(TrimmedEntry(view_.text(id::address)));
     values.port = NumberIn(view_, id::port, firstPort, lastPort);
     values.parkBearing = NumberIn(view_, id::park, 0, lastBearing);
     values.allow = net::SplitAllowList(view_.text(id::allow));
+    values.n1mm.enabled = view_.checked(id::n1mmEnabled);
+    values.n1mm.port = NumberIn(view_, id::n1mmPort, firstPort, lastPort);
+    values.n1mm.rotor = std::string(TrimmedEntry(view_.text(id::n1mmRotor)));
+    values.pstUdp.enabled = view_.checked(id::pstEnabled);
+    values.pstUdp.port = NumberIn(view_, id::pstPort, firstPort, lastPort);
     return values;
 }
 

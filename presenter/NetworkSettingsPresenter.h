@@ -1,7 +1,8 @@
 #pragma once
-// What the rotctld settings dialog decides: the first values, the ranges of the numbers,
+// What the network settings dialog decides: the first values, the ranges of the numbers,
 // OK offered only while the address and every allowed client are addresses the server can
-// use, and the values OK hands back. The caller stores them and restarts the server.
+// use, and the values OK hands back, with those the dialog does not show as they came. The
+// caller stores them and restarts the rotctld server and the UDP listeners.
 
 #include "dialog/DialogView.h"
 #include "net/NetworkSettings.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     dialog::DialogView& view_;
+    net::NetworkSettings values_;
 };
 
 } // namespace quelvo::presenter

@@ -24,7 +24,7 @@ TextId stateWord(LinkState state) {
 
 std::string WindowTitle(std::string_view portName,
                         const std::optional<std::filesystem::path>& device, LinkState state,
-                        int networkClients) {
+                        int networkClients, UdpListening udp) {
     std::string title = std::string(programName) + " - " + std::string(portName);
     if (device && !device->empty()) {
         title += " (" + device->string() + ")";
@@ -33,6 +33,10 @@ std::string WindowTitle(std::string_view portName,
     title += Text(stateWord(state));
     if (networkClients > 0) {
         title += FormatText(TextId::networkClients, networkClients);
+    }
+    if (udp.n1mm || udp.pst) {
+        const char* names = udp.n1mm && udp.pst ? "N1MM, PST" : udp.n1mm ? "N1MM" : "PST";
+        title += FormatText(TextId::udpListening, names);
     }
     return title;
 }

@@ -104,6 +104,20 @@ inline constexpr IntKey networkPort{"Network", "port", 4533};
 inline constexpr IntKey networkPark{"Network", "park", 0};
 inline constexpr TextKey networkAllow{"Network", "allow", ""};
 
+// [N1MM]: rotor messages of contest loggers over UDP, on address:port as [Network] listens
+// (its allow list applies beyond loopback). rotor is the name answered to (empty: any) and
+// sent with the heading, which goes to heading (IPv4 host:port; empty: not sent).
+inline constexpr IntKey n1mmEnabled{"N1MM", "enabled", 0};
+inline constexpr TextKey n1mmAddress{"N1MM", "address", "127.0.0.1"};
+inline constexpr IntKey n1mmPort{"N1MM", "port", 12040};
+inline constexpr TextKey n1mmRotor{"N1MM", "rotor", ""};
+inline constexpr TextKey n1mmHeading{"N1MM", "heading", "127.0.0.1:13010"};
+
+// [PstUdp]: PstRotator-style commands over UDP, bound as [N1MM] is.
+inline constexpr IntKey pstUdpEnabled{"PstUdp", "enabled", 0};
+inline constexpr TextKey pstUdpAddress{"PstUdp", "address", "127.0.0.1"};
+inline constexpr IntKey pstUdpPort{"PstUdp", "port", 12000};
+
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.
 inline constexpr TextKey stationLocator{"Station", "locator", ""};

@@ -222,6 +222,11 @@ enum class TextId : int {
     networkPark,
     networkAllow,
     networkAllowNote,
+    n1mmEnabled,
+    n1mmPort,
+    n1mmRotor,
+    pstUdpEnabled,
+    pstUdpPort,
     preciseTitle,
     preciseSwitch,
     preciseNote,
@@ -270,6 +275,8 @@ enum class TextId : int {
     parkBearingInvalid,
     // Serial link
     // Network control
+    udpListening,
+    udpListenerFailed,
     // Station map
     mapStationOffEarth,
     mapRadiusOutOfRange,

@@ -237,6 +237,11 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::networkAllowNote,
      "127.0.0.1 以外のアドレスで待ち受けるときは、許可するクライアントのアドレス (カンマ区切り) "
      "だけが接続できます。"},
+    {TextId::n1mmEnabled, "N1MM 形式のローテーター指示 (UDP) を受ける"},
+    {TextId::n1mmPort, "N1MM ポート"},
+    {TextId::n1mmRotor, "ローテーター名"},
+    {TextId::pstUdpEnabled, "PstRotator 形式の指示 (UDP) を受ける"},
+    {TextId::pstUdpPort, "PST ポート"},
     {TextId::preciseTitle, "精密停止"},
     {TextId::preciseSwitch, "精密停止 (目標のAD値±1で止める)"},
     {TextId::preciseNote, "目標の近くで読み取りを速め、ローテーターが停止後に惰性で回る量を学習して"
@@ -289,6 +294,8 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "パーク方位は空欄か、-180 から 540 までの数にしてください: 「%s」"},
     // Serial link
     // Network control
+    {TextId::udpListening, " - UDP %s 待受中"},
+    {TextId::udpListenerFailed, "UDP の受信を開始できませんでした"},
     // Station map
     {TextId::mapStationOffEarth, "局の位置が地球の上にありません"},
     {TextId::mapRadiusOutOfRange, "地図の半径は %s から %s km です"},

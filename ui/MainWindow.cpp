@@ -2,6 +2,7 @@
 
 #include "dialog/MainTemplate.h"
 #include "net/RotctlServer.h"
+#include "net/UdpRotorServer.h"
 #include "presenter/MainWindowMenu.h"
 #include "presenter/ProgramInfo.h"
 #include "profile/Profile.h"
@@ -58,6 +59,21 @@ private:
     net::RotctlServer& server_;
 };
 
+// The logging programs' UDP listeners as the presenter starts and stops them.
+class MainWindow::UdpPort final : public presenter::UdpListeners {
+public:
+    explicit UdpPort(net::UdpRotorServer& server) : server_(server) {}
+    void close() override { server_.close(); }
+    bool listen(const net::NetworkSettings& settings) override { return server_.listen(settings); }
+    std::string errorText() const override { return server_.errorText(); }
+    presenter::UdpListening listening() const override {
+        return {server_.n1mmPort() != 0, server_.pstPort() != 0};
+    }
+
+private:
+    net::UdpRotorServer& server_;
+};
+
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), dispatcher_(*this),
       writeWarning_(profile_, dispatcher_,
@@ -72,7 +88,10 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       rotctlServer_(std::make_unique<net::RotctlServer>(
           presenter_.rotator(), dispatcher_,
           [this](int count) { presenter_.onNetworkClients(count); })),
-      serverPort_(std::make_unique<ServerPort>(*rotctlServer_)) {
+      serverPort_(std::make_unique<ServerPort>(*rotctlServer_)),
+      udpServer_(std::make_unique<net::UdpRotorServer>(presenter_.rotator(), dispatcher_,
+                                                       std::string(presenter::programName))),
+      udpPort_(std::make_unique<UdpPort>(*udpServer_)) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(ToQString(presenter::programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
@@ -83,6 +102,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     buildControls();
     messages_.setParentWidget(this);
     presenter_.setNetworkServer(serverPort_.get());
+    presenter_.setUdpListeners(udpPort_.get());
 
     // A map drawn in the background replaces the picture shown meanwhile, of another shape.
     connect(&stationMaps_, &StationMaps::mapReady, this, [this] { presenter_.onMapAreaChanged(); });

@@ -27,7 +27,8 @@ class Profile;
 
 namespace net {
 class RotctlServer;
-}
+class UdpRotorServer;
+} // namespace net
 
 namespace ui {
 
@@ -68,6 +69,7 @@ protected:
 
 private:
     class ServerPort;
+    class UdpPort;
 
     void buildControls();
     void placeWindow();
@@ -94,6 +96,9 @@ private:
     // for this thread before the presenter's rotator goes.
     std::unique_ptr<net::RotctlServer> rotctlServer_;
     std::unique_ptr<ServerPort> serverPort_;
+    // The same for the logging programs' UDP listeners.
+    std::unique_ptr<net::UdpRotorServer> udpServer_;
+    std::unique_ptr<UdpPort> udpPort_;
     MapPainter mapPainter_;
     StationMaps stationMaps_;
     QString pointerText_;

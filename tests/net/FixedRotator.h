@@ -21,7 +21,11 @@ public:
         return ran();
     }
     int stop() override { return ran(); }
-    int park() override { return ran(); }
+    int park() override {
+        ++parks;
+        const int result = ran();
+        return parkRefused ? rprtNotAvailable : result;
+    }
     int move(int) override { return ran(); }
     std::string info() const override { return "test rotator"; }
 
@@ -30,6 +34,9 @@ public:
     std::atomic<double> shown{123.0};
     double lastTarget = -1.0;
     int turns = 0;
+    int parks = 0;
+    // As when the profile has no park position.
+    bool parkRefused = false;
     // Commands of every kind, and those run on another thread than the window's.
     int commands = 0;
     int offWindowThread = 0;

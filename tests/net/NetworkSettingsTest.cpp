@@ -23,11 +23,27 @@ TEST(NetworkSettings, DefaultsAreOffOnLoopback) {
     EXPECT_TRUE(values.allow.empty());
 }
 
+TEST(NetworkSettings, UdpListenersDefaultOffOnLoopback) {
+    const FakeSettings empty;
+    const NetworkSettings values = ReadNetworkSettings(empty);
+    N1mmSettings n1mm;
+    static_cast<UdpListenerSettings&>(n1mm) = {false, "127.0.0.1", 12040};
+    n1mm.heading = "127.0.0.1:13010";
+    EXPECT_EQ(values.n1mm, n1mm);
+    EXPECT_EQ(values.pstUdp, (UdpListenerSettings{false, "127.0.0.1", 12000}));
+}
+
 TEST(NetworkSettings, RoundTrip) {
     FakeSettings settings;
-    const NetworkSettings written{true, "192.168.1.20", 14533, 270, {"192.168.1.5", "10.0.0.7"}};
+    NetworkSettings written{true, "192.168.1.20", 14533, 270, {"192.168.1.5", "10.0.0.7"}};
+    static_cast<UdpListenerSettings&>(written.n1mm) = {true, "0.0.0.0", 12041};
+    written.n1mm.rotor = "Tower 2";
+    written.n1mm.heading = "192.168.1.5:13011";
+    written.pstUdp = {true, "192.168.1.20", 12001};
     ASSERT_TRUE(WriteNetworkSettings(settings, written));
     EXPECT_EQ(settings.get("Network", "allow"), "192.168.1.5,10.0.0.7");
+    EXPECT_EQ(settings.get("N1MM", "rotor"), "Tower 2");
+    EXPECT_EQ(settings.get("PstUdp", "port"), "12001");
     EXPECT_EQ(ReadNetworkSettings(settings), written);
 }
 
@@ -47,6 +63,15 @@ TEST_P(OutOfRange, ReadsAsTheDefault) {
     const NetworkSettings values = ReadNetworkSettings(settings);
     EXPECT_EQ(values.port, GetParam().port);
     EXPECT_EQ(values.parkBearing, GetParam().park);
+}
+
+TEST(NetworkSettings, UdpPortOutOfRangeReadsAsTheDefault) {
+    FakeSettings settings;
+    settings.set(keys::n1mmPort, 0);
+    settings.set(keys::pstUdpPort, 65536);
+    const NetworkSettings values = ReadNetworkSettings(settings);
+    EXPECT_EQ(values.n1mm.port, 12040);
+    EXPECT_EQ(values.pstUdp.port, 12000);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -390,6 +390,49 @@ TEST_F(MainWindowPresenterTest, ServerThatCannotListenIsToldWithItsReason) {
               (ToldWarning{std::string(Text(TextId::networkServerFailed)), "address in use"}));
 }
 
+struct UdpRow {
+    const char* name;
+    const char* sections;
+    std::vector<std::string> calls;
+    const char* title;
+};
+
+class UdpListenersAtStart : public MainWindowPresenterTest,
+                            public ::testing::WithParamInterface<UdpRow> {};
+
+TEST_P(UdpListenersAtStart, OpenWhatIsEnabledAndShowInTheTitle) {
+    rig_ = std::make_unique<MainWindowRig>(profileText(noPort, {}, GetParam().sections));
+    presenter().start();
+    EXPECT_EQ(rig_->udp.calls, GetParam().calls);
+    EXPECT_EQ(rig_->shell.title, GetParam().title);
+    rig_->udp.calls.clear();
+    presenter().shutdown();
+    EXPECT_EQ(rig_->udp.calls, std::vector<std::string>{"close"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UdpListenersAtStart,
+    ::testing::Values(UdpRow{"Off", "", {"close"}, "Quelvo - COM20 closed"},
+                      UdpRow{"N1mm",
+                             "[N1MM]\nenabled=1\n",
+                             {"close", "listen:12040,12000"},
+                             "Quelvo - COM20 closed - UDP N1MM 待受中"},
+                      UdpRow{"BothOnOtherPorts",
+                             "[N1MM]\nenabled=1\nport=12041\n[PstUdp]\nenabled=1\nport=12001\n",
+                             {"close", "listen:12041,12001"},
+                             "Quelvo - COM20 closed - UDP N1MM, PST 待受中"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowPresenterTest, UdpListenerThatCannotOpenIsToldWithItsReason) {
+    rig_ = std::make_unique<MainWindowRig>(profileText(noPort, {}, "[PstUdp]\nenabled=1\n"));
+    rig_->udp.refuses = true;
+    presenter().start();
+    ASSERT_EQ(rig_->messages.told.size(), 2U);
+    EXPECT_EQ(rig_->messages.told[1],
+              (ToldWarning{std::string(Text(TextId::udpListenerFailed)), "N1MM: address in use"}));
+    EXPECT_EQ(rig_->shell.title, "Quelvo - COM20 closed");
+}
+
 TEST_F(MainWindowPresenterTest, ContextMenuOffersItsEntriesInOrder) {
     std::vector<std::string_view> texts;
     for (const auto& entry : presenter::mainWindowMenu) {
@@ -546,6 +589,14 @@ TEST_F(MainWindowPresenterTest, AcceptedNetworkSettingsAreStoredAndTheServerRest
     presenter().onMenu(presenter::MenuId::networkSettings);
     EXPECT_EQ(net::ReadNetworkSettings(*rig_->profile).port, 4600);
     EXPECT_EQ(rig_->server.calls, (std::vector<std::string>{"close", "listen:4600"}));
+    // The listeners restart with the server; off, they open nothing.
+    EXPECT_EQ(rig_->udp.calls, (std::vector<std::string>{"close", "close"}));
+    chosen.pstUdp = {true, "127.0.0.1", 12001};
+    rig_->shell.networkAnswer = chosen;
+    rig_->udp.calls.clear();
+    presenter().onMenu(presenter::MenuId::networkSettings);
+    EXPECT_EQ(rig_->udp.calls, (std::vector<std::string>{"close", "listen:12040,12001"}));
+    EXPECT_TRUE(rig_->shell.title.ends_with(" - UDP PST 待受中"));
     // After the window closed, stored only.
     presenter().shutdown();
     rig_->server.calls.clear();

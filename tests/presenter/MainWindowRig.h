@@ -94,6 +94,27 @@ public:
     std::string errorText() const override { return "address in use"; }
 };
 
+class FakeUdpListeners final : public presenter::UdpListeners {
+public:
+    std::vector<std::string> calls; // "close", "listen:<N1MM port>,<PST port>"
+    bool refuses = false;
+    presenter::UdpListening open;
+    void close() override {
+        calls.emplace_back("close");
+        open = {};
+    }
+    bool listen(const net::NetworkSettings& settings) override {
+        calls.push_back("listen:" + std::to_string(settings.n1mm.port) + "," +
+                        std::to_string(settings.pstUdp.port));
+        if (!refuses) {
+            open = {settings.n1mm.enabled, settings.pstUdp.enabled};
+        }
+        return !refuses;
+    }
+    std::string errorText() const override { return "N1MM: address in use"; }
+    presenter::UdpListening listening() const override { return open; }
+};
+
 // Tasks posted from any thread, run when the test says.
 class QueuedDispatcher final : public Dispatcher {
 public:
@@ -156,6 +177,7 @@ struct MainWindowRig {
             presenter::MainWindowPresenter::Ports{*profile, view, shell, shell, messages, timers,
                                                   dispatcher, folder.path() / "bin" / "quelvo"});
         presenter->setNetworkServer(&server);
+        presenter->setUdpListeners(&udp);
         timers.onTick([this](TimerId id) { presenter->onTimer(id); });
     }
 
@@ -164,6 +186,7 @@ struct MainWindowRig {
     FakeDialogView view;
     FakeShell shell;
     FakeServer server;
+    FakeUdpListeners udp;
     DetailedMessages messages;
     FakeTimers timers;
     QueuedDispatcher dispatcher;

@@ -14,9 +14,16 @@ namespace id = quelvo::dialog::networkId;
 
 namespace {
 
+// Settings as read from a profile: every port within its range.
+net::NetworkSettings Stored(net::NetworkSettings values) {
+    values.n1mm.port = 12040;
+    values.pstUdp.port = 12000;
+    return values;
+}
+
 TEST(NetworkSettingsPresenter, ShowsAndHandsBackTheValues) {
-    const net::NetworkSettings values{
-        true, "192.168.1.20", 14533, 270, {"192.168.1.5", "10.0.0.1"}};
+    const net::NetworkSettings values =
+        Stored({true, "192.168.1.20", 14533, 270, {"192.168.1.5", "10.0.0.1"}});
     FakeDialogView view;
     NetworkSettingsPresenter presenter(view, values);
     EXPECT_TRUE(view.checked(id::enabled));
@@ -35,7 +42,38 @@ TEST(NetworkSettingsPresenter, ShowsAndHandsBackTheValues) {
     view.setText(id::port, "4533");
     view.setText(id::park, "400");
     EXPECT_EQ(presenter.settings(),
-              (net::NetworkSettings{false, "127.0.0.1", 4533, 359, {"10.0.0.1", "10.0.0.2"}}));
+              Stored({false, "127.0.0.1", 4533, 359, {"10.0.0.1", "10.0.0.2"}}));
+}
+
+TEST(NetworkSettingsPresenter, ShowsAndHandsBackTheUdpListenersKeepingWhatItDoesNotShow) {
+    net::NetworkSettings values{false, "127.0.0.1", 4533, 0, {}};
+    static_cast<net::UdpListenerSettings&>(values.n1mm) = {true, "0.0.0.0", 12040};
+    values.n1mm.rotor = "Tower2";
+    values.n1mm.heading = "192.168.1.5:13010";
+    values.pstUdp = {false, "127.0.0.2", 12000};
+    FakeDialogView view;
+    NetworkSettingsPresenter presenter(view, values);
+    EXPECT_TRUE(view.checked(id::n1mmEnabled));
+    EXPECT_EQ(view.text(id::n1mmPort), "12040");
+    EXPECT_EQ(view.text(id::n1mmRotor), "Tower2");
+    EXPECT_FALSE(view.checked(id::pstEnabled));
+    EXPECT_EQ(view.text(id::pstPort), "12000");
+    EXPECT_EQ(view.range(id::n1mmPort), (FakeDialogView::Range{1, 65535, 1}));
+    EXPECT_EQ(view.range(id::pstPort), (FakeDialogView::Range{1, 65535, 1}));
+    EXPECT_EQ(presenter.settings(), values);
+
+    view.setChecked(id::n1mmEnabled, false);
+    view.setText(id::n1mmPort, "70000");
+    view.setText(id::n1mmRotor, " Tower3 ");
+    view.setChecked(id::pstEnabled, true);
+    view.setText(id::pstPort, "12001");
+    net::NetworkSettings expected = values;
+    expected.n1mm.enabled = false;
+    expected.n1mm.port = 65535;
+    expected.n1mm.rotor = "Tower3";
+    expected.pstUdp.enabled = true;
+    expected.pstUdp.port = 12001;
+    EXPECT_EQ(presenter.settings(), expected);
 }
 
 TEST(NetworkSettingsPresenter, ShowsStoredNumbersWithinTheirRanges) {

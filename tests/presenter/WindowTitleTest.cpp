@@ -14,6 +14,7 @@ struct TitleRow {
     LinkState state;
     int clients;
     const char* title;
+    UdpListening udp = {};
 };
 
 class Title : public ::testing::TestWithParam<TitleRow> {};
@@ -23,7 +24,8 @@ TEST_P(Title, ShowsPortDeviceStateAndClients) {
     if (*GetParam().device != '\0') {
         device = GetParam().device;
     }
-    EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients), GetParam().title);
+    EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients, GetParam().udp),
+              GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleRow{"NoDevice", "", LinkState::closed, 0, "Quelvo - COM2 closed"},
                       TitleRow{"TwoClients", "/dev/pts/3", LinkState::open, 2,
                                "Quelvo - COM2 (/dev/pts/3) open - rotctl 2 接続中"},
-                      TitleRow{"NegativeCountNone", "", LinkState::open, -1, "Quelvo - COM2 open"}),
+                      TitleRow{"NegativeCountNone", "", LinkState::open, -1, "Quelvo - COM2 open"},
+                      TitleRow{"N1mmListening", "", LinkState::open, 0,
+                               "Quelvo - COM2 open - UDP N1MM 待受中", UdpListening{true, false}},
+                      TitleRow{"PstListening", "", LinkState::closed, 0,
+                               "Quelvo - COM2 closed - UDP PST 待受中", UdpListening{false, true}},
+                      TitleRow{"BothAfterClients", "", LinkState::open, 1,
+                               "Quelvo - COM2 open - rotctl 1 接続中 - UDP N1MM, PST 待受中",
+                               UdpListening{true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

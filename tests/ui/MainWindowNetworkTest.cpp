@@ -1,5 +1,7 @@
-// The main window with its rotctld server: a client's "P" does what a click does, the window
-// shows a connected client, and the context menu opens the network settings.
+// The main window with its network control: a rotctld client's "P" does what a click does,
+// the window shows a connected client, and the context menu opens the network settings; the
+// logging programs' UDP datagrams turn and stop the simulated rotator, AZ? is answered and
+// the heading goes out to the logger.
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "presenter/MapGeometry.h"
@@ -7,6 +9,8 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/net/ThreadCount.h"
+#include "tests/net/UdpPeer.h"
 #include "tests/support/WidgetEnvironment.h"
 #include "tests/ui/WindowFolder.h"
 #include "text/Texts.h"
@@ -25,7 +29,9 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace quelvo;
 using namespace quelvo::net::test;
@@ -40,6 +46,11 @@ int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+
+std::uint16_t FreeUdpPort() {
+    const UdpPeer probe;
+    return probe.port();
 }
 
 // Linear equation bearing = 0.3515625 x AD (AD 256 is 90 degrees), polled every 100 ms.
@@ -86,6 +97,11 @@ protected:
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<ui::MainWindow> window;
 };
+
+// Within the window's stop threshold of AD 256 (90 degrees), allowing for the coast.
+bool StoppedNear90(const sim::UnitSnapshot& unit) {
+    return !unit.turning && std::abs(unit.ad - 256) <= 20;
+}
 
 TEST_F(WindowNetwork, OffByDefault) {
     startWindow();
@@ -163,6 +179,62 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
         return client.ask("p\n", 2);
     });
     EXPECT_TRUE(position.ends_with(".00\n0.00\n")) << position;
+}
+
+TEST_F(WindowNetwork, UdpListenersOffByDefaultOpenNothing) {
+    startWindow();
+    EXPECT_EQ(ThreadsNamed("udp rotor"), 0);
+    EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("UDP")));
+}
+
+TEST_F(WindowNetwork, PstDatagramTurnsAsAClickDoesAndAzimuthIsAnswered) {
+    const std::uint16_t pstPort = FreeUdpPort();
+    profile->writeInt(keys::pstUdpEnabled, 1);
+    profile->writeInt(keys::pstUdpPort, pstPort);
+    startWindow();
+    EXPECT_TRUE(window->windowTitle().endsWith(QString::fromUtf8(" - UDP PST 待受中")));
+    UdpPeer logger;
+    UdpPeer replies(static_cast<std::uint16_t>(pstPort + 1));
+
+    ASSERT_TRUE(logger.sendTo(pstPort, "<PST><AZIMUTH>90</AZIMUTH></PST>"));
+    ASSERT_TRUE(SpinUntil([&] { return statusText() == QString::fromUtf8("角度:90 AD:256"); }));
+    EXPECT_EQ(window->state().targetAd, 256);
+    ASSERT_TRUE(SpinUntil([&] { return unit->snapshot().count('L') == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return StoppedNear90(unit->snapshot()); })) << unit->snapshot().ad;
+
+    ASSERT_TRUE(logger.sendTo(pstPort, "<PST>AZ?</PST>"));
+    const std::optional<std::string> reply = replies.receive(deadline);
+    const long shown = std::lround(window->state().currentBearing.load());
+    EXPECT_EQ(reply, "AZ:" + std::to_string(shown));
+}
+
+TEST_F(WindowNetwork, N1mmDatagramTurnsAndStopsAndTheHeadingReachesTheLogger) {
+    const std::uint16_t n1mmPort = FreeUdpPort();
+    UdpPeer heading;
+    profile->writeInt(keys::n1mmEnabled, 1);
+    profile->writeInt(keys::n1mmPort, n1mmPort);
+    profile->writeText(keys::n1mmHeading, "127.0.0.1:" + std::to_string(heading.port()));
+    startWindow();
+    EXPECT_TRUE(window->windowTitle().endsWith(QString::fromUtf8(" - UDP N1MM 待受中")));
+    std::optional<std::string> first;
+    ASSERT_TRUE(SpinUntil([&] { return (first = heading.receive(0ms)).has_value(); }));
+    EXPECT_TRUE(first->starts_with("Quelvo @ ")) << *first;
+
+    UdpPeer logger;
+    ASSERT_TRUE(logger.sendTo(n1mmPort,
+                              "<N1MMRotor><rotor>NAME</rotor><goazi>55.0</goazi><offset>35.0"
+                              "</offset><bidirectional>0</bidirectional><freqband>14</freqband>"
+                              "</N1MMRotor>"));
+    ASSERT_TRUE(SpinUntil([&] { return statusText() == QString::fromUtf8("角度:90 AD:256"); }));
+    // The heading follows the turn from about 180 degrees toward 90.
+    ASSERT_TRUE(SpinUntil([&] {
+        const auto text = heading.receive(0ms);
+        return text && std::stoi(text->substr(text->find('@') + 1)) < 1700;
+    }));
+    ASSERT_TRUE(logger.sendTo(n1mmPort, "<N1MMRotor><stop><rotor>NAME</rotor></stop></N1MMRotor>"));
+    ASSERT_TRUE(SpinUntil([&] { return !unit->snapshot().turning; }));
+    // Stopped on the way, well short of 90 degrees.
+    EXPECT_GT(unit->snapshot().ad, 256 + 20);
 }
 
 } // namespace

@@ -28,14 +28,24 @@ template <class Widget> Widget* Control(NetworkSettingsDialog& dialog, int contr
 }
 
 TEST(NetworkSettingsDialog, HandsBackWhatTheWidgetsHold) {
-    const net::NetworkSettings values{true, "192.168.1.20", 14533, 270, {"192.168.1.5"}};
+    net::NetworkSettings values{true, "192.168.1.20", 14533, 270, {"192.168.1.5"}};
+    values.n1mm.port = 12040;
+    values.pstUdp.port = 12000;
     NetworkSettingsDialog dialog(values);
     EXPECT_EQ(dialog.settings(), values);
     Control<QCheckBox>(dialog, id::enabled)->setChecked(false);
     Control<QSpinBox>(dialog, id::port)->setValue(4533);
     Control<QSpinBox>(dialog, id::park)->setValue(400);
-    EXPECT_EQ(dialog.settings(),
-              (net::NetworkSettings{false, "192.168.1.20", 4533, 359, {"192.168.1.5"}}));
+    Control<QCheckBox>(dialog, id::n1mmEnabled)->setChecked(true);
+    Control<QSpinBox>(dialog, id::n1mmPort)->setValue(12041);
+    Control<QLineEdit>(dialog, id::n1mmRotor)->setText(QStringLiteral("Tower2"));
+    Control<QCheckBox>(dialog, id::pstEnabled)->setChecked(true);
+    Control<QSpinBox>(dialog, id::pstPort)->setValue(12001);
+    net::NetworkSettings expected{false, "192.168.1.20", 4533, 359, {"192.168.1.5"}};
+    static_cast<net::UdpListenerSettings&>(expected.n1mm) = {true, "", 12041};
+    expected.n1mm.rotor = "Tower2";
+    expected.pstUdp = {true, "", 12001};
+    EXPECT_EQ(dialog.settings(), expected);
 }
 
 TEST(NetworkSettingsDialog, OkFollowsTheAddressAsTyped) {

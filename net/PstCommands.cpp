@@ -1,0 +1,63 @@
+#include "net/PstCommands.h"
+
+#include "net/DecimalText.h"
+#include "net/XmlElement.h"
+
+#include <cmath>
+
+namespace quelvo::net {
+
+namespace {
+
+// PST > AZIMUTH.
+constexpr int messageDepth = 2;
+constexpr double fullTurn = 360.0;
+constexpr long wholeTurn = 360;
+
+} // namespace
+
+ParsedDatagram ParsePstCommands(std::string_view datagram) {
+    const XmlParse parsed = ParseXmlElement(datagram, messageDepth, maxDatagramBytes);
+    if (!parsed.error.empty()) {
+        return Refused(parsed.error);
+    }
+    const XmlElement& root = parsed.root;
+    if (root.name != "PST") {
+        return Refused("not a PST message");
+    }
+    if (root.children.empty()) {
+        if (root.text != "AZ?") {
+            return Refused("unknown PST text");
+        }
+        return ParsedDatagram{{RotorCommand{RotorVerb::reportAzimuth}}, {}};
+    }
+    ParsedDatagram commands;
+    for (const XmlElement& element : root.children) {
+        if (element.name == "AZIMUTH") {
+            const auto bearing = ParseDecimal(element.text);
+            if (!bearing || *bearing < 0.0 || *bearing > fullTurn) {
+                return Refused("AZIMUTH not a number from 0 to 360");
+            }
+            // A full turn is north; adding 0 makes "-0" a plain 0.
+            commands.commands.push_back(
+                {RotorVerb::turn, *bearing >= fullTurn ? 0.0 : *bearing + 0.0});
+        } else if (element.name == "STOP" || element.name == "PARK") {
+            if (element.text != "1") {
+                return Refused(std::string(element.name) + " other than 1");
+            }
+            commands.commands.push_back(
+                {element.name == "STOP" ? RotorVerb::stop : RotorVerb::park});
+        }
+    }
+    return commands;
+}
+
+std::string PstAzimuthReply(double bearing) {
+    long degrees = std::lround(bearing) % wholeTurn;
+    if (degrees < 0) {
+        degrees += wholeTurn;
+    }
+    return "AZ:" + std::to_string(degrees);
+}
+
+} // namespace quelvo::net

@@ -1,0 +1,108 @@
+#include "net/UdpRotorServer.h"
+
+#include "net/NetLog.h"
+#include "net/RotatorPort.h"
+#include "net/RotctlProtocol.h"
+
+#include <system_error>
+
+namespace quelvo::net {
+
+UdpRotorServer::UdpRotorServer(RotatorPort& rotator, Dispatcher& window, std::string defaultName)
+    : rotator_(rotator), window_(window), defaultName_(std::move(defaultName)) {}
+
+UdpRotorServer::~UdpRotorServer() {
+    close();
+}
+
+bool UdpRotorServer::listen(const NetworkSettings& settings) {
+    close();
+    errorText_.clear();
+    if (!settings.n1mm.enabled && !settings.pstUdp.enabled) {
+        return true;
+    }
+    try {
+        listener_ = std::make_unique<UdpRotorListener>(
+            rotator_, settings, defaultName_,
+            [this](const std::vector<RotorCommand>& commands) { handOff(commands); }, clock_);
+    } catch (const std::system_error& error) {
+        errorText_ = error.what();
+        return false;
+    }
+    errorText_ = listener_->errorText();
+    if (listener_->n1mmPort() == 0 && listener_->pstPort() == 0) {
+        listener_.reset();
+    }
+    return errorText_.empty();
+}
+
+void UdpRotorServer::close() {
+    // Ends the thread first: nothing is handed over after it.
+    listener_.reset();
+    const std::lock_guard lock(pendingMutex_);
+    pending_.clear();
+}
+
+std::uint16_t UdpRotorServer::n1mmPort() const {
+    return listener_ ? listener_->n1mmPort() : 0;
+}
+
+std::uint16_t UdpRotorServer::pstPort() const {
+    return listener_ ? listener_->pstPort() : 0;
+}
+
+void UdpRotorServer::handOff(const std::vector<RotorCommand>& commands) {
+    bool idle = false;
+    {
+        const std::lock_guard lock(pendingMutex_);
+        idle = pending_.empty();
+        for (const RotorCommand& command : commands) {
+            if (command.verb == RotorVerb::turn && !pending_.empty() &&
+                pending_.back().verb == RotorVerb::turn) {
+                pending_.back() = command;
+            } else if (pending_.size() < maxPendingCommands) {
+                pending_.push_back(command);
+            } else {
+                log::Warning(netLog) << "UDP command dropped: the window is behind";
+            }
+        }
+    }
+    if (idle) {
+        window_.post([alive = std::weak_ptr<const bool>(alive_), this] {
+            if (!alive.expired()) {
+                runPending();
+            }
+        });
+    }
+}
+
+void UdpRotorServer::runPending() {
+    std::vector<RotorCommand> due;
+    {
+        const std::lock_guard lock(pendingMutex_);
+        due.swap(pending_);
+    }
+    for (const RotorCommand& command : due) {
+        int result = rprtOk;
+        switch (command.verb) {
+        case RotorVerb::turn:
+            result = rotator_.turnTo(command.bearing);
+            break;
+        case RotorVerb::stop:
+            result = rotator_.stop();
+            break;
+        case RotorVerb::park:
+            result = rotator_.park();
+            break;
+        case RotorVerb::reportAzimuth:
+            break;
+        }
+        // Nobody waits for an answer over UDP: a refusal (no park position, no port) is
+        // logged instead.
+        if (result != rprtOk) {
+            log::Warning(netLog) << "UDP command not carried out: RPRT " << result;
+        }
+    }
+}
+
+} // namespace quelvo::net
