@@ -96,12 +96,10 @@ bool IsTextStatic(ControlKind kind) {
            kind == ControlKind::rightText || kind == ControlKind::errorText;
 }
 
-// A screen reader names a caption-less control after the static just before it; a hidden one
-// is put there unless the template's own label already says the name.
+// A screen reader names an edit or a list after the static just before it (a button or a
+// static by its own text); a hidden one is put there unless the template's own label already
+// says the name.
 bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* previous) {
-    if (control.accessibleName == TextId::none) {
-        return false;
-    }
     switch (control.kind) {
     case ControlKind::edit:
     case ControlKind::readOnlyEdit:
@@ -109,22 +107,13 @@ bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* pre
     case ControlKind::numberEdit:
     case ControlKind::comboBox:
     case ControlKind::listBox:
-        break; // an edit's caption is its hint, not its name
-    default:
-        if (control.caption != TextId::none) {
-            return false;
-        }
-    }
-    switch (control.kind) {
-    case ControlKind::area:
-    case ControlKind::colorSwatch:
-    case ControlKind::icon:
-        return false; // statics, named by their own window text
-    default:
         break;
+    default:
+        return false;
     }
-    return previous == nullptr || !IsTextStatic(previous->kind) ||
-           previous->caption != control.accessibleName;
+    return control.accessibleName != TextId::none &&
+           (previous == nullptr || !IsTextStatic(previous->kind) ||
+            previous->caption != control.accessibleName);
 }
 
 WORD AtomOf(std::wstring_view className) {
