@@ -8,6 +8,8 @@
 #include "dialog/DialogView.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <windows.h>
 
 namespace quelvo::win {
@@ -24,5 +26,28 @@ struct PresenterEvents {
 // True when the dialog ended accepted.
 bool RunPresenterDialog(HWND owner, const dialog::Template& form,
                         const std::function<PresenterEvents(dialog::DialogView& view)>& open);
+
+// A dialog whose presenter, made over the view from `made`, hears every new value and hands
+// back its settings() on OK when accepts(presenter) holds; nothing when cancelled.
+template <typename Presenter, typename Accepts, typename... Made>
+auto ChooseSettings(HWND owner, const dialog::Template& form, Accepts accepts, const Made&... made)
+    -> std::optional<decltype(std::declval<const Presenter&>().settings())> {
+    std::optional<Presenter> presenter;
+    std::optional<decltype(std::declval<const Presenter&>().settings())> chosen;
+    RunPresenterDialog(owner, form, [&](dialog::DialogView& view) {
+        presenter.emplace(view, made...);
+        PresenterEvents events;
+        events.changed = [&](int id) { presenter->changed(id); };
+        events.accept = [&] {
+            if (!accepts(*presenter)) {
+                return false;
+            }
+            chosen = presenter->settings();
+            return true;
+        };
+        return events;
+    });
+    return chosen;
+}
 
 } // namespace quelvo::win
