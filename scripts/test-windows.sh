@@ -9,21 +9,34 @@ started=$SECONDS
 # The simulated unit that Windows tests reach on COM9 runs on the Linux side.
 QUELVO_TARGET=quelvo-sim scripts/build.sh build
 export QUELVO_NATIVE_SIM=$PWD/build/sim/quelvo-sim
-deps=$(scripts/build-win-deps.sh)
-scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DQUELVO_WIN_DEPS="$deps"
+scripts/build-windows.sh
 built=$SECONDS
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-wine.XXXXXX")
+# The shell's windows need a display: a virtual one for this run, which prints its number.
+displayNumber=$(mktemp "${TMPDIR:-/tmp}/quelvo-display.XXXXXX")
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayNumber" 2>/dev/null &
+xvfb=$!
 cleanup() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     rm -rf "$prefix"
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayNumber"
 }
 trap cleanup EXIT
+while [[ ! -s $displayNumber ]]; do
+    kill -0 "$xvfb" || { echo "test-windows.sh: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$displayNumber")
 export QUELVO_WINEPREFIX=$prefix
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
 WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+# Windows the X server's (absent) window manager does not manage: without one, Wine waits two
+# seconds for each managed window to go.
+WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed \
+    /d N /f >/dev/null 2>&1
 # COM9 is the terminal behind this link: a test's peer on the Linux side (the simulated unit,
 # quelvo-sim --link "$QUELVO_WINE_COM9") makes it.
 export QUELVO_WINE_COM9=$prefix/com9
@@ -35,5 +48,9 @@ WINEPREFIX=$prefix WINEDEBUG=-all wineboot >/dev/null 2>&1
 booted=$SECONDS
 
 ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+# The zip and the installer that the build made with the program, tested above, for the taking.
+if compgen -G "build-win/packaging/windows/quelvo-*-setup.exe" >/dev/null; then
+    scripts/package-windows.sh --built
+fi
 echo "Windows stage: build $((built - started)) s, Wine prefix $((booted - built)) s," \
     "tests $((SECONDS - booted)) s"

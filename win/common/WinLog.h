@@ -1,0 +1,10 @@
+#pragma once
+// The Win32 shell's log category, off by default (QUELVO_LOG_DEBUG=quelvo.win turns it on).
+
+#include "base/Log.h"
+
+namespace quelvo::win {
+
+inline constexpr log::Category winLog{"quelvo.win"};
+
+} // namespace quelvo::win
