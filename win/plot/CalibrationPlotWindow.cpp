@@ -70,20 +70,9 @@ RECT ChildRect(HWND window, HWND child) {
     return rect;
 }
 
-} // namespace
-
-CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& settings,
-                                             const MainState& state)
-    : owner_(owner), settings_(settings), state_(state) {}
-
-CalibrationPlotWindow::~CalibrationPlotWindow() {
-    form_.reset();
-    if (boldFont_ != nullptr) {
-        DeleteObject(boldFont_);
-    }
-}
-
-RECT CalibrationPlotWindow::ControlRect(int controlId, const RECT& opening, SIZE grown) {
+// A control keeps its place at the opening size; the chart and the list take what the
+// window grows by.
+RECT ControlRect(int controlId, const RECT& opening, SIZE grown) {
     const Anchor anchor = AnchorOf(controlId);
     RECT rect = opening;
     if (anchor.moveAcross) {
@@ -99,6 +88,19 @@ RECT CalibrationPlotWindow::ControlRect(int controlId, const RECT& opening, SIZE
         rect.bottom += grown.cy;
     }
     return rect;
+}
+
+} // namespace
+
+CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& settings,
+                                             const MainState& state)
+    : owner_(owner), settings_(settings), state_(state) {}
+
+CalibrationPlotWindow::~CalibrationPlotWindow() {
+    form_.reset();
+    if (boldFont_ != nullptr) {
+        DeleteObject(boldFont_);
+    }
 }
 
 void CalibrationPlotWindow::make() {

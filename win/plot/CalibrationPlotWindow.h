@@ -44,10 +44,6 @@ public:
     // Nothing before the first showing.
     HWND handle() const { return window_; }
 
-    // The control's place is its template's at the opening size; the chart and the list take
-    // what the window grows by.
-    static RECT ControlRect(int id, const RECT& opening, SIZE grown);
-
 private:
     void make();
     void display(presenter::CalibrationPlotModel model);

@@ -12,6 +12,7 @@
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/common/MessageLoop.h"
+#include "tests/win/plot/GdiplusSession.h"
 #include "text/Texts.h"
 #include "win/plot/CalibrationPlotWindow.h"
 #include "win/settings/EditSettings.h"
@@ -55,6 +56,7 @@ void Choose(HWND dialog, int listId, int index) {
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
+    GdiplusSession gdiplus; // the plot's chart
     test::TempFolder folder;
     Profile profile{folder / "quelvo.ini"};
     MainState state;
