@@ -234,7 +234,7 @@ void ChartDrawing::legend() {
         widths.push_back(bounds.Width);
         total += legendSampleLength + labelGap + bounds.Width + legendGap;
     }
-    const ChartBox& box = geometry_.legend;
+    const geo::Box& box = geometry_.legend;
     float x = float(box.left) + std::max(0.0F, (float(box.width) - total) / 2);
     const float middle = float(box.top + box.height / 2);
     for (std::size_t index = 0; index < entries.size(); ++index) {

@@ -12,6 +12,7 @@
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/common/MessageLoop.h"
+#include "tests/win/plot/DibCanvas.h"
 #include "tests/win/plot/GdiplusSession.h"
 #include "text/Texts.h"
 #include "win/plot/CalibrationPlotWindow.h"
@@ -159,6 +160,46 @@ TEST_F(SettingsDialogTest, CancelStoresNothingWhileThePlotFollowsTheFit) {
     // The fit's equation was told.
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_FALSE(messages.shown.front().warning);
+}
+
+// The colour dialog's fields for red, green and blue.
+constexpr int redField = 706;
+constexpr int greenField = 707;
+constexpr int blueField = 708;
+
+TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInItsSwatch) {
+    Rgb offered;
+    Rgb swatch;
+    WhenDialogOpens([&](HWND dialog) {
+        WhenDialogOpens([&](HWND chooser) {
+            const auto field = [chooser](int fieldId) {
+                return static_cast<int>(GetDlgItemInt(chooser, fieldId, nullptr, FALSE));
+            };
+            offered = {field(redField), field(greenField), field(blueField)};
+            SetDlgItemInt(chooser, redField, 10, FALSE);
+            SetDlgItemInt(chooser, greenField, 20, FALSE);
+            SetDlgItemInt(chooser, blueField, 30, FALSE);
+            Click(chooser, IDOK);
+        });
+        Click(dialog, id::needleColor[1]);
+        const HWND frame = GetDlgItem(dialog, id::swatch[1]);
+        RECT client{};
+        GetClientRect(frame, &client);
+        DibCanvas canvas(client.right, client.bottom);
+        SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+        swatch = canvas.pixel(client.right / 2, client.bottom / 2);
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(win::EditSettings(nullptr, profile, state, messages, calls));
+
+    // The chooser opened on map 2's colour, 0x0000FF: red.
+    EXPECT_EQ(offered.red, 255);
+    EXPECT_EQ(offered.green, 0);
+    EXPECT_EQ(offered.blue, 0);
+    EXPECT_EQ(swatch.red, 10);
+    EXPECT_EQ(swatch.green, 20);
+    EXPECT_EQ(swatch.blue, 30);
+    EXPECT_EQ(stored().needleColor[1], 0x1E140A);
 }
 
 } // namespace
