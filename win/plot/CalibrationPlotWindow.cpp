@@ -5,6 +5,7 @@
 #include "dialog/CalibrationPlotTemplate.h"
 #include "presenter/SettingsPresenter.h"
 #include "text/TextFormat.h"
+#include "win/common/GdiObject.h"
 #include "win/dialog/FindControl.h"
 #include "win/dialog/TemplateDialog.h"
 #include "win/plot/ChartPainter.h"
@@ -97,10 +98,8 @@ CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& s
     : owner_(owner), settings_(settings), state_(state) {}
 
 CalibrationPlotWindow::~CalibrationPlotWindow() {
+    // The window goes before the font it may still draw with.
     form_.reset();
-    if (boldFont_ != nullptr) {
-        DeleteObject(boldFont_);
-    }
 }
 
 void CalibrationPlotWindow::make() {
@@ -154,7 +153,7 @@ void CalibrationPlotWindow::onInit(HWND window) {
     LOGFONTW bold{};
     GetObjectW(dialogFont, sizeof bold, &bold);
     bold.lfWeight = FW_BOLD;
-    boldFont_ = CreateFontIndirectW(&bold);
+    boldFont_ = GdiObject<HFONT>(CreateFontIndirectW(&bold));
 
     replaceListWithTable();
     for (const dialog::Control& control : Form().controls) {
@@ -312,7 +311,7 @@ std::optional<INT_PTR> CalibrationPlotWindow::onNotify(const NMHDR& header) {
                draw.nmcd.dwItemSpec < model_.residuals.size() &&
                model_.residuals[draw.nmcd.dwItemSpec].worst) {
         draw.clrTextBk = worstRowBackground;
-        SelectObject(draw.nmcd.hdc, boldFont_);
+        SelectObject(draw.nmcd.hdc, boldFont_.get());
         result = CDRF_NEWFONT;
     }
     // A dialog procedure hands a notification's answer back through the window.

@@ -7,6 +7,7 @@
 // computed.
 
 #include "presenter/CalibrationPlotModel.h"
+#include "win/common/GdiObject.h"
 
 #include <array>
 #include <filesystem>
@@ -74,7 +75,7 @@ private:
     SIZE openingClient_{};
     SIZE smallestWindow_{};
     // The residual list's worst row in bold.
-    HFONT boldFont_ = nullptr;
+    GdiObject<HFONT> boldFont_;
 };
 
 } // namespace win
