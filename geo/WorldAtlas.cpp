@@ -269,12 +269,22 @@ std::string AtlasFileName(AtlasScale scale) {
 }
 
 std::filesystem::path WorldAtlasFolder() {
-    const std::filesystem::path executable = CurrentExecutablePath();
+    return WorldAtlasFolder(CurrentExecutablePath());
+}
+
+std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable) {
     const std::filesystem::path buildTree =
         (executable.parent_path() / ".." / "data" / "world-atlas").lexically_normal();
-    const std::filesystem::path installed = InstalledDataFolder(executable);
+    const std::filesystem::path package = executable.parent_path() / "data" / "world-atlas";
     std::error_code ignored;
-    if (!std::filesystem::is_directory(buildTree, ignored) && !installed.empty()) {
+    if (std::filesystem::is_directory(buildTree, ignored)) {
+        return buildTree;
+    }
+    if (std::filesystem::is_directory(package, ignored)) {
+        return package;
+    }
+    if (const std::filesystem::path installed = InstalledDataFolder(executable);
+        !installed.empty()) {
         return installed / "world-atlas";
     }
     return buildTree;

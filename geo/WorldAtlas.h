@@ -81,9 +81,11 @@ AtlasScale AtlasScaleForRadius(double radiusKm);
 std::string AtlasFileName(AtlasScale scale); // "countries-50m.json", "countries-10m.json"
 
 // The data folder beside the program: <exe dir>/../data/world-atlas in the build tree, else
-// <exe dir>/../share/quelvo/world-atlas when installed. The first of these when neither
-// exists, so that the error names a place to put the files.
+// <exe dir>/data/world-atlas in a Windows package (the zip or the installed program), else
+// <exe dir>/../share/quelvo/world-atlas when installed. The first of these when none exists,
+// so that the error names a place to put the files.
 std::filesystem::path WorldAtlasFolder();
+std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable);
 
 struct AtlasLoad {
     std::shared_ptr<const WorldAtlas> atlas; // null on failure

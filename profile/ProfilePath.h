@@ -20,8 +20,8 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
 // $XDG_CONFIG_HOME/quelvo/quelvo.ini, by default ~/.config/quelvo/quelvo.ini. The folder is
 // created by the first write.
 // On Windows the profile is beside the executable with its base name and ".ini" unless that
-// file does not exist and the executable's folder cannot be written: then
-// %APPDATA%\Quelvo\quelvo.ini.
+// file does not exist and the program is installed (the installer's uninstall.exe lies beside
+// it) or its folder cannot be written: then %APPDATA%\Quelvo\quelvo.ini.
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& executable);
 
 } // namespace quelvo

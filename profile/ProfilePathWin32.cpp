@@ -54,6 +54,11 @@ bool IsWritableFolder(const fs::path& folder) {
     return true;
 }
 
+// The installer's uninstaller, which lies beside an installed program. Such a program keeps
+// its profile in the application data, which uninstalling leaves alone, even where its folder
+// can be written (an elevated start, a folder the operator chose, Wine).
+constexpr wchar_t uninstallerName[] = L"uninstall.exe";
+
 } // namespace
 
 fs::path CurrentExecutablePath() {
@@ -79,7 +84,9 @@ fs::path ResolveProfilePath(const fs::path& executable) {
     if (!executable.empty()) {
         const fs::path portable = fs::path(executable).replace_extension(".ini");
         std::error_code error;
-        if (fs::exists(portable, error) || IsWritableFolder(FolderOf(portable))) {
+        const fs::path folder = FolderOf(portable);
+        if (fs::exists(portable, error) ||
+            (!fs::exists(folder / uninstallerName, error) && IsWritableFolder(folder))) {
             return portable;
         }
     }

@@ -9,9 +9,7 @@ started=$SECONDS
 # The simulated unit that Windows tests reach on COM9 runs on the Linux side.
 QUELVO_TARGET=quelvo-sim scripts/build.sh build
 export QUELVO_NATIVE_SIM=$PWD/build/sim/quelvo-sim
-deps=$(scripts/build-win-deps.sh)
-scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DQUELVO_WIN_DEPS="$deps"
+scripts/build-windows.sh
 built=$SECONDS
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-wine.XXXXXX")
@@ -50,5 +48,9 @@ WINEPREFIX=$prefix WINEDEBUG=-all wineboot >/dev/null 2>&1
 booted=$SECONDS
 
 ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+# The zip and the installer that the build made with the program, tested above, for the taking.
+if compgen -G "build-win/packaging/windows/quelvo-*-setup.exe" >/dev/null; then
+    scripts/package-windows.sh --built
+fi
 echo "Windows stage: build $((built - started)) s, Wine prefix $((booted - built)) s," \
     "tests $((SECONDS - booted)) s"

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quelvo::geo {
 namespace {
@@ -163,6 +164,38 @@ TEST(WorldAtlasTest, FineDetailOnlyForSmallRadii) {
     EXPECT_EQ(AtlasFileName(AtlasScaleForRadius(2999)), "countries-10m.json");
     EXPECT_EQ(AtlasFileName(AtlasScaleForRadius(3000)), "countries-50m.json");
     EXPECT_EQ(AtlasFileName(AtlasScaleForRadius(20037)), "countries-50m.json");
+}
+
+// Where each layout keeps the data: the build tree, a Windows package (the program and its
+// data folder side by side), an installed program; the build tree's place when none holds it.
+TEST(WorldAtlasTest, TheDataFolderOfEachLayout) {
+    namespace fs = std::filesystem;
+    struct Layout {
+        const char* name;
+        const char* program;
+        std::vector<const char*> folders;
+        const char* expected;
+    };
+    const Layout layouts[] = {
+        {"build tree",
+         "build/app/quelvo",
+         {"build/data/world-atlas", "build/app"},
+         "build/data/world-atlas"},
+        {"package", "Quelvo/quelvo.exe", {"Quelvo/data/world-atlas"}, "Quelvo/data/world-atlas"},
+        {"installed",
+         "usr/bin/quelvo",
+         {"usr/share/quelvo/world-atlas", "usr/bin"},
+         "usr/share/quelvo/world-atlas"},
+        {"nowhere", "loose/quelvo.exe", {"loose"}, "data/world-atlas"},
+    };
+    for (const Layout& layout : layouts) {
+        const test::TempFolder root;
+        for (const char* folder : layout.folders) {
+            fs::create_directories(root.path() / folder);
+        }
+        EXPECT_EQ(WorldAtlasFolder(root.path() / layout.program), root.path() / layout.expected)
+            << layout.name;
+    }
 }
 
 } // namespace

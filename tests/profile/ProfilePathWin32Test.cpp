@@ -1,5 +1,5 @@
-// Where the profile lives on Windows: beside the executable, else in the roaming application
-// data.
+// Where the profile lives on Windows: beside the executable, else (an installed program, a
+// folder that cannot be written) in the roaming application data.
 
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
@@ -42,6 +42,15 @@ TEST_F(ProfilePathWin32Test, AFolderThatCannotBeWrittenSendsTheProfileToTheAppli
     Profile profile(ResolveProfilePath(temp_ / "missing" / "Quelvo.exe"));
     ASSERT_TRUE(profile.WriteProfileInt("Settings", "map", 2));
     EXPECT_EQ(test::ReadFile(roamingProfile()), "[Settings]\nmap=2\n");
+}
+
+// The installer leaves its uninstaller beside the program; uninstalling leaves the profile.
+TEST_F(ProfilePathWin32Test, AnInstalledProgramKeepsItsProfileInTheApplicationData) {
+    test::WriteFile(temp_ / "bin" / "uninstall.exe", "x");
+    EXPECT_EQ(ResolveProfilePath(temp_ / "bin" / "Quelvo.exe"), roamingProfile());
+    // A profile already beside it is still its own.
+    test::WriteFile(temp_ / "bin" / "Quelvo.ini", "");
+    EXPECT_EQ(ResolveProfilePath(temp_ / "bin" / "Quelvo.exe"), temp_ / "bin" / "Quelvo.ini");
 }
 
 TEST_F(ProfilePathWin32Test, TheEnvironmentStillNamesTheProfileOutright) {

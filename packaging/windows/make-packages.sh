@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Makes Quelvo's Windows packages from the cross-built program (the build's packaging target
+# runs it; scripts/package-windows.sh copies the result into dist/):
+#   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR
+# OUTDIR/quelvo-VERSION-setup.exe installs the program (quelvo.nsi): quelvo.exe,
+# quelvo-help.html, data\world-atlas\ (the station map's coasts and borders) and licences\
+# (Quelvo's, the map data's and those of the parts linked in). OUTDIR/quelvo-VERSION-win64.zip
+# holds the same files and a README.txt for the portable program, which keeps its profile
+# beside itself.
+set -euo pipefail
+version=$1
+program=$2
+strip=$3
+out=$4
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+name=quelvo-$version-win64
+stage=$out/$name
+
+# Text for Windows' own editors: CRLF line ends, and UTF-8 marked as such.
+windows_text() {
+    printf '\xef\xbb\xbf'
+    sed 's/\r*$/\r/' "$@"
+}
+
+rm -rf "$stage"
+mkdir -p "$stage/data/world-atlas" "$stage/licences"
+"$strip" --strip-debug -o "$stage/quelvo.exe" "$program"
+cp "$root/res/help/quelvo-help.html" "$stage/"
+cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$stage/data/world-atlas/"
+windows_text "$root/LICENSE" >"$stage/licences/Quelvo.txt"
+windows_text "$root/third_party/world-atlas/README.md" "$root/third_party/world-atlas/LICENSE" \
+    >"$stage/licences/world-atlas.txt"
+# Linked into quelvo.exe: Debian's notices of the very packages it was built from.
+for notice in GeographicLib:libgeographiclib-dev nlohmann-json:nlohmann-json3-dev \
+    mingw-w64-runtime:mingw-w64-x86-64-dev gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
+    windows_text "/usr/share/doc/${notice#*:}/copyright" >"$stage/licences/${notice%%:*}.txt"
+done
+
+# The installer's file lists, made from the staged tree so the two never differ.
+files=$out/files.nsh
+{
+    echo '!macro InstallFiles'
+    (cd "$stage" && find . -type d | sort) | while read -r folder; do
+        folder=${folder#.}
+        echo "    SetOutPath \"\$INSTDIR${folder//\//\\}\""
+        (cd "$stage/$folder" && find . -maxdepth 1 -type f | sort) | while read -r file; do
+            echo "    File \"$stage$folder/${file#./}\""
+        done
+    done
+    echo '!macroend'
+    echo '!macro UninstallFiles'
+    (cd "$stage" && find . -type f | sort) | while read -r file; do
+        file=${file#./}
+        echo "    Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
+        folder=${folder#./}
+        echo "    RMDir \"\$INSTDIR\\${folder//\//\\}\""
+    done
+    echo '!macroend'
+} >"$files"
+
+rm -f "$out/$name.zip" "$out/quelvo-$version-setup.exe"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+    -DOUTFILE="$out/quelvo-$version-setup.exe" "$here/quelvo.nsi"
+sed "s/@VERSION@/$version/g" "$here/README.txt" | windows_text >"$stage/README.txt"
+(cd "$out" && zip -q -r -X "$name.zip" "$name")
