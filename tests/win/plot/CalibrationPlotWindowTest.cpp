@@ -116,12 +116,18 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
     EXPECT_EQ(LONG(picture.GetWidth()), grownChart.right - grownChart.left);
     EXPECT_EQ(LONG(picture.GetHeight()), grownChart.bottom - grownChart.top);
 
-    // Closed, it is kept for its next showing.
+    // Closed, by its frame or by Escape through the thread's loop, it is kept for its next
+    // showing.
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunMessagesUntil([&] { return !IsWindowVisible(window); }));
     plot.show();
     EXPECT_EQ(plot.handle(), window);
     EXPECT_TRUE(IsWindowVisible(window));
+    MSG escape{table, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_TRUE(plot.isDialogMessage(escape));
+    EXPECT_TRUE(RunMessagesUntil([&] { return !IsWindowVisible(window); }));
+    MSG elsewhere{nullptr, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_FALSE(plot.isDialogMessage(elsewhere));
 }
 
 // The chart as the window draws it now.
