@@ -130,6 +130,27 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
     EXPECT_FALSE(plot.isDialogMessage(elsewhere));
 }
 
+// The save dialog's file name field (cmb13 of the platform's dialog).
+constexpr int fileNameField = 0x47C;
+
+TEST_F(CalibrationPlotWindowTest, ExportButtonSavesWhereTheOperatorChooses) {
+    win::CalibrationPlotWindow plot(nullptr, profile, state);
+    plot.showStored();
+    plot.show();
+    const auto path = folder / "校正グラフ.png";
+    win::test::WhenDialogOpens([&](HWND chooser) {
+        SetDlgItemTextW(chooser, fileNameField, path.c_str());
+        win::test::Click(chooser, IDOK);
+    });
+    win::test::Click(plot.handle(), id::exportPng);
+
+    Gdiplus::Bitmap picture(path.c_str());
+    ASSERT_EQ(picture.GetLastStatus(), Gdiplus::Ok);
+    RECT chart{};
+    GetClientRect(GetDlgItem(plot.handle(), id::chart), &chart);
+    EXPECT_EQ(LONG(picture.GetWidth()), chart.right);
+}
+
 // The chart as the window draws it now.
 bool MarkerAt(HWND window, const presenter::CalibrationPlotModel& model, int ad) {
     const HWND chart = GetDlgItem(window, id::chart);
