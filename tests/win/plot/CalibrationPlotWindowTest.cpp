@@ -1,7 +1,7 @@
-// The calibration plot window from its template under Wine: the residual table, the warnings
-// and the source as the model gives them, the chart and the list taking what the window grows
-// by, closing that only hides it, the export at the chart's size, and the live AD marker that
-// follows the reader's value while the window shows.
+// The calibration plot window from its template under Wine: the residual table with its worst
+// row standing out, the warnings and the source as the model gives them, the chart and the list
+// taking what the window grows by, closing that only hides it, the export at the chart's size, and
+// the live AD marker that follows the reader's value while the window shows.
 
 #include "win/plot/CalibrationPlotWindow.h"
 
@@ -87,6 +87,26 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
                       model.residuals[row].cells[column]);
         }
     }
+    // The worst row stands out from the others.
+    const auto background = [&](int row) {
+        RECT item{LVIR_BOUNDS, 0, 0, 0};
+        SendMessageW(table, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&item));
+        RECT client{};
+        GetClientRect(table, &client);
+        test::DibCanvas canvas(client.right, client.bottom, RGB(0, 0, 0));
+        SendMessageW(table, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+        return canvas.pixel(item.right - 3, (item.top + item.bottom) / 2);
+    };
+    int worst = -1;
+    for (std::size_t row = 0; row < model.residuals.size(); ++row) {
+        if (model.residuals[row].worst) {
+            worst = int(row);
+        }
+    }
+    ASSERT_GE(worst, 0);
+    EXPECT_EQ(background(worst), RGB(255, 220, 220));
+    EXPECT_NE(background(worst == 0 ? 1 : 0), RGB(255, 220, 220));
     ASSERT_TRUE(model.warned);
     std::wstring warnings = TextOf(window, id::warnings);
     std::erase(warnings, L'\r');
