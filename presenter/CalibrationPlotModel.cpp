@@ -14,7 +14,6 @@ namespace quelvo::presenter {
 
 namespace {
 
-constexpr int lastAdCount = 1023;
 // The bearing axis runs in whole steps of this, with at least this much room round the data.
 constexpr double bearingAxisStep = 30;
 constexpr double bearingAxisMargin = 10;
@@ -78,7 +77,7 @@ PlotPoint RowPoint(const CalibrationSnapshot& snapshot, const CalibrationRow& ro
 void AddCurves(CalibrationPlotModel& model) {
     const AdInterval usable = UsableAdCounts(model.snapshot.minAd, model.snapshot.maxAd);
     const bool ranged = usable.first < usable.last;
-    const AdInterval drawn = ranged ? usable : AdInterval{0, lastAdCount};
+    const AdInterval drawn = ranged ? usable : AdInterval{0, plotLastAd};
     if (ranged) {
         model.rangeEnds = usable;
     }

@@ -18,6 +18,12 @@ class SettingsReader;
 
 namespace presenter {
 
+// The chart's axes in both shells: AD over the converter's whole range, with a tick every
+// 100 counts, and the bearing with a tick every 90 degrees.
+inline constexpr int plotLastAd = 1023;
+inline constexpr double plotAdTickInterval = 100;
+inline constexpr double plotBearingTickInterval = 90;
+
 struct PlotPoint {
     double ad = 0;
     double bearing = 0;

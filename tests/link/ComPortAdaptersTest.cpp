@@ -8,11 +8,12 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+// The device classes' GUIDs need windows.h before them.
+// clang-format off
 #include <windows.h>
-// After windows.h: the class GUIDs are defined here, not only declared.
 #include <devguid.h>
-#include <initguid.h>
 #include <setupapi.h>
+// clang-format on
 
 namespace quelvo {
 namespace {

@@ -32,10 +32,6 @@ namespace {
 namespace id = dialog::plotId;
 using presenter::PlotPoint;
 
-constexpr int lastAdCount = 1023;
-constexpr double adTickInterval = 100;
-constexpr double bearingTickInterval = 90;
-
 const std::array<QColor, 3> curveColors{QColor(30, 90, 200), QColor(20, 140, 60),
                                         QColor(150, 40, 160)};
 const QColor rowColor(Qt::black);
@@ -171,16 +167,16 @@ void CalibrationPlotWindow::buildChart() {
 
     adAxis_ = new QValueAxis(chart_);
     adAxis_->setTitleText(TextOf(TextId::plotAdAxis));
-    adAxis_->setRange(0, lastAdCount);
+    adAxis_->setRange(0, presenter::plotLastAd);
     adAxis_->setTickType(QValueAxis::TicksDynamic);
     adAxis_->setTickAnchor(0);
-    adAxis_->setTickInterval(adTickInterval);
+    adAxis_->setTickInterval(presenter::plotAdTickInterval);
     adAxis_->setLabelFormat(QStringLiteral("%.0f"));
     bearingAxis_ = new QValueAxis(chart_);
     bearingAxis_->setTitleText(TextOf(TextId::plotBearingAxis));
     bearingAxis_->setTickType(QValueAxis::TicksDynamic);
     bearingAxis_->setTickAnchor(0);
-    bearingAxis_->setTickInterval(bearingTickInterval);
+    bearingAxis_->setTickInterval(presenter::plotBearingTickInterval);
     bearingAxis_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(adAxis_, Qt::AlignBottom);
     chart_->addAxis(bearingAxis_, Qt::AlignLeft);

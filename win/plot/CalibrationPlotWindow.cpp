@@ -5,6 +5,7 @@
 #include "dialog/CalibrationPlotTemplate.h"
 #include "presenter/SettingsPresenter.h"
 #include "text/TextFormat.h"
+#include "win/common/GdiObject.h"
 #include "win/dialog/FindControl.h"
 #include "win/dialog/TemplateDialog.h"
 #include "win/plot/ChartPainter.h"
@@ -70,20 +71,9 @@ RECT ChildRect(HWND window, HWND child) {
     return rect;
 }
 
-} // namespace
-
-CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& settings,
-                                             const MainState& state)
-    : owner_(owner), settings_(settings), state_(state) {}
-
-CalibrationPlotWindow::~CalibrationPlotWindow() {
-    form_.reset();
-    if (boldFont_ != nullptr) {
-        DeleteObject(boldFont_);
-    }
-}
-
-RECT CalibrationPlotWindow::ControlRect(int controlId, const RECT& opening, SIZE grown) {
+// A control keeps its place at the opening size; the chart and the list take what the
+// window grows by.
+RECT ControlRect(int controlId, const RECT& opening, SIZE grown) {
     const Anchor anchor = AnchorOf(controlId);
     RECT rect = opening;
     if (anchor.moveAcross) {
@@ -99,6 +89,17 @@ RECT CalibrationPlotWindow::ControlRect(int controlId, const RECT& opening, SIZE
         rect.bottom += grown.cy;
     }
     return rect;
+}
+
+} // namespace
+
+CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& settings,
+                                             const MainState& state)
+    : owner_(owner), settings_(settings), state_(state) {}
+
+CalibrationPlotWindow::~CalibrationPlotWindow() {
+    // The window goes before the font it may still draw with.
+    form_.reset();
 }
 
 void CalibrationPlotWindow::make() {
@@ -124,6 +125,11 @@ void CalibrationPlotWindow::show() {
     make();
     ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(window_);
+}
+
+bool CalibrationPlotWindow::isDialogMessage(MSG& message) const {
+    return window_ != nullptr && IsWindowVisible(window_) &&
+           IsDialogMessageW(window_, &message) != FALSE;
 }
 
 void CalibrationPlotWindow::showStored() {
@@ -152,7 +158,7 @@ void CalibrationPlotWindow::onInit(HWND window) {
     LOGFONTW bold{};
     GetObjectW(dialogFont, sizeof bold, &bold);
     bold.lfWeight = FW_BOLD;
-    boldFont_ = CreateFontIndirectW(&bold);
+    boldFont_ = GdiObject<HFONT>(CreateFontIndirectW(&bold));
 
     replaceListWithTable();
     for (const dialog::Control& control : Form().controls) {
@@ -310,7 +316,7 @@ std::optional<INT_PTR> CalibrationPlotWindow::onNotify(const NMHDR& header) {
                draw.nmcd.dwItemSpec < model_.residuals.size() &&
                model_.residuals[draw.nmcd.dwItemSpec].worst) {
         draw.clrTextBk = worstRowBackground;
-        SelectObject(draw.nmcd.hdc, boldFont_);
+        SelectObject(draw.nmcd.hdc, boldFont_.get());
         result = CDRF_NEWFONT;
     }
     // A dialog procedure hands a notification's answer back through the window.

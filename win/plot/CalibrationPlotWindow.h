@@ -7,6 +7,7 @@
 // computed.
 
 #include "presenter/CalibrationPlotModel.h"
+#include "win/common/GdiObject.h"
 
 #include <array>
 #include <filesystem>
@@ -40,13 +41,13 @@ public:
     // written.
     bool exportPng(const std::filesystem::path& path);
 
+    // The thread's message loop hands each message here first, so that the window's keys
+    // work as a dialog's (Tab, Escape); true when the message was the window's and is done.
+    bool isDialogMessage(MSG& message) const;
+
     const presenter::CalibrationPlotModel& model() const { return model_; }
     // Nothing before the first showing.
     HWND handle() const { return window_; }
-
-    // The control's place is its template's at the opening size; the chart and the list take
-    // what the window grows by.
-    static RECT ControlRect(int id, const RECT& opening, SIZE grown);
 
 private:
     void make();
@@ -78,7 +79,7 @@ private:
     SIZE openingClient_{};
     SIZE smallestWindow_{};
     // The residual list's worst row in bold.
-    HFONT boldFont_ = nullptr;
+    GdiObject<HFONT> boldFont_;
 };
 
 } // namespace win

@@ -7,10 +7,6 @@ namespace quelvo::win {
 
 namespace {
 
-constexpr double lastAdCount = 1023;
-constexpr double adTickInterval = 100;
-constexpr double bearingTickInterval = 90;
-
 // Room for the bearing labels and the axis title on the left, the AD labels, the axis title
 // and the legend below.
 constexpr double leftMargin = 64;
@@ -48,7 +44,7 @@ ChartGeometry LayOutChart(const presenter::CalibrationPlotModel& model, int widt
         std::max(smallestPlot, height - topMargin - bottomAxisRoom - legendHeight);
     geometry.legend = {0, geometry.plot.bottom() + bottomAxisRoom, double(width), legendHeight};
     geometry.firstAd = 0;
-    geometry.lastAd = lastAdCount;
+    geometry.lastAd = presenter::plotLastAd;
     geometry.lowestBearing = model.lowestBearing;
     geometry.highestBearing = model.highestBearing;
     // A model not made yet has no bearing axis.
@@ -56,9 +52,9 @@ ChartGeometry LayOutChart(const presenter::CalibrationPlotModel& model, int widt
         geometry.lowestBearing = 0;
         geometry.highestBearing = 360;
     }
-    geometry.adTicks = Ticks(geometry.firstAd, geometry.lastAd, adTickInterval);
+    geometry.adTicks = Ticks(geometry.firstAd, geometry.lastAd, presenter::plotAdTickInterval);
     geometry.bearingTicks =
-        Ticks(geometry.lowestBearing, geometry.highestBearing, bearingTickInterval);
+        Ticks(geometry.lowestBearing, geometry.highestBearing, presenter::plotBearingTickInterval);
     return geometry;
 }
 

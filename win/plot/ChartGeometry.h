@@ -3,6 +3,7 @@
 // after the axes' labels and the legend, the map from (AD, bearing) to a pixel, and the axes'
 // ticks. The painter only draws what this gives.
 
+#include "geo/MapScene.h"
 #include "presenter/CalibrationPlotModel.h"
 
 #include <vector>
@@ -14,19 +15,9 @@ struct ChartPoint {
     double y = 0;
 };
 
-struct ChartBox {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-};
-
 struct ChartGeometry {
-    ChartBox plot; // the area the axes frame
-    ChartBox legend;
+    geo::Box plot; // the area the axes frame
+    geo::Box legend;
     double firstAd = 0;
     double lastAd = 0;
     double lowestBearing = 0;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quelvo::win {
@@ -234,7 +235,7 @@ void ChartDrawing::legend() {
         widths.push_back(bounds.Width);
         total += legendSampleLength + labelGap + bounds.Width + legendGap;
     }
-    const ChartBox& box = geometry_.legend;
+    const geo::Box& box = geometry_.legend;
     float x = float(box.left) + std::max(0.0F, (float(box.width) - total) / 2);
     const float middle = float(box.top + box.height / 2);
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -276,7 +277,9 @@ void ChartDrawing::legend() {
 // GDI+ draws TrueType fonts only; the window's font may be of another kind. The font is
 // described wide, so that a Japanese face name survives.
 std::unique_ptr<Gdiplus::Font> ChartFont(HFONT font) {
-    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&::DeleteDC)> context(
+        ::CreateCompatibleDC(nullptr), &::DeleteDC);
+    const HDC dc = context.get();
     std::unique_ptr<Gdiplus::Font> made;
     for (const HFONT candidate : {font, static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))}) {
         LOGFONTW description{};
@@ -288,7 +291,6 @@ std::unique_ptr<Gdiplus::Font> ChartFont(HFONT font) {
             }
         }
     }
-    ::DeleteDC(dc);
     return made;
 }
 

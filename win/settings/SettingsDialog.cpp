@@ -6,9 +6,11 @@
 #include "win/dialog/TemplateDialog.h"
 #include "win/plot/CalibrationPlotWindow.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <commdlg.h>
 #include <cstddef>
+#include <string>
 #include <uxtheme.h>
 
 namespace quelvo::win {
@@ -43,6 +45,20 @@ std::optional<int> ChooseNeedleColor(HWND owner, const presenter::ColorOffer& of
     }
     return static_cast<int>(choice.rgbResult);
 }
+
+// A window's device context, given back when it goes.
+class WindowContext {
+public:
+    explicit WindowContext(HWND window) : window_(window), context_(GetDC(window)) {}
+    ~WindowContext() { ReleaseDC(window_, context_); }
+    WindowContext(const WindowContext&) = delete;
+    WindowContext& operator=(const WindowContext&) = delete;
+    HDC get() const { return context_; }
+
+private:
+    HWND window_;
+    HDC context_;
+};
 
 } // namespace
 
@@ -87,6 +103,30 @@ void SettingsDialog::onInit(HWND dialog) {
                  static_cast<UINT>(presenter::SettingsPresenter::liveAdPeriod.count()),
                  nullptr) != 0;
     presenter_->OnInitDialog(timer);
+    widenPortList(dialog);
+}
+
+void SettingsDialog::widenPortList(HWND dialog) {
+    // The open list is as wide as its longest entry, so that the adapters' names can be read.
+    const HWND list = GetDlgItem(dialog, id::comPort);
+    const WindowContext drawing(list);
+    const HDC context = drawing.get();
+    const HGDIOBJ previous =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)),
+                          L'\0');
+        SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()));
+        SIZE extent{};
+        GetTextExtentPoint32W(context, item.c_str(), static_cast<int>(item.size()), &extent);
+        widest = std::max(widest, static_cast<int>(extent.cx));
+    }
+    SelectObject(context, previous);
+    const int margins = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL) +
+                        2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + margins), 0);
 }
 
 void SettingsDialog::bindUpDowns(HWND dialog) {

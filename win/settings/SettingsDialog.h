@@ -43,6 +43,7 @@ private:
     std::optional<INT_PTR> onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void bindUpDowns(HWND dialog);
     void addPlotButton(HWND dialog);
+    void widenPortList(HWND dialog);
     void onNeedleColor(HWND dialog, int map);
     void onInterpolate();
 

@@ -12,7 +12,9 @@
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/common/MessageLoop.h"
+#include "tests/win/map/DibCanvas.h"
 #include "text/Texts.h"
+#include "win/map/GdiplusSession.h"
 #include "win/plot/CalibrationPlotWindow.h"
 #include "win/settings/EditSettings.h"
 
@@ -55,6 +57,7 @@ void Choose(HWND dialog, int listId, int index) {
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
+    win::GdiplusSession gdiplus; // the plot's chart
     test::TempFolder folder;
     Profile profile{folder / "quelvo.ini"};
     MainState state;
@@ -157,6 +160,42 @@ TEST_F(SettingsDialogTest, CancelStoresNothingWhileThePlotFollowsTheFit) {
     // The fit's equation was told.
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_FALSE(messages.shown.front().warning);
+}
+
+// The colour dialog's fields for red, green and blue.
+constexpr int redField = 706;
+constexpr int greenField = 707;
+constexpr int blueField = 708;
+
+TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInItsSwatch) {
+    COLORREF offered = 0;
+    COLORREF swatch = 0;
+    WhenDialogOpens([&](HWND dialog) {
+        WhenDialogOpens([&](HWND chooser) {
+            const auto field = [chooser](int fieldId) {
+                return static_cast<int>(GetDlgItemInt(chooser, fieldId, nullptr, FALSE));
+            };
+            offered = RGB(field(redField), field(greenField), field(blueField));
+            SetDlgItemInt(chooser, redField, 10, FALSE);
+            SetDlgItemInt(chooser, greenField, 20, FALSE);
+            SetDlgItemInt(chooser, blueField, 30, FALSE);
+            Click(chooser, IDOK);
+        });
+        Click(dialog, id::needleColor[1]);
+        const HWND frame = GetDlgItem(dialog, id::swatch[1]);
+        RECT client{};
+        GetClientRect(frame, &client);
+        test::DibCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
+        SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+        swatch = canvas.pixel(client.right / 2, client.bottom / 2);
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(win::EditSettings(nullptr, profile, state, messages, calls));
+
+    // The chooser opened on map 2's colour, 0x0000FF: red.
+    EXPECT_EQ(offered, RGB(255, 0, 0));
+    EXPECT_EQ(swatch, RGB(10, 20, 30));
+    EXPECT_EQ(stored().needleColor[1], 0x1E140A);
 }
 
 } // namespace
