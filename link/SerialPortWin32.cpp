@@ -14,6 +14,7 @@ constexpr DWORD lineSpeed = 57600;
 // between bytes (a byte takes a sixth of a millisecond at the line speed).
 constexpr DWORD readGapMilliseconds = 1;
 constexpr DWORD drainProbeMilliseconds = 1;
+constexpr DWORD pipeFreeMilliseconds = 500;
 
 HANDLE handleOf(PortHandle port) {
     return reinterpret_cast<HANDLE>(port);
@@ -72,13 +73,24 @@ void configureLine(DCB& line) {
     line.fAbortOnError = FALSE;
 }
 
+HANDLE openDevice(const std::filesystem::path& device) {
+    return ::CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_OVERLAPPED, nullptr);
+}
+
 } // namespace
 
 OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
-    const HANDLE port = ::CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    HANDLE port = openDevice(device);
+    DWORD error = port == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+    // A pipe's one instance is busy until the unit has let its last client go, which a port
+    // closed and opened again at once can beat; still busy after the wait, it is in use.
+    if (error == ERROR_PIPE_BUSY && ::WaitNamedPipeW(device.c_str(), pipeFreeMilliseconds)) {
+        port = openDevice(device);
+        error = port == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+    }
     if (port == INVALID_HANDLE_VALUE) {
-        return refuse(port, ::GetLastError());
+        return refuse(port, error);
     }
     // The simulated unit's pipe has no line to set, and nothing to purge before its client.
     if (::GetFileType(port) == FILE_TYPE_PIPE) {

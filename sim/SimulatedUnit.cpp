@@ -46,9 +46,9 @@ struct SimulatedUnit::State {
 
     bool connect();
     void disconnect();
-    void serve(UnitPort& port);
+    void serve(UnitPort& served);
     void received(const char* bytes, std::size_t size);
-    bool flush(UnitPort& port, bool split);
+    bool flush(UnitPort& served, bool split);
 
     const UnitConfig config;
     std::array<std::atomic<bool>, faultCount> faults{};

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace quelvo {
 namespace {
@@ -93,6 +94,32 @@ TEST_F(SerialLinkPipeUnit, VersionAndStateLinesComeBack) {
     // The boxes show the lines as they came, line feed and all.
     EXPECT_EQ(events.vLines().front(), "V1.00\n");
     EXPECT_EQ(events.rLines().front(), "R stop\n");
+}
+
+// Replies that come late, in pieces or after lines of noise still come whole.
+class SerialLinkPipeUnitFault : public SerialLinkPipeUnit,
+                                public testing::WithParamInterface<sim::Fault> {};
+
+TEST_P(SerialLinkPipeUnitFault, TheVersionLineArrivesWhole) {
+    unit.setFault(GetParam(), true);
+    link.SendCommand('V');
+    ASSERT_TRUE(waitUntil([&] { return !events.vLines().empty(); }));
+    EXPECT_EQ(events.vLines(), std::vector<std::string>{"V1.00\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SerialLinkPipeUnitFault,
+                         testing::Values(sim::Fault::splitReplies, sim::Fault::garbage,
+                                         sim::Fault::longLines));
+
+// A port closed and opened again: the unit lets its client go and waits for the next.
+TEST_F(SerialLinkPipeUnit, TheUnitServesTheLinkAgainAfterAClose) {
+    link.close();
+    EXPECT_FALSE(link.portIsOpen());
+    link.OpenConfiguredPort(0);
+    ASSERT_TRUE(link.portIsOpen());
+    link.SendCommand('V');
+    ASSERT_TRUE(waitUntil([&] { return !events.vLines().empty(); }));
+    EXPECT_EQ(events.vLines().front(), "V1.00\n");
 }
 
 // The pipe has one instance: while the link holds it, nobody else opens the unit.

@@ -57,7 +57,8 @@ void stopOnPureCall() {
     std::abort();
 }
 
-// Where the C runtime's default ends the process, it ends it as this does.
+// The UCRT calls this and then, by default, ends the process as this does; msvcrt.dll, which
+// the mingw-w64 build links, returns an error to the caller instead and never calls it.
 void stopOnInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {
     stopOnce();
     ::TerminateProcess(::GetCurrentProcess(), STATUS_INVALID_CRUNTIME_PARAMETER);

@@ -1,12 +1,14 @@
 // A program that dies of a fault while the rotator turns: opens the unit's device (argv[1]) as
-// COM1 with the profile argv[2], turns right, waits for a byte on its input, and then dies of
-// the fault named by argv[3]. Its own failures end it with 10 and up, clear of the faults'
+// COM1 with the profile argv[2], turns right, says so on its output once the unit has told it
+// that the rotator turns, waits for a byte on its input, and then dies of the fault named by
+// argv[3]. Its own failures end it with 10 and up, clear of the faults'
 // codes.
 
 #include "control/MainState.h"
 #include "link/SerialLink.h"
 #include "profile/Profile.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/win/app/FatalStopChildProcess.h"
 #include "win/app/FatalStop.h"
 
 #include <cstdio>
@@ -82,11 +84,22 @@ int main(int argc, char** argv) {
         return 10;
     }
     link.SendCommand('R');
+    const bool turning = quelvo::test::waitUntil([&] {
+        link.SendCommand('I');
+        const auto lines = events.rLines();
+        return !lines.empty() && lines.back() == "R right\n";
+    });
+    DWORD written = 0;
+    const auto line = quelvo::test::turningLine;
+    if (!turning || !::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), line.data(),
+                                 static_cast<DWORD>(line.size()), &written, nullptr)) {
+        return 11;
+    }
     char go = 0;
     DWORD got = 0;
     if (!::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &go, 1, &got, nullptr) || got != 1) {
-        return 11;
+        return 12;
     }
     die(argv[3]);
-    return 12;
+    return 13;
 }
