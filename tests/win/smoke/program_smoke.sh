@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# quelvo.exe as an operator runs it from its unpacked folder (its profile beside it), under
+# Wine on the test run's display, against the simulated interface unit on COM9, with a tap on
+# the wire between them (scripts/test-windows.sh makes the prefix and maps COM9):
+#   program_smoke.sh PROGRAM.exe DRIVER.exe
+# - at start-up the unit gets the stop before anything else, then "V", "I" and the polls;
+# - a click on the station map east of its centre turns the rotator, which stops at the AD
+#   value of bearing 90 (the starting calibration: AD 30 at north, 990 a turn later);
+# - closing the window (WM_CLOSE) sends the stop and stores the placement in the profile.
+set -euo pipefail
+program=$1
+driver=$2
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
+if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || ! -x $sim || -z ${DISPLAY:-} ]]; then
+    echo "program_smoke.sh: needs QUELVO_WINEPREFIX, QUELVO_WINE_COM9 (scripts/test-windows.sh)," \
+        "a DISPLAY and quelvo-sim at $sim" >&2
+    exit 2
+fi
+export WINEPREFIX=$QUELVO_WINEPREFIX WINEDEBUG=-all
+work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-smoke.XXXXXX")
+children=()
+cleanup() {
+    for child in "${children[@]}"; do
+        kill "$child" 2>/dev/null || true
+    done
+    wait
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- the wire:"
+    tail -n 40 "$work/wire.log"
+    echo "--- the profile:"
+    cat "$work/quelvo.ini"
+    exit 1
+}
+# Waits up to $1 seconds for the command after it to succeed.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+driver() { wine "$driver" "$@" | tr -d '\r'; }
+# The time of the first line on the wire matching $1 after time $2 (default 0).
+first() { awk -v pattern="$1" -v after="${2:-0}" '$0 ~ pattern && $1 > after {print $1; exit}' \
+    "$work/wire.log"; }
+seen() { [[ -n $(first "$@") ]]; }
+# The last AD value the unit reported.
+last_ad() { sed -n 's/^.* < AD=\([0-9]*\)$/\1/p' "$work/wire.log" | tail -n 1; }
+
+# The unpacked folder: the program, the station map's data, a profile for COM9 (com_p 8)
+# polled every 200 ms, with the starting calibration and no placement yet.
+cp "$program" "$work/quelvo.exe"
+mkdir -p "$work/data/world-atlas"
+cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$work/data/world-atlas/"
+{
+    printf '[Settings]\ncom_p=8\n'
+    printf '[Read]\nperiod=2\n'
+    "$root/scripts/starting-profile.sh"
+} >"$work/quelvo.ini"
+
+# A straight sensor, as the calibration says, turning 12 degrees a second from 180.
+"$sim" --link "$work/unit" --curve linear --noise 0 --speed 12 --start 180 >/dev/null &
+children+=($!)
+within 10 test -e "$work/unit" || fail "the simulated unit did not start"
+python3 "$here/wire_tap.py" "$QUELVO_WINE_COM9" "$work/unit" "$work/wire.log" &
+children+=($!)
+within 10 test -e "$work/wire.log" || fail "the tap did not start"
+
+(cd "$work" && exec wine "$work/quelvo.exe") &
+program_pid=$!
+children+=("$program_pid")
+driver wait "COM9" 60 || fail "no main window on COM9"
+within 20 grep -q ' > C$' "$work/wire.log" || fail "no poll reached the unit"
+sleep 2
+mapfile -t commands < <(sed -n 's/^.* > \(.*\)$/\1/p' "$work/wire.log")
+[[ ${commands[0]} == A ]] || fail "the first command was '${commands[0]}', not the stop"
+grep -q ' > V$' "$work/wire.log" || fail "no version request"
+grep -q ' > I$' "$work/wire.log" || fail "no state request"
+polls=$(grep -c ' > C$' "$work/wire.log")
+((polls >= 5)) || fail "only $polls polls in the first seconds at a 200 ms period"
+echo "start-up: stop first, then V, I and $polls polls"
+
+# East of the centre: bearing 90, which the calibration puts at AD 270.
+clicked=$(awk 'END {print $1}' "$work/wire.log")
+driver click-map "COM9" 120 0
+within 10 seen ' > [RL]$' "$clicked" || fail "the click turned nothing"
+turn=$(first ' > [RL]$' "$clicked")
+within 30 seen ' > A$' "$turn" || fail "the turn was not stopped"
+sleep 2
+ad=$(last_ad)
+((ad >= 250 && ad <= 290)) || fail "the rotator came to rest at AD $ad, not near 270"
+echo "the click turned the rotator, which stopped at AD $ad"
+
+closing=$(awk 'END {print $1}' "$work/wire.log")
+driver close "COM9"
+status=0
+within 20 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
+wait "$program_pid" || status=$?
+((status == 0)) || fail "the program exited with $status"
+seen ' > A$' "$closing" || fail "no stop on closing"
+grep -q '^mainright=' "$work/quelvo.ini" || fail "no placement stored"
+echo "closing sent the stop and stored the placement beside the program"
