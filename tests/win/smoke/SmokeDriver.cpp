@@ -3,6 +3,8 @@
 // which tells apart two programs running at once):
 //   win_smoke_driver wait TEXT SECONDS     until there is such a window
 //   win_smoke_driver click-map TEXT DX DY  clicks DX, DY pixels from the station map's centre
+//   win_smoke_driver press TEXT ID         presses button ID of the window, or of the dialog
+//                                          it has open
 //   win_smoke_driver close TEXT            asks the window to close (WM_CLOSE)
 // Prints what it did on standard output; exits 1 when there is no such window.
 #include "presenter/MapGeometry.h"
@@ -103,6 +105,23 @@ int ClickMap(std::wstring_view text, int dx, int dy) {
     return 0;
 }
 
+int Press(std::wstring_view text, int id) {
+    const HWND window = MainWindow(text);
+    if (window == nullptr) {
+        std::printf("no main window\n");
+        return 1;
+    }
+    // Posted: a button that opens a modal dialog returns only when the dialog is closed.
+    const HWND button = GetDlgItem(GetLastActivePopup(window), id);
+    if (button == nullptr) {
+        std::printf("no button %d\n", id);
+        return 1;
+    }
+    PostMessageW(button, BM_CLICK, 0, 0);
+    std::printf("pressed %d\n", id);
+    return 0;
+}
+
 int Close(std::wstring_view text) {
     const HWND window = MainWindow(text);
     if (window == nullptr) {
@@ -125,10 +144,15 @@ int wmain(int argc, wchar_t** argv) {
         return ClickMap(argv[2], std::wcstol(argv[3], nullptr, 10),
                         std::wcstol(argv[4], nullptr, 10));
     }
+    if (command == L"press" && argc == 4) {
+        return Press(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
+    }
     if (command == L"close" && argc == 3) {
         return Close(argv[2]);
     }
-    std::fprintf(stderr,
-                 "usage: win_smoke_driver wait TEXT SECONDS | click-map TEXT DX DY | close TEXT\n");
+    std::fprintf(
+        stderr,
+        "usage: win_smoke_driver wait TEXT SECONDS | click-map TEXT DX DY | press TEXT ID | "
+        "close TEXT\n");
     return 2;
 }

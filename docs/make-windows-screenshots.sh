@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Draws the Windows program's pictures beside the Linux ones: docs/windows-main-window.png
+# (the station map around Tokyo after a click to the north-east, once the simulated rotator has
+# turned there), docs/windows-settings-dialog.png and docs/windows-calibration-plot.png (with
+# three calibration rows), from quelvo.exe under Wine on a virtual X server, in a Wine prefix
+# made for the run, against the simulated unit on COM9.
+# Needs: the Windows build (scripts/build-windows.sh), quelvo-sim (scripts/build.sh build),
+# Xvfb, xdotool, imagemagick.
+#   docs/make-windows-screenshots.sh [BUILD_WIN] [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build_win=$(realpath "${1:-build-win}")
+build=$(realpath "${2:-build}")
+program=$(find "$build_win/win" -name quelvo.exe -print -quit)
+driver=$build_win/tests/win/smoke/win_smoke_driver.exe
+sim=$build/sim/quelvo-sim
+for needed in "$program" "$driver" "$sim"; do
+    [[ -n $needed && -f $needed ]] || { echo "build $needed first" >&2; exit 2; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-shots.XXXXXX")
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+children=()
+cleanup() {
+    for child in "${children[@]}"; do
+        kill "$child" 2>/dev/null || true
+    done
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wait
+    rm -rf "$work"
+}
+trap cleanup EXIT
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+driver() { wine "$driver" "$@" | tr -d '\r'; }
+# Saves the X window whose name matches $1 as $2.
+shoot() {
+    local window
+    within 20 xdotool search --onlyvisible --name "$1" >/dev/null
+    sleep 2
+    window=$(xdotool search --onlyvisible --name "$1" | head -n 1)
+    import -window "$window" "$2"
+    echo "wrote $2"
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+children+=($!)
+within 10 test -s "$work/display"
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+# Wine draws the frames itself, as Windows does, with no window manager to wait for.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
+"$sim" --link "$work/com9" --curve linear --noise 0 >/dev/null &
+children+=($!)
+within 10 test -e "$work/com9"
+
+# The program's folder: the program, the station map's data and the demo's profile, placed at
+# the screen's corner, on COM9, with three calibration rows.
+mkdir -p "$work/quelvo/data/world-atlas"
+cp "$program" "$work/quelvo/quelvo.exe"
+cp third_party/world-atlas/countries-{50m,10m}.json "$work/quelvo/data/world-atlas/"
+{
+    printf '[Settings]\ncom_p=8\nmainleft=0\nmaintop=0\nmainright=820\nmainbottom=720\n'
+    scripts/starting-profile.sh | sed 's/^\[AZ\]$/[AZ]\n0=30\n1=350\n2=670/'
+    printf '[DIR]\n0=0\n1=120\n2=240\n'
+} >"$work/quelvo/quelvo.ini"
+
+(cd "$work/quelvo" && exec wine quelvo.exe) &
+children+=($!)
+driver wait COM9 60 >/dev/null
+sleep 3
+driver click-map COM9 100 -100 >/dev/null
+# The simulated rotator turns 6 degrees a second: give it the whole way.
+sleep 30
+shoot '^Quelvo' "$root/docs/windows-main-window.png"
+
+settings=1004
+calibrationPlot=1061
+driver press COM9 "$settings" >/dev/null
+shoot '^設定$' "$root/docs/windows-settings-dialog.png"
+driver press COM9 "$calibrationPlot" >/dev/null
+shoot '^校正グラフ' "$root/docs/windows-calibration-plot.png"
