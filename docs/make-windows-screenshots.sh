@@ -18,27 +18,8 @@ sim=$build/sim/quelvo-sim
 for needed in "$program" "$driver" "$sim"; do
     [[ -n $needed && -f $needed ]] || { echo "build $needed first" >&2; exit 2; }
 done
-work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-shots.XXXXXX")
-export WINEPREFIX=$work/wine WINEDEBUG=-all
-children=()
-cleanup() {
-    for child in "${children[@]}"; do
-        kill "$child" 2>/dev/null || true
-    done
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    wait
-    rm -rf "$work"
-}
-trap cleanup EXIT
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=scripts/wine-session.sh
+source scripts/wine-session.sh
 driver() { wine "$driver" "$@" | tr -d '\r'; }
 # Saves the X window whose name matches $1 as $2.
 shoot() {
@@ -50,17 +31,10 @@ shoot() {
     echo "wrote $2"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-children+=($!)
-within 10 test -s "$work/display"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
-# Wine draws the frames itself, as Windows does, with no window manager to wait for.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+own_wine_prefix
 scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
 "$sim" --link "$work/com9" --curve linear --noise 0 >/dev/null &
-children+=($!)
+started $!
 within 10 test -e "$work/com9"
 
 # The program's folder: the program, the station map's data and the demo's profile, placed at
@@ -75,7 +49,7 @@ cp third_party/world-atlas/countries-{50m,10m}.json "$work/quelvo/data/world-atl
 } >"$work/quelvo/quelvo.ini"
 
 (cd "$work/quelvo" && exec wine quelvo.exe) &
-children+=($!)
+started $!
 driver wait COM9 60 >/dev/null
 sleep 3
 driver click-map COM9 100 -100 >/dev/null

@@ -21,37 +21,18 @@ for needed in build/bench/link/bench_link build-win/bench/link/bench_link.exe "$
     [[ -x $needed ]] || { echo "link-bench.sh: build $needed first" >&2; exit 2; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-bench.XXXXXX")
-export WINEPREFIX=$work/wine WINEDEBUG=-all
-children=()
-cleanup() {
-    for child in "${children[@]}"; do
-        kill "$child" 2>/dev/null || true
-    done
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    wait
-    rm -rf "$work"
-}
-trap cleanup EXIT
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
+# shellcheck source=scripts/wine-session.sh
+source scripts/wine-session.sh
 
 echo "### Linux"
 build/bench/link/bench_link "$idle"
 
 echo "### Windows (Wine $(wine --version | sed 's/^wine-//'))"
-WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+own_wine_prefix
 scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
 scripts/wine-com-port.sh "$WINEPREFIX" COM8 "$work/com8"
 python3 "$tap" "$work/com9" "$work/com8" /dev/null &
-children+=($!)
+started $!
 within 10 test -e "$work/com8"
 wine build-win/bench/link/bench_link.exe "$idle" | tr -d '\r'
 
@@ -62,8 +43,8 @@ first_bearing() {
     local started
     started=$(date +%s.%N)
     "$@" >/dev/null 2>&1 &
-    children+=($!)
     local program=$!
+    started "$program"
     within 60 grep -q ' < AD=' "$log" || { echo "no reply within a minute"; return; }
     awk -v started="$started" '/ < AD=/ {printf "%.2f s\n", $1 - started; exit}' "$log"
     kill "$program" 2>/dev/null || true
@@ -71,10 +52,10 @@ first_bearing() {
 unit_behind_tap() {
     rm -f "$work/unit" "$work/link"
     "$sim" --link "$work/unit" --noise 0 >/dev/null &
-    children+=($!)
+    started $!
     within 10 test -e "$work/unit"
     python3 "$tap" "$work/$1" "$work/unit" "$work/$1.log" &
-    children+=($!)
+    started $!
     within 10 test -e "$work/$1.log"
 }
 
@@ -94,11 +75,7 @@ if [[ -n $program ]]; then
     mkdir "$work/program"
     cp "$program" "$work/program/quelvo.exe"
     printf '[Settings]\ncom_p=8\n' >"$work/program/quelvo.ini"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    children+=($!)
-    within 10 test -s "$work/display"
-    echo "Windows: $(DISPLAY=:$(head -n 1 "$work/display") \
-        first_bearing "$work/windows.log" wine "$work/program/quelvo.exe")"
+    echo "Windows: $(first_bearing "$work/windows.log" wine "$work/program/quelvo.exe")"
 else
     echo "Windows: quelvo.exe is not built"
 fi

@@ -16,41 +16,25 @@ driver=$3
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
-if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || ! -x $sim || -z ${DISPLAY:-} ]]; then
-    echo "installer_smoke.sh: needs QUELVO_WINEPREFIX, QUELVO_WINE_COM9" \
-        "(scripts/test-windows.sh), a DISPLAY and quelvo-sim at $sim" >&2
-    exit 2
-fi
-export WINEPREFIX=$QUELVO_WINEPREFIX WINEDEBUG=-all
+# shellcheck source=scripts/wine-session.sh
+source "$root/scripts/wine-session.sh"
+test_wine_prefix
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quelvo'
 folder=$WINEPREFIX/drive_c/Program\ Files/Quelvo
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quelvo.lnk
 appdata=$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')
 profile=$(winepath -u "$appdata\\Quelvo\\quelvo.ini" | tr -d '\r')
-unit=
-program=
 # A failed run leaves the prefix as it found it, for the tests after it.
-cleanup() {
-    [[ -z $program ]] || kill "$program" 2>/dev/null || true
-    [[ -z $unit ]] || kill "$unit" 2>/dev/null || true
+session_cleanup() {
     if [[ -e $folder/uninstall.exe ]]; then
         wine "$folder/uninstall.exe" /S '_?=C:\Program Files\Quelvo' || true
         rm -rf "$folder"
     fi
     rm -rf "$(dirname "$profile")"
 }
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
-}
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
 }
 # The value of one entry of the uninstaller's key, from the 64-bit view.
 entry() { wine reg query "$key" /v "$1" /reg:64 | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
@@ -77,10 +61,11 @@ echo "installed: files, Start-menu entry, list entry ($size KiB)"
 mkdir -p "$(dirname "$profile")"
 printf '[Settings]\ncom_p=8\n' >"$profile"
 "$sim" --link "$QUELVO_WINE_COM9" --noise 0 >/dev/null &
-unit=$!
+started $!
 within 10 test -e "$QUELVO_WINE_COM9" || fail "the simulated unit did not start"
 wine "C:\\Program Files\\Quelvo\\quelvo.exe" &
 program=$!
+started "$program"
 wine "$driver" wait COM9 60 | tr -d '\r' || fail "the installed program showed no window on COM9"
 wine "$driver" close COM9 | tr -d '\r'
 within 20 bash -c "! kill -0 $program 2>/dev/null" || fail "the installed program did not end"

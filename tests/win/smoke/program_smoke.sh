@@ -13,22 +13,9 @@ driver=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
-if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || ! -x $sim || -z ${DISPLAY:-} ]]; then
-    echo "program_smoke.sh: needs QUELVO_WINEPREFIX, QUELVO_WINE_COM9 (scripts/test-windows.sh)," \
-        "a DISPLAY and quelvo-sim at $sim" >&2
-    exit 2
-fi
-export WINEPREFIX=$QUELVO_WINEPREFIX WINEDEBUG=-all
-work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-smoke.XXXXXX")
-children=()
-cleanup() {
-    for child in "${children[@]}"; do
-        kill "$child" 2>/dev/null || true
-    done
-    wait
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/wine-session.sh
+source "$root/scripts/wine-session.sh"
+test_wine_prefix
 fail() {
     echo "FAIL: $*"
     echo "--- the wire:"
@@ -36,15 +23,6 @@ fail() {
     echo "--- the profile:"
     cat "$work/quelvo.ini"
     exit 1
-}
-# Waits up to $1 seconds for the command after it to succeed.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
 }
 driver() { wine "$driver" "$@" | tr -d '\r'; }
 # The time of the first line on the wire matching $1 after time $2 (default 0).
@@ -67,15 +45,15 @@ cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$work/data/world-at
 
 # A straight sensor, as the calibration says, turning 12 degrees a second from 180.
 "$sim" --link "$work/unit" --curve linear --noise 0 --speed 12 --start 180 >/dev/null &
-children+=($!)
+started $!
 within 10 test -e "$work/unit" || fail "the simulated unit did not start"
 python3 "$here/wire_tap.py" "$QUELVO_WINE_COM9" "$work/unit" "$work/wire.log" &
-children+=($!)
+started $!
 within 10 test -e "$work/wire.log" || fail "the tap did not start"
 
 (cd "$work" && exec wine "$work/quelvo.exe") &
 program_pid=$!
-children+=("$program_pid")
+started "$program_pid"
 driver wait "COM9" 60 || fail "no main window on COM9"
 within 20 grep -q ' > C$' "$work/wire.log" || fail "no poll reached the unit"
 sleep 2
