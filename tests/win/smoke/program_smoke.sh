@@ -66,9 +66,17 @@ polls=$(grep -c ' > C$' "$work/wire.log")
 echo "start-up: stop first, then V, I and $polls polls"
 
 # East of the centre: bearing 90, which the calibration puts at AD 270.
-clicked=$(awk 'END {print $1}' "$work/wire.log")
-driver click-map "COM9" 120 0
-within 10 seen ' > [RL]$' "$clicked" || fail "the click turned nothing"
+# The station map is drawn in the background; a click before it shows does nothing.
+turned=
+for _ in $(seq 10); do
+    clicked=$(awk 'END {print $1}' "$work/wire.log")
+    driver click-map "COM9" 120 0
+    if within 3 seen ' > [RL]$' "$clicked"; then
+        turned=yes
+        break
+    fi
+done
+[[ -n $turned ]] || fail "no click on the map turned the rotator"
 turn=$(first ' > [RL]$' "$clicked")
 within 30 seen ' > A$' "$turn" || fail "the turn was not stopped"
 sleep 2
