@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# quelvo.exe as an operator runs it from its unpacked folder (its profile beside it), under
-# Wine on the test run's display, against the simulated interface unit on COM9, with a tap on
-# the wire between them (scripts/test-windows.sh makes the prefix and maps COM9):
-#   program_smoke.sh PROGRAM.exe DRIVER.exe
+# quelvo.exe as an operator runs it from the unpacked zip (its profile beside it), under Wine
+# on the test run's display, against the simulated interface unit on COM9, with a tap on the
+# wire between them (scripts/test-windows.sh makes the prefix and maps COM9):
+#   program_smoke.sh quelvo-VERSION-win64.zip DRIVER.exe
 # - at start-up the unit gets the stop before anything else, then "V", "I" and the polls;
 # - a click on the station map east of its centre turns the rotator, which stops at the AD
 #   value of bearing 90 (the starting calibration: AD 30 at north, 990 a turn later);
 # - closing the window (WM_CLOSE) sends the stop and stores the placement in the profile.
 set -euo pipefail
-program=$1
+zip=$1
 driver=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -21,7 +21,7 @@ fail() {
     echo "--- the wire:"
     tail -n 40 "$work/wire.log"
     echo "--- the profile:"
-    cat "$work/quelvo.ini"
+    cat "$folder/quelvo.ini"
     exit 1
 }
 driver() { wine "$driver" "$@" | tr -d '\r'; }
@@ -32,16 +32,15 @@ seen() { [[ -n $(first "$@") ]]; }
 # The last AD value the unit reported.
 last_ad() { sed -n 's/^.* < AD=\([0-9]*\)$/\1/p' "$work/wire.log" | tail -n 1; }
 
-# The unpacked folder: the program, the station map's data, a profile for COM9 (com_p 8)
-# polled every 200 ms, with the starting calibration and no placement yet.
-cp "$program" "$work/quelvo.exe"
-mkdir -p "$work/data/world-atlas"
-cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$work/data/world-atlas/"
+# The unpacked folder, with a profile for COM9 (com_p 8) polled every 200 ms, with the
+# starting calibration and no placement yet.
+unzip -q "$zip" -d "$work/unpacked"
+folder=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)
 {
     printf '[Settings]\ncom_p=8\n'
     printf '[Read]\nperiod=2\n'
     "$root/scripts/starting-profile.sh"
-} >"$work/quelvo.ini"
+} >"$folder/quelvo.ini"
 
 # A straight sensor, as the calibration says, turning 12 degrees a second from 180.
 "$sim" --link "$work/unit" --curve linear --noise 0 --speed 12 --start 180 >/dev/null &
@@ -51,7 +50,7 @@ python3 "$here/wire_tap.py" "$QUELVO_WINE_COM9" "$work/unit" "$work/wire.log" &
 started $!
 within 10 test -e "$work/wire.log" || fail "the tap did not start"
 
-(cd "$work" && exec wine "$work/quelvo.exe") &
+(cd "$folder" && exec wine quelvo.exe) &
 program_pid=$!
 started "$program_pid"
 driver wait "COM9" 60 || fail "no main window on COM9"
@@ -91,5 +90,5 @@ within 20 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did 
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program exited with $status"
 seen ' > A$' "$closing" || fail "no stop on closing"
-grep -q '^mainright=' "$work/quelvo.ini" || fail "no placement stored"
+grep -q '^mainright=' "$folder/quelvo.ini" || fail "no placement stored"
 echo "closing sent the stop and stored the placement beside the program"
