@@ -2,17 +2,15 @@
 // The program's command line, read before the window and its display exist, so that --help,
 // --version and a wrong option are answered on a machine without a display.
 
+#include "presenter/LaunchCommand.h"
+
 #include <QStringList>
 #include <variant>
 
 namespace quelvo {
 
-struct LaunchOptions {
-    // A simulated interface unit on a pseudo-terminal serves the configured port.
-    bool simulate = false;
-    // Its position voltage bends like a worn potentiometer.
-    bool simulateBent = false;
-};
+// The options are the core's; Qt's parser adds the toolkit's own and its help.
+using LaunchOptions = presenter::LaunchOptions;
 
 // Exit code of a command line that is answered without starting the window.
 struct ExitNow {

@@ -30,6 +30,8 @@ OpenFailure failureOf(DWORD error) {
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_BUSY:
+    // A pipe whose one instance already serves a client.
+    case ERROR_PIPE_BUSY:
         return OpenFailure::busy;
     case ERROR_PRIVILEGE_NOT_HELD:
         return OpenFailure::permissionDenied;
@@ -77,6 +79,10 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
                                       OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     if (port == INVALID_HANDLE_VALUE) {
         return refuse(port, ::GetLastError());
+    }
+    // The simulated unit's pipe has no line to set, and nothing to purge before its client.
+    if (::GetFileType(port) == FILE_TYPE_PIPE) {
+        return {reinterpret_cast<PortHandle>(port), OpenFailure::none, 0};
     }
     DCB line{};
     line.DCBlength = sizeof line;

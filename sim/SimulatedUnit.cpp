@@ -1,20 +1,14 @@
 #include "sim/SimulatedUnit.h"
 
-#include "sim/DeviceLink.h"
-#include "sim/PseudoTerminal.h"
+#include "sim/UnitPort.h"
 #include "sim/UnitProtocol.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <optional>
-#include <poll.h>
 #include <random>
 #include <thread>
-#include <unistd.h>
 
 namespace quelvo::sim {
 
@@ -43,14 +37,6 @@ struct SimulatedUnit::State {
     explicit State(UnitConfig unitConfig)
         : config(std::move(unitConfig)), motor(config.motor), garbage(config.motor.seed + 1) {}
 
-    ~State() {
-        for (const int end : wake) {
-            if (end >= 0) {
-                ::close(end);
-            }
-        }
-    }
-
     // The motor follows the steady clock, caught up whenever someone looks at it.
     void advance() {
         const Clock::time_point now = Clock::now();
@@ -60,20 +46,20 @@ struct SimulatedUnit::State {
 
     bool connect();
     void disconnect();
-    void serve(PseudoTerminal& port);
+    void serve(UnitPort& port);
     void received(const char* bytes, std::size_t size);
-    bool flush(int master, bool split);
+    bool flush(UnitPort& port, bool split);
 
     const UnitConfig config;
     std::array<std::atomic<bool>, faultCount> faults{};
     std::atomic<bool> running{false};
 
-    // Guards the motor, the terminal and what the unit has seen.
+    // Guards the motor, the port and what the unit has seen.
     mutable std::mutex lock;
     MotorModel motor;
     Clock::time_point movedAt = Clock::now();
     std::mt19937 garbage;
-    std::optional<PseudoTerminal> terminal;
+    std::unique_ptr<UnitPort> port;
     char lastCommand = '\0';
     std::array<std::uint64_t, 26> commandCounts{};
     std::uint64_t repliesSent = 0;
@@ -82,8 +68,6 @@ struct SimulatedUnit::State {
     // start, stop, hangUp and reappear run one at a time; the thread never takes this lock.
     std::mutex lifecycle;
     std::thread thread;
-    // A pipe that ends the thread's wait at once.
-    std::array<int, 2> wake{-1, -1};
 
     // Owned by the thread while it runs.
     CommandFramer framer;
@@ -92,99 +76,56 @@ struct SimulatedUnit::State {
 
 bool SimulatedUnit::State::connect() {
     std::string whyNot;
-    if (wake[0] < 0) {
-        if (::pipe(wake.data()) != 0) {
-            const std::lock_guard guard(lock);
-            error = "pipe: " + std::string(std::strerror(errno));
-            return false;
-        }
-        for (const int end : wake) {
-            ::fcntl(end, F_SETFD, FD_CLOEXEC);
-            ::fcntl(end, F_SETFL, O_NONBLOCK);
-        }
-    }
-    std::optional<PseudoTerminal> opened = PseudoTerminal::open(whyNot);
-    if (opened && !config.link.empty() && !pointLink(config.link, opened->slavePath(), whyNot)) {
-        opened.reset();
-    }
+    std::unique_ptr<UnitPort> opened = MakeUnitPort(config.link, whyNot);
     const std::lock_guard guard(lock);
     if (!opened) {
         error = whyNot;
         return false;
     }
     advance();
-    terminal = std::move(opened);
+    port = std::move(opened);
     framer = CommandFramer{};
     output.clear();
-    // The terminal stays as it is until the thread has been joined.
-    thread = std::thread([this, &port = *terminal] { serve(port); });
+    // The port stays as it is until the thread has been joined.
+    thread = std::thread([this, &served = *port] { serve(served); });
     return true;
 }
 
 void SimulatedUnit::State::disconnect() {
     if (thread.joinable()) {
-        const char quit = 1;
-        [[maybe_unused]] const auto written = ::write(wake[1], &quit, 1);
+        port->wake();
         thread.join();
-        char drained;
-        while (::read(wake[0], &drained, 1) > 0) {
-        }
     }
     const std::lock_guard guard(lock);
     advance();
     motor.command('A');
-    if (terminal) {
-        if (!config.link.empty()) {
-            removeLink(config.link, terminal->slavePath());
-        }
-        terminal.reset();
-    }
+    port.reset();
 }
 
-void SimulatedUnit::State::serve(PseudoTerminal& port) {
-    const int master = port.master();
+void SimulatedUnit::State::serve(UnitPort& served) {
     Clock::time_point nextWrite = Clock::now();
-    bool masterOpen = true;
     for (;;) {
         const bool split = faults[index(Fault::splitReplies)];
-        int timeout = -1;
+        std::optional<std::chrono::milliseconds> timeout;
         bool due = false;
         if (!output.empty()) {
             const Clock::time_point now = Clock::now();
             due = now >= nextWrite;
             if (!due) {
-                timeout = static_cast<int>(
-                    std::chrono::ceil<std::chrono::milliseconds>(nextWrite - now).count());
+                timeout = std::chrono::ceil<std::chrono::milliseconds>(nextWrite - now);
             }
         }
-        pollfd waits[3] = {
-            {wake[0], POLLIN, 0},
-            {masterOpen ? master : -1, static_cast<short>(POLLIN | (due ? POLLOUT : 0)), 0},
-            {port.closeEvents(), POLLIN, 0},
-        };
-        if (::poll(waits, 3, timeout) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        const UnitPort::Ready ready = served.wait(due, timeout);
+        if (ready.ended) {
             return;
         }
-        if (waits[0].revents != 0) {
-            return;
-        }
-        if (waits[2].revents != 0) {
-            port.clientClosed();
-        }
-        if ((waits[1].revents & POLLIN) != 0) {
+        if (ready.readable) {
             char bytes[readChunk];
-            const ssize_t size = ::read(master, bytes, sizeof bytes);
-            if (size > 0) {
-                received(bytes, static_cast<std::size_t>(size));
+            if (const std::size_t size = served.read(bytes); size > 0) {
+                received(bytes, size);
             }
-        } else if ((waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            // Not expected while the slave is held open; never spin on it.
-            masterOpen = false;
         }
-        if ((waits[1].revents & POLLOUT) != 0 && flush(master, split)) {
+        if (ready.writable && flush(served, split)) {
             nextWrite = Clock::now() + (split ? splitPause : Clock::duration::zero());
         }
     }
@@ -219,14 +160,11 @@ void SimulatedUnit::State::received(const char* bytes, std::size_t size) {
     }
 }
 
-bool SimulatedUnit::State::flush(int master, bool split) {
+bool SimulatedUnit::State::flush(UnitPort& served, bool split) {
     const std::size_t size = split ? std::min(splitChunk, output.size()) : output.size();
-    const ssize_t written = ::write(master, output.data(), size);
-    if (written <= 0) {
-        return false;
-    }
-    output.erase(0, static_cast<std::size_t>(written));
-    return true;
+    const std::size_t written = served.write({output.data(), size});
+    output.erase(0, written);
+    return written > 0;
 }
 
 SimulatedUnit::SimulatedUnit(UnitConfig config)
@@ -259,7 +197,7 @@ std::string SimulatedUnit::errorText() const {
 
 std::filesystem::path SimulatedUnit::devicePath() const {
     const std::lock_guard guard(state_->lock);
-    return state_->terminal ? state_->terminal->slavePath() : std::filesystem::path{};
+    return state_->port ? state_->port->devicePath() : std::filesystem::path{};
 }
 
 const std::filesystem::path& SimulatedUnit::linkPath() const {

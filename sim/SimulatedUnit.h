@@ -1,6 +1,7 @@
 #pragma once
-// The interface unit on a pseudo-terminal, in real time: a client opens devicePath() (or the
-// link) as it would open a serial adapter and speaks the unit's line protocol:
+// The interface unit on a pseudo-terminal (a named pipe on Windows), in real time: a client
+// opens devicePath() (or the link) as it would open a serial adapter and speaks the unit's line
+// protocol:
 //   "C\n" -> "AD=<0..1023>\n"   "V\n" -> "V1.00\n"   "I\n" -> "R stop\n" | "R right\n" | "R left\n"
 //   "R\n", "L\n", "A\n" turn right, turn left, stop (no reply)
 // A command is its letter followed by a line feed; every other byte is ignored.
@@ -19,7 +20,8 @@ struct UnitConfig {
     MotorConfig motor;
     // When not empty, a symbolic link to the pseudo-terminal kept at this path (created or
     // replaced, moved to the new terminal when the unit reappears, removed on hang-up and
-    // stop), so a port table can name one path for the unit's whole life.
+    // stop), so a port table can name one path for the unit's whole life. POSIX only: on
+    // Windows start() refuses a link.
     std::filesystem::path link;
 };
 
@@ -62,7 +64,8 @@ public:
     void stop();
     std::string errorText() const;
 
-    // The terminal's slave side, /dev/pts/N; empty while stopped or hung up.
+    // The terminal's slave side, /dev/pts/N (on Windows the pipe, \\.\pipe\quelvo-sim-...);
+    // empty while stopped or hung up.
     std::filesystem::path devicePath() const;
     const std::filesystem::path& linkPath() const;
     // Between start() and stop(), hung up or not.

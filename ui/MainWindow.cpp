@@ -4,6 +4,7 @@
 #include "net/RotctlServer.h"
 #include "presenter/MainWindowMenu.h"
 #include "presenter/ProgramInfo.h"
+#include "presenter/RotctlServerPort.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "text/Texts.h"
@@ -12,6 +13,7 @@
 #include "ui/QtMessageSink.h"
 #include "ui/common/ToQString.h"
 #include "ui/dialog/QtDialogView.h"
+#include "ui/station/QtDrawnMap.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -46,18 +48,6 @@ presenter::FrameMargins toFrame(const QMargins& margins) {
 
 } // namespace
 
-// The rotctld server as the presenter starts and stops it.
-class MainWindow::ServerPort final : public presenter::NetworkServer {
-public:
-    explicit ServerPort(net::RotctlServer& server) : server_(server) {}
-    void close() override { server_.close(); }
-    bool listen(const net::NetworkSettings& settings) override { return server_.listen(settings); }
-    std::string errorText() const override { return server_.errorText(); }
-
-private:
-    net::RotctlServer& server_;
-};
-
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), dispatcher_(*this),
       writeWarning_(profile_, dispatcher_,
@@ -72,7 +62,12 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
       rotctlServer_(std::make_unique<net::RotctlServer>(
           presenter_.rotator(), dispatcher_,
           [this](int count) { presenter_.onNetworkClients(count); })),
-      serverPort_(std::make_unique<ServerPort>(*rotctlServer_)) {
+      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)),
+      // A map drawn in the background replaces the picture shown meanwhile, of another shape.
+      stationMaps_(
+          QtDrawnMap::render, dispatcher_,
+          {[this] { presenter_.onMapAreaChanged(); },
+           [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(ToQString(presenter::programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
@@ -83,12 +78,6 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     buildControls();
     messages_.setParentWidget(this);
     presenter_.setNetworkServer(serverPort_.get());
-
-    // A map drawn in the background replaces the picture shown meanwhile, of another shape.
-    connect(&stationMaps_, &StationMaps::mapReady, this, [this] { presenter_.onMapAreaChanged(); });
-    connect(&stationMaps_, &StationMaps::mapFailed, this, [this](const QString& message) {
-        presenter_.onGeneratedMapFailed(message.toStdString());
-    });
     // The place under the pointer on a generated map.
     setMouseTracking(true);
 }
@@ -233,7 +222,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QString text = stationMaps_.placeText(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const QString text = ToQString(stationMaps_.placeText({point.x(), point.y()}));
     if (text != pointerText_) {
         pointerText_ = text;
         if (text.isEmpty()) {
@@ -265,7 +255,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage* generated = stationMaps_.mapToShow(presenter_.state().mapIndex, size());
+    const QImage* generated =
+        ImageOf(stationMaps_.mapToShow(presenter_.state().mapIndex, {width(), height()}));
     const QImage* picture =
         generated != nullptr ? generated : mapPainter_.picture(presenter_.mapFileName());
     std::optional<PixelSize> natural;

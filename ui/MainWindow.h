@@ -4,13 +4,13 @@
 // the presenter's view and shell, and paints the map view the presenter plans.
 
 #include "presenter/MainWindowPresenter.h"
+#include "presenter/StationMaps.h"
 #include "profile/ProfileWriteWarning.h"
 #include "ui/QtDispatcher.h"
 #include "ui/QtMainWindowDialogs.h"
 #include "ui/QtTimerService.h"
 #include "ui/dialog/QtDialogView.h"
 #include "ui/map/MapPainter.h"
-#include "ui/station/StationMaps.h"
 
 #include <QMargins>
 #include <QRect>
@@ -51,7 +51,7 @@ public:
     bool isTimerRunning(TimerId id) const { return timers_.isRunning(id); }
     bool eraseBackground() const { return presenter_.eraseBackground(); }
     const std::string& vLineText() const { return presenter_.vLineText(); }
-    StationMaps& stationMaps() { return stationMaps_; }
+    presenter::StationMaps& stationMaps() { return stationMaps_; }
     // What the pointer shows over a generated map; empty elsewhere.
     const QString& pointerText() const { return pointerText_; }
 
@@ -67,8 +67,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    class ServerPort;
-
     void buildControls();
     void placeWindow();
     QMargins frameNow() const;
@@ -93,9 +91,9 @@ private:
     // Declared after the presenter: the server ends its thread and drops the commands queued
     // for this thread before the presenter's rotator goes.
     std::unique_ptr<net::RotctlServer> rotctlServer_;
-    std::unique_ptr<ServerPort> serverPort_;
+    std::unique_ptr<presenter::NetworkServer> serverPort_;
     MapPainter mapPainter_;
-    StationMaps stationMaps_;
+    presenter::StationMaps stationMaps_;
     QString pointerText_;
     // The stored outer rectangle, placed again once the window manager has told the frame.
     QRect placement_;

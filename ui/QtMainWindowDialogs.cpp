@@ -1,6 +1,7 @@
 #include "ui/QtMainWindowDialogs.h"
 
 #include "presenter/MainWindowPresenter.h"
+#include "presenter/StationMaps.h"
 #include "profile/Profile.h"
 #include "ui/AboutBox.h"
 #include "ui/NetworkSettingsDialog.h"
@@ -10,13 +11,12 @@
 #include "ui/plot/SettingsDialogPlotLink.h"
 #include "ui/settings/ApplySettings.h"
 #include "ui/station/StationDialog.h"
-#include "ui/station/StationMaps.h"
 #include "ui/station/TurnToPlaceDialog.h"
 
 namespace quelvo::ui {
 
 QtMainWindowDialogs::QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
-                                         StationMaps& stationMaps,
+                                         presenter::StationMaps& stationMaps,
                                          presenter::MainWindowPresenter& presenter)
     : window_(window), profile_(profile), messages_(messages), stationMaps_(stationMaps),
       presenter_(presenter) {}

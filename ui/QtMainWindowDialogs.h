@@ -13,19 +13,20 @@ class Profile;
 
 namespace presenter {
 class MainWindowPresenter;
-}
+class StationMaps;
+} // namespace presenter
 
 namespace ui {
 
 class CalibrationPlotWindow;
 class QtMessageSink;
-class StationMaps;
 
 class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is called back by the settings dialog only, never before it is made.
     QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
-                        StationMaps& stationMaps, presenter::MainWindowPresenter& presenter);
+                        presenter::StationMaps& stationMaps,
+                        presenter::MainWindowPresenter& presenter);
 
     void openSettings() override;
     void openAbout() override;
@@ -45,7 +46,7 @@ private:
     QWidget& window_;
     Profile& profile_;
     QtMessageSink& messages_;
-    StationMaps& stationMaps_;
+    presenter::StationMaps& stationMaps_;
     presenter::MainWindowPresenter& presenter_;
     CalibrationPlotWindow* calibrationPlot_ = nullptr;
 };

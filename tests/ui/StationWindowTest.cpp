@@ -2,6 +2,7 @@
 // the pointer on them, turning to a place, and the picture files when the settings are absent
 // or the map data is missing. A real profile in a temporary folder, the real atlas files.
 
+#include "base/Utf8Path.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/StationProjection.h"
@@ -159,7 +160,7 @@ void StationWindowTest::writeProfile(const std::string& extra) {
 
 void StationWindowTest::startWindow(const QString& dataFolder, bool withUnit) {
     window_ = std::make_unique<MainWindow>(*profile_, messages_);
-    window_->stationMaps().setDataFolder(dataFolder);
+    window_->stationMaps().setDataFolder(PathFromUtf8(dataFolder.toStdString()));
     if (withUnit) {
         unit_ = std::make_unique<sim::SimulatedUnit>(folder_->linearUnit(30.0));
         QVERIFY2(unit_->start(), unit_->errorText().c_str());

@@ -4,25 +4,8 @@
 
 #include <QImageReader>
 #include <QString>
-#include <system_error>
 
 namespace quelvo {
-
-std::optional<MapPicture::FileStamp> MapPicture::stampOf(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    FileStamp stamp{file, std::filesystem::file_size(file, error), {}};
-    if (error) {
-        return std::nullopt;
-    }
-    stamp.modified = std::filesystem::last_write_time(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    return stamp;
-}
 
 void MapPicture::forget() {
     stamp_.reset();
@@ -31,7 +14,7 @@ void MapPicture::forget() {
 }
 
 const QImage* MapPicture::load(const std::filesystem::path& file) {
-    const std::optional<FileStamp> stamp = stampOf(file);
+    const std::optional<presenter::FileStamp> stamp = presenter::StampOf(file);
     if (!stamp) {
         forget();
         return nullptr;

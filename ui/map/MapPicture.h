@@ -2,9 +2,9 @@
 // One map picture file, decoded and scaled, kept while the file is unchanged.
 // Files are read with QImageReader: JPEG and every other format the Qt image plugins read.
 
+#include "presenter/FileStamp.h"
+
 #include <QImage>
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -22,17 +22,9 @@ public:
     const QImage& scaled(int width, int height);
 
 private:
-    struct FileStamp {
-        std::filesystem::path file;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
-
-    static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
     void forget();
 
-    std::optional<FileStamp> stamp_;
+    std::optional<presenter::FileStamp> stamp_;
     QImage decoded_;
     QImage scaled_;
 };

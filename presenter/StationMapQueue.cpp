@@ -1,9 +1,9 @@
-#include "ui/station/MapRenderQueue.h"
+#include "presenter/StationMapQueue.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace quelvo::ui {
+namespace quelvo::presenter {
 
 bool MapRequest::samePlace(const MapRequest& other) const {
     return latitude == other.latitude && longitude == other.longitude &&
@@ -11,19 +11,20 @@ bool MapRequest::samePlace(const MapRequest& other) const {
            dataFolder == other.dataFolder;
 }
 
-MapRenderQueue::MapRenderQueue(RenderFunction render, QObject* parent)
-    : QObject(parent), render_(std::move(render)) {}
+StationMapQueue::StationMapQueue(RenderFunction render, Dispatcher& windowThread, Handlers handlers)
+    : render_(std::move(render)), windowThread_(windowThread), handlers_(std::move(handlers)),
+      alive_(std::make_shared<StationMapQueue*>(this)) {}
 
-MapRenderQueue::~MapRenderQueue() {
+StationMapQueue::~StationMapQueue() {
     if (worker_.joinable()) {
         worker_.join();
     }
 }
 
-const QImage* MapRenderQueue::mapFor(int slot, const MapRequest& request) {
+const DrawnMap* StationMapQueue::mapFor(int slot, const MapRequest& request) {
     Slot& entry = slots_.at(static_cast<std::size_t>(slot));
     if (entry.drawnFor == request) {
-        return &entry.image;
+        return entry.map.get();
     }
     const bool failed = entry.failedFor && entry.failedFor->samePlace(request);
     if (!failed) {
@@ -40,37 +41,41 @@ const QImage* MapRenderQueue::mapFor(int slot, const MapRequest& request) {
         }
     }
     if (entry.drawnFor && entry.drawnFor->samePlace(request)) {
-        return &entry.image;
+        return entry.map.get();
     }
     return nullptr;
 }
 
-bool MapRenderQueue::isReady(int slot, const MapRequest& request) const {
+bool StationMapQueue::isReady(int slot, const MapRequest& request) const {
     return slots_.at(static_cast<std::size_t>(slot)).drawnFor == request;
 }
 
-void MapRenderQueue::start(const Job& job) {
+void StationMapQueue::start(const Job& job) {
     running_ = job;
     // The worker before has posted its result and is ending, if it has not ended yet.
     if (worker_.joinable()) {
         worker_.join();
     }
-    worker_ = std::thread([this, render = render_, request = job.request] {
+    worker_ = std::thread([render = render_, request = job.request, &windowThread = windowThread_,
+                           queue = std::weak_ptr<StationMapQueue*>(alive_)] {
         RenderResult result = render(request);
-        dispatcher_.post(
-            [this, result = std::move(result)]() mutable { finished(std::move(result)); });
+        windowThread.post([queue, result = std::move(result)]() mutable {
+            if (const std::shared_ptr<StationMapQueue*> alive = queue.lock()) {
+                (*alive)->finished(std::move(result));
+            }
+        });
     });
 }
 
 // On the window's thread.
-void MapRenderQueue::finished(RenderResult result) {
+void StationMapQueue::finished(RenderResult result) {
     const Job done = *running_;
     running_.reset();
     Slot& entry = slots_.at(static_cast<std::size_t>(done.slot));
-    const bool drawn = !result.image.isNull();
+    const bool drawn = result.map != nullptr;
     if (drawn) {
         entry.drawnFor = done.request;
-        entry.image = std::move(result.image);
+        entry.map = std::move(result.map);
         entry.failedFor.reset();
     } else {
         entry.failedFor = done.request;
@@ -83,10 +88,10 @@ void MapRenderQueue::finished(RenderResult result) {
         }
     }
     if (drawn) {
-        emit mapReady(done.slot);
+        handlers_.mapReady(done.slot);
     } else {
-        emit mapFailed(done.slot, result.error);
+        handlers_.mapFailed(done.slot, result.error);
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::presenter

@@ -4,18 +4,18 @@
 // waits, and requests it replaces are never drawn. Runs on the window's thread; only the
 // render function runs on the worker, which hands its result back through the dispatcher.
 
-#include "ui/QtDispatcher.h"
+#include "base/Dispatcher.h"
+#include "presenter/DrawnMap.h"
 
-#include <QImage>
-#include <QObject>
-#include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
-namespace quelvo::ui {
+namespace quelvo::presenter {
 
 // Everything a generated map depends on; a map is kept while its request holds.
 struct MapRequest {
@@ -25,44 +25,46 @@ struct MapRequest {
     int size = 0; // the square's side in pixels
     std::string name;
     std::string locator;
-    QString dataFolder; // the world-atlas files; empty for the program's own
+    std::filesystem::path dataFolder; // the world-atlas files; empty for the program's own
 
     // The same place and radius: a map of another size still shows the right directions.
     bool samePlace(const MapRequest& other) const;
     friend bool operator==(const MapRequest&, const MapRequest&) = default;
 };
 
-// A drawn map, or a null image and why it could not be drawn.
+// A drawn map, or none and why it could not be drawn (UTF-8).
 struct RenderResult {
-    QImage image;
-    QString error;
+    std::shared_ptr<const DrawnMap> map;
+    std::string error;
 };
 
-class MapRenderQueue final : public QObject {
-    Q_OBJECT
-
+class StationMapQueue {
 public:
     static constexpr int slotCount = 3;
     // Called on a worker thread; it must not touch the window.
     using RenderFunction = std::function<RenderResult(const MapRequest&)>;
+    struct Handlers {
+        // A map has been drawn: repaint.
+        std::function<void(int slot)> mapReady;
+        // Drawing failed (a data file missing or unreadable); the entry shows its picture.
+        std::function<void(int slot, const std::string& message)> mapFailed;
+    };
 
-    explicit MapRenderQueue(RenderFunction render, QObject* parent = nullptr);
-    // Waits for a map being drawn: the worker must not outlive what it renders into.
-    ~MapRenderQueue() override;
+    // The dispatcher must outlive the queue.
+    StationMapQueue(RenderFunction render, Dispatcher& windowThread, Handlers handlers);
+    // Waits for a map being drawn: the worker must not outlive what it renders into. A result
+    // still queued on the dispatcher is dropped.
+    ~StationMapQueue();
+    StationMapQueue(const StationMapQueue&) = delete;
+    StationMapQueue& operator=(const StationMapQueue&) = delete;
 
     // The map to show for the request: the drawn one when it is ready, meanwhile one of the
     // same place and radius at another size, else nothing (show the picture file). Starts
     // drawing what is missing, unless drawing this place and radius has failed already.
-    const QImage* mapFor(int slot, const MapRequest& request);
+    const DrawnMap* mapFor(int slot, const MapRequest& request);
 
     // True when the last map drawn for the slot is the one asked for.
     bool isReady(int slot, const MapRequest& request) const;
-
-signals:
-    // A map has been drawn: repaint.
-    void mapReady(int slot);
-    // Drawing failed (a data file missing or unreadable); the entry shows its picture.
-    void mapFailed(int slot, const QString& message);
 
 private:
     struct Job {
@@ -72,7 +74,7 @@ private:
     };
     struct Slot {
         std::optional<MapRequest> drawnFor;
-        QImage image;
+        std::shared_ptr<const DrawnMap> map;
         std::optional<MapRequest> failedFor;
     };
 
@@ -80,12 +82,14 @@ private:
     void finished(RenderResult result);
 
     RenderFunction render_;
-    // Posts to this object: a result not yet taken when the queue goes is dropped with it.
-    QtDispatcher dispatcher_{*this};
+    Dispatcher& windowThread_;
+    Handlers handlers_;
+    // The posted results hold it weakly: a result arriving after the queue went is dropped.
+    std::shared_ptr<StationMapQueue*> alive_;
     std::thread worker_;
     std::optional<Job> running_;
     std::optional<Job> waiting_;
     std::array<Slot, slotCount> slots_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::presenter

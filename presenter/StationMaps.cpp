@@ -1,40 +1,37 @@
-#include "ui/station/StationMaps.h"
+#include "presenter/StationMaps.h"
 
-#include "base/Utf8Path.h"
-#include "geo/StationMap.h"
 #include "presenter/MapPaint.h"
 #include "station/PathText.h"
-#include "ui/common/ToQString.h"
-#include "ui/map/MapPainter.h"
-#include "ui/map/StationMapImage.h"
 
-#include <QPoint>
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
-namespace quelvo::ui {
+namespace quelvo::presenter {
 
 namespace {
 
-// On the render queue's worker.
-RenderResult Render(const MapRequest& request) {
+geo::StationMapSpec SpecOf(const MapRequest& request) {
     geo::StationMapSpec spec;
     spec.station = {request.latitude, request.longitude};
     spec.name = request.name;
     spec.locator = request.locator;
     spec.radiusKm = request.radiusKm;
     spec.side = request.size;
-    spec.dataFolder = PathFromUtf8(request.dataFolder.toStdString());
-    StationMapImage map = RenderStationMap(spec);
-    return RenderResult{std::move(map.image), map.error};
+    spec.dataFolder = request.dataFolder;
+    return spec;
 }
 
 } // namespace
 
-StationMaps::StationMaps(QObject* parent) : QObject(parent), queue_(Render) {
-    connect(&queue_, &MapRenderQueue::mapReady, this, &StationMaps::mapReady);
-    connect(&queue_, &MapRenderQueue::mapFailed, this,
-            [this](int, const QString& message) { emit mapFailed(message); });
-}
+StationMaps::StationMaps(RenderFunction render, Dispatcher& windowThread, Handlers handlers)
+    : queue_([render =
+                  std::move(render)](const MapRequest& request) { return render(SpecOf(request)); },
+             windowThread,
+             {[ready = std::move(handlers.mapReady)](int) { ready(); },
+              [failed = std::move(handlers.mapFailed)](int, const std::string& message) {
+                  failed(message);
+              }}) {}
 
 void StationMaps::setSettings(const station::StationSettings& settings) {
     settings_ = settings;
@@ -50,16 +47,16 @@ std::optional<MapRequest> StationMaps::requestFor(int slot, int side) const {
                       settings_.name,    place_->locator,   dataFolder_};
 }
 
-const QImage* StationMaps::mapToShow(int mapIndex, QSize client) {
+const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
     shownFrame_.reset();
-    const MapBox box = mapBox({client.width(), client.height()});
+    const MapBox box = mapBox(client);
     const int side = std::min(box.width, box.height);
-    const int slot = static_cast<int>(presenter::mapSlot(mapIndex));
+    const int slot = static_cast<int>(mapSlot(mapIndex));
     const std::optional<MapRequest> request = requestFor(slot, side);
     if (!request) {
         return nullptr;
     }
-    const QImage* map = queue_.mapFor(slot, *request);
+    const DrawnMap* map = queue_.mapFor(slot, *request);
     if (map != nullptr) {
         shownFrame_ = geo::MapFrame{place_->place, static_cast<double>(request->radiusKm), side};
         shownSlot_ = slot;
@@ -72,12 +69,12 @@ bool StationMaps::isShownMapReady() const {
     return shownFrame_ && queue_.isReady(shownSlot_, shownRequest_);
 }
 
-QString StationMaps::placeText(QPoint client) const {
+std::string StationMaps::placeText(PixelPoint client) const {
     if (!shownFrame_) {
         return {};
     }
-    const geo::MapPixel pixel{static_cast<double>(client.x() - mapLeft),
-                              static_cast<double>(client.y() - mapTop)};
+    const geo::MapPixel pixel{static_cast<double>(client.x - mapLeft),
+                              static_cast<double>(client.y - mapTop)};
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= shownFrame_->side ||
         pixel.y >= shownFrame_->side) {
         return {};
@@ -86,7 +83,7 @@ QString StationMaps::placeText(QPoint client) const {
     if (!under) {
         return {};
     }
-    return ToQString(station::PointerText(*under));
+    return station::PointerText(*under);
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::presenter

@@ -1,0 +1,62 @@
+#include "presenter/LaunchCommand.h"
+
+#include "presenter/ProgramInfo.h"
+
+namespace quelvo::presenter {
+
+namespace {
+
+std::string Usage(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\n";
+    text += "Points an antenna through a rotator.\n\n"
+            "Options:\n"
+            "  -h, --help       Displays help on commandline options.\n"
+            "  -v, --version    Displays version information.\n"
+            "  --simulate       Run against a simulated interface unit, opened as the\n"
+            "                   configured COM port for this run.\n"
+            "  --simulate-bent  With --simulate: the unit's position voltage bends like a\n"
+            "                   worn potentiometer, so that only a cubic calibration\n"
+            "                   follows it closely.\n";
+    return text;
+}
+
+LaunchAnswer Refused(std::string_view program, const std::string& why) {
+    return {2, {}, std::string(program) + ": " + why + "\n\n" + Usage(program)};
+}
+
+} // namespace
+
+std::variant<LaunchOptions, LaunchAnswer>
+ReadLaunchCommand(std::string_view program, const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    bool help = false;
+    bool version = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "-h" || argument == "--help" || argument == "-?") {
+            help = true;
+        } else if (argument == "-v" || argument == "--version") {
+            version = true;
+        } else if (argument == "--simulate") {
+            options.simulate = true;
+        } else if (argument == "--simulate-bent") {
+            options.simulateBent = true;
+        } else if (argument.starts_with('-')) {
+            const std::size_t name = argument.find_first_not_of('-');
+            return Refused(
+                program, "Unknown option '" +
+                             (name == std::string::npos ? argument : argument.substr(name)) + "'.");
+        } else {
+            return Refused(program, "unexpected argument '" + argument + "'");
+        }
+    }
+    if (help) {
+        return LaunchAnswer{0, Usage(program), {}};
+    }
+    if (version) {
+        return LaunchAnswer{
+            0, std::string(programName) + ' ' + std::string(programVersion) + '\n', {}};
+    }
+    return options;
+}
+
+} // namespace quelvo::presenter

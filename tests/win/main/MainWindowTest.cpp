@@ -1,0 +1,225 @@
+// The Win32 main window on a real profile file and a real map picture in a temporary folder,
+// its messages run as the program's loop runs them: the controls of the template, a click on
+// the drawn map, the keys, and the placement stored when the window closes.
+
+#include "win/main/MainWindow.h"
+
+#include "base/WideText.h"
+#include "dialog/MainTemplate.h"
+#include "presenter/WindowPlacement.h"
+#include "profile/Profile.h"
+#include "profile/ProfilePath.h"
+#include "tests/support/Environment.h"
+#include "tests/support/TempFolder.h"
+#include "tests/win/map/GdiplusEnvironment.h"
+#include "tests/win/map/PictureFiles.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quelvo {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const gdiplusEnvironment =
+    ::testing::AddGlobalTestEnvironment(new test::GdiplusEnvironment);
+
+// Only a fault makes a wait last this long.
+constexpr std::chrono::seconds deadline{20};
+
+// The other windows, counted instead of opened.
+class RecordingDialogs final : public presenter::MainWindowDialogs {
+public:
+    std::vector<std::string> opened;
+
+    void openSettings() override { opened.emplace_back("settings"); }
+    void openAbout() override { opened.emplace_back("about"); }
+    void showCalibrationPlot() override { opened.emplace_back("plot"); }
+    void useStation(const station::StationSettings&) override {}
+    bool stationKnown() const override { return false; }
+    std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings&) override {
+        opened.emplace_back("network");
+        return std::nullopt;
+    }
+    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override {
+        opened.emplace_back("precise");
+        return std::nullopt;
+    }
+    std::optional<station::StationSettings> chooseStation() override {
+        opened.emplace_back("station");
+        return std::nullopt;
+    }
+    std::optional<double> chooseBearingToPlace() override {
+        opened.emplace_back("place");
+        return std::nullopt;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = std::filesystem::current_path();
+        // The map files are read from the working folder, as the program reads them.
+        std::filesystem::current_path(folder_.path());
+        test::WriteBmp(folder_.path() / "map1.jpg", {160, 160, RGB(255, 255, 255), RGB(0, 0, 255)});
+        // No port to open: COM250 is nobody's. A bearing is 0.36 times the AD value.
+        std::ofstream(profileFile_) << "[Settings]\ncom_p=249\n"
+                                       "[EQU]\na0=0\na1=0.36\n[CompenEquation]\nN=0\n"
+                                       "[AZ]\nmin=0\nmax=1023\n";
+        profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
+        messages_.setRecorder([this](win::Win32MessageSink::Kind, std::string_view text,
+                                     std::string_view) { told_.emplace_back(text); });
+        window_ = std::make_unique<win::MainWindow>(
+            *profile_, messages_,
+            [this](HWND, presenter::StationMaps&, presenter::MainWindowPresenter&) {
+                auto dialogs = std::make_unique<RecordingDialogs>();
+                dialogs_ = dialogs.get();
+                return dialogs;
+            },
+            [this] { ++closed_; });
+        window_->start();
+        ASSERT_TRUE(runUntil([this] { return window_->state().drawnMapWidth > 0; }));
+    }
+    void TearDown() override {
+        window_.reset();
+        std::filesystem::current_path(previousFolder_);
+    }
+
+    // The program's loop: the window's keys and dialog navigation first.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            MSG message;
+            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            if (!window_->preTranslate(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        return true;
+    }
+    // Handles what is queued now.
+    void runPending() {
+        PostMessageW(window_->handle(), WM_NULL, 0, 0);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!window_->preTranslate(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+    std::string statusText() const {
+        wchar_t text[256] = {};
+        GetDlgItemTextW(window_->handle(), dialog::mainId::status, text, 256);
+        return Utf8FromWide(text);
+    }
+    void pressKey(HWND target, WPARAM key) {
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+        runPending();
+    }
+
+    test::TempFolder folder_;
+    std::filesystem::path previousFolder_;
+    std::filesystem::path profileFile_ = folder_.path() / "quelvo.ini";
+    test::ScopedEnvironment profilePath_{"QUELVO_PROFILE", Utf8FromWide(profileFile_.wstring())};
+    std::unique_ptr<Profile> profile_;
+    win::Win32MessageSink messages_;
+    std::vector<std::string> told_;
+    RecordingDialogs* dialogs_ = nullptr;
+    int closed_ = 0;
+    std::unique_ptr<win::MainWindow> window_;
+};
+
+// Every control of the template, at its place in dialog units, in the template's order.
+TEST_F(MainWindowTest, HasTheTemplatesControlsWhereItSays) {
+    const HWND window = window_->handle();
+    std::vector<int> order;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const int id = GetDlgCtrlID(child);
+        if (GetParent(child) == window && IsWindowVisible(child)) {
+            order.push_back(id);
+        }
+    }
+    std::vector<int> expected;
+    for (const dialog::Control& control : dialog::mainDialog.controls) {
+        expected.push_back(control.id);
+        const HWND child = GetDlgItem(window, control.id);
+        ASSERT_NE(child, nullptr) << control.id;
+        // The dialog manager maps the place and the size each on its own.
+        RECT want{control.rect.left, control.rect.top, control.rect.width, control.rect.height};
+        MapDialogRect(window, &want);
+        RECT got{};
+        GetWindowRect(child, &got);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&got), 2);
+        EXPECT_EQ(got.left, want.left) << control.id;
+        EXPECT_EQ(got.top, want.top) << control.id;
+        EXPECT_EQ(got.right - got.left, want.right) << control.id;
+        EXPECT_EQ(got.bottom - got.top, want.bottom) << control.id;
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+// A click right of the map's centre turns toward 90 degrees: AD 250 by the calibration, and
+// the presenter shows the bearing.
+TEST_F(MainWindowTest, AClickOnTheDrawnMapReachesThePresenter) {
+    const int side = window_->state().drawnMapWidth;
+    ASSERT_EQ(side, window_->state().drawnMapHeight);
+    const PixelPoint centre = mapCentre({side, side});
+    PostMessageW(window_->handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(centre.x + side / 4, centre.y));
+    ASSERT_TRUE(runUntil([this] { return !statusText().empty(); }));
+    EXPECT_EQ(statusText().rfind("角度:90", 0), 0U) << statusText();
+    EXPECT_EQ(window_->state().targetAd, 250);
+}
+
+// Escape stops and Enter does nothing: neither ends the window nor presses the focused button.
+TEST_F(MainWindowTest, EscapeAndEnterNeitherCloseNorPress) {
+    const HWND settings = GetDlgItem(window_->handle(), dialog::mainId::settings);
+    SetFocus(settings);
+    pressKey(settings, VK_RETURN);
+    pressKey(settings, VK_ESCAPE);
+    pressKey(window_->handle(), VK_ESCAPE);
+    EXPECT_TRUE(IsWindowVisible(window_->handle()));
+    EXPECT_EQ(closed_, 0);
+    EXPECT_TRUE(dialogs_->opened.empty());
+    // The button itself still works.
+    PostMessageW(settings, BM_CLICK, 0, 0);
+    ASSERT_TRUE(runUntil([this] { return !dialogs_->opened.empty(); }));
+    EXPECT_EQ(dialogs_->opened.front(), "settings");
+}
+
+// Closing stores the outer rectangle in the profile file on disk.
+TEST_F(MainWindowTest, ClosingStoresThePlacementInTheProfileFile) {
+    const HWND window = window_->handle();
+    SetWindowPos(window, nullptr, 120, 90, 520, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(closed_, 1);
+    EXPECT_FALSE(IsWindowVisible(window));
+
+    const Profile reread(profileFile_);
+    const presenter::ScreenRect stored = presenter::ReadPlacement(reread);
+    EXPECT_EQ(stored, (presenter::ScreenRect{outer.left, outer.top, outer.right - outer.left,
+                                             outer.bottom - outer.top}));
+    EXPECT_EQ(stored.left, 120);
+    EXPECT_EQ(stored.width, 520);
+}
+
+} // namespace
+} // namespace quelvo

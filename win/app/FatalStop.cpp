@@ -1,0 +1,81 @@
+#include "win/app/FatalStop.h"
+
+#include "link/EmergencyStop.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <windows.h>
+
+namespace quelvo::win {
+
+namespace {
+
+// Room for the stop on an overflowed stack; the system keeps it back from the thread.
+constexpr ULONG overflowReserveBytes = 64 * 1024;
+
+// GCC's vtables name the C++ runtime's pure-virtual handler weakly, so a static link leaves
+// their slots empty unless something names it: a pure-virtual call would jump to address 0
+// rather than report itself and end in std::terminate.
+[[gnu::used]] void (*const pureVirtualCall)() = &abi::__cxa_pure_virtual;
+
+std::atomic_flag stopSent;
+LPTOP_LEVEL_EXCEPTION_FILTER previousFilter = nullptr;
+std::terminate_handler previousTerminate = nullptr;
+
+// A fault can pass through several of the handlers on its way (an unhandled C++ exception
+// reaches the filter, then std::terminate, then abort): the stop goes out once.
+void stopOnce() {
+    if (!stopSent.test_and_set()) {
+        SendEmergencyStop();
+    }
+}
+
+LONG WINAPI stopOnUnhandledException(EXCEPTION_POINTERS* exception) {
+    stopOnce();
+    // The C runtime's own filter lets an unhandled C++ exception go on to std::terminate.
+    return previousFilter != nullptr ? previousFilter(exception) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+[[noreturn]] void stopOnTerminate() {
+    stopOnce();
+    if (previousTerminate != nullptr) {
+        previousTerminate();
+    }
+    std::abort();
+}
+
+// abort() carries on to its own end when this returns: the report and exit code 3.
+void stopOnAbort(int) {
+    stopOnce();
+}
+
+void stopOnPureCall() {
+    stopOnce();
+    std::abort();
+}
+
+// Where the C runtime's default ends the process, it ends it as this does.
+void stopOnInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {
+    stopOnce();
+    ::TerminateProcess(::GetCurrentProcess(), STATUS_INVALID_CRUNTIME_PARAMETER);
+}
+
+} // namespace
+
+void InstallFatalStop() {
+    ULONG reserve = overflowReserveBytes;
+    ::SetThreadStackGuarantee(&reserve);
+    previousFilter = ::SetUnhandledExceptionFilter(stopOnUnhandledException);
+    previousTerminate = std::set_terminate(stopOnTerminate);
+    // A window program's abort() would otherwise ask the operator first, in a message box,
+    // while the rotator turns.
+    _set_error_mode(_OUT_TO_STDERR);
+    std::signal(SIGABRT, stopOnAbort);
+    _set_purecall_handler(stopOnPureCall);
+    _set_invalid_parameter_handler(stopOnInvalidParameter);
+}
+
+} // namespace quelvo::win

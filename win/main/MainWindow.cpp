@@ -1,0 +1,306 @@
+#include "win/main/MainWindow.h"
+
+#include "base/WideText.h"
+#include "dialog/MainTemplate.h"
+#include "net/RotctlServer.h"
+#include "presenter/MainWindowMenu.h"
+#include "presenter/ProgramInfo.h"
+#include "presenter/RotctlServerPort.h"
+#include "profile/Profile.h"
+#include "profile/ProfilePath.h"
+#include "text/Texts.h"
+#include "win/dialog/FindControl.h"
+#include "win/map/GdiplusDrawnMap.h"
+#include "win/res/ResourceIds.h"
+
+#include <algorithm>
+#include <memory>
+#include <shellapi.h>
+#include <string>
+#include <type_traits>
+#include <windowsx.h>
+
+namespace quelvo::win {
+
+namespace {
+
+// A main window the operator sizes, minimises and maximises; hidden until the presenter
+// shows it. The controls draw themselves: the map's paint leaves them alone.
+constexpr DWORD mainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+struct MenuDestroyer {
+    void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+
+PixelPoint PointOf(LPARAM at) {
+    return {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+}
+
+} // namespace
+
+MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeDialogs& makeDialogs,
+                       std::function<void()> closed)
+    : profile_(profile), messages_(messages), closed_(std::move(closed)),
+      writeWarning_(profile_, dispatcher_,
+                    [this](std::string_view text, std::string_view detail) {
+                        messages_.showWarningWithDetail(text, detail);
+                    }),
+      timers_([this](TimerId id) {
+          if (ready_) {
+              presenter_.onTimer(id);
+          }
+      }),
+      form_(std::make_unique<TemplateForm>(
+          nullptr, dialog::mainDialog, mainWindowStyle,
+          DialogHandlers{{},
+                         [this](HWND, int id, int notification) {
+                             return ready_ && onCommand(id, notification);
+                         },
+                         [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+                             return ready_ ? onMessage(message, wParam, lParam) : std::nullopt;
+                         }})),
+      view_(std::make_unique<Win32DialogView>(form_->handle(), dialog::mainDialog)),
+      // A map drawn in the background replaces the picture shown meanwhile, of another shape.
+      stationMaps_(
+          GdiplusDrawnMap::render, dispatcher_,
+          {[this] { presenter_.onMapAreaChanged(); },
+           [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}),
+      dialogs_(makeDialogs(form_->handle(), stationMaps_, presenter_)),
+      presenter_({profile_, *view_, *this, *dialogs_, messages_, timers_, dispatcher_,
+                  CurrentExecutablePath()}),
+      rotctlServer_(std::make_unique<net::RotctlServer>(
+          presenter_.rotator(), dispatcher_,
+          [this](int count) { presenter_.onNetworkClients(count); })),
+      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)) {
+    presenter_.setNetworkServer(serverPort_.get());
+
+    const HWND window = handle();
+    const std::wstring title = WideFromUtf8(presenter::programName);
+    SetWindowTextW(window, title.c_str());
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const auto& [which, metric] :
+         {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const int side = GetSystemMetrics(metric);
+        if (const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUELVO),
+                                                            IMAGE_ICON, side, side, LR_SHARED))) {
+            SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        }
+    }
+    messages_.setOwner(window);
+    pointerTip_ = std::make_unique<PointerTip>(window);
+    ready_ = true;
+}
+
+MainWindow::~MainWindow() {
+    presenter_.shutdown();
+    messages_.setOwner(nullptr);
+    ready_ = false;
+}
+
+void MainWindow::setDeviceOverride(const std::string& portName,
+                                   const std::filesystem::path& device) {
+    presenter_.setDeviceOverride(portName, device);
+}
+
+void MainWindow::start() {
+    presenter_.start();
+}
+
+bool MainWindow::preTranslate(MSG& message) {
+    const HWND window = handle();
+    if (message.hwnd != window && !IsChild(window, message.hwnd)) {
+        return false;
+    }
+    // Neither key ends the window or presses the focused button: both go to the presenter.
+    if (message.message == WM_KEYDOWN &&
+        (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
+        if (ready_) {
+            presenter_.onKey(message.wParam == VK_ESCAPE
+                                 ? presenter::MainWindowPresenter::Key::escape
+                                 : presenter::MainWindowPresenter::Key::enter);
+        }
+        return true;
+    }
+    return IsDialogMessageW(window, &message) != FALSE;
+}
+
+bool MainWindow::onCommand(int id, int notification) {
+    if (id == IDCANCEL || id == IDOK) {
+        presenter_.onKey(id == IDCANCEL ? presenter::MainWindowPresenter::Key::escape
+                                        : presenter::MainWindowPresenter::Key::enter);
+        return true;
+    }
+    if (notification != BN_CLICKED) {
+        return false;
+    }
+    if (const auto slot = std::ranges::find(dialog::mapButtonIds, id);
+        slot != dialog::mapButtonIds.end()) {
+        presenter_.onMapSelected(static_cast<int>(slot - dialog::mapButtonIds.begin()));
+        return true;
+    }
+    const dialog::Control* control = FindControl(dialog::mainDialog, id);
+    if (control == nullptr || control->kind != dialog::ControlKind::pushButton) {
+        return false;
+    }
+    presenter_.onButton(id);
+    return true;
+}
+
+std::optional<INT_PTR> MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        onPaint();
+        return TRUE;
+    // The paint decides itself whether to erase.
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_SIZE:
+        presenter_.onMapAreaChanged();
+        return std::nullopt;
+    case WM_LBUTTONDOWN:
+        presenter_.onClick(PointOf(lParam));
+        return TRUE;
+    // The second press of a double-click: a double-click on the map is one click, and the
+    // go-to it started is not restarted.
+    case WM_LBUTTONDBLCLK:
+        return TRUE;
+    case WM_MOUSEMOVE:
+        onMouseMove(lParam);
+        return TRUE;
+    case WM_CONTEXTMENU:
+        onContextMenu(lParam);
+        return TRUE;
+    case WM_CLOSE:
+        onClose();
+        return TRUE;
+    // The session ends: the stop goes out and the placement is stored before the process goes.
+    case WM_ENDSESSION:
+        if (wParam != FALSE) {
+            presenter_.shutdown();
+        }
+        return TRUE;
+    default:
+        return std::nullopt;
+    }
+}
+
+PixelSize MainWindow::clientSize() const {
+    RECT client{};
+    GetClientRect(handle(), &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+void MainWindow::onPaint() {
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(handle(), &paint);
+    const PixelSize client = clientSize();
+    Gdiplus::Bitmap* generated =
+        BitmapOf(stationMaps_.mapToShow(presenter_.state().mapIndex, client));
+    Gdiplus::Bitmap* picture =
+        generated != nullptr ? generated : mapPainter_.picture(presenter_.mapFileName());
+    std::optional<PixelSize> natural;
+    if (picture != nullptr) {
+        natural = PixelSize{static_cast<int>(picture->GetWidth()),
+                            static_cast<int>(picture->GetHeight())};
+    }
+    const presenter::MapPaint plan = presenter_.paint(client, natural);
+    mapPainter_.draw(dc, client, plan, GetSysColorBrush(COLOR_BTNFACE), generated);
+    EndPaint(handle(), &paint);
+}
+
+void MainWindow::onContextMenu(LPARAM at) {
+    const std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer> menu(CreatePopupMenu());
+    if (!menu) {
+        return;
+    }
+    for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
+        const std::wstring text = WideFromUtf8(Text(presenter::mainWindowMenu[i].text));
+        AppendMenuW(menu.get(), MF_STRING, i + 1, text.c_str());
+    }
+    POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    // From the keyboard: at the window's top-left corner.
+    if (screen.x == -1 && screen.y == -1) {
+        screen = {0, 0};
+        ClientToScreen(handle(), &screen);
+    }
+    const auto chosen = static_cast<std::size_t>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
+                       screen.y, 0, handle(), nullptr));
+    if (chosen >= 1 && chosen <= presenter::mainWindowMenu.size()) {
+        presenter_.onMenu(presenter::mainWindowMenu[chosen - 1].id);
+    }
+}
+
+void MainWindow::onMouseMove(LPARAM at) {
+    const std::string text = stationMaps_.placeText(PointOf(at));
+    if (text == pointerText_) {
+        return;
+    }
+    pointerText_ = text;
+    POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    ClientToScreen(handle(), &screen);
+    pointerTip_->show(text, screen);
+}
+
+void MainWindow::onClose() {
+    presenter_.shutdown();
+    ShowWindow(handle(), SW_HIDE);
+    if (closed_) {
+        closed_();
+    }
+}
+
+void MainWindow::setTitle(std::string_view title) {
+    const std::wstring wide = WideFromUtf8(title);
+    SetWindowTextW(handle(), wide.c_str());
+}
+
+// The stored rectangle is the outer one, frame included, in screen coordinates: as the
+// platform places a window.
+void MainWindow::place(const presenter::ScreenRect& outer) {
+    SetWindowPos(handle(), nullptr, outer.left, outer.top, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::showWindow() {
+    ShowWindow(handle(), SW_SHOWNORMAL);
+    UpdateWindow(handle());
+}
+
+std::optional<presenter::ScreenRect> MainWindow::restoredPlacement() const {
+    const HWND window = handle();
+    if (IsIconic(window)) {
+        return std::nullopt;
+    }
+    RECT outer{};
+    if (IsZoomed(window)) {
+        // The rectangle it returns to, kept in the work area's coordinates.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        GetWindowPlacement(window, &placement);
+        outer = placement.rcNormalPosition;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left,
+                       monitor.rcWork.top - monitor.rcMonitor.top);
+        }
+    } else {
+        GetWindowRect(window, &outer);
+    }
+    return presenter::ScreenRect{outer.left, outer.top, outer.right - outer.left,
+                                 outer.bottom - outer.top};
+}
+
+void MainWindow::repaint() {
+    InvalidateRect(handle(), nullptr, FALSE);
+}
+
+bool MainWindow::openFile(const std::filesystem::path& file) {
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(handle(), L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    // Values above 32 mean the viewer took the file.
+    return result > 32;
+}
+
+} // namespace quelvo::win

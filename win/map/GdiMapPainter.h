@@ -1,0 +1,30 @@
+#pragma once
+// Draws the main window's map view as its presenter planned it: the background when told, the
+// map picture scaled into its rectangle with GDI+, and the needle with the platform's own GDI
+// pen. The window calls it from WM_PAINT; the map files' pictures are kept here.
+
+#include "presenter/MapPaint.h"
+#include "win/map/GdiplusHeaders.h"
+#include "win/map/GdiplusMapPicture.h"
+
+#include <string>
+
+namespace quelvo::win {
+
+class GdiMapPainter {
+public:
+    // The picture of a map file at its natural (pixel) size; nothing when the file is missing
+    // or is not a picture.
+    Gdiplus::Bitmap* picture(const std::string& fileName);
+
+    // Paints plan into a client area of the given size. Without plan.erase the picture is
+    // drawn over what is there. generated, when given, is drawn instead of the map file's
+    // picture: as it is when it already has the drawn size, else stretched.
+    void draw(HDC dc, PixelSize client, const presenter::MapPaint& plan, HBRUSH background,
+              Gdiplus::Bitmap* generated = nullptr);
+
+private:
+    GdiplusMapPicture picture_;
+};
+
+} // namespace quelvo::win

@@ -1,0 +1,26 @@
+#include "win/map/GdiplusDrawnMap.h"
+
+#include "win/map/GdiplusSceneCanvas.h"
+#include "win/map/GdiplusTextMetrics.h"
+
+namespace quelvo::win {
+
+presenter::RenderResult GdiplusDrawnMap::render(const geo::StationMapSpec& spec) {
+    const GdiplusTextMetrics metrics;
+    const geo::StationMapScene drawn = geo::DrawStationMap(spec, metrics);
+    if (!drawn.scene) {
+        return {nullptr, drawn.error};
+    }
+    std::unique_ptr<Gdiplus::Bitmap> bitmap = PaintScene(*drawn.scene);
+    if (!bitmap) {
+        return {nullptr, "GDI+ could not make the map's bitmap"};
+    }
+    return {std::make_shared<GdiplusDrawnMap>(std::move(bitmap)), {}};
+}
+
+Gdiplus::Bitmap* BitmapOf(const presenter::DrawnMap* map) {
+    // Only this shell's render function fills the queue.
+    return map == nullptr ? nullptr : &static_cast<const GdiplusDrawnMap*>(map)->bitmap();
+}
+
+} // namespace quelvo::win

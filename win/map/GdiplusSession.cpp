@@ -1,0 +1,18 @@
+#include "win/map/GdiplusSession.h"
+
+#include "win/map/GdiplusHeaders.h"
+
+namespace quelvo::win {
+
+GdiplusSession::GdiplusSession() {
+    const Gdiplus::GdiplusStartupInput input;
+    started_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+}
+
+GdiplusSession::~GdiplusSession() {
+    if (started_) {
+        Gdiplus::GdiplusShutdown(token_);
+    }
+}
+
+} // namespace quelvo::win
