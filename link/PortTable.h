@@ -6,6 +6,7 @@
 // and the list is the system's.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
 
 // True when the name equals, byte for byte, a name of the freshly built port list.
 bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName);
+
+// What the settings dialog's port list shows beside a port's name, by the name's exact
+// spelling: on Linux its device in the table, on Windows the adapter the system names.
+std::map<std::string, std::string> PortDescriptions(const Profile& profile);
 
 // The device of a port name in the table or kept for the run (exact spelling), whether or
 // not it exists.

@@ -183,6 +183,14 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
     return static_cast<int>(list.size());
 }
 
+std::map<std::string, std::string> PortDescriptions(const Profile& profile) {
+    std::map<std::string, std::string> devices;
+    for (const auto& [name, device] : profile.profileSection(keys::portsSection)) {
+        devices.emplace(name, device);
+    }
+    return devices;
+}
+
 std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {
     for (const auto& [name, device] : portEntries(profile)) {
         if (name == portName) {

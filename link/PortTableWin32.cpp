@@ -18,6 +18,10 @@ int EnumerateSerialPorts(Profile&, const SystemRoots&, std::vector<std::string>&
     return static_cast<int>(list.size());
 }
 
+std::map<std::string, std::string> PortDescriptions(const Profile&) {
+    return ComPortAdapters();
+}
+
 std::optional<fs::path> PortDevice(const Profile&, const std::string& portName) {
     return ComPortDevice(portName);
 }

@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
+#include <optional>
+// The device classes' GUIDs need windows.h before them.
+// clang-format off
 #include <windows.h>
+#include <devguid.h>
+#include <setupapi.h>
+// clang-format on
 
 namespace quelvo {
 
@@ -20,6 +27,55 @@ long long numberOf(std::string_view name) {
         std::from_chars(name.data() + 3, name.data() + name.size(), number);
     }
     return number;
+}
+
+struct DeviceListCloser {
+    void operator()(HDEVINFO devices) const { ::SetupDiDestroyDeviceInfoList(devices); }
+};
+using DeviceList = std::unique_ptr<void, DeviceListCloser>;
+
+struct KeyCloser {
+    void operator()(HKEY key) const { ::RegCloseKey(key); }
+};
+using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+
+// A registry string may lack its terminating NUL, or have several.
+std::string TextOf(const std::array<wchar_t, 256>& buffer, DWORD bytes) {
+    std::wstring_view text(buffer.data(),
+                           std::min<std::size_t>(bytes / sizeof(wchar_t), buffer.size()));
+    text = text.substr(0, text.find(L'\0'));
+    return Utf8FromWide(text);
+}
+
+std::optional<std::string> PortNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
+    const HKEY opened =
+        ::SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    const Key key(opened);
+    std::array<wchar_t, 256> name{};
+    DWORD bytes = sizeof name - sizeof(wchar_t);
+    DWORD type = 0;
+    if (::RegQueryValueExW(key.get(), L"PortName", nullptr, &type,
+                           reinterpret_cast<BYTE*>(name.data()), &bytes) != ERROR_SUCCESS ||
+        type != REG_SZ) {
+        return std::nullopt;
+    }
+    return TextOf(name, bytes);
+}
+
+std::optional<std::string> FriendlyNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
+    std::array<wchar_t, 256> name{};
+    DWORD type = 0;
+    DWORD bytes = 0;
+    if (!::SetupDiGetDeviceRegistryPropertyW(devices, &device, SPDRP_FRIENDLYNAME, &type,
+                                             reinterpret_cast<BYTE*>(name.data()),
+                                             sizeof name - sizeof(wchar_t), &bytes) ||
+        type != REG_SZ) {
+        return std::nullopt;
+    }
+    return TextOf(name, bytes);
 }
 
 } // namespace
@@ -59,6 +115,32 @@ std::vector<std::string> SystemComPorts() {
               [](const std::string& a, const std::string& b) { return numberOf(a) < numberOf(b); });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+std::map<std::string, std::string> ComPortAdapters() {
+    std::map<std::string, std::string> adapters;
+    const HDEVINFO present =
+        ::SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
+    if (present == INVALID_HANDLE_VALUE) {
+        return adapters;
+    }
+    const DeviceList devices(present);
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; ::SetupDiEnumDeviceInfo(devices.get(), index, &device); ++index) {
+        const auto port = PortNameOf(devices.get(), device);
+        auto adapter = FriendlyNameOf(devices.get(), device);
+        if (!port || numberOf(*port) == 0 || !adapter) {
+            continue;
+        }
+        // "USB Serial Port (COM3)": the name is shown beside it already.
+        const std::string suffix = " (" + *port + ")";
+        if (adapter->size() > suffix.size() && adapter->ends_with(suffix)) {
+            adapter->resize(adapter->size() - suffix.size());
+        }
+        adapters.emplace(*port, std::move(*adapter));
+    }
+    return adapters;
 }
 
 fs::path ComPortDevice(const std::string& portName) {

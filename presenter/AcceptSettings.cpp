@@ -21,4 +21,17 @@ void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsVa
     window.repaint();
 }
 
+bool RunSettingsFlow(SettingsStore& settings, MainState& state, const SettingsWindowCalls& window,
+                     const RunSettingsDialog& runDialog) {
+    const SettingsValues filled = ReadSettingsValues(settings);
+    window.showMapSelection();
+    const std::optional<SettingsValues> accepted = runDialog(filled);
+    if (!accepted) {
+        log::Debug(settingsLog) << "settings cancelled";
+        return false;
+    }
+    AcceptSettings(settings, state, filled, *accepted, window);
+    return true;
+}
+
 } // namespace quelvo::presenter

@@ -7,9 +7,11 @@
 #include "presenter/SettingsValues.h"
 
 #include <functional>
+#include <optional>
 
 namespace quelvo {
 
+class SettingsStore;
 class SettingsWriter;
 struct MainState;
 
@@ -33,6 +35,17 @@ struct SettingsWindowCalls {
 // After OK: filled are the values the dialog opened with, accepted those it gave back.
 void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsValues& filled,
                     const SettingsValues& accepted, const SettingsWindowCalls& window);
+
+// Runs a shell's settings dialog, opened with the filled values: the values accepted, nothing
+// when the dialog was cancelled.
+using RunSettingsDialog =
+    std::function<std::optional<SettingsValues>(const SettingsValues& filled)>;
+
+// The flow behind the button "設定": the dialog's values read from the settings, the map
+// selector shown, the dialog run, and after OK everything stored and put into force as
+// AcceptSettings does. Returns true when the settings were accepted.
+bool RunSettingsFlow(SettingsStore& settings, MainState& state, const SettingsWindowCalls& window,
+                     const RunSettingsDialog& runDialog);
 
 } // namespace presenter
 } // namespace quelvo

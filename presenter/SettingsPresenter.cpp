@@ -2,6 +2,7 @@
 
 #include "control/MainState.h"
 #include "dialog/SettingsTemplate.h"
+#include "link/PortTable.h"
 #include "model/CalibrationFit.h"
 #include "model/CalibrationRows.h"
 #include "model/EquationProfile.h"
@@ -61,19 +62,18 @@ void CheckRadio(dialog::DialogView& view, const std::array<int, N>& ids, int che
     }
 }
 
-// Each name may show its device from the port table, "COM3 (/dev/ttyUSB0)".
+// Each name may show what the system tells of it: "COM3 (/dev/ttyUSB0)",
+// "COM3 (USB Serial Port)".
 std::vector<std::string> PortItems(const Profile& profile) {
-    std::map<std::string, std::string> devices;
-    for (const auto& [name, device] : profile.profileSection(keys::portsSection)) {
-        devices.emplace(name, device);
-    }
+    const std::map<std::string, std::string> descriptions = PortDescriptions(profile);
     std::vector<std::string> items;
     for (int number = 1; number <= comPortCount; ++number) {
-        const std::string name = "COM" + std::to_string(number);
-        const auto device = devices.find(name);
-        items.push_back(device == devices.end()
-                            ? name
-                            : FormatText(TextId::settingsPortWithDevice, name, device->second));
+        const std::string name = PortName(number);
+        const auto description = descriptions.find(name);
+        items.push_back(
+            description == descriptions.end()
+                ? name
+                : FormatText(TextId::settingsPortWithDevice, name, description->second));
     }
     return items;
 }

@@ -103,6 +103,16 @@ TEST_F(PortTableTest, AnEntryNamingTheDeviceAnotherWayCounts) {
     EXPECT_EQ(table().size(), 1U);
 }
 
+// The port list of the settings dialog shows each name of the table with its device, present
+// or not, by the name's own spelling.
+TEST_F(PortTableTest, DescriptionsAreTheTablesDevices) {
+    profile.WriteProfileString(keys::portsSection, "COM3", "/dev/ttyUSB0");
+    profile.WriteProfileString(keys::portsSection, "com4", dev("gone"));
+    const std::map<std::string, std::string> expected = {{"COM3", "/dev/ttyUSB0"},
+                                                         {"com4", dev("gone")}};
+    EXPECT_EQ(PortDescriptions(profile), expected);
+}
+
 struct PresenceCase {
     const char* name;
     std::string portName;

@@ -12,6 +12,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,46 @@ TEST(AcceptSettingsTest, PutsTheWindowsPartsIntoForceInOrder) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(state.comPortNumber, c.chosenPort);
         EXPECT_EQ(settings.readInt(keys::comPort), c.chosenPort);
+    }
+}
+
+// The flow behind "設定": the dialog opens with the stored values after the map selector is
+// shown; OK stores what it gave back and puts it into force, Cancel stores nothing.
+TEST(AcceptSettingsTest, FlowOpensWithTheStoredValuesAndStoresOnlyWhatOkGives) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        std::vector<std::string> calls;
+        FakeSettings settings;
+        settings.set(keys::needleWidth, 5);
+        MainState state;
+        presenter::SettingsWindowCalls window;
+        window.showMapSelection = [&] { calls.push_back("showMapSelection"); };
+        window.takeMapSelection = [&] { calls.push_back("takeMapSelection"); };
+        window.reopenPort = [&] { calls.push_back("reopenPort"); };
+        window.restartPoll = [&] { calls.push_back("restartPoll"); };
+        window.renewCaptions = [&] { calls.push_back("renewCaptions"); };
+        window.repaint = [&] { calls.push_back("repaint"); };
+
+        const bool accepted = presenter::RunSettingsFlow(
+            settings, state, window,
+            [&](const SettingsValues& filled) -> std::optional<SettingsValues> {
+                calls.push_back("dialog");
+                EXPECT_EQ(filled.needleWidth, 5);
+                EXPECT_TRUE(settings.writes().empty());
+                if (!ok) {
+                    return std::nullopt;
+                }
+                SettingsValues changed = filled;
+                changed.needleWidth = 8;
+                return changed;
+            });
+        EXPECT_EQ(accepted, ok);
+        EXPECT_EQ(settings.readInt(keys::needleWidth), ok ? 8 : 5);
+        const std::vector<std::string> opened{"showMapSelection", "dialog"};
+        const std::vector<std::string> stored{"showMapSelection", "dialog",
+                                              "takeMapSelection", "restartPoll",
+                                              "renewCaptions",    "repaint"};
+        EXPECT_EQ(calls, ok ? stored : opened);
     }
 }
 

@@ -2,12 +2,14 @@
 // profile, the spin fields and their limits, the port list, Clear, the live AD value, the
 // needle colours, the map captions and what OK gives back.
 
+#include "link/PortTable.h"
 #include "presenter/SpinEntry.h"
 #include "profile/ProfileKeys.h"
 #include "tests/presenter/SettingsFixture.h"
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "text/Texts.h"
 
+#include <map>
 #include <optional>
 
 namespace quelvo::testing {
@@ -127,14 +129,20 @@ TEST(SpinEntryTest, ValueOfAnEntry) {
     }
 }
 
+// Beside a name, what the system tells of its port: on Linux the device of the port table.
 TEST_F(SettingsPresenterTest, PortListShowsTheDevicesAndTakesOnlyAChoice) {
     writeProfile("[Ports]\nCOM3=/dev/ttyUSB0\n");
     open(TypicalSettingsValues());
     const std::vector<std::string> items = view.items(id::comPort);
     ASSERT_EQ(items.size(), 20U);
-    EXPECT_EQ(items[0], "COM1");
-    EXPECT_EQ(items[2], "COM3 (/dev/ttyUSB0)");
-    EXPECT_EQ(items[19], "COM20");
+    const std::map<std::string, std::string> descriptions = PortDescriptions(profile);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::string name = "COM" + std::to_string(index + 1);
+        const auto description = descriptions.find(name);
+        EXPECT_EQ(items[index], description == descriptions.end()
+                                    ? name
+                                    : name + " (" + description->second + ")");
+    }
     EXPECT_EQ(view.selection(id::comPort), 2);
 
     view.setSelection(id::comPort, 7); // not a choice by the operator

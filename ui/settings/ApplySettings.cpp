@@ -1,6 +1,5 @@
 #include "ui/settings/ApplySettings.h"
 
-#include "presenter/SettingsLog.h"
 #include "profile/Profile.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -12,15 +11,15 @@ bool ExecSettingsDialog(SettingsDialog& dialog) {
 
 bool EditSettings(Profile& profile, MainState& state, presenter::SettingsMessages& messages,
                   const SettingsWindowHooks& hooks, QWidget* parent) {
-    const presenter::SettingsValues filled = presenter::ReadSettingsValues(profile);
-    hooks.showMapSelection();
-    SettingsDialog dialog(filled, profile, state, messages, parent);
-    if (!hooks.runDialog(dialog)) {
-        log::Debug(presenter::settingsLog) << "settings cancelled";
-        return false;
-    }
-    presenter::AcceptSettings(profile, state, filled, dialog.values(), hooks);
-    return true;
+    return presenter::RunSettingsFlow(
+        profile, state, hooks,
+        [&](const presenter::SettingsValues& filled) -> std::optional<presenter::SettingsValues> {
+            SettingsDialog dialog(filled, profile, state, messages, parent);
+            if (!hooks.runDialog(dialog)) {
+                return std::nullopt;
+            }
+            return dialog.values();
+        });
 }
 
 } // namespace quelvo

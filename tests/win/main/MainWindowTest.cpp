@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,15 +204,30 @@ TEST_F(MainWindowTest, EscapeAndEnterNeitherCloseNorPress) {
     EXPECT_EQ(dialogs_->opened.front(), "settings");
 }
 
-// Closing stores the outer rectangle in the profile file on disk.
-TEST_F(MainWindowTest, ClosingStoresThePlacementInTheProfileFile) {
+struct EndCase {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    bool closes; // the window goes, rather than the whole session
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowEndTest : public MainWindowTest, public ::testing::WithParamInterface<EndCase> {};
+
+// Closing the window, and the session ending under it, both stop the timers and store the
+// outer rectangle in the profile file on disk before the process goes.
+TEST_P(WindowEndTest, StoresThePlacementInTheProfileFile) {
     const HWND window = window_->handle();
     SetWindowPos(window, nullptr, 120, 90, 520, 480, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT outer{};
     GetWindowRect(window, &outer);
-    SendMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(closed_, 1);
-    EXPECT_FALSE(IsWindowVisible(window));
+    ASSERT_TRUE(window_->isTimerRunning(TimerId::heartbeat));
+    SendMessageW(window, GetParam().message, GetParam().wParam, 0);
+    EXPECT_EQ(closed_, GetParam().closes ? 1 : 0);
+    EXPECT_FALSE(window_->isTimerRunning(TimerId::heartbeat));
 
     const Profile reread(profileFile_);
     const presenter::ScreenRect stored = presenter::ReadPlacement(reread);
@@ -220,6 +236,10 @@ TEST_F(MainWindowTest, ClosingStoresThePlacementInTheProfileFile) {
     EXPECT_EQ(stored.left, 120);
     EXPECT_EQ(stored.width, 520);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, WindowEndTest,
+                         ::testing::Values(EndCase{"close", WM_CLOSE, 0, true},
+                                           EndCase{"session", WM_ENDSESSION, TRUE, false}));
 
 } // namespace
 } // namespace quelvo

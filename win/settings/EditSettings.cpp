@@ -1,0 +1,22 @@
+#include "win/settings/EditSettings.h"
+
+#include "profile/Profile.h"
+#include "win/settings/SettingsDialog.h"
+
+namespace quelvo::win {
+
+bool EditSettings(HWND owner, Profile& profile, MainState& state,
+                  presenter::SettingsMessages& messages,
+                  const presenter::SettingsWindowCalls& calls, CalibrationPlotWindow* plot) {
+    return presenter::RunSettingsFlow(
+        profile, state, calls,
+        [&](const presenter::SettingsValues& filled) -> std::optional<presenter::SettingsValues> {
+            SettingsDialog dialog(filled, profile, state, messages, plot);
+            if (!dialog.run(owner)) {
+                return std::nullopt;
+            }
+            return dialog.values();
+        });
+}
+
+} // namespace quelvo::win
