@@ -46,10 +46,6 @@ public:
             bytes_.push_back('\0');
         }
     }
-    std::size_t size() const { return bytes_.size(); }
-    void patchWord(std::size_t offset, WORD value) {
-        std::memcpy(bytes_.data() + offset, &value, sizeof value);
-    }
     DialogTemplateWords finish() {
         alignToDword();
         DialogTemplateWords words;
@@ -67,65 +63,9 @@ struct Item {
     DWORD exStyle;
     dialog::Rect rect;
     DWORD id;
-    std::wstring_view atomOrClass;
-    WORD atom; // 0: the class is named
+    std::wstring_view className;
     std::wstring text;
 };
-
-void WriteItem(Writer& out, const Item& item) {
-    out.alignToDword();
-    out.dword(0); // help id
-    out.dword(item.exStyle);
-    out.dword(item.style);
-    out.word(static_cast<WORD>(item.rect.left));
-    out.word(static_cast<WORD>(item.rect.top));
-    out.word(static_cast<WORD>(item.rect.width));
-    out.word(static_cast<WORD>(item.rect.height));
-    out.dword(item.id);
-    if (item.atom != 0) {
-        out.ordinal(item.atom);
-    } else {
-        out.text(item.atomOrClass);
-    }
-    out.text(item.text);
-    out.word(0); // no creation data
-}
-
-bool IsTextStatic(ControlKind kind) {
-    return kind == ControlKind::leftText || kind == ControlKind::centredText ||
-           kind == ControlKind::rightText || kind == ControlKind::errorText;
-}
-
-// A screen reader names a caption-less control after the static just before it; a hidden one
-// is put there unless the template's own label already says the name.
-bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* previous) {
-    if (control.accessibleName == TextId::none) {
-        return false;
-    }
-    switch (control.kind) {
-    case ControlKind::edit:
-    case ControlKind::readOnlyEdit:
-    case ControlKind::multilineReadOnlyEdit:
-    case ControlKind::numberEdit:
-    case ControlKind::comboBox:
-    case ControlKind::listBox:
-        break; // an edit's caption is its hint, not its name
-    default:
-        if (control.caption != TextId::none) {
-            return false;
-        }
-    }
-    switch (control.kind) {
-    case ControlKind::area:
-    case ControlKind::colorSwatch:
-    case ControlKind::icon:
-        return false; // statics, named by their own window text
-    default:
-        break;
-    }
-    return previous == nullptr || !IsTextStatic(previous->kind) ||
-           previous->caption != control.accessibleName;
-}
 
 WORD AtomOf(std::wstring_view className) {
     if (className == WC_BUTTONW) {
@@ -144,6 +84,51 @@ WORD AtomOf(std::wstring_view className) {
         return comboBoxAtom;
     }
     return 0;
+}
+
+void WriteItem(Writer& out, const Item& item) {
+    out.alignToDword();
+    out.dword(0); // help id
+    out.dword(item.exStyle);
+    out.dword(item.style);
+    out.word(static_cast<WORD>(item.rect.left));
+    out.word(static_cast<WORD>(item.rect.top));
+    out.word(static_cast<WORD>(item.rect.width));
+    out.word(static_cast<WORD>(item.rect.height));
+    out.dword(item.id);
+    // A predefined class by its ordinal, any other by its name.
+    if (const WORD atom = AtomOf(item.className); atom != 0) {
+        out.ordinal(atom);
+    } else {
+        out.text(item.className);
+    }
+    out.text(item.text);
+    out.word(0); // no creation data
+}
+
+bool IsTextStatic(ControlKind kind) {
+    return kind == ControlKind::leftText || kind == ControlKind::centredText ||
+           kind == ControlKind::rightText || kind == ControlKind::errorText;
+}
+
+// A screen reader names an edit or a list after the static just before it (a button or a
+// static by its own text); a hidden one is put there unless the template's own label already
+// says the name.
+bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* previous) {
+    switch (control.kind) {
+    case ControlKind::edit:
+    case ControlKind::readOnlyEdit:
+    case ControlKind::multilineReadOnlyEdit:
+    case ControlKind::numberEdit:
+    case ControlKind::comboBox:
+    case ControlKind::listBox:
+        break;
+    default:
+        return false;
+    }
+    return control.accessibleName != TextId::none &&
+           (previous == nullptr || !IsTextStatic(previous->kind) ||
+            previous->caption != control.accessibleName);
 }
 
 // What the template's text field holds for a control: its caption, except an edit's, which is
@@ -222,8 +207,9 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
     const dialog::Control* previous = nullptr;
     for (const dialog::Control& control : form.controls) {
         if (NeedsHiddenLabel(control, previous)) {
-            items.push_back({WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, control.rect, hiddenLabelId,
-                             WC_STATICW, staticAtom, WideFromUtf8(Text(control.accessibleName))});
+            items.push_back({WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, control.rect,
+                             static_cast<DWORD>(dialog::unaddressed), WC_STATICW,
+                             WideFromUtf8(Text(control.accessibleName))});
         }
         const ControlClass made = ClassOf(control.kind);
         dialog::Rect rect = control.rect;
@@ -234,8 +220,7 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
         }
         const DWORD exStyle = (made.style & WS_BORDER) != 0 ? WS_EX_CLIENTEDGE : 0;
         items.push_back({(made.style & ~WS_BORDER) | WS_CHILD | WS_VISIBLE, exStyle, rect,
-                         static_cast<DWORD>(control.id), made.className, AtomOf(made.className),
-                         WindowText(control)});
+                         static_cast<DWORD>(control.id), made.className, WindowText(control)});
         if (control.kind == ControlKind::numberEdit) {
             const ControlClass arrows = ClassOf(ControlKind::upDown);
             items.push_back({arrows.style | WS_CHILD | WS_VISIBLE,
@@ -243,7 +228,6 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
                              {rect.left + rect.width, rect.top, numberArrowsWidth, rect.height},
                              static_cast<DWORD>(dialog::unaddressed),
                              arrows.className,
-                             0,
                              {}});
         }
         previous = &control;

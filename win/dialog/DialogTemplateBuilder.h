@@ -15,10 +15,6 @@ namespace quelvo::win {
 inline constexpr std::wstring_view dialogFontFace = L"MS UI Gothic";
 inline constexpr WORD dialogFontPoints = 9;
 
-// What a caption-less control with an accessible name gets in front of it: a hidden label,
-// which is where a screen reader (MSAA) takes such a control's name from.
-inline constexpr WORD hiddenLabelId = 0xFFFF;
-
 // The words of the template, DWORD-aligned as DialogBoxIndirectParamW requires.
 struct DialogTemplateWords {
     std::vector<DWORD> words;

@@ -1,5 +1,6 @@
 #include "tests/win/common/MessageLoop.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,28 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
     return TRUE;
 }
 
+HWND& ActedOn() {
+    static HWND dialog = nullptr;
+    return dialog;
+}
+
+UINT_PTR& LeftOpenGuard() {
+    static UINT_PTR timer = 0;
+    return timer;
+}
+
+// A dialog that the action should have ended but is still open fails the test and is ended,
+// so that the test does not wait for ever.
+void CALLBACK EndLeftOpenDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    LeftOpenGuard() = 0;
+    const HWND dialog = std::exchange(ActedOn(), nullptr);
+    if (dialog != nullptr && IsWindow(dialog)) {
+        ADD_FAILURE() << "the dialog stayed open";
+        EndDialog(dialog, IDABORT);
+    }
+}
+
 void CALLBACK LookForDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), &FindDialog, reinterpret_cast<LPARAM>(&dialog));
@@ -35,6 +58,8 @@ void CALLBACK LookForDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     KillTimer(nullptr, timer);
     auto action = std::exchange(PendingAction(), {});
+    ActedOn() = dialog;
+    LeftOpenGuard() = SetTimer(nullptr, 0, guardMilliseconds, &EndLeftOpenDialog);
     action(dialog);
 }
 
@@ -64,6 +89,10 @@ void RunPendingMessages() {
 }
 
 void WhenDialogOpens(std::function<void(HWND dialog)> action) {
+    // The last dialog's guard has done its work once that dialog has gone.
+    if (LeftOpenGuard() != 0) {
+        KillTimer(nullptr, std::exchange(LeftOpenGuard(), 0));
+    }
     PendingAction() = std::move(action);
     SetTimer(nullptr, 0, dialogPollMilliseconds, &LookForDialog);
 }

@@ -3,6 +3,7 @@
 #include "base/WideText.h"
 #include "tests/win/common/MessageLoop.h"
 #include "text/Texts.h"
+#include "win/common/GdiObject.h"
 #include "win/dialog/DialogTemplateBuilder.h"
 #include "win/dialog/Win32DialogView.h"
 
@@ -298,13 +299,20 @@ TEST_F(TemplateDialogTest, ChecksListsAndChoicesGoThroughTheView) {
 TEST_F(TemplateDialogTest, ASwatchIsABlackFrameFilledWithItsColour) {
     constexpr int fill = 0x0000C0FF; // orange, as 0x00BBGGRR
     view.setColor(id::swatch, fill);
-    UpdateWindow(dialog);
-    const RECT place = PlaceInDialog(dialog, item(id::swatch));
-    const HDC context = GetDC(dialog);
-    const COLORREF middle =
-        GetPixel(context, (place.left + place.right) / 2, (place.top + place.bottom) / 2);
-    const COLORREF corner = GetPixel(context, place.left, place.top);
-    ReleaseDC(dialog, context);
+    // Painted into a bitmap of its own, which no other window on the display can cover.
+    const HWND swatch = item(id::swatch);
+    RECT client{};
+    GetClientRect(swatch, &client);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, client.right, client.bottom));
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(memory, bitmap.get());
+    SendMessageW(swatch, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    const COLORREF middle = GetPixel(memory, client.right / 2, client.bottom / 2);
+    const COLORREF corner = GetPixel(memory, 0, 0);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
     EXPECT_EQ(middle, static_cast<COLORREF>(fill));
     EXPECT_EQ(corner, RGB(0, 0, 0));
 }

@@ -1,0 +1,112 @@
+// The main window's simple dialogs, driven as an operator does: typing into their controls
+// and pressing their buttons once their modal loop runs.
+
+#include "base/WideText.h"
+#include "dialog/AboutTemplate.h"
+#include "dialog/NetworkSettingsTemplate.h"
+#include "dialog/PreciseGoToTemplate.h"
+#include "dialog/StationTemplate.h"
+#include "dialog/TurnToPlaceTemplate.h"
+#include "geo/Paths.h"
+#include "presenter/AboutText.h"
+#include "tests/win/common/MessageLoop.h"
+#include "win/dialog/AboutBox.h"
+#include "win/dialog/NetworkSettingsDialog.h"
+#include "win/dialog/PreciseGoToDialog.h"
+#include "win/dialog/StationDialog.h"
+#include "win/dialog/TurnToPlaceDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace quelvo::win {
+namespace {
+
+void Type(HWND dialog, int id, const char* text) {
+    SetDlgItemTextW(dialog, id, WideFromUtf8(text).c_str());
+}
+
+std::string TextOf(HWND dialog, int id) {
+    wchar_t text[256]{};
+    GetDlgItemTextW(dialog, id, text, 256);
+    return Utf8FromWide(text);
+}
+
+const net::NetworkSettings storedNetwork{false, "127.0.0.1", 4533, 0, {}};
+
+TEST(NetworkSettingsDialog, OkHandsBackWhatWasEntered) {
+    test::WhenDialogOpens([](HWND dialog) {
+        test::Click(dialog, dialog::networkId::enabled);
+        Type(dialog, dialog::networkId::address, "0.0.0.0");
+        Type(dialog, dialog::networkId::port, "4600");
+        Type(dialog, dialog::networkId::allow, "192.168.1.20");
+        test::Click(dialog, dialog::okId);
+    });
+    const auto chosen = ChooseNetworkSettings(nullptr, storedNetwork);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, (net::NetworkSettings{true, "0.0.0.0", 4600, 0, {"192.168.1.20"}}));
+}
+
+TEST(NetworkSettingsDialog, OkIsRefusedWhileTheAddressIsNoneAndCancelHandsBackNothing) {
+    bool okEnabled = true;
+    test::WhenDialogOpens([&](HWND dialog) {
+        Type(dialog, dialog::networkId::address, "localhost");
+        okEnabled = IsWindowEnabled(GetDlgItem(dialog, dialog::okId)) != FALSE;
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(dialog::okId, BN_CLICKED), 0); // Enter
+        test::Click(dialog, dialog::cancelId);
+    });
+    EXPECT_FALSE(ChooseNetworkSettings(nullptr, storedNetwork));
+    EXPECT_FALSE(okEnabled);
+}
+
+TEST(PreciseGoToDialog, OkHandsBackTheSwitch) {
+    test::WhenDialogOpens([](HWND dialog) {
+        test::Click(dialog, dialog::preciseGoToId::precise);
+        test::Click(dialog, dialog::okId);
+    });
+    EXPECT_EQ(ChoosePrecise(nullptr, false, LearnedMotion{}), std::optional{true});
+}
+
+TEST(StationDialog, OkRefusesABadLocatorSayingWhyAndTakesAGoodOne) {
+    std::string refusal;
+    test::WhenDialogOpens([&](HWND dialog) {
+        Type(dialog, dialog::stationId::name, "JA1ZZZ 東京");
+        Type(dialog, dialog::stationId::locator, "ZZ99");
+        test::Click(dialog, dialog::okId);
+        refusal = TextOf(dialog, dialog::stationId::error);
+        Type(dialog, dialog::stationId::locator, "PM95vq");
+        test::Click(dialog, dialog::okId);
+    });
+    const auto chosen = ChooseStation(nullptr, {});
+    EXPECT_FALSE(refusal.empty());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "JA1ZZZ 東京");
+    EXPECT_EQ(chosen->locator, "PM95vq");
+}
+
+TEST(TurnToPlaceDialog, APathButtonTurnsByItsPathOnceTheEntryIsAPlace) {
+    const geo::LatLon station{35.68, 139.77};
+    test::WhenDialogOpens([](HWND dialog) {
+        test::Click(dialog, dialog::turnToPlaceId::longPath); // no place yet: stays open
+        Type(dialog, dialog::turnToPlaceId::place, "51.5,-0.13");
+        test::Click(dialog, dialog::turnToPlaceId::longPath);
+    });
+    const auto bearing = ChooseBearingToPlace(nullptr, station);
+    ASSERT_TRUE(bearing);
+    EXPECT_DOUBLE_EQ(*bearing, geo::PathsTo(station, {51.5, -0.13}).longBearing);
+}
+
+TEST(AboutBox, ShowsTheProgramsNameAndVersionUntilOk) {
+    std::wstring texts;
+    bool hasIcon = false;
+    test::WhenDialogOpens([&](HWND dialog) {
+        texts = test::ChildTexts(dialog);
+        hasIcon = SendDlgItemMessageW(dialog, dialog::aboutId::icon, STM_GETICON, 0, 0) != 0;
+        test::Click(dialog, dialog::aboutId::ok);
+    });
+    ShowAbout(nullptr);
+    EXPECT_NE(texts.find(WideFromUtf8(presenter::AboutVersionText())), std::wstring::npos);
+    EXPECT_TRUE(hasIcon);
+}
+
+} // namespace
+} // namespace quelvo::win

@@ -1,0 +1,24 @@
+#include "win/dialog/PreciseGoToDialog.h"
+
+#include "dialog/PreciseGoToTemplate.h"
+#include "presenter/PreciseGoToPresenter.h"
+#include "win/dialog/PresenterDialog.h"
+
+namespace quelvo::win {
+
+std::optional<bool> ChoosePrecise(HWND owner, bool precise, const LearnedMotion& learned) {
+    std::optional<presenter::PreciseGoToPresenter> presenter;
+    std::optional<bool> chosen;
+    RunPresenterDialog(owner, dialog::preciseGoToTemplate, [&](dialog::DialogView& view) {
+        presenter.emplace(view, precise, learned);
+        PresenterEvents events;
+        events.accept = [&] {
+            chosen = presenter->precise();
+            return true;
+        };
+        return events;
+    });
+    return chosen;
+}
+
+} // namespace quelvo::win

@@ -1,0 +1,16 @@
+#include "win/dialog/StationDialog.h"
+
+#include "dialog/StationTemplate.h"
+#include "presenter/StationPresenter.h"
+#include "win/dialog/PresenterDialog.h"
+
+namespace quelvo::win {
+
+std::optional<station::StationSettings> ChooseStation(HWND owner,
+                                                      const station::StationSettings& current) {
+    return ChooseSettings<presenter::StationPresenter>(
+        owner, dialog::stationTemplate,
+        [](presenter::StationPresenter& presenter) { return presenter.accept(); }, current);
+}
+
+} // namespace quelvo::win

@@ -1,0 +1,57 @@
+#pragma once
+// The windows the main window opens on Win32: the settings dialog with its calibration plot,
+// the About box, and the station, turn-to-place, network and precise go-to dialogs, each modal
+// over the main window.
+
+#include "presenter/MainWindowDialogs.h"
+
+#include <memory>
+#include <windows.h>
+
+namespace quelvo {
+
+class Profile;
+
+namespace presenter {
+class MainWindowPresenter;
+class StationMaps;
+} // namespace presenter
+
+namespace win {
+
+class CalibrationPlotWindow;
+class Win32MessageSink;
+
+class Win32MainWindowDialogs final : public presenter::MainWindowDialogs {
+public:
+    // The presenter is called back by the settings dialog only, never before it is made.
+    Win32MainWindowDialogs(HWND window, Profile& profile, Win32MessageSink& messages,
+                           presenter::StationMaps& stationMaps,
+                           presenter::MainWindowPresenter& presenter);
+    ~Win32MainWindowDialogs() override;
+
+    void openSettings() override;
+    void openAbout() override;
+    void showCalibrationPlot() override;
+    void useStation(const station::StationSettings& station) override;
+    bool stationKnown() const override;
+    std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings& current) override;
+    std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
+    std::optional<station::StationSettings> chooseStation() override;
+    std::optional<double> chooseBearingToPlace() override;
+
+private:
+    // The calibration plot is made at its first use and lives with the window.
+    CalibrationPlotWindow& calibrationPlot();
+
+    HWND window_;
+    Profile& profile_;
+    Win32MessageSink& messages_;
+    presenter::StationMaps& stationMaps_;
+    presenter::MainWindowPresenter& presenter_;
+    std::unique_ptr<CalibrationPlotWindow> calibrationPlot_;
+};
+
+} // namespace win
+} // namespace quelvo
