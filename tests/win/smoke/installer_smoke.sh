@@ -74,8 +74,12 @@ grep -q '^mainright=' "$profile" || fail "no placement stored in $profile"
 [[ ! -e $folder/quelvo.ini ]] || fail "the installed program kept a profile beside itself"
 echo "the installed program ran and stored its placement in $appdata\\Quelvo\\quelvo.ini"
 
-# The uninstaller copies itself away and returns at once; its copy does the work.
-wine cmd /c "$quiet" || fail "the uninstaller exited with $?"
+# As the list's entry says: the quoted program, then its arguments. The uninstaller copies
+# itself away and returns at once; its copy does the work.
+uninstaller=${quiet#\"}
+uninstaller=${uninstaller%%\"*}
+read -r -a arguments <<<"${quiet#*\" }"
+wine "$uninstaller" "${arguments[@]}" || fail "the uninstaller exited with $?"
 within 60 bash -c "[[ ! -e '$folder' ]]" || fail "the program's folder is still there: $(ls "$folder")"
 [[ ! -e $shortcut ]] || fail "the Start-menu entry is still there"
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then
