@@ -32,6 +32,9 @@ shoot() {
 }
 
 own_wine_prefix
+# The dialogs' face on a Japanese Windows, MS UI Gothic, is this machine's Japanese face here.
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS UI Gothic' /d 'Noto Sans CJK JP' /f >/dev/null 2>&1
 scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
 "$sim" --link "$work/com9" --curve linear --noise 0 >/dev/null &
 started $!

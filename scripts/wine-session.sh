@@ -13,6 +13,10 @@ session_own_prefix=
 started() { session_children+=("$@"); }
 
 session_end() {
+    # Wine's programs first, while their display is still there.
+    if [[ -n $session_own_prefix ]]; then
+        wineserver -k >/dev/null 2>&1 || true
+    fi
     for child in "${session_children[@]}"; do
         kill "$child" 2>/dev/null || true
     done
@@ -21,7 +25,6 @@ session_end() {
         session_cleanup || true
     fi
     if [[ -n $session_own_prefix ]]; then
-        wineserver -k >/dev/null 2>&1 || true
         wineserver -w >/dev/null 2>&1 || true
     fi
     rm -rf "$work"
@@ -42,7 +45,7 @@ within() {
 own_wine_prefix() {
     export WINEPREFIX=$work/wine WINEDEBUG=-all
     session_own_prefix=$WINEPREFIX
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     started $!
     within 10 test -s "$work/display"
     DISPLAY=:$(head -n 1 "$work/display")
