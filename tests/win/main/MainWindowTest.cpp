@@ -10,6 +10,7 @@
 #include "presenter/WindowPlacement.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
+#include "sim/SimulatedUnit.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/map/GdiplusEnvironment.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -94,6 +96,11 @@ protected:
             },
             [this] { ++closed_; });
         window_->stationMaps().setDataFolder(QUELVO_WORLD_ATLAS_DIR);
+        if (withUnit()) {
+            unit_ = std::make_unique<sim::SimulatedUnit>();
+            ASSERT_TRUE(unit_->start()) << unit_->errorText();
+            window_->setDeviceOverride("COM250", unit_->devicePath());
+        }
         window_->start();
         ASSERT_TRUE(runUntil([this] { return window_->state().drawnMapWidth > 0; }));
     }
@@ -103,6 +110,9 @@ protected:
     }
 
     virtual std::string extraProfile() const { return {}; }
+    // The simulated unit on the pipe the window opens as its port.
+    virtual bool withUnit() const { return false; }
+    std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
 
     // The program's loop: the window's keys and dialog navigation first.
     bool runUntil(const std::function<bool()>& done) {
@@ -154,6 +164,7 @@ protected:
     std::vector<std::string> told_;
     RecordingDialogs* dialogs_ = nullptr;
     int closed_ = 0;
+    std::unique_ptr<sim::SimulatedUnit> unit_;
     std::unique_ptr<win::MainWindow> window_;
 };
 
@@ -215,6 +226,29 @@ TEST_F(MainWindowTest, EscapeAndEnterNeitherCloseNorPress) {
     PostMessageW(settings, BM_CLICK, 0, 0);
     ASSERT_TRUE(runUntil([this] { return !dialogs_->opened.empty(); }));
     EXPECT_EQ(dialogs_->opened.front(), "settings");
+}
+
+class UnitWindowTest : public MainWindowTest {
+protected:
+    bool withUnit() const override { return true; }
+};
+
+// The second press of a double-click arrives as a double-click, which starts no second turn.
+TEST_F(UnitWindowTest, ADoubleClickOnTheMapIsOneClick) {
+    // The stop that opening the port sends.
+    ASSERT_TRUE(runUntil([this] { return received('A') == 1; }));
+    const int side = window_->state().drawnMapWidth;
+    const PixelPoint centre = mapCentre({side, side});
+    const LPARAM at = MAKELPARAM(centre.x + side / 4, centre.y);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostMessageW(window_->handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    }
+    runPending();
+    EXPECT_EQ(window_->state().targetAd, 250);
+    // Escape as a marker: once its stop has arrived, a second turn command would have too.
+    pressKey(window_->handle(), VK_ESCAPE);
+    ASSERT_TRUE(runUntil([this] { return received('A') == 2; }));
+    EXPECT_EQ(received('L') + received('R'), 1U);
 }
 
 class StationMapWindowTest : public MainWindowTest {
