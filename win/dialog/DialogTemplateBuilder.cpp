@@ -218,6 +218,7 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
         } else if (control.kind == ControlKind::comboBox) {
             rect.height += dropDownListHeight;
         }
+        // A box drawn with a border gets the sunken edge that the platform's own dialogs give it.
         const DWORD exStyle = (made.style & WS_BORDER) != 0 ? WS_EX_CLIENTEDGE : 0;
         items.push_back({(made.style & ~WS_BORDER) | WS_CHILD | WS_VISIBLE, exStyle, rect,
                          static_cast<DWORD>(control.id), made.className, WindowText(control)});

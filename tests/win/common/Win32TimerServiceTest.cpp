@@ -27,7 +27,7 @@ TEST(Win32TimerService, TicksNameTheirTimerUntilItIsKilled) {
     EXPECT_EQ(ticks, std::vector{TimerId::heartbeat});
 }
 
-TEST(Win32TimerService, SettingARunningTimerAgainKeepsOneTimer) {
+TEST(Win32TimerService, SettingARunningTimerAgainTakesTheNewInterval) {
     std::vector<TimerId> ticks;
     Win32TimerService timers([&](TimerId id) { ticks.push_back(id); });
     ASSERT_TRUE(timers.setTimer(TimerId::stall, 1h));
