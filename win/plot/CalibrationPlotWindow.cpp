@@ -127,6 +127,11 @@ void CalibrationPlotWindow::show() {
     SetForegroundWindow(window_);
 }
 
+bool CalibrationPlotWindow::isDialogMessage(MSG& message) const {
+    return window_ != nullptr && IsWindowVisible(window_) &&
+           IsDialogMessageW(window_, &message) != FALSE;
+}
+
 void CalibrationPlotWindow::showStored() {
     display(presenter::MakeCalibrationPlot(presenter::StoredCalibration(settings_),
                                            presenter::PlotSource::stored));

@@ -41,6 +41,10 @@ public:
     // written.
     bool exportPng(const std::filesystem::path& path);
 
+    // The thread's message loop hands each message here first, so that the window's keys
+    // work as a dialog's (Tab, Escape); true when the message was the window's and is done.
+    bool isDialogMessage(MSG& message) const;
+
     const presenter::CalibrationPlotModel& model() const { return model_; }
     // Nothing before the first showing.
     HWND handle() const { return window_; }

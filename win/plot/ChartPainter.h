@@ -5,7 +5,7 @@
 // legend. Where each goes comes from ChartGeometry.
 
 #include "presenter/CalibrationPlotModel.h"
-#include "win/plot/Gdiplus.h"
+#include "win/map/GdiplusHeaders.h"
 
 namespace quelvo::win {
 

@@ -3,7 +3,7 @@
 // given, through GDI+'s own PNG encoder.
 
 #include "presenter/CalibrationPlotModel.h"
-#include "win/plot/Gdiplus.h"
+#include "win/map/GdiplusHeaders.h"
 
 #include <filesystem>
 

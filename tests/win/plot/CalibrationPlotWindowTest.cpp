@@ -12,14 +12,14 @@
 #include "profile/Profile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/common/MessageLoop.h"
-#include "tests/win/plot/DibCanvas.h"
-#include "tests/win/plot/GdiplusSession.h"
+#include "tests/win/map/DibCanvas.h"
+#include "tests/win/plot/ChartColour.h"
+#include "win/map/GdiplusSession.h"
 #include "win/plot/ChartGeometry.h"
 #include "win/plot/ChartPainter.h"
 
 #include <cmath>
 #include <commctrl.h>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -61,7 +61,7 @@ RECT Place(HWND window, int control) {
 
 class CalibrationPlotWindowTest : public ::testing::Test {
 protected:
-    GdiplusSession gdiplus;
+    win::GdiplusSession gdiplus;
     test::TempFolder folder;
     Profile profile{folder / "quelvo.ini"};
     MainState state;
@@ -116,12 +116,18 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
     EXPECT_EQ(LONG(picture.GetWidth()), grownChart.right - grownChart.left);
     EXPECT_EQ(LONG(picture.GetHeight()), grownChart.bottom - grownChart.top);
 
-    // Closed, it is kept for its next showing.
+    // Closed, by its frame or by Escape through the thread's loop, it is kept for its next
+    // showing.
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunMessagesUntil([&] { return !IsWindowVisible(window); }));
     plot.show();
     EXPECT_EQ(plot.handle(), window);
     EXPECT_TRUE(IsWindowVisible(window));
+    MSG escape{table, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_TRUE(plot.isDialogMessage(escape));
+    EXPECT_TRUE(RunMessagesUntil([&] { return !IsWindowVisible(window); }));
+    MSG elsewhere{nullptr, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_FALSE(plot.isDialogMessage(elsewhere));
 }
 
 // The chart as the window draws it now.
@@ -129,15 +135,13 @@ bool MarkerAt(HWND window, const presenter::CalibrationPlotModel& model, int ad)
     const HWND chart = GetDlgItem(window, id::chart);
     RECT client{};
     GetClientRect(chart, &client);
-    DibCanvas canvas(client.right, client.bottom);
+    test::DibCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
     SendMessageW(chart, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
     const win::ChartPoint at = win::LayOutChart(model, client.right, client.bottom)
                                    .at(ad, RawBearing(ad, 0, model.snapshot.sets));
     // Beside the dotted line through the live AD value.
-    const Rgb pixel = canvas.pixel(int(std::lround(at.x)) + 4, int(std::lround(at.y)));
-    const Gdiplus::Color& marker = win::chartColor::liveAd;
-    return std::abs(pixel.red - marker.GetR()) < 40 && std::abs(pixel.green - marker.GetG()) < 40 &&
-           std::abs(pixel.blue - marker.GetB()) < 40;
+    return Near(canvas.pixel(int(std::lround(at.x)) + 4, int(std::lround(at.y))),
+                win::chartColor::liveAd);
 }
 
 TEST_F(CalibrationPlotWindowTest, MarkerFollowsTheLiveAdWhileShown) {

@@ -6,14 +6,14 @@
 #include "presenter/CalibrationPlotModel.h"
 #include "profile/Profile.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/plot/DibCanvas.h"
-#include "tests/win/plot/GdiplusSession.h"
+#include "tests/win/map/DibCanvas.h"
+#include "tests/win/plot/ChartColour.h"
+#include "win/map/GdiplusSession.h"
 #include "win/plot/ChartGeometry.h"
 #include "win/plot/ChartPainter.h"
 #include "win/plot/ChartPng.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -37,27 +37,19 @@ std::string ProfileText(int degree) {
            "xx3[0]=-70.75\nxx3[1]=0.7105\nxx3[2]=0\nxx3[3]=-3e-7\n";
 }
 
-bool Near(const Rgb& pixel, const Gdiplus::Color& color) {
-    constexpr int tolerance = 40;
-    return std::abs(pixel.red - color.GetR()) <= tolerance &&
-           std::abs(pixel.green - color.GetG()) <= tolerance &&
-           std::abs(pixel.blue - color.GetB()) <= tolerance;
-}
-
-::testing::AssertionResult PixelIs(const DibCanvas& canvas, ChartPoint at,
+::testing::AssertionResult PixelIs(const test::DibCanvas& canvas, ChartPoint at,
                                    const Gdiplus::Color& color) {
     const int x = int(std::lround(at.x));
     const int y = int(std::lround(at.y));
-    const Rgb pixel = canvas.pixel(x, y);
-    const bool matches = Near(pixel, color);
-    return (matches ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
-           << "pixel (" << x << ", " << y << ") is " << pixel.red << "," << pixel.green << ","
-           << pixel.blue;
+    const COLORREF pixel = canvas.pixel(x, y);
+    return (Near(pixel, color) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+           << "pixel (" << x << ", " << y << ") is " << int(GetRValue(pixel)) << ","
+           << int(GetGValue(pixel)) << "," << int(GetBValue(pixel));
 }
 
 class ChartTest : public ::testing::Test {
 protected:
-    GdiplusSession gdiplus;
+    win::GdiplusSession gdiplus;
     test::TempFolder folder;
     Profile profile{folder / "quelvo.ini"};
     // The system's, as the window's font is where GDI+ cannot draw that.
@@ -69,7 +61,7 @@ protected:
                                               presenter::PlotSource::stored);
     }
 
-    void paint(const DibCanvas& canvas, const CalibrationPlotModel& model, int liveAd) {
+    void paint(const test::DibCanvas& canvas, const CalibrationPlotModel& model, int liveAd) {
         Gdiplus::Graphics graphics(canvas.dc());
         win::PaintChart(graphics, font, model, liveAd, width, height);
     }
@@ -80,7 +72,7 @@ TEST_F(ChartTest, SelectedCurveIsDrawnWhereTheModelPutsItOverTheOthers) {
         SCOPED_TRACE(selected);
         const CalibrationPlotModel model = stored(selected);
         const ChartGeometry geometry = win::LayOutChart(model, width, height);
-        DibCanvas canvas(width, height);
+        test::DibCanvas canvas(width, height, RGB(255, 255, 255));
         paint(canvas, model, 1000);
         for (const int ad : {250, 400, 550, 700}) {
             SCOPED_TRACE(ad);
@@ -100,7 +92,7 @@ TEST_F(ChartTest, LiveAdMarkerSitsOnTheSelectedCurve) {
     constexpr int liveAd = 450;
     const CalibrationPlotModel model = stored(1);
     const ChartGeometry geometry = win::LayOutChart(model, width, height);
-    DibCanvas canvas(width, height);
+    test::DibCanvas canvas(width, height, RGB(255, 255, 255));
     paint(canvas, model, liveAd);
     const auto marker = presenter::LiveAdMarker(model.snapshot, liveAd);
     ASSERT_TRUE(marker.has_value());
@@ -114,7 +106,7 @@ TEST_F(ChartTest, LiveAdMarkerSitsOnTheSelectedCurve) {
 
     // Without a chosen degree there is no curve to sit on.
     const CalibrationPlotModel unchosen = stored(5);
-    DibCanvas bare(width, height);
+    test::DibCanvas bare(width, height, RGB(255, 255, 255));
     paint(bare, unchosen, liveAd);
     ChartPoint bareAt = win::LayOutChart(unchosen, width, height).at(*marker);
     bareAt.x += 4;
@@ -162,7 +154,7 @@ TEST_F(ChartTest, PngExportIsReadBackAtTheChartsSize) {
         win::LayOutChart(model, width, height).at(300, RawBearing(300, 2, model.snapshot.sets));
     Gdiplus::Color pixel;
     picture.GetPixel(int(std::lround(on.x)), int(std::lround(on.y)), &pixel);
-    EXPECT_TRUE(Near({pixel.GetR(), pixel.GetG(), pixel.GetB()}, win::chartColor::curve[2]));
+    EXPECT_TRUE(Near(RGB(pixel.GetR(), pixel.GetG(), pixel.GetB()), win::chartColor::curve[2]));
 
     EXPECT_FALSE(
         win::SaveChartPng(folder / "missing" / "chart.png", font, model, 450, width, height));

@@ -12,9 +12,9 @@
 #include "tests/presenter/TypicalSettingsValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/common/MessageLoop.h"
-#include "tests/win/plot/DibCanvas.h"
-#include "tests/win/plot/GdiplusSession.h"
+#include "tests/win/map/DibCanvas.h"
 #include "text/Texts.h"
+#include "win/map/GdiplusSession.h"
 #include "win/plot/CalibrationPlotWindow.h"
 #include "win/settings/EditSettings.h"
 
@@ -57,7 +57,7 @@ void Choose(HWND dialog, int listId, int index) {
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    GdiplusSession gdiplus; // the plot's chart
+    win::GdiplusSession gdiplus; // the plot's chart
     test::TempFolder folder;
     Profile profile{folder / "quelvo.ini"};
     MainState state;
@@ -168,14 +168,14 @@ constexpr int greenField = 707;
 constexpr int blueField = 708;
 
 TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInItsSwatch) {
-    Rgb offered;
-    Rgb swatch;
+    COLORREF offered = 0;
+    COLORREF swatch = 0;
     WhenDialogOpens([&](HWND dialog) {
         WhenDialogOpens([&](HWND chooser) {
             const auto field = [chooser](int fieldId) {
                 return static_cast<int>(GetDlgItemInt(chooser, fieldId, nullptr, FALSE));
             };
-            offered = {field(redField), field(greenField), field(blueField)};
+            offered = RGB(field(redField), field(greenField), field(blueField));
             SetDlgItemInt(chooser, redField, 10, FALSE);
             SetDlgItemInt(chooser, greenField, 20, FALSE);
             SetDlgItemInt(chooser, blueField, 30, FALSE);
@@ -185,7 +185,7 @@ TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInIts
         const HWND frame = GetDlgItem(dialog, id::swatch[1]);
         RECT client{};
         GetClientRect(frame, &client);
-        DibCanvas canvas(client.right, client.bottom);
+        test::DibCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
         SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
         swatch = canvas.pixel(client.right / 2, client.bottom / 2);
         Click(dialog, IDOK);
@@ -193,12 +193,8 @@ TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInIts
     ASSERT_TRUE(win::EditSettings(nullptr, profile, state, messages, calls));
 
     // The chooser opened on map 2's colour, 0x0000FF: red.
-    EXPECT_EQ(offered.red, 255);
-    EXPECT_EQ(offered.green, 0);
-    EXPECT_EQ(offered.blue, 0);
-    EXPECT_EQ(swatch.red, 10);
-    EXPECT_EQ(swatch.green, 20);
-    EXPECT_EQ(swatch.blue, 30);
+    EXPECT_EQ(offered, RGB(255, 0, 0));
+    EXPECT_EQ(swatch, RGB(10, 20, 30));
     EXPECT_EQ(stored().needleColor[1], 0x1E140A);
 }
 
