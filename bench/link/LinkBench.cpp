@@ -1,10 +1,11 @@
 // bench_link [idle seconds, default 20]
-// Plays the interface unit on a pseudo-terminal of its own and measures, with the window's
+// Plays the interface unit on a line of its own (UnitLine.h) and measures, with the window's
 // thread free and with it blocked 200 ms at a time:
 //  - the time from writing an AD reply (its line feed included) to the new currentAd and
 //    currentBearing being visible on another thread: median and 99th percentile;
 //  - whether every reply's direction text reached the window;
 //  - the CPU time of the whole process with the port open and the line idle.
+#include "bench/link/UnitLine.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"
@@ -18,13 +19,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <mutex>
-#include <pty.h>
 #include <string>
-#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -118,13 +115,6 @@ public:
     }
 };
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
@@ -133,20 +123,16 @@ double percentile(std::vector<double> values, double fraction) {
 
 void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSeconds,
          Profile& profile) {
-    int unitSide = -1;
-    int portSide = -1;
-    char portName[256];
-    if (openpty(&unitSide, &portSide, portName, nullptr, nullptr) != 0) {
-        std::perror("openpty");
-        std::exit(1);
-    }
+    bench::UnitLine line;
     MainState state;
     state.equation.setLinear({0.0, 0.25});
     QueuedWindow window(blockPeriod);
     PrintedMessages messages;
     SerialLink link(profile, state, window, messages);
-    link.setDeviceOverride("COM1", portName);
-    link.OpenConfiguredPort(0);
+    if (!line.portDevice().empty()) {
+        link.setDeviceOverride("COM" + std::to_string(line.portNumber() + 1), line.portDevice());
+    }
+    link.OpenConfiguredPort(line.portNumber());
     if (!link.portIsOpen()) {
         std::exit(1);
     }
@@ -156,12 +142,8 @@ void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSecon
     for (int i = 0; i < replyCount; ++i) {
         // Consecutive values far apart, so each reply changes the bearing too.
         const int ad = (i % 2 == 0 ? 100 : 600) + i % 200;
-        const std::string line = "AD=" + std::to_string(ad) + "\n";
         const auto written = Clock::now();
-        if (write(unitSide, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            std::perror("write");
-            std::exit(1);
-        }
+        line.write("AD=" + std::to_string(ad) + "\n");
         // Yields while it watches, so that on a small machine the reader is not starved.
         while (state.currentBearing.load() != ad / 4 && Clock::now() - written < replyDeadline) {
             std::this_thread::yield();
@@ -183,14 +165,12 @@ void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSecon
     std::printf("replies not seen in time: %d; direction texts applied by the window: %d of %d\n",
                 lost, window.applied(), replyCount);
 
-    const double before = cpuSeconds();
+    const double before = bench::ProcessCpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-    const double used = cpuSeconds() - before;
+    const double used = bench::ProcessCpuSeconds() - before;
     std::printf("CPU time with the port open and the line idle for %d s: %.1f ms\n", idleSeconds,
                 used * 1000.0);
     link.close();
-    close(unitSide);
-    close(portSide);
 }
 
 } // namespace

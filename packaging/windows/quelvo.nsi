@@ -12,7 +12,6 @@ RequestExecutionLevel admin
 ManifestDPIAware true
 
 !include "FileFunc.nsh"
-!include "x64.nsh"
 ; InstallFiles and UninstallFiles: the staged files, listed by make-packages.sh.
 !include "${FILES}"
 
@@ -41,18 +40,13 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; For every user: the Start menu's common folder. A 64-bit installer (amd64 target) sees the
+; 64-bit Program Files and registry as they are.
 Function .onInit
-    ; A 64-bit program: its registry view and Program Files, never the 32-bit ones.
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Quelvo needs a 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
     SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     SetShellVarContext all
 FunctionEnd
 

@@ -6,15 +6,19 @@
 
 #include "base/WideText.h"
 #include "dialog/MainTemplate.h"
+#include "geo/StationProjection.h"
 #include "presenter/WindowPlacement.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
+#include "sim/SimulatedUnit.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win/map/GdiplusEnvironment.h"
 #include "tests/win/map/PictureFiles.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -32,16 +36,20 @@ namespace {
 // Only a fault makes a wait last this long.
 constexpr std::chrono::seconds deadline{20};
 
-// The other windows, counted instead of opened.
+// The other windows, counted instead of opened; the station goes to the window's maps as the
+// program's dialogs hand it on.
 class RecordingDialogs final : public presenter::MainWindowDialogs {
 public:
+    explicit RecordingDialogs(presenter::StationMaps& maps) : maps_(maps) {}
     std::vector<std::string> opened;
 
     void openSettings() override { opened.emplace_back("settings"); }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
-    void useStation(const station::StationSettings&) override {}
-    bool stationKnown() const override { return false; }
+    void useStation(const station::StationSettings& station) override {
+        maps_.setSettings(station);
+    }
+    bool stationKnown() const override { return maps_.place().has_value(); }
     std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings&) override {
         opened.emplace_back("network");
@@ -59,6 +67,9 @@ public:
         opened.emplace_back("place");
         return std::nullopt;
     }
+
+private:
+    presenter::StationMaps& maps_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -71,18 +82,25 @@ protected:
         // No port to open: COM250 is nobody's. A bearing is 0.36 times the AD value.
         std::ofstream(profileFile_) << "[Settings]\ncom_p=249\n"
                                        "[EQU]\na0=0\na1=0.36\n[CompenEquation]\nN=0\n"
-                                       "[AZ]\nmin=0\nmax=1023\n";
+                                       "[AZ]\nmin=0\nmax=1023\n"
+                                    << extraProfile();
         profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
         messages_.setRecorder([this](win::Win32MessageSink::Kind, std::string_view text,
                                      std::string_view) { told_.emplace_back(text); });
         window_ = std::make_unique<win::MainWindow>(
             *profile_, messages_,
-            [this](HWND, presenter::StationMaps&, presenter::MainWindowPresenter&) {
-                auto dialogs = std::make_unique<RecordingDialogs>();
+            [this](HWND, presenter::StationMaps& maps, presenter::MainWindowPresenter&) {
+                auto dialogs = std::make_unique<RecordingDialogs>(maps);
                 dialogs_ = dialogs.get();
                 return dialogs;
             },
             [this] { ++closed_; });
+        window_->stationMaps().setDataFolder(QUELVO_WORLD_ATLAS_DIR);
+        if (withUnit()) {
+            unit_ = std::make_unique<sim::SimulatedUnit>();
+            ASSERT_TRUE(unit_->start()) << unit_->errorText();
+            window_->setDeviceOverride("COM250", unit_->devicePath());
+        }
         window_->start();
         ASSERT_TRUE(runUntil([this] { return window_->state().drawnMapWidth > 0; }));
     }
@@ -90,6 +108,11 @@ protected:
         window_.reset();
         std::filesystem::current_path(previousFolder_);
     }
+
+    virtual std::string extraProfile() const { return {}; }
+    // The simulated unit on the pipe the window opens as its port.
+    virtual bool withUnit() const { return false; }
+    std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
 
     // The program's loop: the window's keys and dialog navigation first.
     bool runUntil(const std::function<bool()>& done) {
@@ -141,6 +164,7 @@ protected:
     std::vector<std::string> told_;
     RecordingDialogs* dialogs_ = nullptr;
     int closed_ = 0;
+    std::unique_ptr<sim::SimulatedUnit> unit_;
     std::unique_ptr<win::MainWindow> window_;
 };
 
@@ -202,6 +226,60 @@ TEST_F(MainWindowTest, EscapeAndEnterNeitherCloseNorPress) {
     PostMessageW(settings, BM_CLICK, 0, 0);
     ASSERT_TRUE(runUntil([this] { return !dialogs_->opened.empty(); }));
     EXPECT_EQ(dialogs_->opened.front(), "settings");
+}
+
+class UnitWindowTest : public MainWindowTest {
+protected:
+    bool withUnit() const override { return true; }
+};
+
+// The second press of a double-click arrives as a double-click, which starts no second turn.
+TEST_F(UnitWindowTest, ADoubleClickOnTheMapIsOneClick) {
+    // The stop that opening the port sends.
+    ASSERT_TRUE(runUntil([this] { return received('A') == 1; }));
+    const int side = window_->state().drawnMapWidth;
+    const PixelPoint centre = mapCentre({side, side});
+    const LPARAM at = MAKELPARAM(centre.x + side / 4, centre.y);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostMessageW(window_->handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    }
+    runPending();
+    EXPECT_EQ(window_->state().targetAd, 250);
+    // Escape as a marker: once its stop has arrived, a second turn command would have too.
+    pressKey(window_->handle(), VK_ESCAPE);
+    ASSERT_TRUE(runUntil([this] { return received('A') == 2; }));
+    EXPECT_EQ(received('L') + received('R'), 1U);
+}
+
+class StationMapWindowTest : public MainWindowTest {
+protected:
+    std::string extraProfile() const override {
+        return "[Station]\nlocator=PM95vq\nname=Tokyo\n[Map1]\ngenerate=1\nradius=20000\n";
+    }
+};
+
+// The map drawn around the station replaces the picture file; the pointer over it shows the
+// place beneath, and nothing off the map.
+TEST_F(StationMapWindowTest, ThePointerShowsThePlaceOnTheGeneratedMap) {
+    ASSERT_TRUE(runUntil([this] {
+        const auto& frame = window_->stationMaps().shownFrame();
+        return frame && window_->stationMaps().isShownMapReady() &&
+               frame->side == window_->state().drawnMapWidth;
+    }));
+    const geo::MapFrame frame = *window_->stationMaps().shownFrame();
+    // New York, 40.71 N 74.01 W: about 25 degrees and 10,870 km from Tokyo, square FN20xr.
+    const geo::MapPixel newYork = geo::PixelOfPlace(frame, {40.71, -74.01});
+    PostMessageW(window_->handle(), WM_MOUSEMOVE, 0,
+                 MAKELPARAM(mapLeft + static_cast<int>(std::lround(newYork.x)),
+                            mapTop + static_cast<int>(std::lround(newYork.y))));
+    ASSERT_TRUE(runUntil([this] { return !window_->pointerText().empty(); }));
+    const std::string text = window_->pointerText();
+    EXPECT_NE(text.find("方位 25."), std::string::npos) << text;
+    EXPECT_NE(text.find(" km"), std::string::npos) << text;
+    EXPECT_NE(text.find("FN"), std::string::npos) << text;
+
+    PostMessageW(window_->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(runUntil([this] { return window_->pointerText().empty(); }));
 }
 
 struct EndCase {

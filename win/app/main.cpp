@@ -1,0 +1,110 @@
+// Quelvo on Windows: points an amateur-radio antenna through a rotator's interface unit.
+
+#include "base/Log.h"
+#include "base/WideText.h"
+#include "link/PortTable.h"
+#include "presenter/LaunchCommand.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfilePath.h"
+#include "sim/SimulatedUnit.h"
+#include "win/app/FatalStop.h"
+#include "win/common/Win32LogSink.h"
+#include "win/common/Win32MessageSink.h"
+#include "win/dialog/Win32MainWindowDialogs.h"
+#include "win/main/MainWindow.h"
+#include "win/map/GdiplusSession.h"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <memory>
+#include <shellapi.h>
+#include <string>
+#include <variant>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> Arguments() {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(quelvo::Utf8FromWide(wide[i]));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+// A program without a console of its own answers in the console it was started from.
+int Answer(const quelvo::presenter::LaunchAnswer& answer) {
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.err.c_str(), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return answer.code;
+}
+
+int Run(const quelvo::presenter::LaunchOptions& options) {
+    using namespace quelvo;
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                       ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    const win::GdiplusSession gdiplus;
+
+    Profile profile(ResolveProfilePath(CurrentExecutablePath()));
+    win::Win32MessageSink messages;
+
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    if (options.simulate) {
+        sim::UnitConfig config;
+        // A straight voltage by default, so that a calibration of a few rows follows it.
+        config.motor.curve = options.simulateBent ? sim::AdCurve::bent : sim::AdCurve::linear;
+        unit = std::make_unique<sim::SimulatedUnit>(config);
+        if (!unit->start()) {
+            return Answer({1, {}, "quelvo: no simulated unit: " + unit->errorText() + "\n"});
+        }
+    }
+
+    const auto dialogs = [&](HWND owner, presenter::StationMaps& stationMaps,
+                             presenter::MainWindowPresenter& presenter) {
+        return std::make_unique<win::Win32MainWindowDialogs>(owner, profile, messages, stationMaps,
+                                                             presenter);
+    };
+    win::MainWindow window(profile, messages, dialogs, [] { PostQuitMessage(0); });
+    if (unit) {
+        // The port that start-up opens.
+        window.setDeviceOverride(PortName(profile.readInt(keys::comPort) + 1), unit->devicePath());
+    }
+    window.start();
+    // Closed already, while start-up waited for the operator.
+    if (!IsWindowVisible(window.handle())) {
+        return 0;
+    }
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!window.preTranslate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace quelvo;
+    win::InstallFatalStop();
+    // Every module's log lines go to the debugger and where QUELVO_LOG says, from the first on.
+    win::Win32LogSink logSink(win::Win32LogSink::OptionsFromEnvironment());
+    const log::ScopedSink routeLogLines(logSink);
+    const auto command = presenter::ReadLaunchCommand("quelvo", Arguments());
+    if (const auto* answer = std::get_if<presenter::LaunchAnswer>(&command)) {
+        return Answer(*answer);
+    }
+    return Run(std::get<presenter::LaunchOptions>(command));
+}
