@@ -35,7 +35,8 @@ protected:
     // Each render waits for one release; a request to a radius of 999 km fails.
     StationMapQueue::RenderFunction render() {
         return [this](const MapRequest& request) {
-            gate_.acquire();
+            // Bounded, so that a failed test ends rather than waits on its worker forever.
+            static_cast<void>(gate_.try_acquire_for(test::ManualDispatcher::deadline));
             {
                 const std::lock_guard lock(mutex_);
                 drawn_.push_back(request);

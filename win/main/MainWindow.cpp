@@ -167,6 +167,11 @@ std::optional<INT_PTR> MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEMOVE:
         onMouseMove(lParam);
         return TRUE;
+    // The tip goes with the pointer.
+    case WM_MOUSELEAVE:
+        pointerText_.clear();
+        pointerTip_->show({}, {});
+        return TRUE;
     case WM_CONTEXTMENU:
         onContextMenu(lParam);
         return TRUE;
@@ -235,6 +240,11 @@ void MainWindow::onMouseMove(LPARAM at) {
     const std::string text = stationMaps_.placeText(PointOf(at));
     if (text == pointerText_) {
         return;
+    }
+    if (pointerText_.empty()) {
+        // Told once when the pointer leaves the window.
+        TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, handle(), 0};
+        TrackMouseEvent(&leave);
     }
     pointerText_ = text;
     POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};

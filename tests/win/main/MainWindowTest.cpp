@@ -269,15 +269,20 @@ TEST_F(StationMapWindowTest, ThePointerShowsThePlaceOnTheGeneratedMap) {
     const geo::MapFrame frame = *window_->stationMaps().shownFrame();
     // New York, 40.71 N 74.01 W: about 25 degrees and 10,870 km from Tokyo, square FN20xr.
     const geo::MapPixel newYork = geo::PixelOfPlace(frame, {40.71, -74.01});
-    PostMessageW(window_->handle(), WM_MOUSEMOVE, 0,
-                 MAKELPARAM(mapLeft + static_cast<int>(std::lround(newYork.x)),
-                            mapTop + static_cast<int>(std::lround(newYork.y))));
+    const LPARAM overNewYork = MAKELPARAM(mapLeft + static_cast<int>(std::lround(newYork.x)),
+                                          mapTop + static_cast<int>(std::lround(newYork.y)));
+    PostMessageW(window_->handle(), WM_MOUSEMOVE, 0, overNewYork);
     ASSERT_TRUE(runUntil([this] { return !window_->pointerText().empty(); }));
     const std::string text = window_->pointerText();
     EXPECT_NE(text.find("方位 25."), std::string::npos) << text;
     EXPECT_NE(text.find(" km"), std::string::npos) << text;
     EXPECT_NE(text.find("FN"), std::string::npos) << text;
 
+    // Leaving the window, and off the map, nothing.
+    PostMessageW(window_->handle(), WM_MOUSELEAVE, 0, 0);
+    ASSERT_TRUE(runUntil([this] { return window_->pointerText().empty(); }));
+    PostMessageW(window_->handle(), WM_MOUSEMOVE, 0, overNewYork);
+    ASSERT_TRUE(runUntil([this] { return !window_->pointerText().empty(); }));
     PostMessageW(window_->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     ASSERT_TRUE(runUntil([this] { return window_->pointerText().empty(); }));
 }
