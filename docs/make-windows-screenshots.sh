@@ -32,9 +32,10 @@ shoot() {
 }
 
 own_wine_prefix
-# The dialogs' face on a Japanese Windows, MS UI Gothic, is this machine's Japanese face here.
+# The dialogs' face on a Japanese Windows, MS UI Gothic, is here the IPA face of its measures,
+# so that dialog units come out as they do there.
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v 'MS UI Gothic' /d 'Noto Sans CJK JP' /f >/dev/null 2>&1
+    /v 'MS UI Gothic' /d 'IPAPGothic' /f >/dev/null 2>&1
 scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
 "$sim" --link "$work/com9" --curve linear --noise 0 >/dev/null &
 started $!

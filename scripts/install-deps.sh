@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
-    qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation
+    qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation fonts-ipafont-gothic
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libgeographiclib-dev

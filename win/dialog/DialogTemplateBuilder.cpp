@@ -155,11 +155,13 @@ std::wstring WindowText(const dialog::Control& control) {
 ControlClass ClassOf(ControlKind kind) {
     constexpr DWORD staticText = SS_NOPREFIX;
     constexpr DWORD focusable = WS_TABSTOP | WS_GROUP;
+    // A caption with a line break is two lines; a single-line button would draw the break.
+    constexpr DWORD pushButton = BS_MULTILINE | focusable;
     switch (kind) {
     case ControlKind::defaultButton:
-        return {WC_BUTTONW, BS_DEFPUSHBUTTON | focusable};
+        return {WC_BUTTONW, BS_DEFPUSHBUTTON | pushButton};
     case ControlKind::pushButton:
-        return {WC_BUTTONW, BS_PUSHBUTTON | focusable};
+        return {WC_BUTTONW, BS_PUSHBUTTON | pushButton};
     case ControlKind::firstRadio:
         return {WC_BUTTONW, BS_AUTORADIOBUTTON | focusable};
     case ControlKind::radio:

@@ -7,6 +7,7 @@
 #include "win/dialog/AboutBox.h"
 #include "win/dialog/NetworkSettingsDialog.h"
 #include "win/dialog/PreciseGoToDialog.h"
+#include "win/dialog/PresetsDialog.h"
 #include "win/dialog/StationDialog.h"
 #include "win/dialog/TurnToPlaceDialog.h"
 #include "win/plot/CalibrationPlotWindow.h"
@@ -75,6 +76,11 @@ std::optional<station::StationSettings> Win32MainWindowDialogs::chooseStation() 
 
 std::optional<double> Win32MainWindowDialogs::chooseBearingToPlace() {
     return ChooseBearingToPlace(window_, stationMaps_.place()->place);
+}
+
+std::optional<presenter::PresetsValues>
+Win32MainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
+    return ChoosePresets(window_, current);
 }
 
 } // namespace quelvo::win

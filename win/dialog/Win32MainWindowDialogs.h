@@ -1,7 +1,7 @@
 #pragma once
 // The windows the main window opens on Win32: the settings dialog with its calibration plot,
-// the About box, and the station, turn-to-place, network and precise go-to dialogs, each modal
-// over the main window.
+// the About box, and the station, turn-to-place, presets, network and precise go-to dialogs,
+// each modal over the main window.
 
 #include "presenter/MainWindowDialogs.h"
 
@@ -40,6 +40,8 @@ public:
     std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
     std::optional<station::StationSettings> chooseStation() override;
     std::optional<double> chooseBearingToPlace() override;
+    std::optional<presenter::PresetsValues>
+    choosePresets(const presenter::PresetsValues& current) override;
 
 private:
     // The calibration plot is made at its first use and lives with the window.

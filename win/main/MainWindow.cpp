@@ -3,9 +3,11 @@
 #include "base/WideText.h"
 #include "dialog/MainTemplate.h"
 #include "net/RotctlServer.h"
+#include "net/UdpRotorServer.h"
 #include "presenter/MainWindowMenu.h"
 #include "presenter/ProgramInfo.h"
 #include "presenter/RotctlServerPort.h"
+#include "presenter/UdpServerPort.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "text/Texts.h"
@@ -71,8 +73,12 @@ MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeD
       rotctlServer_(std::make_unique<net::RotctlServer>(
           presenter_.rotator(), dispatcher_,
           [this](int count) { presenter_.onNetworkClients(count); })),
-      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)) {
+      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)),
+      udpServer_(std::make_unique<net::UdpRotorServer>(presenter_.rotator(), dispatcher_,
+                                                       std::string(presenter::programName))),
+      udpPort_(std::make_unique<presenter::UdpServerPort>(*udpServer_)) {
     presenter_.setNetworkServer(serverPort_.get());
+    presenter_.setUdpListeners(udpPort_.get());
 
     const HWND window = handle();
     const std::wstring title = WideFromUtf8(presenter::programName);
@@ -218,8 +224,12 @@ void MainWindow::onContextMenu(LPARAM at) {
     if (!menu) {
         return;
     }
-    for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
-        const std::wstring text = WideFromUtf8(Text(presenter::mainWindowMenu[i].text));
+    const std::vector<presenter::MenuItem> items = presenter_.menu();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].separatorBefore) {
+            AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+        }
+        const std::wstring text = WideFromUtf8(items[i].text);
         AppendMenuW(menu.get(), MF_STRING, i + 1, text.c_str());
     }
     POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
@@ -231,8 +241,8 @@ void MainWindow::onContextMenu(LPARAM at) {
     const auto chosen = static_cast<std::size_t>(
         TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
                        screen.y, 0, handle(), nullptr));
-    if (chosen >= 1 && chosen <= presenter::mainWindowMenu.size()) {
-        presenter_.onMenu(presenter::mainWindowMenu[chosen - 1].id);
+    if (chosen >= 1 && chosen <= items.size()) {
+        presenter_.onMenu(items[chosen - 1].id, items[chosen - 1].preset);
     }
 }
 

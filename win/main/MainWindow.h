@@ -28,7 +28,8 @@ class Profile;
 
 namespace net {
 class RotctlServer;
-}
+class UdpRotorServer;
+} // namespace net
 
 namespace win {
 
@@ -99,6 +100,9 @@ private:
     // thread before the presenter's rotator goes.
     std::unique_ptr<net::RotctlServer> rotctlServer_;
     std::unique_ptr<presenter::NetworkServer> serverPort_;
+    // The same for the logging programs' UDP listeners.
+    std::unique_ptr<net::UdpRotorServer> udpServer_;
+    std::unique_ptr<presenter::UdpListeners> udpPort_;
     GdiMapPainter mapPainter_;
     std::unique_ptr<PointerTip> pointerTip_;
     std::string pointerText_;

@@ -6,6 +6,7 @@
 #include "dialog/MainTemplate.h"
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
+#include "dialog/PresetsTemplate.h"
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryTemplate,
                                          Window{"plot", &dialog::calibrationPlotDialog},
                                          Window{"network", &dialog::networkSettingsTemplate},
                                          Window{"precise", &dialog::preciseGoToTemplate},
+                                         Window{"presets", &dialog::presetsTemplate},
                                          Window{"station", &dialog::stationTemplate},
                                          Window{"turn", &dialog::turnToPlaceTemplate}),
                          [](const auto& info) { return std::string{info.param.name}; });

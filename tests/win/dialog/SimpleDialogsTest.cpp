@@ -5,6 +5,7 @@
 #include "dialog/AboutTemplate.h"
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
+#include "dialog/PresetsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/Paths.h"
@@ -13,6 +14,7 @@
 #include "win/dialog/AboutBox.h"
 #include "win/dialog/NetworkSettingsDialog.h"
 #include "win/dialog/PreciseGoToDialog.h"
+#include "win/dialog/PresetsDialog.h"
 #include "win/dialog/StationDialog.h"
 #include "win/dialog/TurnToPlaceDialog.h"
 
@@ -93,6 +95,34 @@ TEST(TurnToPlaceDialog, APathButtonTurnsByItsPathOnceTheEntryIsAPlace) {
     const auto bearing = ChooseBearingToPlace(nullptr, station);
     ASSERT_TRUE(bearing);
     EXPECT_DOUBLE_EQ(*bearing, geo::PathsTo(station, {51.5, -0.13}).longBearing);
+}
+
+TEST(PresetsDialog, OkStaysOpenOnARefusalAndHandsBackTheRowsOnceMended) {
+    presenter::PresetsValues stored;
+    stored.presets[0] = {"EU", "315"};
+    stored.park = "180";
+    std::string refusal;
+    HWND focusAfterRefusal = nullptr;
+    HWND parkEdit = nullptr;
+    test::WhenDialogOpens([&](HWND dialog) {
+        Type(dialog, dialog::presetsId::name[4], "JA");
+        Type(dialog, dialog::presetsId::place[4], "PM95");
+        Type(dialog, dialog::presetsId::park, "south");
+        test::Click(dialog, dialog::okId);
+        refusal = TextOf(dialog, dialog::presetsId::error);
+        parkEdit = GetDlgItem(dialog, dialog::presetsId::park);
+        focusAfterRefusal = GetFocus();
+        Type(dialog, dialog::presetsId::park, "270");
+        test::Click(dialog, dialog::okId);
+    });
+    const auto chosen = ChoosePresets(nullptr, stored);
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_EQ(focusAfterRefusal, parkEdit);
+    ASSERT_TRUE(chosen);
+    presenter::PresetsValues expected = stored;
+    expected.presets[4] = {"JA", "PM95"};
+    expected.park = "270";
+    EXPECT_EQ(*chosen, expected);
 }
 
 TEST(AboutBox, ShowsTheProgramsNameAndVersionUntilOk) {

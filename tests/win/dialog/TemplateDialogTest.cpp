@@ -144,9 +144,9 @@ TEST_F(TemplateDialogTest, EveryControlHasItsIdClassAndStyles) {
         {id::centred, L"static", SS_CENTER, SS_TYPEMASK},
         {id::right, L"static", SS_RIGHT, SS_TYPEMASK},
         {id::widthArrows, L"msctls_updown32", UDS_SETBUDDYINT | UDS_AUTOBUDDY, 0},
-        {id::apply, L"button", BS_PUSHBUTTON | WS_TABSTOP, BS_TYPEMASK},
-        {dialog::okId, L"button", BS_DEFPUSHBUTTON | WS_TABSTOP, BS_TYPEMASK},
-        {dialog::cancelId, L"button", BS_PUSHBUTTON | WS_TABSTOP, BS_TYPEMASK},
+        {id::apply, L"button", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, BS_TYPEMASK},
+        {dialog::okId, L"button", BS_DEFPUSHBUTTON | BS_MULTILINE | WS_TABSTOP, BS_TYPEMASK},
+        {dialog::cancelId, L"button", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, BS_TYPEMASK},
     };
     for (const ClassCase& expected : cases) {
         SCOPED_TRACE(expected.control);
