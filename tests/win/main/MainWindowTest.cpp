@@ -67,6 +67,11 @@ public:
         opened.emplace_back("place");
         return std::nullopt;
     }
+    std::optional<presenter::PresetsValues>
+    choosePresets(const presenter::PresetsValues&) override {
+        opened.emplace_back("presets");
+        return std::nullopt;
+    }
 
 private:
     presenter::StationMaps& maps_;
