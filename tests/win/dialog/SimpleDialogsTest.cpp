@@ -33,7 +33,14 @@ std::string TextOf(HWND dialog, int id) {
     return Utf8FromWide(text);
 }
 
-const net::NetworkSettings storedNetwork{false, "127.0.0.1", 4533, 0, {}};
+// As an empty profile reads.
+net::NetworkSettings StoredNetwork() {
+    net::NetworkSettings values{false, "127.0.0.1", 4533, 0, {}};
+    static_cast<net::UdpListenerSettings&>(values.n1mm) = {false, "127.0.0.1", 12040};
+    values.n1mm.heading = "127.0.0.1:13010";
+    values.pstUdp = {false, "127.0.0.1", 12000};
+    return values;
+}
 
 TEST(NetworkSettingsDialog, OkHandsBackWhatWasEntered) {
     test::WhenDialogOpens([](HWND dialog) {
@@ -41,11 +48,20 @@ TEST(NetworkSettingsDialog, OkHandsBackWhatWasEntered) {
         Type(dialog, dialog::networkId::address, "0.0.0.0");
         Type(dialog, dialog::networkId::port, "4600");
         Type(dialog, dialog::networkId::allow, "192.168.1.20");
+        test::Click(dialog, dialog::networkId::pstEnabled);
+        Type(dialog, dialog::networkId::pstPort, "12001");
         test::Click(dialog, dialog::okId);
     });
-    const auto chosen = ChooseNetworkSettings(nullptr, storedNetwork);
+    const auto chosen = ChooseNetworkSettings(nullptr, StoredNetwork());
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, (net::NetworkSettings{true, "0.0.0.0", 4600, 0, {"192.168.1.20"}}));
+    net::NetworkSettings expected = StoredNetwork();
+    expected.enabled = true;
+    expected.address = "0.0.0.0";
+    expected.port = 4600;
+    expected.allow = {"192.168.1.20"};
+    expected.pstUdp.enabled = true;
+    expected.pstUdp.port = 12001;
+    EXPECT_EQ(*chosen, expected);
 }
 
 TEST(NetworkSettingsDialog, OkIsRefusedWhileTheAddressIsNoneAndCancelHandsBackNothing) {
@@ -56,7 +72,7 @@ TEST(NetworkSettingsDialog, OkIsRefusedWhileTheAddressIsNoneAndCancelHandsBackNo
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(dialog::okId, BN_CLICKED), 0); // Enter
         test::Click(dialog, dialog::cancelId);
     });
-    EXPECT_FALSE(ChooseNetworkSettings(nullptr, storedNetwork));
+    EXPECT_FALSE(ChooseNetworkSettings(nullptr, StoredNetwork()));
     EXPECT_FALSE(okEnabled);
 }
 
