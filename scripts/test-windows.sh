@@ -42,8 +42,9 @@ WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /
 export QUELVO_WINE_COM9=$prefix/com9
 scripts/wine-com-port.sh "$prefix" COM9 "$QUELVO_WINE_COM9"
 # One server and one set of Wine's services for the whole run, rather than one started by each
-# test; started here, the services keep no test's output open.
-WINEPREFIX=$prefix wineserver -p
+# test; started here, the services keep no test's output open. The server's own reports (a
+# dump of the objects a process leaves behind) would bury the tests' output.
+WINEPREFIX=$prefix wineserver -p >/dev/null 2>&1
 WINEPREFIX=$prefix WINEDEBUG=-all wineboot >/dev/null 2>&1
 booted=$SECONDS
 
