@@ -57,6 +57,8 @@ started $!
 driver wait COM9 60 >/dev/null
 sleep 3
 driver click-map COM9 100 -100 >/dev/null
+# The pointer leaves the map, and the place shown beneath it goes.
+xdotool mousemove 1200 1000
 # The simulated rotator turns 6 degrees a second: give it the whole way.
 sleep 30
 shoot '^Quelvo' "$root/docs/windows-main-window.png"
