@@ -33,13 +33,10 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
 
     std::unique_ptr<sim::SimulatedUnit> unit;
     if (options.simulate) {
-        sim::UnitConfig config;
-        // A straight voltage by default, so that a calibration of a few rows follows it.
-        config.motor.curve = options.simulateBent ? sim::AdCurve::bent : sim::AdCurve::linear;
-        unit = std::make_unique<sim::SimulatedUnit>(config);
-        if (!unit->start()) {
-            QTextStream(stderr) << "quelvo: no simulated unit: " << ToQString(unit->errorText())
-                                << '\n';
+        std::string whyNot;
+        unit = sim::StartDemoUnit(options.simulateBent, whyNot);
+        if (!unit) {
+            QTextStream(stderr) << "quelvo: no simulated unit: " << ToQString(whyNot) << '\n';
             return 1;
         }
     }

@@ -253,4 +253,15 @@ UnitSnapshot SimulatedUnit::snapshot() const {
     return shot;
 }
 
+std::unique_ptr<SimulatedUnit> StartDemoUnit(bool bent, std::string& whyNot) {
+    UnitConfig config;
+    config.motor.curve = bent ? AdCurve::bent : AdCurve::linear;
+    auto unit = std::make_unique<SimulatedUnit>(config);
+    if (!unit->start()) {
+        whyNot = unit->errorText();
+        return nullptr;
+    }
+    return unit;
+}
+
 } // namespace quelvo::sim

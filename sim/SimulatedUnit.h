@@ -89,4 +89,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// The unit the program's --simulate option connects, started: a straight voltage by default,
+// so that a calibration of a few rows follows it, or a bent one, so that the cubic fit
+// matters. Null, with whyNot, when it cannot start.
+std::unique_ptr<SimulatedUnit> StartDemoUnit(bool bent, std::string& whyNot);
+
 } // namespace quelvo::sim

@@ -60,12 +60,10 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
 
     std::unique_ptr<sim::SimulatedUnit> unit;
     if (options.simulate) {
-        sim::UnitConfig config;
-        // A straight voltage by default, so that a calibration of a few rows follows it.
-        config.motor.curve = options.simulateBent ? sim::AdCurve::bent : sim::AdCurve::linear;
-        unit = std::make_unique<sim::SimulatedUnit>(config);
-        if (!unit->start()) {
-            return Answer({1, {}, "quelvo: no simulated unit: " + unit->errorText() + "\n"});
+        std::string whyNot;
+        unit = sim::StartDemoUnit(options.simulateBent, whyNot);
+        if (!unit) {
+            return Answer({1, {}, "quelvo: no simulated unit: " + whyNot + "\n"});
         }
     }
 
