@@ -67,10 +67,13 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
         }
     }
 
+    win::Win32MainWindowDialogs* madeDialogs = nullptr;
     const auto dialogs = [&](HWND owner, presenter::StationMaps& stationMaps,
                              presenter::MainWindowPresenter& presenter) {
-        return std::make_unique<win::Win32MainWindowDialogs>(owner, profile, messages, stationMaps,
-                                                             presenter);
+        auto made = std::make_unique<win::Win32MainWindowDialogs>(owner, profile, messages,
+                                                                  stationMaps, presenter);
+        madeDialogs = made.get();
+        return made;
     };
     win::MainWindow window(profile, messages, dialogs, [] { PostQuitMessage(0); });
     if (unit) {
@@ -84,7 +87,7 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!window.preTranslate(message)) {
+        if (!window.preTranslate(message) && !madeDialogs->preTranslate(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -48,6 +48,10 @@ CalibrationPlotWindow& Win32MainWindowDialogs::calibrationPlot() {
     return *calibrationPlot_;
 }
 
+bool Win32MainWindowDialogs::preTranslate(MSG& message) const {
+    return calibrationPlot_ && calibrationPlot_->isDialogMessage(message);
+}
+
 void Win32MainWindowDialogs::showCalibrationPlot() {
     calibrationPlot().show();
 }

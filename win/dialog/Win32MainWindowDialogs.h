@@ -43,6 +43,9 @@ public:
     std::optional<presenter::PresetsValues>
     choosePresets(const presenter::PresetsValues& current) override;
 
+    // The keyboard of the modeless calibration plot (Tab, Escape); true when it took the message.
+    bool preTranslate(MSG& message) const;
+
 private:
     // The calibration plot is made at its first use and lives with the window.
     CalibrationPlotWindow& calibrationPlot();
