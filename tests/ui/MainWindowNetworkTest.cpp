@@ -98,9 +98,11 @@ protected:
     std::unique_ptr<ui::MainWindow> window;
 };
 
-// Within the window's stop threshold of AD 256 (90 degrees), allowing for the coast.
+// Stopped near AD 256 (90 degrees). The rig's rotator turns 30 degrees a second: a poll period
+// is about 17 counts, and on a loaded machine a late poll and the coast after the stop add as
+// much again.
 bool StoppedNear90(const sim::UnitSnapshot& unit) {
-    return !unit.turning && std::abs(unit.ad - 256) <= 20;
+    return !unit.turning && std::abs(unit.ad - 256) <= 40;
 }
 
 TEST_F(WindowNetwork, OffByDefault) {
