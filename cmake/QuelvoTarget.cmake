@@ -1,9 +1,19 @@
 # Our own targets build with every warning; as errors in our own development and CI builds
-# (scripts/build.sh), never in a user's or packager's build, whose compiler may be newer.
+# (scripts/lib/build.sh), never in a user's or packager's build, whose compiler may be newer.
 option(QUELVO_WERROR "Treat warnings in Quelvo's own targets as errors" OFF)
 function(quelvo_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${QUELVO_WERROR}>:-Werror>)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        set(scope INTERFACE)
+    else()
+        set(scope PUBLIC)
+        target_compile_options(${target} PRIVATE
+            "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;$<$<BOOL:${QUELVO_WERROR}>:-Werror>>")
+    endif()
+    quelvo_folder_include_root(root)
+    target_include_directories(${target} ${scope} ${root})
+    set_property(GLOBAL APPEND PROPERTY QUELVO_TARGETS ${target})
+    set_target_properties(${target} PROPERTIES QUELVO_FOLDER ${QUELVO_FOLDER})
 endfunction()
 
 # A GoogleTest executable registered with CTest: one test per case, or on Windows one test per
@@ -12,7 +22,8 @@ function(quelvo_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     quelvo_target(${name})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} quelvo_test_support GTest::gtest GTest::gtest_main
+        Threads::Threads)
     if(WIN32)
         add_test(NAME ${name} COMMAND ${name})
         set(properties TIMEOUT 600)
@@ -36,7 +47,7 @@ function(quelvo_qtest name)
     add_executable(${name} ${ARG_SOURCES})
     quelvo_target(${name})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} quelvo_test_support Qt6::Test)
     add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
     if(ARG_LABELS)

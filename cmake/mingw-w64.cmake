@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (the POSIX thread model, for
-# std::thread), run under Wine by scripts/wine-run.sh. The runtime is linked statically, so a
+# std::thread), run under Wine by scripts/lib/wine-run.sh. The runtime is linked statically, so a
 # test or the program is one .exe with no DLL beside it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -9,7 +9,7 @@ set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
-# The prefix of the libraries built for Windows by scripts/build-win-deps.sh.
+# The prefix of the libraries built for Windows by scripts/lib/build-windows-deps.sh.
 if(QUELVO_WIN_DEPS)
     list(APPEND CMAKE_FIND_ROOT_PATH ${QUELVO_WIN_DEPS})
 endif()
@@ -25,4 +25,4 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-run.sh)

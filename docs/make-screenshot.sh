@@ -20,7 +20,7 @@ maintop=0
 mainright=820
 mainbottom=720
 INI
-    scripts/starting-profile.sh
+    scripts/lib/starting-profile.sh
 } >"$work/quelvo.ini"
 
 cat >"$work/shoot.sh" <<'SH'

@@ -4,7 +4,7 @@
 # turned there), docs/windows-settings-dialog.png and docs/windows-calibration-plot.png (with
 # three calibration rows), from quelvo.exe under Wine on a virtual X server, in a Wine prefix
 # made for the run, against the simulated unit on COM9.
-# Needs: the Windows build (scripts/build-windows.sh), quelvo-sim (scripts/build.sh build),
+# Needs: the Windows build (scripts/lib/build-windows.sh), quelvo-sim (scripts/lib/build.sh build),
 # Xvfb, xdotool, imagemagick.
 #   docs/make-windows-screenshots.sh [BUILD_WIN] [BUILD]
 set -euo pipefail
@@ -12,14 +12,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build_win=$(realpath "${1:-build-win}")
 build=$(realpath "${2:-build}")
-program=$(find "$build_win/win" -name quelvo.exe -print -quit)
-driver=$build_win/tests/win/smoke/win_smoke_driver.exe
+program=$(find "$build_win/app" -name quelvo.exe -print -quit)
+driver=$build_win/tests/win32/smoke/win_smoke_driver.exe
 sim=$build/sim/quelvo-sim
 for needed in "$program" "$driver" "$sim"; do
     [[ -n $needed && -f $needed ]] || { echo "build $needed first" >&2; exit 2; }
 done
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 driver() { wine "$driver" "$@" | tr -d '\r'; }
 # Saves the X window whose name matches $1 as $2.
 shoot() {
@@ -36,7 +36,7 @@ own_wine_prefix
 # so that dialog units come out as they do there.
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
     /v 'MS UI Gothic' /d 'IPAPGothic' /f >/dev/null 2>&1
-scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
+scripts/lib/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
 "$sim" --link "$work/com9" --curve linear --noise 0 >/dev/null &
 started $!
 within 10 test -e "$work/com9"
@@ -48,7 +48,7 @@ cp "$program" "$work/quelvo/quelvo.exe"
 cp third_party/world-atlas/countries-{50m,10m}.json "$work/quelvo/data/world-atlas/"
 {
     printf '[Settings]\ncom_p=8\nmainleft=0\nmaintop=0\nmainright=820\nmainbottom=720\n'
-    scripts/starting-profile.sh | sed 's/^\[AZ\]$/[AZ]\n0=30\n1=350\n2=670/'
+    scripts/lib/starting-profile.sh | sed 's/^\[AZ\]$/[AZ]\n0=30\n1=350\n2=670/'
     printf '[DIR]\n0=0\n1=120\n2=240\n'
 } >"$work/quelvo/quelvo.ini"
 

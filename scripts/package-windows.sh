@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ${1:-} != --built ]]; then
-    scripts/install-deps.sh
-    scripts/build-windows.sh
+    scripts/lib/install-deps.sh
+    scripts/lib/build-windows.sh
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win/CMakeCache.txt)
 packages=(build-win/packaging/windows/quelvo-"$version"-{win64.zip,setup.exe})

@@ -4,7 +4,7 @@
 # folder: install it with  apt install ./quelvo_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/lib/install-deps.sh
 
 dir=build-package
 launcher=()

@@ -3,15 +3,15 @@
 # a station in Tokyo and its generated maps. Without a display it runs under a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh build
+scripts/lib/install-deps.sh
+scripts/lib/build.sh build
 
 # A first start gets a calibration that roughly matches the simulated unit and the station;
 # an existing profile is left as it is.
 profile=${QUELVO_PROFILE:-$PWD/build/app/quelvo.ini}
 if [[ ! -e $profile ]]; then
     echo "writing a starting profile for the simulated unit: $profile"
-    scripts/starting-profile.sh >"$profile"
+    scripts/lib/starting-profile.sh >"$profile"
 fi
 
 # The working folder, where map pictures (map1.jpg..map3.jpg) may be put.

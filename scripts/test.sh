@@ -5,23 +5,23 @@
 # under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/lib/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 fuzz_seconds=${QUELVO_FUZZ_SECONDS:-30}
 jobs=$(nproc)
 
 echo "== address and undefined-behaviour sanitizers"
-scripts/build.sh build-asan -DQUELVO_SANITIZE=address,undefined
+scripts/lib/build.sh build-asan -DQUELVO_SANITIZE=address,undefined
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== thread sanitizer (threaded tests)"
-scripts/build.sh build-tsan -DQUELVO_SANITIZE=thread -DQUELVO_BUILD_UI=OFF
+scripts/lib/build.sh build-tsan -DQUELVO_SANITIZE=thread -DQUELVO_BUILD_UI=OFF
 ctest --test-dir build-tsan --output-on-failure -L concurrency -j "$jobs"
 
 echo "== fuzzers, ${fuzz_seconds} s each"
-CC=clang CXX=clang++ QUELVO_TARGET=fuzzers scripts/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
+CC=clang CXX=clang++ QUELVO_TARGET=fuzzers scripts/lib/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
     [[ -x $fuzzer ]] || continue
     echo "-- $(basename "$fuzzer")"
@@ -29,11 +29,11 @@ for fuzzer in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo "== release build, every test"
-scripts/build.sh build
+scripts/lib/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Windows build under Wine"
-scripts/test-windows.sh
+scripts/lib/test-windows.sh
 
 echo "== Debian package: built as a packager does, checked, unpacked and run"
-scripts/check-package.sh
+scripts/lib/check-package.sh

@@ -3,10 +3,10 @@
 # an AD reply's latency to the window's state (median, p99) and the CPU time of an idle open
 # port, from bench_link (bench/link/), and the time from starting the program to its first
 # bearing.
-#   bench/win/link-bench.sh [IDLE_SECONDS, default 20]
-# Needs the Linux build (build/, scripts/build.sh build) and the Windows build (build-win/,
-# scripts/build-windows.sh). On Windows the bench plays the unit on COM8 of a null-modem cable
-# to COM9: two pseudo-terminals joined by tests/win/smoke/wire_tap.py, whose copying adds a
+#   bench/win32/link-bench.sh [IDLE_SECONDS, default 20]
+# Needs the Linux build (build/, scripts/lib/build.sh build) and the Windows build (build-win/,
+# scripts/lib/build-windows.sh). On Windows the bench plays the unit on COM8 of a null-modem cable
+# to COM9: two pseudo-terminals joined by tests/win32/smoke/wire_tap.py, whose copying adds a
 # little to the Windows latency. The start is timed to the first AD reply that reaches the
 # program over a tap on the wire, the program started with a profile for COM9 against the
 # simulated unit (the Linux program on Qt's offscreen platform, the Windows one on a virtual
@@ -15,26 +15,26 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 idle=${1:-20}
-tap=$root/tests/win/smoke/wire_tap.py
+tap=$root/tests/win32/smoke/wire_tap.py
 sim=$root/build/sim/quelvo-sim
-for needed in build/bench/link/bench_link build-win/bench/link/bench_link.exe "$sim"; do
+for needed in build/bench/core/link/bench_link build-win/bench/core/link/bench_link.exe "$sim"; do
     [[ -x $needed ]] || { echo "link-bench.sh: build $needed first" >&2; exit 2; }
 done
 
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 
 echo "### Linux"
-build/bench/link/bench_link "$idle"
+build/bench/core/link/bench_link "$idle"
 
 echo "### Windows (Wine $(wine --version | sed 's/^wine-//'))"
 own_wine_prefix
-scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
-scripts/wine-com-port.sh "$WINEPREFIX" COM8 "$work/com8"
+scripts/lib/wine-com-port.sh "$WINEPREFIX" COM9 "$work/com9"
+scripts/lib/wine-com-port.sh "$WINEPREFIX" COM8 "$work/com8"
 python3 "$tap" "$work/com9" "$work/com8" /dev/null &
 started $!
 within 10 test -e "$work/com8"
-wine build-win/bench/link/bench_link.exe "$idle" | tr -d '\r'
+wine build-win/bench/core/link/bench_link.exe "$idle" | tr -d '\r'
 
 # Seconds from the start to the first AD reply on the wire; the program ended by the caller.
 first_bearing() {
@@ -68,10 +68,10 @@ if [[ -x build/app/quelvo ]]; then
 else
     echo "Linux: build/app/quelvo is not built"
 fi
-program=$(find build-win/win -name quelvo.exe -print -quit 2>/dev/null)
+program=$(find build-win/app -name quelvo.exe -print -quit 2>/dev/null)
 if [[ -n $program ]]; then
     unit_behind_tap windows
-    scripts/wine-com-port.sh "$WINEPREFIX" COM9 "$work/windows"
+    scripts/lib/wine-com-port.sh "$WINEPREFIX" COM9 "$work/windows"
     mkdir "$work/program"
     cp "$program" "$work/program/quelvo.exe"
     printf '[Settings]\ncom_p=8\n' >"$work/program/quelvo.ini"

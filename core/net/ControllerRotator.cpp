@@ -4,10 +4,10 @@
 #include "control/MainState.h"
 #include "control/RotationController.h"
 #include "control/TurnToBearing.h"
-#include "net/ParkBearing.h"
-#include "net/RotctlProtocol.h"
+#include "net/rotctl/RotctlProtocol.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "station/ParkBearing.h"
 
 namespace quelvo::net {
 
@@ -40,7 +40,7 @@ int ControllerRotator::stop() {
 }
 
 int ControllerRotator::park() {
-    const auto bearing = ReadParkBearing(settings_);
+    const auto bearing = station::ReadParkBearing(settings_);
     if (!bearing) {
         return rprtNotAvailable;
     }

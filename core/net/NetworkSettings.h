@@ -2,7 +2,7 @@
 // The [Network] settings of the rotctld server, and the UDP listeners' beside them, read and
 // written through the key table.
 
-#include "net/UdpRotorSettings.h"
+#include "net/udp/UdpRotorSettings.h"
 
 #include <string>
 #include <vector>

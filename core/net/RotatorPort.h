@@ -15,7 +15,7 @@ public:
     // Turns to the bearing exactly as a click on the map at that bearing does.
     virtual int turnTo(double bearing) = 0;
     virtual int stop() = 0;
-    // Turns to the park bearing of the profile (net/ParkBearing.h); rprtNotAvailable, without
+    // Turns to the park bearing of the profile (station/ParkBearing.h); rprtNotAvailable, without
     // a turn, when none is set.
     virtual int park() = 0;
     // Starts a turn to the left or right (moveLeft, moveRight), as the buttons do.

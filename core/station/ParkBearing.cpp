@@ -1,21 +1,22 @@
-#include "net/ParkBearing.h"
+#include "station/ParkBearing.h"
 
 #include "geo/Trimmed.h"
-#include "net/BearingRange.h"
-#include "net/NetLog.h"
-#include "net/NetworkSettings.h"
+#include "model/BearingRange.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "station/StationLog.h"
 
 #include <charconv>
 #include <string>
 
-namespace quelvo::net {
+namespace quelvo::station {
 
 namespace {
 
 // A default no stored text can hold, so that an absent key is told from an empty one.
 constexpr std::string_view absent = "\n";
+
+constexpr int fullTurn = 360;
 
 template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings, const Key& key) {
     return settings.readText(TextKey{key.section, key.key, absent});
@@ -31,7 +32,7 @@ std::optional<double> ParkBearingFromText(std::string_view text) {
     if (trimmed.empty() || ec != std::errc() || ptr != end) {
         return std::nullopt;
     }
-    return BearingInRange(value);
+    return model::BearingInRange(value);
 }
 
 std::optional<double> ReadParkBearing(const SettingsReader& settings) {
@@ -40,17 +41,19 @@ std::optional<double> ReadParkBearing(const SettingsReader& settings) {
         if (ReadOrAbsent(settings, keys::networkPark) == absent) {
             return std::nullopt;
         }
-        return ReadNetworkSettings(settings).parkBearing;
+        // The older key held whole degrees, 0..359.
+        const int legacy = settings.readInt(keys::networkPark);
+        return legacy >= 0 && legacy < fullTurn ? legacy : keys::networkPark.defaultValue;
     }
     if (stored.empty()) {
         return std::nullopt;
     }
     const auto bearing = ParkBearingFromText(stored);
     if (!bearing) {
-        log::Warning(netLog) << "[Park] bearing=" << stored
-                             << " is not a bearing; no park position";
+        log::Warning(stationLog) << "[Park] bearing=" << stored
+                                 << " is not a bearing; no park position";
     }
     return bearing;
 }
 
-} // namespace quelvo::net
+} // namespace quelvo::station

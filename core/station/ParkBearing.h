@@ -9,7 +9,7 @@ namespace quelvo {
 class SettingsReader;
 } // namespace quelvo
 
-namespace quelvo::net {
+namespace quelvo::station {
 
 // Degrees in 0..360 (exclusive); nothing when no park position is set or the stored text is
 // not a bearing.
@@ -18,4 +18,4 @@ std::optional<double> ReadParkBearing(const SettingsReader& settings);
 // A park bearing as typed: a number in -180..540 with blanks around it, read modulo 360.
 std::optional<double> ParkBearingFromText(std::string_view text);
 
-} // namespace quelvo::net
+} // namespace quelvo::station

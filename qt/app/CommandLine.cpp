@@ -1,7 +1,7 @@
-#include "app/CommandLine.h"
+#include "qt/app/CommandLine.h"
 
-#include "presenter/ProgramInfo.h"
-#include "ui/common/ToQString.h"
+#include "presenter/main/ProgramInfo.h"
+#include "qt/common/ToQString.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

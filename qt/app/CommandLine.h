@@ -2,7 +2,7 @@
 // The program's command line, read before the window and its display exist, so that --help,
 // --version and a wrong option are answered on a machine without a display.
 
-#include "presenter/LaunchCommand.h"
+#include "presenter/main/LaunchCommand.h"
 
 #include <QStringList>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "app/FatalSignals.h"
+#include "qt/app/FatalSignals.h"
 
 #include "link/EmergencyStop.h"
 

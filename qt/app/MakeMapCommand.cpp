@@ -1,8 +1,8 @@
-#include "app/MakeMapCommand.h"
+#include "qt/app/MakeMapCommand.h"
 
 #include "geo/PlaceText.h"
 #include "geo/StationMap.h"
-#include "ui/map/StationMapImage.h"
+#include "qt/map/StationMapImage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

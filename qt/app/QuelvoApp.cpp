@@ -1,18 +1,18 @@
-#include "app/QuelvoApp.h"
+#include "qt/app/QuelvoApp.h"
 
-#include "app/FatalSignals.h"
-#include "app/TerminationSignals.h"
 #include "link/PortTable.h"
-#include "presenter/HelpFile.h"
+#include "presenter/main/HelpFile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
+#include "qt/app/FatalSignals.h"
+#include "qt/app/TerminationSignals.h"
+#include "qt/common/ProgramIcon.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/common/ToQString.h"
+#include "qt/common/UiLog.h"
+#include "qt/main/MainWindow.h"
 #include "sim/SimulatedUnit.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramIcon.h"
-#include "ui/QtMessageSink.h"
-#include "ui/UiLog.h"
-#include "ui/common/ToQString.h"
 
 #include <QApplication>
 #include <QIcon>

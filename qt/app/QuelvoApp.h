@@ -3,7 +3,7 @@
 // process. With --simulate the configured port is a simulated interface unit on a
 // pseudo-terminal for this run only; the profile's port table is left as it is.
 
-#include "app/CommandLine.h"
+#include "qt/app/CommandLine.h"
 
 namespace quelvo {
 

@@ -1,6 +1,6 @@
-#include "app/TerminationSignals.h"
+#include "qt/app/TerminationSignals.h"
 
-#include "ui/UiLog.h"
+#include "qt/common/UiLog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,10 @@
 // Quelvo: points an amateur-radio antenna through a rotator's interface unit.
 
-#include "app/CommandLine.h"
-#include "app/MakeMapCommand.h"
-#include "app/QuelvoApp.h"
 #include "base/Log.h"
-#include "ui/QtLogSink.h"
+#include "qt/app/CommandLine.h"
+#include "qt/app/MakeMapCommand.h"
+#include "qt/app/QuelvoApp.h"
+#include "qt/common/QtLogSink.h"
 
 #include <QApplication>
 #include <variant>

@@ -1,8 +1,8 @@
-#include "ui/DialogFont.h"
+#include "qt/common/DialogFont.h"
 
 #include "dialog/MainTemplate.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
 
 #include <QFontMetrics>
 #include <QStringList>

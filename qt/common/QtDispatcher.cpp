@@ -1,4 +1,4 @@
-#include "ui/QtDispatcher.h"
+#include "qt/common/QtDispatcher.h"
 
 #include <QMetaObject>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/QtLogSink.h"
+#include "qt/common/QtLogSink.h"
 
 #include <QMessageLogger>
 

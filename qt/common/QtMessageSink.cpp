@@ -1,8 +1,8 @@
-#include "ui/QtMessageSink.h"
+#include "qt/common/QtMessageSink.h"
 
-#include "presenter/ProgramInfo.h"
-#include "ui/UiLog.h"
-#include "ui/common/ToQString.h"
+#include "presenter/main/ProgramInfo.h"
+#include "qt/common/ToQString.h"
+#include "qt/common/UiLog.h"
 
 #include <QMessageBox>
 #include <utility>

@@ -2,7 +2,7 @@
 // The operator's message boxes: modal QMessageBox boxes over the main window, titled with the
 // program's name. Tests install a recorder, which takes each message instead of a box.
 
-#include "presenter/SettingsMessages.h"
+#include "presenter/settings/SettingsMessages.h"
 
 #include <functional>
 #include <string_view>

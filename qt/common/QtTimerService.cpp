@@ -1,6 +1,6 @@
-#include "ui/QtTimerService.h"
+#include "qt/common/QtTimerService.h"
 
-#include "ui/UiLog.h"
+#include "qt/common/UiLog.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,3 +1,3 @@
-#include "ui/UiLog.h"
+#include "qt/common/UiLog.h"
 
 Q_LOGGING_CATEGORY(uiLog, "quelvo.ui", QtWarningMsg)

@@ -1,10 +1,10 @@
-#include "ui/AboutBox.h"
+#include "qt/dialog/AboutBox.h"
 
 #include "dialog/AboutTemplate.h"
-#include "presenter/AboutText.h"
+#include "presenter/main/AboutText.h"
+#include "qt/common/DialogFont.h"
+#include "qt/common/ToQString.h"
 #include "text/Texts.h"
-#include "ui/DialogFont.h"
-#include "ui/common/ToQString.h"
 
 #include <QLabel>
 #include <QPushButton>

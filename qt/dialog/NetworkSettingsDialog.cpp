@@ -1,4 +1,4 @@
-#include "ui/NetworkSettingsDialog.h"
+#include "qt/dialog/NetworkSettingsDialog.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
 

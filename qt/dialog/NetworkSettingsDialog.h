@@ -4,8 +4,8 @@
 // the server.
 
 #include "net/NetworkSettings.h"
-#include "presenter/NetworkSettingsPresenter.h"
-#include "ui/dialog/TemplateControls.h"
+#include "presenter/settings/NetworkSettingsPresenter.h"
+#include "qt/dialog/TemplateControls.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/PreciseGoToDialog.h"
+#include "qt/dialog/PreciseGoToDialog.h"
 
 #include "dialog/PreciseGoToTemplate.h"
 

@@ -4,8 +4,8 @@
 // rotator so far. It hands back the values; the caller stores them.
 
 #include "control/LearnedMotion.h"
-#include "presenter/PreciseGoToPresenter.h"
-#include "ui/dialog/TemplateControls.h"
+#include "presenter/main/PreciseGoToPresenter.h"
+#include "qt/dialog/TemplateControls.h"
 
 #include <QDialog>
 

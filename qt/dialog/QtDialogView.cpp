@@ -1,8 +1,8 @@
-#include "ui/dialog/QtDialogView.h"
+#include "qt/dialog/QtDialogView.h"
 
+#include "qt/common/ColorRef.h"
+#include "qt/common/ToQString.h"
 #include "text/Texts.h"
-#include "ui/common/ColorRef.h"
-#include "ui/common/ToQString.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

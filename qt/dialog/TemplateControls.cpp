@@ -1,8 +1,8 @@
-#include "ui/dialog/TemplateControls.h"
+#include "qt/dialog/TemplateControls.h"
 
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
 #include "text/Texts.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
 
 #include <QCheckBox>
 #include <QComboBox>

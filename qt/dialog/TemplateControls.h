@@ -5,7 +5,7 @@
 // through its accept() and reject(), as a dialog's own buttons do.
 
 #include "dialog/DialogTemplate.h"
-#include "ui/dialog/QtDialogView.h"
+#include "qt/dialog/QtDialogView.h"
 
 #include <QString>
 #include <functional>

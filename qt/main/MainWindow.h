@@ -3,14 +3,14 @@
 // events, the keys, the clicks, the context menu and the timers to its presenter, implements
 // the presenter's view and shell, and paints the map view the presenter plans.
 
-#include "presenter/MainWindowPresenter.h"
-#include "presenter/StationMaps.h"
+#include "presenter/main/MainWindowPresenter.h"
+#include "presenter/map/StationMaps.h"
 #include "profile/ProfileWriteWarning.h"
-#include "ui/QtDispatcher.h"
-#include "ui/QtMainWindowDialogs.h"
-#include "ui/QtTimerService.h"
-#include "ui/dialog/QtDialogView.h"
-#include "ui/map/MapPainter.h"
+#include "qt/common/QtDispatcher.h"
+#include "qt/common/QtTimerService.h"
+#include "qt/dialog/QtDialogView.h"
+#include "qt/main/QtMainWindowDialogs.h"
+#include "qt/map/MapPainter.h"
 
 #include <QMargins>
 #include <QRect>

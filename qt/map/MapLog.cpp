@@ -1,3 +1,3 @@
-#include "ui/map/MapLog.h"
+#include "qt/map/MapLog.h"
 
 Q_LOGGING_CATEGORY(mapLog, "quelvo.map", QtWarningMsg)

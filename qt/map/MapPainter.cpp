@@ -1,6 +1,6 @@
-#include "ui/map/MapPainter.h"
+#include "qt/map/MapPainter.h"
 
-#include "ui/common/ColorRef.h"
+#include "qt/common/ColorRef.h"
 
 #include <QColor>
 #include <QImage>

@@ -3,8 +3,8 @@
 // map picture scaled into its rectangle, and the needle. The window calls it from its paint
 // event; the map files' pictures are kept here.
 
-#include "presenter/MapPaint.h"
-#include "ui/map/MapPicture.h"
+#include "presenter/map/MapPaint.h"
+#include "qt/map/MapPicture.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/map/MapPicture.h"
+#include "qt/map/MapPicture.h"
 
-#include "ui/map/MapLog.h"
+#include "qt/map/MapLog.h"
 
 #include <QImageReader>
 #include <QString>

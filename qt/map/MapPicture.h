@@ -2,7 +2,7 @@
 // One map picture file, decoded and scaled, kept while the file is unchanged.
 // Files are read with QImageReader: JPEG and every other format the Qt image plugins read.
 
-#include "presenter/FileStamp.h"
+#include "presenter/map/FileStamp.h"
 
 #include <QImage>
 #include <filesystem>

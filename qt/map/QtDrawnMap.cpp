@@ -1,6 +1,6 @@
-#include "ui/station/QtDrawnMap.h"
+#include "qt/map/QtDrawnMap.h"
 
-#include "ui/map/StationMapImage.h"
+#include "qt/map/StationMapImage.h"
 
 namespace quelvo::ui {
 

@@ -2,7 +2,7 @@
 // The station map drawn as a QImage, kept by the core's map queue until the window paints it.
 
 #include "geo/StationMap.h"
-#include "presenter/StationMapQueue.h"
+#include "presenter/map/StationMapQueue.h"
 
 #include <QImage>
 

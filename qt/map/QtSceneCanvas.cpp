@@ -1,6 +1,6 @@
-#include "ui/map/QtSceneCanvas.h"
+#include "qt/map/QtSceneCanvas.h"
 
-#include "ui/common/ToQString.h"
+#include "qt/common/ToQString.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "ui/map/QtTextMetrics.h"
+#include "qt/map/QtTextMetrics.h"
 
-#include "ui/common/ToQString.h"
-#include "ui/map/QtSceneCanvas.h"
+#include "qt/common/ToQString.h"
+#include "qt/map/QtSceneCanvas.h"
 
 #include <QFontMetricsF>
 

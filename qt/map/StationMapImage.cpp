@@ -1,8 +1,8 @@
-#include "ui/map/StationMapImage.h"
+#include "qt/map/StationMapImage.h"
 
-#include "ui/common/ToQString.h"
-#include "ui/map/QtSceneCanvas.h"
-#include "ui/map/QtTextMetrics.h"
+#include "qt/common/ToQString.h"
+#include "qt/map/QtSceneCanvas.h"
+#include "qt/map/QtTextMetrics.h"
 
 namespace quelvo {
 

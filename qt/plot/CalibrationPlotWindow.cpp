@@ -1,11 +1,11 @@
-#include "ui/plot/CalibrationPlotWindow.h"
+#include "qt/plot/CalibrationPlotWindow.h"
 
 #include "control/MainState.h"
 #include "dialog/CalibrationPlotTemplate.h"
-#include "presenter/SettingsPresenter.h"
+#include "presenter/settings/SettingsPresenter.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
 #include "text/TextFormat.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,7 +4,7 @@
 // exports the chart. It shows the stored calibration, or, while the settings dialog follows
 // it, what 補間計算 has just computed.
 
-#include "presenter/CalibrationPlotModel.h"
+#include "presenter/settings/CalibrationPlotModel.h"
 #include "text/TextId.h"
 
 #include <QWidget>

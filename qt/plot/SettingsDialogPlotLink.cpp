@@ -1,11 +1,11 @@
-#include "ui/plot/SettingsDialogPlotLink.h"
+#include "qt/plot/SettingsDialogPlotLink.h"
 
 #include "dialog/SettingsTemplate.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
+#include "qt/plot/CalibrationPlotWindow.h"
+#include "qt/settings/SettingsDialog.h"
 #include "text/Texts.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
-#include "ui/plot/CalibrationPlotWindow.h"
-#include "ui/settings/SettingsDialog.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
-#include "ui/settings/ApplySettings.h"
+#include "qt/settings/EditSettings.h"
 
 #include "profile/Profile.h"
-#include "ui/settings/SettingsDialog.h"
+#include "qt/settings/SettingsDialog.h"
 
 namespace quelvo {
 

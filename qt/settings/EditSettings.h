@@ -3,8 +3,8 @@
 // when it is accepted, store every value and put into force what the window holds itself
 // (presenter/AcceptSettings.h).
 
-#include "presenter/AcceptSettings.h"
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/AcceptSettings.h"
+#include "presenter/settings/SettingsProfile.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "ui/settings/SettingsDialog.h"
+#include "qt/settings/SettingsDialog.h"
 
 #include "dialog/SettingsTemplate.h"
-#include "ui/common/ColorRef.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
-#include "ui/settings/UpDownControl.h"
+#include "qt/common/ColorRef.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
+#include "qt/settings/UpDownControl.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>

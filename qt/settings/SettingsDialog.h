@@ -7,10 +7,10 @@
 // a fit, the live compensation equation and its EQU keys.
 
 #include "model/CalibrationCheck.h"
-#include "presenter/SettingsMessages.h"
-#include "presenter/SettingsPresenter.h"
-#include "presenter/SettingsValues.h"
-#include "ui/dialog/QtDialogView.h"
+#include "presenter/settings/SettingsMessages.h"
+#include "presenter/settings/SettingsPresenter.h"
+#include "presenter/settings/SettingsValues.h"
+#include "qt/dialog/QtDialogView.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "ui/settings/UpDownControl.h"
+#include "qt/settings/UpDownControl.h"
 
+#include "qt/common/ToQString.h"
 #include "text/TextFormat.h"
-#include "ui/common/ToQString.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/station/PresetsDialog.h"
+#include "qt/station/PresetsDialog.h"
 
 #include "dialog/PresetsTemplate.h"
 

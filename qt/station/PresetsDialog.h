@@ -2,8 +2,8 @@
 // The presets and the park bearing, opened from the window's context menu, built from its
 // template. It hands back the values; the caller stores them.
 
-#include "presenter/PresetsPresenter.h"
-#include "ui/dialog/TemplateControls.h"
+#include "presenter/station/PresetsPresenter.h"
+#include "qt/dialog/TemplateControls.h"
 
 #include <QDialog>
 

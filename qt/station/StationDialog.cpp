@@ -1,7 +1,7 @@
-#include "ui/station/StationDialog.h"
+#include "qt/station/StationDialog.h"
 
 #include "dialog/StationTemplate.h"
-#include "ui/common/ToQString.h"
+#include "qt/common/ToQString.h"
 
 namespace quelvo::ui {
 

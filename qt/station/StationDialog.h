@@ -3,9 +3,9 @@
 // window's context menu, built from its template. It hands back the values; the caller
 // stores them.
 
-#include "presenter/StationPresenter.h"
+#include "presenter/station/StationPresenter.h"
+#include "qt/dialog/TemplateControls.h"
 #include "station/StationSettings.h"
-#include "ui/dialog/TemplateControls.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/station/TurnToPlaceDialog.h"
+#include "qt/station/TurnToPlaceDialog.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
 

@@ -5,8 +5,8 @@
 
 #include "geo/LatLon.h"
 #include "geo/Paths.h"
-#include "presenter/TurnToPlacePresenter.h"
-#include "ui/dialog/TemplateControls.h"
+#include "presenter/station/TurnToPlacePresenter.h"
+#include "qt/dialog/TemplateControls.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, from
-# Debian's source package (fetched by scripts/install-deps.sh), as a static library for
+# Debian's source package (fetched by scripts/lib/install-deps.sh), as a static library for
 # Windows, installed into a prefix outside the repository, beside the host's header-only JSON
 # reader (linked there, as the prefix must not offer the host's other headers). Prints the
 # prefix; builds only once per source version.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
 prefix=$cache/win64
 
 source=$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'geographiclib-*' 2>/dev/null |
     sort -V | tail -n 1)
 if [[ -z $source ]]; then
-    echo "build-win-deps.sh: no GeographicLib source in $cache/src (scripts/install-deps.sh" \
+    echo "build-windows-deps.sh: no GeographicLib source in $cache/src (scripts/lib/install-deps.sh" \
         "fetches it)" >&2
     exit 1
 fi

@@ -4,7 +4,7 @@
 # unpacked into a throwaway root starts, stores its profile in the XDG folder of a fresh home
 # and finds its installed help file and map data (it draws a station map from them).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/package.sh
 deb=$(ls quelvo_*.deb)
 
@@ -19,8 +19,8 @@ desktop-file-validate "$root/usr/share/applications/quelvo.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 echo "-- the unpacked program"
-tests/app/command_line.sh "$root/usr/bin/quelvo"
-tests/smoke/program_smoke.sh "$root/usr/bin/quelvo" --installed
+tests/qt/app/command_line.sh "$root/usr/bin/quelvo"
+tests/qt/smoke/program_smoke.sh "$root/usr/bin/quelvo" --installed
 "$root/usr/bin/quelvo" --make-map --locator PM95 --radius 20000 --size 300 -o "$root/map.png"
 [[ -s $root/map.png ]] || { echo "the unpacked program drew no map from its installed data"; exit 1; }
 echo "the unpacked program drew a station map from its installed data"

@@ -29,7 +29,7 @@ if ((${#missing[@]})); then
 fi
 
 # GeographicLib for the Windows build comes from Debian's source package, built by
-# scripts/build-win-deps.sh: fetched once into the cache, outside the repository.
+# scripts/lib/build-windows-deps.sh: fetched once into the cache, outside the repository.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
 if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then

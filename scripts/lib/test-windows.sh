@@ -2,14 +2,14 @@
 # Builds the core and its tests for Windows with mingw-w64 (in build-win) and runs them under
 # Wine, in a Wine prefix made for this run in a temporary folder and removed after it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+cd "$(dirname "$0")/../.."
+scripts/lib/install-deps.sh
 
 started=$SECONDS
 # The simulated unit that Windows tests reach on COM9 runs on the Linux side.
-QUELVO_TARGET=quelvo-sim scripts/build.sh build
+QUELVO_TARGET=quelvo-sim scripts/lib/build.sh build
 export QUELVO_NATIVE_SIM=$PWD/build/sim/quelvo-sim
-scripts/build-windows.sh
+scripts/lib/build-windows.sh
 built=$SECONDS
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-wine.XXXXXX")
@@ -40,7 +40,7 @@ WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /
 # COM9 is the terminal behind this link: a test's peer on the Linux side (the simulated unit,
 # quelvo-sim --link "$QUELVO_WINE_COM9") makes it.
 export QUELVO_WINE_COM9=$prefix/com9
-scripts/wine-com-port.sh "$prefix" COM9 "$QUELVO_WINE_COM9"
+scripts/lib/wine-com-port.sh "$prefix" COM9 "$QUELVO_WINE_COM9"
 # One server and one set of Wine's services for the whole run, rather than one started by each
 # test; started here, the services keep no test's output open. The server's own reports (a
 # dump of the objects a process leaves behind) would bury the tests' output.

@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run Windows programs under Wine beside helpers of their own (the
 # Windows smoke tests, screenshots and benchmark):
-#   source scripts/wine-session.sh
+#   source scripts/lib/wine-session.sh
 # Gives $work, a folder removed on exit; started PID..., whose processes end on exit; within
 # SECONDS COMMAND..., which waits for COMMAND to succeed; own_wine_prefix, a Wine prefix in
 # $work with a virtual display for this script alone; test_wine_prefix, the test run's prefix
-# (scripts/test-windows.sh). A script may define session_cleanup, run on exit once those processes have ended.
+# (scripts/lib/test-windows.sh). A script may define session_cleanup, run on exit once those processes have ended.
 work=$(mktemp -d "${TMPDIR:-/tmp}/quelvo-$(basename "$0" .sh).XXXXXX")
 session_children=()
 session_own_prefix=
@@ -54,12 +54,12 @@ own_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
-# The test run's prefix, display and COM9 (scripts/test-windows.sh), and quelvo-sim at $sim.
+# The test run's prefix, display and COM9 (scripts/lib/test-windows.sh), and quelvo-sim at $sim.
 test_wine_prefix() {
     if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || -z ${DISPLAY:-} ||
         ! -x ${sim:-} ]]; then
         echo "$(basename "$0"): needs QUELVO_WINEPREFIX and QUELVO_WINE_COM9" \
-            "(scripts/test-windows.sh), a DISPLAY and quelvo-sim at ${sim:-}" >&2
+            "(scripts/lib/test-windows.sh), a DISPLAY and quelvo-sim at ${sim:-}" >&2
         exit 2
     fi
     export WINEPREFIX=$QUELVO_WINEPREFIX WINEDEBUG=-all

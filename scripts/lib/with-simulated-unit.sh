@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows test under Wine beside the simulated interface unit, whose pseudo-terminal
-# the Wine prefix offers as COM9 (scripts/test-windows.sh maps COM9 to QUELVO_WINE_COM9, the
+# the Wine prefix offers as COM9 (scripts/lib/test-windows.sh maps COM9 to QUELVO_WINE_COM9, the
 # link the unit keeps to its terminal):
 #   with-simulated-unit.sh PROGRAM.exe [ARGS...]
 # The test takes the unit away (an unplugged adapter) and brings it back by making a file
@@ -8,10 +8,10 @@
 # The unit is the native build's quelvo-sim, or QUELVO_NATIVE_SIM.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-sim=${QUELVO_NATIVE_SIM:-$here/../build/sim/quelvo-sim}
+sim=${QUELVO_NATIVE_SIM:-$here/../../build/sim/quelvo-sim}
 if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || ! -x $sim ]]; then
     echo "with-simulated-unit.sh: needs QUELVO_WINEPREFIX and QUELVO_WINE_COM9" \
-        "(scripts/test-windows.sh) and quelvo-sim at $sim" >&2
+        "(scripts/lib/test-windows.sh) and quelvo-sim at $sim" >&2
     exit 2
 fi
 link=$QUELVO_WINE_COM9

@@ -1,4 +1,4 @@
-#include "win/app/FatalStop.h"
+#include "win32/app/FatalStop.h"
 
 #include "link/EmergencyStop.h"
 

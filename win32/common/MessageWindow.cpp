@@ -1,4 +1,4 @@
-#include "win/common/MessageWindow.h"
+#include "win32/common/MessageWindow.h"
 
 #include "base/Win32Error.h"
 

@@ -1,4 +1,4 @@
-#include "win/common/Win32Dispatcher.h"
+#include "win32/common/Win32Dispatcher.h"
 
 #include <utility>
 

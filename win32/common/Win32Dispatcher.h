@@ -3,7 +3,7 @@
 // window of that thread; tasks still queued when the dispatcher goes are dropped with it.
 
 #include "base/Dispatcher.h"
-#include "win/common/MessageWindow.h"
+#include "win32/common/MessageWindow.h"
 
 #include <deque>
 #include <mutex>

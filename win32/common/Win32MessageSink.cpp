@@ -1,8 +1,8 @@
-#include "win/common/Win32MessageSink.h"
+#include "win32/common/Win32MessageSink.h"
 
 #include "base/WideText.h"
-#include "presenter/ProgramInfo.h"
-#include "win/common/WinLog.h"
+#include "presenter/main/ProgramInfo.h"
+#include "win32/common/WinLog.h"
 
 #include <utility>
 

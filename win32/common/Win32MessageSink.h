@@ -3,7 +3,7 @@
 // name, the detail text in a paragraph under the message. Tests install a recorder, which
 // takes each message instead of a box.
 
-#include "presenter/SettingsMessages.h"
+#include "presenter/settings/SettingsMessages.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "win/common/Win32TimerService.h"
+#include "win32/common/Win32TimerService.h"
 
-#include "win/common/WinLog.h"
+#include "win32/common/WinLog.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // Setting an id that is running restarts it with the new interval.
 
 #include "control/ControlPorts.h"
-#include "win/common/MessageWindow.h"
+#include "win32/common/MessageWindow.h"
 
 #include <chrono>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "win/dialog/AboutBox.h"
+#include "win32/dialog/AboutBox.h"
 
 #include "base/WideText.h"
 #include "dialog/AboutTemplate.h"
-#include "presenter/AboutText.h"
-#include "win/dialog/TemplateDialog.h"
+#include "presenter/main/AboutText.h"
+#include "win32/dialog/TemplateDialog.h"
 
 namespace quelvo::win {
 

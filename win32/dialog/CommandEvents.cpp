@@ -1,6 +1,6 @@
-#include "win/dialog/CommandEvents.h"
+#include "win32/dialog/CommandEvents.h"
 
-#include "win/dialog/FindControl.h"
+#include "win32/dialog/FindControl.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "win/dialog/DialogTemplateBuilder.h"
+#include "win32/dialog/DialogTemplateBuilder.h"
 
 #include "base/WideText.h"
 #include "text/Texts.h"

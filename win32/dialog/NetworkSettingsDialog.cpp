@@ -1,8 +1,8 @@
-#include "win/dialog/NetworkSettingsDialog.h"
+#include "win32/dialog/NetworkSettingsDialog.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
-#include "presenter/NetworkSettingsPresenter.h"
-#include "win/dialog/PresenterDialog.h"
+#include "presenter/settings/NetworkSettingsPresenter.h"
+#include "win32/dialog/PresenterDialog.h"
 
 namespace quelvo::win {
 

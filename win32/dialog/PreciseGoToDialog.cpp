@@ -1,8 +1,8 @@
-#include "win/dialog/PreciseGoToDialog.h"
+#include "win32/dialog/PreciseGoToDialog.h"
 
 #include "dialog/PreciseGoToTemplate.h"
-#include "presenter/PreciseGoToPresenter.h"
-#include "win/dialog/PresenterDialog.h"
+#include "presenter/main/PreciseGoToPresenter.h"
+#include "win32/dialog/PresenterDialog.h"
 
 namespace quelvo::win {
 

@@ -1,8 +1,8 @@
-#include "win/dialog/PresenterDialog.h"
+#include "win32/dialog/PresenterDialog.h"
 
-#include "win/dialog/CommandEvents.h"
-#include "win/dialog/TemplateDialog.h"
-#include "win/dialog/Win32DialogView.h"
+#include "win32/dialog/CommandEvents.h"
+#include "win32/dialog/TemplateDialog.h"
+#include "win32/dialog/Win32DialogView.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
-#include "win/dialog/TemplateDialog.h"
+#include "win32/dialog/TemplateDialog.h"
 
 #include "base/WideText.h"
 #include "base/Win32Error.h"
 #include "text/Texts.h"
-#include "win/common/GdiObject.h"
-#include "win/dialog/DialogTemplateBuilder.h"
-#include "win/dialog/FindControl.h"
+#include "win32/common/GdiObject.h"
+#include "win32/dialog/DialogTemplateBuilder.h"
+#include "win32/dialog/FindControl.h"
 
 #include <commctrl.h>
 #include <stdexcept>

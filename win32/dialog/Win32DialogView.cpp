@@ -1,7 +1,7 @@
-#include "win/dialog/Win32DialogView.h"
+#include "win32/dialog/Win32DialogView.h"
 
 #include "base/WideText.h"
-#include "win/dialog/FindControl.h"
+#include "win32/dialog/FindControl.h"
 
 #include <charconv>
 #include <commctrl.h>

@@ -4,16 +4,16 @@
 // timers to its presenter, implements the presenter's view and shell, and paints the map view
 // the presenter plans. Everything here runs on the window's thread.
 
-#include "presenter/MainWindowPresenter.h"
-#include "presenter/StationMaps.h"
+#include "presenter/main/MainWindowPresenter.h"
+#include "presenter/map/StationMaps.h"
 #include "profile/ProfileWriteWarning.h"
-#include "win/common/Win32Dispatcher.h"
-#include "win/common/Win32MessageSink.h"
-#include "win/common/Win32TimerService.h"
-#include "win/dialog/TemplateDialog.h"
-#include "win/dialog/Win32DialogView.h"
-#include "win/main/PointerTip.h"
-#include "win/map/GdiMapPainter.h"
+#include "win32/common/Win32Dispatcher.h"
+#include "win32/common/Win32MessageSink.h"
+#include "win32/common/Win32TimerService.h"
+#include "win32/dialog/TemplateDialog.h"
+#include "win32/dialog/Win32DialogView.h"
+#include "win32/main/PointerTip.h"
+#include "win32/map/GdiMapPainter.h"
 
 #include <filesystem>
 #include <functional>

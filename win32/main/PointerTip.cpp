@@ -1,4 +1,4 @@
-#include "win/main/PointerTip.h"
+#include "win32/main/PointerTip.h"
 
 #include "base/WideText.h"
 

@@ -1,7 +1,7 @@
-#include "win/map/GdiMapPainter.h"
+#include "win32/map/GdiMapPainter.h"
 
-#include "win/common/GdiObject.h"
-#include "win/map/SelectedObject.h"
+#include "win32/common/GdiObject.h"
+#include "win32/map/SelectedObject.h"
 
 #include <filesystem>
 #include <memory>

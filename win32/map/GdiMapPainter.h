@@ -3,9 +3,9 @@
 // map picture scaled into its rectangle with GDI+, and the needle with the platform's own GDI
 // pen. The window calls it from WM_PAINT; the map files' pictures are kept here.
 
-#include "presenter/MapPaint.h"
-#include "win/map/GdiplusHeaders.h"
-#include "win/map/GdiplusMapPicture.h"
+#include "presenter/map/MapPaint.h"
+#include "win32/map/GdiplusHeaders.h"
+#include "win32/map/GdiplusMapPicture.h"
 
 #include <string>
 

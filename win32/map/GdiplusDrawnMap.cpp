@@ -1,7 +1,7 @@
-#include "win/map/GdiplusDrawnMap.h"
+#include "win32/map/GdiplusDrawnMap.h"
 
-#include "win/map/GdiplusSceneCanvas.h"
-#include "win/map/GdiplusTextMetrics.h"
+#include "win32/map/GdiplusSceneCanvas.h"
+#include "win32/map/GdiplusTextMetrics.h"
 
 namespace quelvo::win {
 

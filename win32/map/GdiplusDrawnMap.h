@@ -3,8 +3,8 @@
 // paints it.
 
 #include "geo/StationMap.h"
-#include "presenter/StationMapQueue.h"
-#include "win/map/GdiplusHeaders.h"
+#include "presenter/map/StationMapQueue.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <memory>
 

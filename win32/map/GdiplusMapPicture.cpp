@@ -1,7 +1,7 @@
-#include "win/map/GdiplusMapPicture.h"
+#include "win32/map/GdiplusMapPicture.h"
 
 #include "base/Utf8Path.h"
-#include "win/map/MapLog.h"
+#include "win32/map/MapLog.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,8 +3,8 @@
 // scaled, kept while the file is unchanged. The file is read into memory and closed: the
 // operator may replace it while the program runs.
 
-#include "presenter/FileStamp.h"
-#include "win/map/GdiplusHeaders.h"
+#include "presenter/map/FileStamp.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <filesystem>
 #include <memory>

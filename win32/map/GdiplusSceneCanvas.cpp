@@ -1,4 +1,4 @@
-#include "win/map/GdiplusSceneCanvas.h"
+#include "win32/map/GdiplusSceneCanvas.h"
 
 #include "base/WideText.h"
 

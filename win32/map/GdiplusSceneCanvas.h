@@ -3,7 +3,7 @@
 // odd-even rule, labels in the scene font. Any thread.
 
 #include "geo/MapScene.h"
-#include "win/map/GdiplusHeaders.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "win/map/GdiplusSession.h"
+#include "win32/map/GdiplusSession.h"
 
-#include "win/map/GdiplusHeaders.h"
+#include "win32/map/GdiplusHeaders.h"
 
 namespace quelvo::win {
 

@@ -1,7 +1,7 @@
-#include "win/map/GdiplusTextMetrics.h"
+#include "win32/map/GdiplusTextMetrics.h"
 
 #include "base/WideText.h"
-#include "win/map/GdiplusSceneCanvas.h"
+#include "win32/map/GdiplusSceneCanvas.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
-#include "win/plot/CalibrationPlotWindow.h"
+#include "win32/plot/CalibrationPlotWindow.h"
 
 #include "base/WideText.h"
 #include "control/MainState.h"
 #include "dialog/CalibrationPlotTemplate.h"
-#include "presenter/SettingsPresenter.h"
+#include "presenter/settings/SettingsPresenter.h"
 #include "text/TextFormat.h"
-#include "win/common/GdiObject.h"
-#include "win/dialog/FindControl.h"
-#include "win/dialog/TemplateDialog.h"
-#include "win/plot/ChartPainter.h"
-#include "win/plot/ChartPng.h"
+#include "win32/common/GdiObject.h"
+#include "win32/dialog/FindControl.h"
+#include "win32/dialog/TemplateDialog.h"
+#include "win32/plot/ChartPainter.h"
+#include "win32/plot/ChartPng.h"
 
 #include <commctrl.h>
 #include <commdlg.h>

@@ -6,8 +6,8 @@
 // stored calibration, or, while the settings dialog follows it, what 補間計算 has just
 // computed.
 
-#include "presenter/CalibrationPlotModel.h"
-#include "win/common/GdiObject.h"
+#include "presenter/settings/CalibrationPlotModel.h"
+#include "win32/common/GdiObject.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "win/plot/ChartGeometry.h"
+#include "win32/plot/ChartGeometry.h"
 
 #include <algorithm>
 #include <cmath>

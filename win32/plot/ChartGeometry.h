@@ -4,7 +4,7 @@
 // ticks. The painter only draws what this gives.
 
 #include "geo/MapScene.h"
-#include "presenter/CalibrationPlotModel.h"
+#include "presenter/settings/CalibrationPlotModel.h"
 
 #include <vector>
 

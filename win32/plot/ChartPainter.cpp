@@ -1,8 +1,8 @@
-#include "win/plot/ChartPainter.h"
+#include "win32/plot/ChartPainter.h"
 
 #include "base/WideText.h"
 #include "text/Texts.h"
-#include "win/plot/ChartGeometry.h"
+#include "win32/plot/ChartGeometry.h"
 
 #include <array>
 #include <cmath>

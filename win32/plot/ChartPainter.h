@@ -4,8 +4,8 @@
 // worst one ringed, the live AD value as a line and a marker on the selected curve, and the
 // legend. Where each goes comes from ChartGeometry.
 
-#include "presenter/CalibrationPlotModel.h"
-#include "win/map/GdiplusHeaders.h"
+#include "presenter/settings/CalibrationPlotModel.h"
+#include "win32/map/GdiplusHeaders.h"
 
 namespace quelvo::win {
 

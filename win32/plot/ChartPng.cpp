@@ -1,6 +1,6 @@
-#include "win/plot/ChartPng.h"
+#include "win32/plot/ChartPng.h"
 
-#include "win/plot/ChartPainter.h"
+#include "win32/plot/ChartPainter.h"
 
 #include <optional>
 #include <string_view>

@@ -2,8 +2,8 @@
 // The calibration chart saved as a PNG picture, drawn as the window shows it at the size
 // given, through GDI+'s own PNG encoder.
 
-#include "presenter/CalibrationPlotModel.h"
-#include "win/map/GdiplusHeaders.h"
+#include "presenter/settings/CalibrationPlotModel.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <filesystem>
 

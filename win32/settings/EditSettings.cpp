@@ -1,7 +1,7 @@
-#include "win/settings/EditSettings.h"
+#include "win32/settings/EditSettings.h"
 
 #include "profile/Profile.h"
-#include "win/settings/SettingsDialog.h"
+#include "win32/settings/SettingsDialog.h"
 
 namespace quelvo::win {
 

@@ -1,9 +1,9 @@
 #pragma once
-// The main window's settings flow on Win32, as on Linux (ui/settings/ApplySettings.h): fill
+// The main window's settings flow on Win32, as on Linux (qt/settings/EditSettings.h): fill
 // the settings dialog from the profile, run it and, when it is accepted, store every value
 // and put into force what the window holds itself (presenter/AcceptSettings.h).
 
-#include "presenter/AcceptSettings.h"
+#include "presenter/settings/AcceptSettings.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "win/settings/SettingsDialog.h"
+#include "win32/settings/SettingsDialog.h"
 
 #include "base/WideText.h"
 #include "dialog/SettingsTemplate.h"
 #include "text/Texts.h"
-#include "win/dialog/TemplateDialog.h"
-#include "win/plot/CalibrationPlotWindow.h"
+#include "win32/dialog/TemplateDialog.h"
+#include "win32/plot/CalibrationPlotWindow.h"
 
 #include <algorithm>
 #include <commctrl.h>

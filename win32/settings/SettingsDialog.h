@@ -7,10 +7,10 @@
 // it was accepted. The dialog itself writes only the map captions (on OK) and, through a fit,
 // the live compensation equation and its EQU keys.
 
-#include "presenter/SettingsMessages.h"
-#include "presenter/SettingsPresenter.h"
-#include "presenter/SettingsValues.h"
-#include "win/dialog/Win32DialogView.h"
+#include "presenter/settings/SettingsMessages.h"
+#include "presenter/settings/SettingsPresenter.h"
+#include "presenter/settings/SettingsValues.h"
+#include "win32/dialog/Win32DialogView.h"
 
 #include <optional>
 #include <windows.h>

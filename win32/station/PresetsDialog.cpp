@@ -1,8 +1,8 @@
-#include "win/dialog/PresetsDialog.h"
+#include "win32/station/PresetsDialog.h"
 
 #include "dialog/PresetsTemplate.h"
-#include "presenter/PresetsPresenter.h"
-#include "win/dialog/PresenterDialog.h"
+#include "presenter/station/PresetsPresenter.h"
+#include "win32/dialog/PresenterDialog.h"
 
 namespace quelvo::win {
 

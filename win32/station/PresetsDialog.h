@@ -2,7 +2,7 @@
 // The presets and the park bearing, opened from the window's context menu. The values as
 // entered, nothing when cancelled; the caller stores them.
 
-#include "presenter/PresetsValues.h"
+#include "presenter/station/PresetsValues.h"
 
 #include <optional>
 #include <windows.h>

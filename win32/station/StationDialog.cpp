@@ -1,8 +1,8 @@
-#include "win/dialog/StationDialog.h"
+#include "win32/station/StationDialog.h"
 
 #include "dialog/StationTemplate.h"
-#include "presenter/StationPresenter.h"
-#include "win/dialog/PresenterDialog.h"
+#include "presenter/station/StationPresenter.h"
+#include "win32/dialog/PresenterDialog.h"
 
 namespace quelvo::win {
 

@@ -1,8 +1,8 @@
-#include "win/dialog/TurnToPlaceDialog.h"
+#include "win32/station/TurnToPlaceDialog.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
-#include "presenter/TurnToPlacePresenter.h"
-#include "win/dialog/PresenterDialog.h"
+#include "presenter/station/TurnToPlacePresenter.h"
+#include "win32/dialog/PresenterDialog.h"
 
 namespace quelvo::win {
 

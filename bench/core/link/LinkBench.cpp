@@ -5,7 +5,7 @@
 //    currentBearing being visible on another thread: median and 99th percentile;
 //  - whether every reply's direction text reached the window;
 //  - the CPU time of the whole process with the port open and the line idle.
-#include "bench/link/UnitLine.h"
+#include "bench/core/link/UnitLine.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"

@@ -3,7 +3,7 @@
 // the unit's replies there, and the link under test opens the other end as the port named by
 // portNumber (the profile's com_p), through portDevice when that is not empty.
 // POSIX: a pseudo-terminal of its own. Windows: COM8, joined to COM9 by a null-modem cable
-// (bench/win/link-bench.sh makes one under Wine).
+// (bench/win32/link-bench.sh makes one under Wine).
 
 #include <filesystem>
 #include <memory>

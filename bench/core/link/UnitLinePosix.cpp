@@ -1,4 +1,4 @@
-#include "bench/link/UnitLine.h"
+#include "bench/core/link/UnitLine.h"
 
 #include <cstdio>
 #include <cstdlib>

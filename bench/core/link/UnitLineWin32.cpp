@@ -1,5 +1,5 @@
 #include "base/Win32Error.h"
-#include "bench/link/UnitLine.h"
+#include "bench/core/link/UnitLine.h"
 
 #include <cstdio>
 #include <cstdlib>

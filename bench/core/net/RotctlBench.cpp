@@ -4,8 +4,8 @@
 // Usage: bench_rotctl [requests]
 
 #include "net/RotatorPort.h"
-#include "net/RotctlProtocol.h"
-#include "net/RotctlServer.h"
+#include "net/rotctl/RotctlProtocol.h"
+#include "net/rotctl/RotctlServer.h"
 #include "tests/support/ManualDispatcher.h"
 
 #include <QCoreApplication>

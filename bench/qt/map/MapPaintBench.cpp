@@ -3,7 +3,7 @@
 // Usage: bench_map_paint [PAINTS]   (default 200)
 
 #include "profile/Profile.h"
-#include "ui/map/MapPainter.h"
+#include "qt/map/MapPainter.h"
 
 #include <QBrush>
 #include <QDir>

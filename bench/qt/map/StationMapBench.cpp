@@ -9,8 +9,8 @@
 #include "geo/StationMap.h"
 #include "geo/WorldAtlas.h"
 #include "profile/Profile.h"
-#include "ui/map/MapPainter.h"
-#include "ui/map/StationMapImage.h"
+#include "qt/map/MapPainter.h"
+#include "qt/map/StationMapImage.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "net/RotctlLineFramer.h"
+#include "net/rotctl/RotctlLineFramer.h"
 
 namespace quelvo::net {
 

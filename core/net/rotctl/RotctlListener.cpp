@@ -1,8 +1,8 @@
-#include "net/RotctlListener.h"
+#include "net/rotctl/RotctlListener.h"
 
 #include "base/ThreadName.h"
-#include "net/Ipv4Address.h"
 #include "net/NetLog.h"
+#include "net/socket/Ipv4Address.h"
 
 #include <algorithm>
 

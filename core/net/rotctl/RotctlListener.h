@@ -8,11 +8,11 @@
 // through post(), and the callbacks are called there.
 
 #include "net/NetworkSettings.h"
-#include "net/RotctlProtocol.h"
-#include "net/RotctlSession.h"
-#include "net/SocketPoller.h"
-#include "net/Sockets.h"
 #include "net/TaskQueue.h"
+#include "net/rotctl/RotctlProtocol.h"
+#include "net/rotctl/RotctlSession.h"
+#include "net/socket/SocketPoller.h"
+#include "net/socket/Sockets.h"
 
 #include <chrono>
 #include <cstdint>

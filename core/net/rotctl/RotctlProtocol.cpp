@@ -1,4 +1,4 @@
-#include "net/RotctlProtocol.h"
+#include "net/rotctl/RotctlProtocol.h"
 
 #include <algorithm>
 #include <array>

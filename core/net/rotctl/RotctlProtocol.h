@@ -11,7 +11,7 @@
 //
 // Pure code: bytes in, replies out, no sockets.
 
-#include "net/BearingRange.h"
+#include "model/BearingRange.h"
 
 #include <string>
 #include <string_view>
@@ -62,8 +62,8 @@ std::string_view LongName(Verb verb);
 // What the rotator reports in the dump_state reply.
 struct RotatorLimits {
     int model = 1;
-    double minAzimuth = lowestBearing;
-    double maxAzimuth = highestBearing;
+    double minAzimuth = model::lowestBearing;
+    double maxAzimuth = model::highestBearing;
     double minElevation = 0.0;
     double maxElevation = 0.0;
 };

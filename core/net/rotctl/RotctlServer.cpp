@@ -1,6 +1,6 @@
-#include "net/RotctlServer.h"
+#include "net/rotctl/RotctlServer.h"
 
-#include "net/RotctlSession.h"
+#include "net/rotctl/RotctlSession.h"
 
 #include <future>
 

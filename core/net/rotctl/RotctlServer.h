@@ -8,7 +8,7 @@
 
 #include "base/Dispatcher.h"
 #include "net/NetworkSettings.h"
-#include "net/RotctlListener.h"
+#include "net/rotctl/RotctlListener.h"
 
 #include <atomic>
 #include <cstdint>

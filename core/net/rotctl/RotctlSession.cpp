@@ -1,6 +1,6 @@
-#include "net/RotctlSession.h"
+#include "net/rotctl/RotctlSession.h"
 
-#include "net/BearingRange.h"
+#include "model/BearingRange.h"
 #include "net/RotatorPort.h"
 
 namespace quelvo::net {
@@ -74,7 +74,7 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
         // The map's bearings run 0 up to 360; a client's -90 or 450 is the same direction.
         const auto bearing = line.azimuth < limits_.minAzimuth || line.azimuth > limits_.maxAzimuth
                                  ? std::nullopt
-                                 : BearingInRange(line.azimuth);
+                                 : model::BearingInRange(line.azimuth);
         if (!bearing) {
             return {FormatResult(line, rprtInvalidArgument), {}};
         }

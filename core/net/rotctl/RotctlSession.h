@@ -6,8 +6,8 @@
 // turns or stops the rotator goes to a CommandHandler, which may run it at once or hand it
 // to the rotator's own thread; then the lines after it wait until finish() brings its reply.
 
-#include "net/RotctlLineFramer.h"
-#include "net/RotctlProtocol.h"
+#include "net/rotctl/RotctlLineFramer.h"
+#include "net/rotctl/RotctlProtocol.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "net/Ipv4Address.h"
+#include "net/socket/Ipv4Address.h"
 
-#include "net/Sockets.h"
+#include "net/socket/Sockets.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 // Made or thrown: when the system has no descriptor or socket left for the wake-up, the
 // constructor throws std::system_error, and nobody waits for a wake-up that cannot come.
 
-#include "net/Sockets.h"
+#include "net/socket/Sockets.h"
 
 #include <chrono>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "net/SocketPoller.h"
+#include "net/socket/SocketPoller.h"
 
 #include <cerrno>
 #include <cstring>

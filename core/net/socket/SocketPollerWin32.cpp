@@ -1,5 +1,5 @@
-#include "net/SocketPoller.h"
-#include "net/WinsockStartup.h"
+#include "net/socket/SocketPoller.h"
+#include "net/socket/WinsockStartup.h"
 
 #include <system_error>
 #include <winsock2.h>

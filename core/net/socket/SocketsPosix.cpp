@@ -1,4 +1,4 @@
-#include "net/Sockets.h"
+#include "net/socket/Sockets.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "net/Sockets.h"
-#include "net/WinsockStartup.h"
+#include "net/socket/Sockets.h"
+#include "net/socket/WinsockStartup.h"
 
 #include <cstring>
 #include <mswsock.h>

@@ -1,4 +1,4 @@
-#include "net/WinsockStartup.h"
+#include "net/socket/WinsockStartup.h"
 
 #include "base/Win32Error.h"
 

@@ -1,4 +1,4 @@
-#include "net/DecimalText.h"
+#include "net/udp/DecimalText.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "net/HeadingBroadcast.h"
+#include "net/udp/HeadingBroadcast.h"
 
-#include "net/N1mmRotorMessage.h"
+#include "net/udp/N1mmRotorMessage.h"
 
 namespace quelvo::net {
 

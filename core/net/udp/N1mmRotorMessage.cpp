@@ -1,7 +1,7 @@
-#include "net/N1mmRotorMessage.h"
+#include "net/udp/N1mmRotorMessage.h"
 
-#include "net/DecimalText.h"
-#include "net/XmlElement.h"
+#include "net/udp/DecimalText.h"
+#include "net/udp/XmlElement.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "net/PstCommands.h"
+#include "net/udp/PstCommands.h"
 
-#include "net/DecimalText.h"
-#include "net/XmlElement.h"
+#include "net/udp/DecimalText.h"
+#include "net/udp/XmlElement.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "net/TokenBucket.h"
+#include "net/udp/TokenBucket.h"
 
 namespace quelvo::net {
 

@@ -1,10 +1,10 @@
-#include "net/UdpRotorListener.h"
+#include "net/udp/UdpRotorListener.h"
 
 #include "base/ThreadName.h"
-#include "net/N1mmRotorMessage.h"
 #include "net/NetLog.h"
-#include "net/PstCommands.h"
 #include "net/RotatorPort.h"
+#include "net/udp/N1mmRotorMessage.h"
+#include "net/udp/PstCommands.h"
 
 #include <algorithm>
 

@@ -7,13 +7,13 @@
 // Made and ended on the window's thread; the hand-off is called on the listener's thread, as
 // rotator.bearing() is.
 
-#include "net/HeadingBroadcast.h"
-#include "net/Ipv4Address.h"
 #include "net/NetworkSettings.h"
 #include "net/RotorCommand.h"
-#include "net/SocketPoller.h"
-#include "net/Sockets.h"
-#include "net/TokenBucket.h"
+#include "net/socket/Ipv4Address.h"
+#include "net/socket/SocketPoller.h"
+#include "net/socket/Sockets.h"
+#include "net/udp/HeadingBroadcast.h"
+#include "net/udp/TokenBucket.h"
 
 #include <atomic>
 #include <chrono>

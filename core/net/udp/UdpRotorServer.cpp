@@ -1,8 +1,8 @@
-#include "net/UdpRotorServer.h"
+#include "net/udp/UdpRotorServer.h"
 
 #include "net/NetLog.h"
 #include "net/RotatorPort.h"
-#include "net/RotctlProtocol.h"
+#include "net/rotctl/RotctlProtocol.h"
 
 #include <system_error>
 

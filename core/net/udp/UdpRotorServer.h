@@ -13,7 +13,7 @@
 #include "base/Dispatcher.h"
 #include "net/NetworkSettings.h"
 #include "net/RotorCommand.h"
-#include "net/UdpRotorListener.h"
+#include "net/udp/UdpRotorListener.h"
 
 #include <cstdint>
 #include <memory>

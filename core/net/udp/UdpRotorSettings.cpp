@@ -1,4 +1,4 @@
-#include "net/UdpRotorSettings.h"
+#include "net/udp/UdpRotorSettings.h"
 
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"

@@ -1,4 +1,4 @@
-#include "net/XmlElement.h"
+#include "net/udp/XmlElement.h"
 
 namespace quelvo::net {
 

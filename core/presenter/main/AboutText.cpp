@@ -1,6 +1,6 @@
-#include "presenter/AboutText.h"
+#include "presenter/main/AboutText.h"
 
-#include "presenter/ProgramInfo.h"
+#include "presenter/main/ProgramInfo.h"
 #include "text/TextFormat.h"
 #include "text/Texts.h"
 

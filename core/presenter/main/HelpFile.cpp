@@ -1,4 +1,4 @@
-#include "presenter/HelpFile.h"
+#include "presenter/main/HelpFile.h"
 
 #include "profile/ProfilePath.h"
 

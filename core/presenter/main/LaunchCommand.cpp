@@ -1,6 +1,6 @@
-#include "presenter/LaunchCommand.h"
+#include "presenter/main/LaunchCommand.h"
 
-#include "presenter/ProgramInfo.h"
+#include "presenter/main/ProgramInfo.h"
 
 namespace quelvo::presenter {
 

@@ -4,7 +4,7 @@
 
 #include "control/LearnedMotion.h"
 #include "net/NetworkSettings.h"
-#include "presenter/PresetsValues.h"
+#include "presenter/station/PresetsValues.h"
 #include "station/StationSettings.h"
 
 #include <optional>

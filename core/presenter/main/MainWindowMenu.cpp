@@ -1,4 +1,4 @@
-#include "presenter/MainWindowMenu.h"
+#include "presenter/main/MainWindowMenu.h"
 
 #include "text/Texts.h"
 

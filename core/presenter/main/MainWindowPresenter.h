@@ -15,12 +15,12 @@
 #include "link/ReaderEventsBridge.h"
 #include "link/SerialLink.h"
 #include "net/ControllerRotator.h"
-#include "presenter/MainWindowDialogs.h"
-#include "presenter/MainWindowMenu.h"
-#include "presenter/MainWindowShell.h"
-#include "presenter/MapPaint.h"
-#include "presenter/NetworkServer.h"
-#include "presenter/UdpListeners.h"
+#include "presenter/main/MainWindowDialogs.h"
+#include "presenter/main/MainWindowMenu.h"
+#include "presenter/main/MainWindowShell.h"
+#include "presenter/main/NetworkServer.h"
+#include "presenter/main/UdpListeners.h"
+#include "presenter/map/MapPaint.h"
 
 #include <filesystem>
 #include <optional>

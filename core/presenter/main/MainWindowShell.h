@@ -2,7 +2,7 @@
 // What only the shell can do for the main window: its frame, its place on the screen, the
 // desktop's viewer. The presenter decides when; the shell never decides.
 
-#include "presenter/WindowPlacement.h"
+#include "presenter/main/WindowPlacement.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "presenter/PreciseGoToPresenter.h"
+#include "presenter/main/PreciseGoToPresenter.h"
 
 #include "dialog/PreciseGoToTemplate.h"
 #include "model/NumberText.h"

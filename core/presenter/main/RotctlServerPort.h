@@ -2,8 +2,8 @@
 // The rotctld server as the main window's presenter starts and stops it, the same in both
 // shells.
 
-#include "net/RotctlServer.h"
-#include "presenter/NetworkServer.h"
+#include "net/rotctl/RotctlServer.h"
+#include "presenter/main/NetworkServer.h"
 
 namespace quelvo::presenter {
 

@@ -2,8 +2,8 @@
 // The logging programs' UDP listeners as the main window's presenter starts and stops them,
 // the same in both shells.
 
-#include "net/UdpRotorServer.h"
-#include "presenter/UdpListeners.h"
+#include "net/udp/UdpRotorServer.h"
+#include "presenter/main/UdpListeners.h"
 
 namespace quelvo::presenter {
 

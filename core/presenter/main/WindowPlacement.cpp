@@ -1,4 +1,4 @@
-#include "presenter/WindowPlacement.h"
+#include "presenter/main/WindowPlacement.h"
 
 #include "profile/ProfileKeys.h"
 

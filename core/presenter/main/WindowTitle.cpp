@@ -1,6 +1,6 @@
-#include "presenter/WindowTitle.h"
+#include "presenter/main/WindowTitle.h"
 
-#include "presenter/ProgramInfo.h"
+#include "presenter/main/ProgramInfo.h"
 #include "text/TextFormat.h"
 #include "text/Texts.h"
 

@@ -4,7 +4,7 @@
 // "... open - rotctl 2 接続中", "... open - UDP N1MM, PST 待受中".
 
 #include "link/ReaderEvents.h"
-#include "presenter/UdpListeners.h"
+#include "presenter/main/UdpListeners.h"
 
 #include <filesystem>
 #include <optional>

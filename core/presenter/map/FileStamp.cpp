@@ -1,4 +1,4 @@
-#include "presenter/FileStamp.h"
+#include "presenter/map/FileStamp.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 
 #include <algorithm>
 #include <cmath>

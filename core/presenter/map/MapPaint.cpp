@@ -1,4 +1,4 @@
-#include "presenter/MapPaint.h"
+#include "presenter/map/MapPaint.h"
 
 #include "profile/ProfileKeys.h"
 

@@ -3,7 +3,7 @@
 // picture goes, and the needle's ends, width and colour. A shell fills the background when
 // told, draws the picture scaled to its rectangle, and draws the needle as given.
 
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 #include "profile/Settings.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "presenter/StationMapQueue.h"
+#include "presenter/map/StationMapQueue.h"
 
 #include <cstddef>
 #include <utility>

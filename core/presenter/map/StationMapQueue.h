@@ -5,7 +5,7 @@
 // render function runs on the worker, which hands its result back through the dispatcher.
 
 #include "base/Dispatcher.h"
-#include "presenter/DrawnMap.h"
+#include "presenter/map/DrawnMap.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "presenter/StationMaps.h"
+#include "presenter/map/StationMaps.h"
 
-#include "presenter/MapPaint.h"
+#include "presenter/map/MapPaint.h"
 #include "station/PathText.h"
 
 #include <algorithm>

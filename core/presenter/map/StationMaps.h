@@ -5,8 +5,8 @@
 
 #include "geo/StationMap.h"
 #include "geo/StationProjection.h"
-#include "presenter/MapGeometry.h"
-#include "presenter/StationMapQueue.h"
+#include "presenter/map/MapGeometry.h"
+#include "presenter/map/StationMapQueue.h"
 #include "station/StationPlace.h"
 #include "station/StationSettings.h"
 

@@ -1,8 +1,8 @@
-#include "presenter/AcceptSettings.h"
+#include "presenter/settings/AcceptSettings.h"
 
 #include "control/MainState.h"
-#include "presenter/SettingsLog.h"
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/SettingsLog.h"
+#include "presenter/settings/SettingsProfile.h"
 
 namespace quelvo::presenter {
 

@@ -4,7 +4,7 @@
 // put into force. A cancelled run stores nothing; what a fit did inside the dialog stays
 // done either way.
 
-#include "presenter/SettingsValues.h"
+#include "presenter/settings/SettingsValues.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "presenter/CalibrationPlotModel.h"
+#include "presenter/settings/CalibrationPlotModel.h"
 
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/SettingsProfile.h"
 #include "text/TextFormat.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "presenter/NetworkSettingsPresenter.h"
+#include "presenter/settings/NetworkSettingsPresenter.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "model/NumberText.h"
-#include "net/Ipv4Address.h"
+#include "net/socket/Ipv4Address.h"
 #include "presenter/EntryText.h"
 
 #include <algorithm>

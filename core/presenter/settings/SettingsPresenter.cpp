@@ -1,4 +1,4 @@
-#include "presenter/SettingsPresenter.h"
+#include "presenter/settings/SettingsPresenter.h"
 
 #include "control/MainState.h"
 #include "dialog/SettingsTemplate.h"
@@ -7,7 +7,7 @@
 #include "model/CalibrationRows.h"
 #include "model/EquationProfile.h"
 #include "model/EquationText.h"
-#include "presenter/SettingsLog.h"
+#include "presenter/settings/SettingsLog.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"

@@ -9,9 +9,9 @@
 
 #include "dialog/DialogView.h"
 #include "model/CalibrationCheck.h"
-#include "presenter/SettingsMessages.h"
-#include "presenter/SettingsValues.h"
 #include "presenter/SpinEntry.h"
+#include "presenter/settings/SettingsMessages.h"
+#include "presenter/settings/SettingsValues.h"
 
 #include <array>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/SettingsProfile.h"
 
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"

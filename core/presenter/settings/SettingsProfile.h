@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog's values in the profile: read before the dialog opens, stored after OK.
 
-#include "presenter/SettingsValues.h"
+#include "presenter/settings/SettingsValues.h"
 #include "profile/Settings.h"
 
 namespace quelvo::presenter {

@@ -1,8 +1,8 @@
-#include "presenter/PresetsPresenter.h"
+#include "presenter/station/PresetsPresenter.h"
 
 #include "dialog/PresetsTemplate.h"
-#include "net/ParkBearing.h"
 #include "presenter/EntryText.h"
+#include "station/ParkBearing.h"
 #include "text/TextFormat.h"
 
 namespace quelvo::presenter {
@@ -32,7 +32,7 @@ bool PresetsPresenter::accept() {
             }
         }
     }
-    if (error.empty() && !entered.park.empty() && !net::ParkBearingFromText(entered.park)) {
+    if (error.empty() && !entered.park.empty() && !station::ParkBearingFromText(entered.park)) {
         error = FormatText(TextId::parkBearingInvalid, entered.park);
         field = id::park;
     }

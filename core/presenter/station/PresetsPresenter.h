@@ -3,7 +3,7 @@
 // with the field they name, and the values OK hands back. The caller stores them.
 
 #include "dialog/DialogView.h"
-#include "presenter/PresetsValues.h"
+#include "presenter/station/PresetsValues.h"
 
 namespace quelvo::presenter {
 

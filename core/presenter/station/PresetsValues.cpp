@@ -1,9 +1,9 @@
-#include "presenter/PresetsValues.h"
+#include "presenter/station/PresetsValues.h"
 
 #include "geo/Trimmed.h"
-#include "net/ParkBearing.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "station/ParkBearing.h"
 
 #include <array>
 #include <charconv>
@@ -24,7 +24,7 @@ std::string BearingText(double bearing) {
 PresetsValues ReadPresetsValues(const SettingsReader& settings) {
     PresetsValues values;
     values.presets = station::ReadPresets(settings);
-    if (const auto park = net::ReadParkBearing(settings)) {
+    if (const auto park = station::ReadParkBearing(settings)) {
         values.park = BearingText(*park);
     }
     return values;

@@ -1,4 +1,4 @@
-#include "presenter/StationPresenter.h"
+#include "presenter/station/StationPresenter.h"
 
 #include "dialog/StationTemplate.h"
 #include "geo/Locator.h"

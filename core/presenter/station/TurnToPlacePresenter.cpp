@@ -1,4 +1,4 @@
-#include "presenter/TurnToPlacePresenter.h"
+#include "presenter/station/TurnToPlacePresenter.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/PlaceText.h"

@@ -3,7 +3,7 @@
 
 #include "control/PollSchedule.h"
 
-#include "tests/control/ControlRig.h"
+#include "tests/core/control/ControlRig.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,7 +7,7 @@
 #include "model/AngleConversion.h"
 #include "profile/ProfileKeys.h"
 #include "sim/MotorModel.h"
-#include "tests/control/ControlRig.h"
+#include "tests/core/control/ControlRig.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

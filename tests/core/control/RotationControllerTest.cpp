@@ -5,7 +5,7 @@
 
 #include "control/TimerIntervals.h"
 #include "model/AngleConversion.h"
-#include "tests/control/ControlRig.h"
+#include "tests/core/control/ControlRig.h"
 
 #include <algorithm>
 #include <functional>

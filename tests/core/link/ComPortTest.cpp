@@ -7,7 +7,7 @@
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
 #include "link/SystemComPorts.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/core/link/LinkTestSupport.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "control/MainState.h"
 #include "link/ReplyLine.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/core/link/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/core/link/LinkTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>

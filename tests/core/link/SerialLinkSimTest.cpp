@@ -1,5 +1,5 @@
 // The link against the simulated unit on a real pseudo-terminal.
-#include "tests/link/SerialLinkFixture.h"
+#include "tests/core/link/SerialLinkFixture.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // The reader stops the simulated unit when the window thread (here the test's own thread)
 // stops answering while a turn is commanded, on a fake clock.
-#include "tests/link/SerialLinkFixture.h"
+#include "tests/core/link/SerialLinkFixture.h"
 #include "tests/support/WarningLog.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 // When the heading goes out to the contest logger, on a clock of the test's own.
 
-#include "net/HeadingBroadcast.h"
+#include "net/udp/HeadingBroadcast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Addresses as the operator types them in the network settings and the allow list.
 
-#include "net/Ipv4Address.h"
+#include "net/socket/Ipv4Address.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tests/net/LoopbackClient.h"
+#include "tests/core/net/LoopbackClient.h"
 
 namespace quelvo::net::test {
 

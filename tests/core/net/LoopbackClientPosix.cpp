@@ -1,4 +1,4 @@
-#include "tests/net/LoopbackClient.h"
+#include "tests/core/net/LoopbackClient.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

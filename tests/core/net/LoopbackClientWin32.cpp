@@ -1,5 +1,5 @@
-#include "net/WinsockStartup.h"
-#include "tests/net/LoopbackClient.h"
+#include "net/socket/WinsockStartup.h"
+#include "tests/core/net/LoopbackClient.h"
 
 #include <winsock2.h>
 

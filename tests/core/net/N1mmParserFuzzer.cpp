@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the N1MM rotor message parser, for any rotor and for one named: a
 // refused datagram gives no command, a taken one at most one, and a turn is a bearing.
 
-#include "net/N1mmRotorMessage.h"
+#include "net/udp/N1mmRotorMessage.h"
 
 #include <cstddef>
 #include <cstdint>

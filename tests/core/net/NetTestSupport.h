@@ -3,7 +3,7 @@
 // window's, for the tests that drive the window's parts): every wait bounded by a generous
 // deadline.
 
-#include "tests/net/LoopbackClient.h"
+#include "tests/core/net/LoopbackClient.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the PST command parser: a refused datagram gives no command, a
 // turn is a bearing, and the azimuth question comes alone.
 
-#include "net/PstCommands.h"
+#include "net/udp/PstCommands.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // reply must be well formed and every bounded line must get at most one.
 
 #include "net/RotatorPort.h"
-#include "net/RotctlProtocol.h"
-#include "net/RotctlSession.h"
+#include "net/rotctl/RotctlProtocol.h"
+#include "net/rotctl/RotctlSession.h"
 
 #include <cstddef>
 #include <cstdint>

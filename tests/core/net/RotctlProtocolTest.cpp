@@ -1,9 +1,9 @@
 // The rotctld line parser and reply forms; the expected replies are those Hamlib 4.5's
 // rotctld gives for the same lines (its dummy rotator's numbers aside).
 
-#include "net/RotctlProtocol.h"
+#include "net/rotctl/RotctlProtocol.h"
 
-#include "net/RotctlLineFramer.h"
+#include "net/rotctl/RotctlLineFramer.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // The server at start-up when the system has no descriptor left.
 
-#include "net/RotctlServer.h"
-#include "tests/net/FixedRotator.h"
-#include "tests/net/ThreadCount.h"
+#include "net/rotctl/RotctlServer.h"
+#include "tests/core/net/FixedRotator.h"
+#include "tests/core/net/ThreadCount.h"
 #include "tests/support/ManualDispatcher.h"
 
 #include <gtest/gtest.h>

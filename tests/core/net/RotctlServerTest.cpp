@@ -2,11 +2,11 @@
 // flood of bad input from several clients while a good one keeps polling, and the window's
 // thread (this test's) blocked while clients ask.
 
-#include "net/RotctlServer.h"
+#include "net/rotctl/RotctlServer.h"
 
-#include "tests/net/FixedRotator.h"
-#include "tests/net/LoopbackClient.h"
-#include "tests/net/ThreadCount.h"
+#include "tests/core/net/FixedRotator.h"
+#include "tests/core/net/LoopbackClient.h"
+#include "tests/core/net/ThreadCount.h"
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/WarningLog.h"
 

@@ -1,14 +1,14 @@
 // A client's commands through the session to the real controller on a fake clock: a "P"
 // does exactly what a click at that bearing does.
 
-#include "net/RotctlSession.h"
+#include "net/rotctl/RotctlSession.h"
 
 #include "control/TurnToBearing.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
 #include "net/ControllerRotator.h"
 #include "profile/ProfileKeys.h"
-#include "tests/control/ControlRig.h"
+#include "tests/core/control/ControlRig.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tests/net/ThreadCount.h"
+#include "tests/core/net/ThreadCount.h"
 
 #include <filesystem>
 #include <fstream>

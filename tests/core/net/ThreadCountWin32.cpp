@@ -1,5 +1,5 @@
 #include "base/WideText.h"
-#include "tests/net/ThreadCount.h"
+#include "tests/core/net/ThreadCount.h"
 
 #include <string>
 #include <windows.h>

@@ -1,6 +1,6 @@
 // The listeners' rate limit on a clock of the test's own.
 
-#include "net/TokenBucket.h"
+#include "net/udp/TokenBucket.h"
 
 #include <gtest/gtest.h>
 

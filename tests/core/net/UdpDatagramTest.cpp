@@ -1,8 +1,8 @@
 // The logging programs' rotor datagrams, parsed on their own: the documented forms as they are
 // sent, and a table of malformed ones that must never turn the rotator.
 
-#include "net/N1mmRotorMessage.h"
-#include "net/PstCommands.h"
+#include "net/udp/N1mmRotorMessage.h"
+#include "net/udp/PstCommands.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/net/UdpPeer.h"
+#include "tests/core/net/UdpPeer.h"
 
 #include "net/RotorCommand.h"
 

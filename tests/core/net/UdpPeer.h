@@ -2,8 +2,8 @@
 // A logging program's end of the UDP listeners for tests and benchmarks: a socket on
 // loopback that sends datagrams and waits, within a deadline, for those that come back.
 
-#include "net/SocketPoller.h"
-#include "net/Sockets.h"
+#include "net/socket/SocketPoller.h"
+#include "net/socket/Sockets.h"
 
 #include <chrono>
 #include <cstdint>

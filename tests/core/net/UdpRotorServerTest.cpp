@@ -3,12 +3,12 @@
 // port after the listener's, the heading reaches a listening socket, and while the listeners
 // are off nothing is open.
 
-#include "net/UdpRotorServer.h"
+#include "net/udp/UdpRotorServer.h"
 
-#include "tests/net/FixedRotator.h"
-#include "tests/net/LoopbackClient.h"
-#include "tests/net/ThreadCount.h"
-#include "tests/net/UdpPeer.h"
+#include "tests/core/net/FixedRotator.h"
+#include "tests/core/net/LoopbackClient.h"
+#include "tests/core/net/ThreadCount.h"
+#include "tests/core/net/UdpPeer.h"
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/WarningLog.h"
 

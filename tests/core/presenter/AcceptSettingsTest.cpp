@@ -2,10 +2,10 @@
 // value stored in order, the texts cut, and the window's own parts put into force, the port
 // only when its index changed.
 
-#include "presenter/AcceptSettings.h"
+#include "presenter/settings/AcceptSettings.h"
 
 #include "control/MainState.h"
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/SettingsProfile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "tests/support/FakeSettings.h"

@@ -2,7 +2,7 @@
 // usable range (or the whole converter without one), the range's ends, the rows with their
 // residuals and the worst one, the bearing axis, the warnings and the live AD marker.
 
-#include "presenter/CalibrationPlotModel.h"
+#include "presenter/settings/CalibrationPlotModel.h"
 
 #include "model/AngleConversion.h"
 #include "profile/Profile.h"

@@ -1,6 +1,6 @@
 // Where the HELP button looks: beside the program, or in an installed program's data folder.
 
-#include "presenter/HelpFile.h"
+#include "presenter/main/HelpFile.h"
 
 #include "tests/support/TempFolder.h"
 

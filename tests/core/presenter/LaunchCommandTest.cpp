@@ -1,7 +1,7 @@
 // The command line the Win32 program reads: what starts the window, and what is answered
 // without it, on which stream and with which exit code.
 
-#include "presenter/LaunchCommand.h"
+#include "presenter/main/LaunchCommand.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,7 +3,7 @@
 // it was asked and answers its dialogs as a test says, a queued hand-off to the window's
 // thread run by hand, the fake clock, and a real profile in a temporary folder.
 
-#include "presenter/MainWindowPresenter.h"
+#include "presenter/main/MainWindowPresenter.h"
 #include "profile/Profile.h"
 #include "tests/support/FakeDialogView.h"
 #include "tests/support/FakeTimers.h"

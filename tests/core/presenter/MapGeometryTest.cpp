@@ -1,4 +1,4 @@
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The rotctld settings dialog's decisions on a fake view.
 
-#include "presenter/NetworkSettingsPresenter.h"
+#include "presenter/settings/NetworkSettingsPresenter.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "tests/support/FakeDialogView.h"

@@ -1,6 +1,6 @@
 // The precise go-to dialog's decisions on a fake view.
 
-#include "presenter/PreciseGoToPresenter.h"
+#include "presenter/main/PreciseGoToPresenter.h"
 
 #include "dialog/PreciseGoToTemplate.h"
 #include "tests/support/FakeDialogView.h"

@@ -1,6 +1,6 @@
 // The presets dialog's decisions on a fake view, and its values through a real profile file.
 
-#include "presenter/PresetsPresenter.h"
+#include "presenter/station/PresetsPresenter.h"
 
 #include "dialog/PresetsTemplate.h"
 #include "geo/PlaceText.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog's message boxes, recorded in order instead of shown.
 
-#include "presenter/SettingsMessages.h"
+#include "presenter/settings/SettingsMessages.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include "model/EquationText.h"
 #include "profile/ProfileKeys.h"
-#include "tests/presenter/SettingsFixture.h"
+#include "tests/core/presenter/SettingsFixture.h"
 
 #include <algorithm>
 #include <vector>

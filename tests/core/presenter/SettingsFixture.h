@@ -4,9 +4,9 @@
 
 #include "control/MainState.h"
 #include "dialog/SettingsTemplate.h"
-#include "presenter/SettingsPresenter.h"
+#include "presenter/settings/SettingsPresenter.h"
 #include "profile/Profile.h"
-#include "tests/presenter/RecordingSettingsMessages.h"
+#include "tests/core/presenter/RecordingSettingsMessages.h"
 #include "tests/support/FakeDialogView.h"
 #include "tests/support/TempFolder.h"
 

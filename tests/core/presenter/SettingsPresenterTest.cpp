@@ -5,8 +5,8 @@
 #include "link/PortTable.h"
 #include "presenter/SpinEntry.h"
 #include "profile/ProfileKeys.h"
-#include "tests/presenter/SettingsFixture.h"
-#include "tests/presenter/TypicalSettingsValues.h"
+#include "tests/core/presenter/SettingsFixture.h"
+#include "tests/core/presenter/TypicalSettingsValues.h"
 #include "text/Texts.h"
 
 #include <map>

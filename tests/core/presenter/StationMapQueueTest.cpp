@@ -2,7 +2,7 @@
 // thread, so the order of requests and results is the test's own; results come back through a
 // dispatcher the test runs by hand.
 
-#include "presenter/StationMapQueue.h"
+#include "presenter/map/StationMapQueue.h"
 
 #include "tests/support/ManualDispatcher.h"
 

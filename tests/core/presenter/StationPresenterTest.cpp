@@ -1,6 +1,6 @@
 // The station dialog's decisions on a fake view.
 
-#include "presenter/StationPresenter.h"
+#include "presenter/station/StationPresenter.h"
 
 #include "dialog/StationTemplate.h"
 #include "tests/support/FakeDialogView.h"

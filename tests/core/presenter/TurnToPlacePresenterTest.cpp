@@ -1,6 +1,6 @@
 // The turn-to-a-place dialog's decisions on a fake view: paths from Tokyo, and refusals.
 
-#include "presenter/TurnToPlacePresenter.h"
+#include "presenter/station/TurnToPlacePresenter.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/PlaceText.h"

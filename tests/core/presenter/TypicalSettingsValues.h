@@ -1,7 +1,7 @@
 #pragma once
 // The settings an operator might have: what the settings tests open the dialog with.
 
-#include "presenter/SettingsValues.h"
+#include "presenter/settings/SettingsValues.h"
 #include "profile/ProfileKeys.h"
 
 namespace quelvo::testing {

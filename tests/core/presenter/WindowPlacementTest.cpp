@@ -1,6 +1,6 @@
 // The main window's placement in the profile and its frame, on a real profile file.
 
-#include "presenter/WindowPlacement.h"
+#include "presenter/main/WindowPlacement.h"
 
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"

@@ -1,6 +1,6 @@
 // The main window's title: port, device, link state and network clients.
 
-#include "presenter/WindowTitle.h"
+#include "presenter/main/WindowTitle.h"
 
 #include <gtest/gtest.h>
 #include <string>

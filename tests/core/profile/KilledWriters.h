@@ -4,7 +4,7 @@
 
 #include "profile/IniText.h"
 #include "profile/Profile.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 
 #include <charconv>
 #include <chrono>

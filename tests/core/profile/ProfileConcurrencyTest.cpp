@@ -1,7 +1,7 @@
 // Writers on the window's thread and reads from the reader thread at the same time.
 
 #include "profile/Profile.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A writer killed by SIGKILL at any moment leaves the old or the new profile, never a torn one.
 
-#include "tests/profile/KilledWriters.h"
+#include "tests/core/profile/KilledWriters.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

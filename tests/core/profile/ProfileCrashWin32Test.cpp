@@ -3,7 +3,7 @@
 
 #include "base/WideText.h"
 #include "profile/ProfilePath.h"
-#include "tests/profile/KilledWriters.h"
+#include "tests/core/profile/KilledWriters.h"
 #include "tests/support/Environment.h"
 
 #include <cstdint>

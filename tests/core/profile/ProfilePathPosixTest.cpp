@@ -1,8 +1,8 @@
 // Where the profile lives on POSIX: the configuration folder of an installed program.
 
 #include "profile/ProfilePath.h"
-#include "tests/profile/ProfileTestSupport.h"
-#include "tests/profile/UnprivilegedUser.h"
+#include "tests/core/profile/ProfileTestSupport.h"
+#include "tests/core/profile/UnprivilegedUser.h"
 #include "tests/support/Environment.h"
 
 #include <gtest/gtest.h>

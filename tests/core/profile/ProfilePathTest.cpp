@@ -1,6 +1,6 @@
 #include "profile/ProfilePath.h"
 
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 #include "tests/support/Environment.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 #include "tests/support/Environment.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
-#include "tests/profile/ProfileTestSupport.h"
-#include "tests/profile/UnprivilegedUser.h"
+#include "tests/core/profile/ProfileTestSupport.h"
+#include "tests/core/profile/UnprivilegedUser.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

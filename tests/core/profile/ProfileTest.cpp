@@ -1,7 +1,7 @@
 #include "profile/Profile.h"
 
 #include "profile/ProfileKeys.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The profile store on a Windows file system: attributes, and readers that hold the file open.
 
 #include "profile/Profile.h"
-#include "tests/profile/ProfileTestSupport.h"
+#include "tests/core/profile/ProfileTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <iterator>

@@ -1,6 +1,6 @@
 // quelvo-sim as an operator runs it: options, the printed path, the link and the signals.
 
-#include "tests/sim/PtyClient.h"
+#include "tests/core/sim/PtyClient.h"
 #include "tests/support/TempFolder.h"
 
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "tests/sim/PtyClient.h"
+#include "tests/core/sim/PtyClient.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "sim/SimulatedUnit.h"
 
-#include "tests/sim/PtyClient.h"
+#include "tests/core/sim/PtyClient.h"
 #include "tests/support/TempFolder.h"
 
 #include <charconv>

@@ -2,12 +2,12 @@
 // as COM1 with the profile argv[2], turns right, waits for a byte on its input, and then
 // dies of the fault named by argv[3].
 
-#include "app/FatalSignals.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/ReaderEvents.h"
 #include "link/SerialLink.h"
 #include "profile/Profile.h"
+#include "qt/app/FatalSignals.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // quelvo --make-map run as the program itself: the pictures it writes and what it refuses.
 
 #include "geo/StationMap.h"
+#include "qt/map/QtSceneCanvas.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/TempFolder.h"
-#include "ui/map/QtSceneCanvas.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The network settings dialog on real widgets under the offscreen platform: the values come
 // from the widgets, and OK follows the presenter's rule as the operator types.
 
-#include "ui/NetworkSettingsDialog.h"
+#include "qt/dialog/NetworkSettingsDialog.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "tests/support/WidgetEnvironment.h"

@@ -1,6 +1,6 @@
 // The precise go-to dialog on real widgets under the offscreen platform.
 
-#include "ui/PreciseGoToDialog.h"
+#include "qt/dialog/PreciseGoToDialog.h"
 
 #include "dialog/PreciseGoToTemplate.h"
 

@@ -1,17 +1,17 @@
 // Dialogs built from their templates on real widgets: every control where its template puts
 // it, with its text and name, in the template's tab order; and the view's calls on them.
 
-#include "ui/dialog/TemplateControls.h"
+#include "qt/dialog/TemplateControls.h"
 
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
 #include "dialog/PresetsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
 #include "tests/support/WidgetEnvironment.h"
 #include "text/Texts.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
 
 #include <QAccessible>
 #include <QCheckBox>

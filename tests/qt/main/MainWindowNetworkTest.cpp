@@ -4,19 +4,19 @@
 // the heading goes out to the logger.
 
 #include "dialog/NetworkSettingsTemplate.h"
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/dialog/NetworkSettingsDialog.h"
+#include "qt/main/MainWindow.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/net/NetTestSupport.h"
-#include "tests/net/ThreadCount.h"
-#include "tests/net/UdpPeer.h"
+#include "tests/core/net/NetTestSupport.h"
+#include "tests/core/net/ThreadCount.h"
+#include "tests/core/net/UdpPeer.h"
+#include "tests/qt/main/WindowFolder.h"
 #include "tests/support/WidgetEnvironment.h"
-#include "tests/ui/WindowFolder.h"
 #include "text/Texts.h"
-#include "ui/MainWindow.h"
-#include "ui/NetworkSettingsDialog.h"
-#include "ui/QtMessageSink.h"
 
 #include <QApplication>
 #include <QCheckBox>

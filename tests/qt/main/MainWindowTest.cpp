@@ -1,22 +1,22 @@
 // The real main window against the simulated interface unit on a real pseudo-terminal, with
 // a real profile in a temporary folder and a map picture in the working directory.
 
-#include "ui/MainWindow.h"
+#include "qt/main/MainWindow.h"
 
-#include "app/TerminationSignals.h"
 #include "dialog/MainTemplate.h"
-#include "presenter/MapGeometry.h"
-#include "presenter/WindowPlacement.h"
+#include "presenter/main/WindowPlacement.h"
+#include "presenter/map/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
+#include "qt/app/TerminationSignals.h"
+#include "qt/common/DialogFont.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/common/ToQString.h"
+#include "qt/settings/SettingsDialog.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/ui/WindowFolder.h"
+#include "tests/qt/main/WindowFolder.h"
 #include "text/Texts.h"
-#include "ui/DialogFont.h"
-#include "ui/QtMessageSink.h"
-#include "ui/common/ToQString.h"
-#include "ui/settings/SettingsDialog.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,16 +6,16 @@
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/StationProjection.h"
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/main/MainWindow.h"
+#include "qt/station/StationDialog.h"
+#include "qt/station/TurnToPlaceDialog.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/ui/WindowFolder.h"
+#include "tests/qt/main/WindowFolder.h"
 #include "text/Texts.h"
-#include "ui/MainWindow.h"
-#include "ui/QtMessageSink.h"
-#include "ui/station/StationDialog.h"
-#include "ui/station/TurnToPlaceDialog.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <QApplication>

@@ -3,13 +3,13 @@
 
 #include "dialog/MainTemplate.h"
 #include "link/ReaderEventsBridge.h"
-#include "presenter/ProgramInfo.h"
+#include "presenter/main/ProgramInfo.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
-#include "ui/AboutBox.h"
-#include "ui/DialogFont.h"
-#include "ui/QtDispatcher.h"
-#include "ui/QtTimerService.h"
+#include "qt/common/DialogFont.h"
+#include "qt/common/QtDispatcher.h"
+#include "qt/common/QtTimerService.h"
+#include "qt/dialog/AboutBox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/map/MapPainter.h"
+#include "qt/map/MapPainter.h"
 
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"

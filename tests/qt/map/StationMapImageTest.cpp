@@ -1,9 +1,9 @@
-#include "ui/map/StationMapImage.h"
+#include "qt/map/StationMapImage.h"
 
 #include "geo/StationProjection.h"
 #include "geo/WorldAtlas.h"
+#include "qt/map/QtSceneCanvas.h"
 #include "tests/support/GuiEnvironment.h"
-#include "ui/map/QtSceneCanvas.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <algorithm>

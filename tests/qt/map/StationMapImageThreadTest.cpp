@@ -1,5 +1,5 @@
+#include "qt/map/StationMapImage.h"
 #include "tests/support/GuiEnvironment.h"
-#include "ui/map/StationMapImage.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -6,13 +6,13 @@
 #include "dialog/CalibrationPlotTemplate.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "tests/ui/settings/SettingsTestSupport.h"
-#include "ui/MainWindow.h"
-#include "ui/QtMessageSink.h"
-#include "ui/common/ToQString.h"
-#include "ui/plot/CalibrationPlotWindow.h"
-#include "ui/plot/SettingsDialogPlotLink.h"
-#include "ui/settings/ApplySettings.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/common/ToQString.h"
+#include "qt/main/MainWindow.h"
+#include "qt/plot/CalibrationPlotWindow.h"
+#include "qt/plot/SettingsDialogPlotLink.h"
+#include "qt/settings/EditSettings.h"
+#include "tests/qt/settings/SettingsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "control/MainState.h"
 #include "model/CalibrationFit.h"
 #include "model/EquationProfile.h"
-#include "presenter/CalibrationPlotModel.h"
-#include "tests/ui/settings/SettingsTestSupport.h"
-#include "ui/plot/CalibrationPlotWindow.h"
+#include "presenter/settings/CalibrationPlotModel.h"
+#include "qt/plot/CalibrationPlotWindow.h"
+#include "tests/qt/settings/SettingsTestSupport.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,14 +2,14 @@
 // cancelling, the port reopened only on a change, and the poll restarted with the stored
 // period on a fake clock.
 
-#include "ui/settings/ApplySettings.h"
+#include "qt/settings/EditSettings.h"
 
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "profile/ProfileKeys.h"
+#include "tests/qt/settings/SettingsTestSupport.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/RecordingPorts.h"
-#include "tests/ui/settings/SettingsTestSupport.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,7 +23,7 @@ namespace quelvo::testing {
 
 using namespace std::chrono_literals;
 
-class ApplySettingsTest : public QObject {
+class EditSettingsTest : public QObject {
     Q_OBJECT
 
 private:
@@ -164,5 +164,5 @@ private slots:
 
 } // namespace quelvo::testing
 
-QTEST_MAIN(quelvo::testing::ApplySettingsTest)
-#include "ApplySettingsTest.moc"
+QTEST_MAIN(quelvo::testing::EditSettingsTest)
+#include "EditSettingsTest.moc"

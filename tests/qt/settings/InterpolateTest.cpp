@@ -4,7 +4,7 @@
 
 #include "control/MainState.h"
 #include "profile/ProfileKeys.h"
-#include "tests/ui/settings/SettingsTestSupport.h"
+#include "tests/qt/settings/SettingsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -4,12 +4,12 @@
 
 #include "control/MainState.h"
 #include "profile/ProfileKeys.h"
-#include "tests/presenter/TypicalSettingsValues.h"
-#include "tests/ui/settings/SettingsTestSupport.h"
-#include "ui/common/ColorRef.h"
-#include "ui/common/DialogUnits.h"
-#include "ui/common/ToQString.h"
-#include "ui/settings/UpDownControl.h"
+#include "qt/common/ColorRef.h"
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
+#include "qt/settings/UpDownControl.h"
+#include "tests/core/presenter/TypicalSettingsValues.h"
+#include "tests/qt/settings/SettingsTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

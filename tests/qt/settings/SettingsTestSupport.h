@@ -4,8 +4,8 @@
 
 #include "dialog/SettingsTemplate.h"
 #include "profile/Profile.h"
-#include "tests/presenter/RecordingSettingsMessages.h"
-#include "ui/settings/SettingsDialog.h"
+#include "qt/settings/SettingsDialog.h"
+#include "tests/core/presenter/RecordingSettingsMessages.h"
 
 #include <QApplication>
 #include <QFontDatabase>

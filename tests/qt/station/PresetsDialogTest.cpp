@@ -1,7 +1,7 @@
 // The presets dialog on real widgets under the offscreen platform: the widgets hand back what
 // they hold, and OK closes it only when the presenter accepts.
 
-#include "ui/station/PresetsDialog.h"
+#include "qt/station/PresetsDialog.h"
 
 #include "dialog/PresetsTemplate.h"
 #include "tests/support/WidgetEnvironment.h"

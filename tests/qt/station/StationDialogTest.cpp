@@ -1,7 +1,7 @@
 // The station dialog on real widgets under the offscreen platform: typing reaches its
 // presenter, and OK closes it only when the presenter accepts.
 
-#include "ui/station/StationDialog.h"
+#include "qt/station/StationDialog.h"
 
 #include "dialog/StationTemplate.h"
 #include "tests/support/WidgetEnvironment.h"

@@ -1,7 +1,7 @@
 // The turn-to-a-place dialog on real widgets: a path button hands back its bearing, and
 // Enter does nothing while the entry is no place.
 
-#include "ui/station/TurnToPlaceDialog.h"
+#include "qt/station/TurnToPlaceDialog.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
 #include "tests/support/WidgetEnvironment.h"

@@ -7,9 +7,9 @@
 #include "control/MainState.h"
 #include "link/SerialLink.h"
 #include "profile/Profile.h"
-#include "tests/link/LinkTestSupport.h"
-#include "tests/win/app/FatalStopChildProcess.h"
-#include "win/app/FatalStop.h"
+#include "tests/core/link/LinkTestSupport.h"
+#include "tests/win32/app/FatalStopChildProcess.h"
+#include "win32/app/FatalStop.h"
 
 #include <cstdio>
 #include <cstdlib>

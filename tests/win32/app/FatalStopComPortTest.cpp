@@ -7,7 +7,7 @@
 #include "link/SerialPort.h"
 #include "link/SystemComPorts.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/app/FatalStopChildProcess.h"
+#include "tests/win32/app/FatalStopChildProcess.h"
 
 #include <array>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "sim/SimulatedUnit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
-#include "tests/win/app/FatalStopChildProcess.h"
+#include "tests/win32/app/FatalStopChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <ios>

@@ -1,4 +1,4 @@
-#include "tests/win/common/MessageLoop.h"
+#include "tests/win32/common/MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "win/common/Win32Dispatcher.h"
+#include "win32/common/Win32Dispatcher.h"
 
-#include "tests/win/common/MessageLoop.h"
+#include "tests/win32/common/MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <thread>

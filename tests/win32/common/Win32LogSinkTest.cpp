@@ -1,4 +1,4 @@
-#include "win/common/Win32LogSink.h"
+#include "win32/common/Win32LogSink.h"
 
 #include "base/WideText.h"
 

@@ -1,7 +1,7 @@
-#include "win/common/Win32MessageSink.h"
+#include "win32/common/Win32MessageSink.h"
 
 #include "base/WideText.h"
-#include "tests/win/common/MessageLoop.h"
+#include "tests/win32/common/MessageLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "win/common/Win32TimerService.h"
+#include "win32/common/Win32TimerService.h"
 
-#include "tests/win/common/MessageLoop.h"
+#include "tests/win32/common/MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "win/dialog/CommandEvents.h"
+#include "win32/dialog/CommandEvents.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
-#include "win/dialog/DialogTemplateBuilder.h"
-#include "win/dialog/TemplateDialog.h"
+#include "win32/dialog/DialogTemplateBuilder.h"
+#include "win32/dialog/TemplateDialog.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -9,14 +9,14 @@
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/Paths.h"
-#include "presenter/AboutText.h"
-#include "tests/win/common/MessageLoop.h"
-#include "win/dialog/AboutBox.h"
-#include "win/dialog/NetworkSettingsDialog.h"
-#include "win/dialog/PreciseGoToDialog.h"
-#include "win/dialog/PresetsDialog.h"
-#include "win/dialog/StationDialog.h"
-#include "win/dialog/TurnToPlaceDialog.h"
+#include "presenter/main/AboutText.h"
+#include "tests/win32/common/MessageLoop.h"
+#include "win32/dialog/AboutBox.h"
+#include "win32/dialog/NetworkSettingsDialog.h"
+#include "win32/dialog/PreciseGoToDialog.h"
+#include "win32/station/PresetsDialog.h"
+#include "win32/station/StationDialog.h"
+#include "win32/station/TurnToPlaceDialog.h"
 
 #include <gtest/gtest.h>
 

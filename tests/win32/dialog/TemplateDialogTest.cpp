@@ -1,11 +1,11 @@
-#include "win/dialog/TemplateDialog.h"
+#include "win32/dialog/TemplateDialog.h"
 
 #include "base/WideText.h"
-#include "tests/win/common/MessageLoop.h"
+#include "tests/win32/common/MessageLoop.h"
 #include "text/Texts.h"
-#include "win/common/GdiObject.h"
-#include "win/dialog/DialogTemplateBuilder.h"
-#include "win/dialog/Win32DialogView.h"
+#include "win32/common/GdiObject.h"
+#include "win32/dialog/DialogTemplateBuilder.h"
+#include "win32/dialog/Win32DialogView.h"
 
 #include <array>
 #include <commctrl.h>

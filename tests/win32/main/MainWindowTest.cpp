@@ -2,19 +2,19 @@
 // its messages run as the program's loop runs them: the controls of the template, a click on
 // the drawn map, the keys, and the placement stored when the window closes.
 
-#include "win/main/MainWindow.h"
+#include "win32/main/MainWindow.h"
 
 #include "base/WideText.h"
 #include "dialog/MainTemplate.h"
 #include "geo/StationProjection.h"
-#include "presenter/WindowPlacement.h"
+#include "presenter/main/WindowPlacement.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/map/GdiplusEnvironment.h"
-#include "tests/win/map/PictureFiles.h"
+#include "tests/win32/map/GdiplusEnvironment.h"
+#include "tests/win32/map/PictureFiles.h"
 
 #include <chrono>
 #include <cmath>

@@ -2,7 +2,7 @@
 // A memory device context over a top-down 32-bit DIB section, filled with one colour, whose
 // pixels a test reads back after drawing into it.
 
-#include "win/common/GdiObject.h"
+#include "win32/common/GdiObject.h"
 
 #include <cstdint>
 #include <windows.h>

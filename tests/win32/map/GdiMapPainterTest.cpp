@@ -1,13 +1,13 @@
 // The map view painted into a DIB section as the window paints it, pixels read back: the
 // picture files decoded and scaled, the erase, and the needle of the platform's own pen.
 
-#include "win/map/GdiMapPainter.h"
+#include "win32/map/GdiMapPainter.h"
 
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/map/DibCanvas.h"
-#include "tests/win/map/GdiplusEnvironment.h"
-#include "tests/win/map/PictureFiles.h"
+#include "tests/win32/map/DibCanvas.h"
+#include "tests/win32/map/GdiplusEnvironment.h"
+#include "tests/win32/map/PictureFiles.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

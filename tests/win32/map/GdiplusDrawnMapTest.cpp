@@ -1,10 +1,10 @@
 // The station map drawn end to end by the Win32 render function from the real atlas files: a
 // square of its side with land, sea and the world's rim, or an error and no map.
 
-#include "win/map/GdiplusDrawnMap.h"
+#include "win32/map/GdiplusDrawnMap.h"
 
 #include "tests/support/TempFolder.h"
-#include "tests/win/map/GdiplusEnvironment.h"
+#include "tests/win32/map/GdiplusEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // GDI+ started for a whole test program, as the program starts it for its life.
 
-#include "win/map/GdiplusSession.h"
+#include "win32/map/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 #include <memory>

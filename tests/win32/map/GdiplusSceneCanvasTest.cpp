@@ -1,10 +1,10 @@
 // The station map's scene drawn by the GDI+ canvas: areas under the odd-even rule, and labels
 // where the text metrics the label layout uses say they are.
 
-#include "win/map/GdiplusSceneCanvas.h"
+#include "win32/map/GdiplusSceneCanvas.h"
 
-#include "tests/win/map/GdiplusEnvironment.h"
-#include "win/map/GdiplusTextMetrics.h"
+#include "tests/win32/map/GdiplusEnvironment.h"
+#include "win32/map/GdiplusTextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Picture files for the map view's tests, written the way an operator's tools would: a BMP
 // by hand, PNG and JPEG through GDI+'s own encoders.
 
-#include "win/map/GdiplusHeaders.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // taking what the window grows by, closing that only hides it, the export at the chart's size, and
 // the live AD marker that follows the reader's value while the window shows.
 
-#include "win/plot/CalibrationPlotWindow.h"
+#include "win32/plot/CalibrationPlotWindow.h"
 
 #include "base/WideText.h"
 #include "control/MainState.h"
@@ -11,12 +11,12 @@
 #include "model/AngleConversion.h"
 #include "profile/Profile.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/common/MessageLoop.h"
-#include "tests/win/map/DibCanvas.h"
-#include "tests/win/plot/ChartColour.h"
-#include "win/map/GdiplusSession.h"
-#include "win/plot/ChartGeometry.h"
-#include "win/plot/ChartPainter.h"
+#include "tests/win32/common/MessageLoop.h"
+#include "tests/win32/map/DibCanvas.h"
+#include "tests/win32/plot/ChartColour.h"
+#include "win32/map/GdiplusSession.h"
+#include "win32/plot/ChartGeometry.h"
+#include "win32/plot/ChartPainter.h"
 
 #include <cmath>
 #include <commctrl.h>

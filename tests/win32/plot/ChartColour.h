@@ -2,7 +2,7 @@
 // Whether a pixel read back has a colour the chart draws, allowing for the antialiased edges
 // of what GDI+ draws.
 
-#include "win/map/GdiplusHeaders.h"
+#include "win32/map/GdiplusHeaders.h"
 
 #include <cstdlib>
 

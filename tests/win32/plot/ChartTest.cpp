@@ -3,15 +3,15 @@
 // ticks; and the PNG export read back through GDI+.
 
 #include "model/AngleConversion.h"
-#include "presenter/CalibrationPlotModel.h"
+#include "presenter/settings/CalibrationPlotModel.h"
 #include "profile/Profile.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/map/DibCanvas.h"
-#include "tests/win/plot/ChartColour.h"
-#include "win/map/GdiplusSession.h"
-#include "win/plot/ChartGeometry.h"
-#include "win/plot/ChartPainter.h"
-#include "win/plot/ChartPng.h"
+#include "tests/win32/map/DibCanvas.h"
+#include "tests/win32/plot/ChartColour.h"
+#include "win32/map/GdiplusSession.h"
+#include "win32/plot/ChartGeometry.h"
+#include "win32/plot/ChartPainter.h"
+#include "win32/plot/ChartPng.h"
 
 #include <cmath>
 #include <fstream>

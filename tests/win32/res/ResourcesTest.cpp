@@ -1,6 +1,6 @@
 // quelvo.exe's resources as the system reads them: this test links the same resource object
 // as the program, so its own module carries the icon, the version and the manifest.
-#include "win/res/ResourceIds.h"
+#include "win32/res/ResourceIds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

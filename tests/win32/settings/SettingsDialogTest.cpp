@@ -5,18 +5,18 @@
 
 #include "control/MainState.h"
 #include "dialog/SettingsTemplate.h"
-#include "presenter/SettingsProfile.h"
+#include "presenter/settings/SettingsProfile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
-#include "tests/presenter/RecordingSettingsMessages.h"
-#include "tests/presenter/TypicalSettingsValues.h"
+#include "tests/core/presenter/RecordingSettingsMessages.h"
+#include "tests/core/presenter/TypicalSettingsValues.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/common/MessageLoop.h"
-#include "tests/win/map/DibCanvas.h"
+#include "tests/win32/common/MessageLoop.h"
+#include "tests/win32/map/DibCanvas.h"
 #include "text/Texts.h"
-#include "win/map/GdiplusSession.h"
-#include "win/plot/CalibrationPlotWindow.h"
-#include "win/settings/EditSettings.h"
+#include "win32/map/GdiplusSession.h"
+#include "win32/plot/CalibrationPlotWindow.h"
+#include "win32/settings/EditSettings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 //                                          it has open
 //   win_smoke_driver close TEXT            asks the window to close (WM_CLOSE)
 // Prints what it did on standard output; exits 1 when there is no such window.
-#include "presenter/MapGeometry.h"
+#include "presenter/map/MapGeometry.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installer as an operator or a deployment tool runs it, silently (/S), in the test run's
-# Wine prefix (scripts/test-windows.sh):
+# Wine prefix (scripts/lib/test-windows.sh):
 #   installer_smoke.sh SETUP.exe VERSION DRIVER.exe
 # - it installs into Program Files with a Start-menu entry and the uninstaller's entry in the
 #   system's list of programs;
@@ -16,8 +16,8 @@ driver=$3
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
-# shellcheck source=scripts/wine-session.sh
-source "$root/scripts/wine-session.sh"
+# shellcheck source=scripts/lib/wine-session.sh
+source "$root/scripts/lib/wine-session.sh"
 test_wine_prefix
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quelvo'
 folder=$WINEPREFIX/drive_c/Program\ Files/Quelvo

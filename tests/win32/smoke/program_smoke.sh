@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quelvo.exe as an operator runs it from the unpacked zip (its profile beside it), under Wine
 # on the test run's display, against the simulated interface unit on COM9, with a tap on the
-# wire between them (scripts/test-windows.sh makes the prefix and maps COM9):
+# wire between them (scripts/lib/test-windows.sh makes the prefix and maps COM9):
 #   program_smoke.sh quelvo-VERSION-win64.zip DRIVER.exe
 # - at start-up the unit gets the stop before anything else, then "V", "I" and the polls;
 # - a click on the station map east of its centre turns the rotator, which stops at the AD
@@ -13,8 +13,8 @@ driver=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
-# shellcheck source=scripts/wine-session.sh
-source "$root/scripts/wine-session.sh"
+# shellcheck source=scripts/lib/wine-session.sh
+source "$root/scripts/lib/wine-session.sh"
 test_wine_prefix
 fail() {
     echo "FAIL: $*"
@@ -39,7 +39,7 @@ folder=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)
 {
     printf '[Settings]\ncom_p=8\n'
     printf '[Read]\nperiod=2\n'
-    "$root/scripts/starting-profile.sh"
+    "$root/scripts/lib/starting-profile.sh"
 } >"$folder/quelvo.ini"
 
 # A straight sensor, as the calibration says, turning 12 degrees a second from 180.

@@ -1,11 +1,12 @@
 #pragma once
-// The windows the main window opens on Qt: the settings dialog with its calibration plot, the
-// About box, and the station, turn-to-place, presets, network and precise go-to dialogs, each modal
-// over the main window.
+// The windows the main window opens on Win32: the settings dialog with its calibration plot,
+// the About box, and the station, turn-to-place, presets, network and precise go-to dialogs,
+// each modal over the main window.
 
-#include "presenter/MainWindowDialogs.h"
+#include "presenter/main/MainWindowDialogs.h"
 
-class QWidget;
+#include <memory>
+#include <windows.h>
 
 namespace quelvo {
 
@@ -16,17 +17,18 @@ class MainWindowPresenter;
 class StationMaps;
 } // namespace presenter
 
-namespace ui {
+namespace win {
 
 class CalibrationPlotWindow;
-class QtMessageSink;
+class Win32MessageSink;
 
-class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
+class Win32MainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is called back by the settings dialog only, never before it is made.
-    QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
-                        presenter::StationMaps& stationMaps,
-                        presenter::MainWindowPresenter& presenter);
+    Win32MainWindowDialogs(HWND window, Profile& profile, Win32MessageSink& messages,
+                           presenter::StationMaps& stationMaps,
+                           presenter::MainWindowPresenter& presenter);
+    ~Win32MainWindowDialogs() override;
 
     void openSettings() override;
     void openAbout() override;
@@ -41,17 +43,20 @@ public:
     std::optional<presenter::PresetsValues>
     choosePresets(const presenter::PresetsValues& current) override;
 
+    // The keyboard of the modeless calibration plot (Tab, Escape); true when it took the message.
+    bool preTranslate(MSG& message) const;
+
 private:
     // The calibration plot is made at its first use and lives with the window.
     CalibrationPlotWindow& calibrationPlot();
 
-    QWidget& window_;
+    HWND window_;
     Profile& profile_;
-    QtMessageSink& messages_;
+    Win32MessageSink& messages_;
     presenter::StationMaps& stationMaps_;
     presenter::MainWindowPresenter& presenter_;
-    CalibrationPlotWindow* calibrationPlot_ = nullptr;
+    std::unique_ptr<CalibrationPlotWindow> calibrationPlot_;
 };
 
-} // namespace ui
+} // namespace win
 } // namespace quelvo

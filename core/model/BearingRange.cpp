@@ -1,8 +1,8 @@
-#include "net/BearingRange.h"
+#include "model/BearingRange.h"
 
 #include <cmath>
 
-namespace quelvo::net {
+namespace quelvo::model {
 
 std::optional<double> BearingInRange(double degrees) {
     if (!std::isfinite(degrees) || degrees < lowestBearing || degrees > highestBearing) {
@@ -17,4 +17,4 @@ std::optional<double> BearingInRange(double degrees) {
     return bearing >= fullTurn || bearing == 0.0 ? 0.0 : bearing;
 }
 
-} // namespace quelvo::net
+} // namespace quelvo::model

@@ -11,13 +11,13 @@
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
 #include "net/ControllerRotator.h"
-#include "net/RotctlServer.h"
+#include "net/rotctl/RotctlServer.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
+#include "qt/common/QtDispatcher.h"
+#include "qt/common/QtTimerService.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/net/NetTestSupport.h"
-#include "ui/QtDispatcher.h"
-#include "ui/QtTimerService.h"
+#include "tests/core/net/NetTestSupport.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // The windows the main window opens, over the real main window and its station: each dialog
 // opens over the main window with what the window holds, and hands back what was chosen.
 
-#include "win/dialog/Win32MainWindowDialogs.h"
+#include "win32/main/Win32MainWindowDialogs.h"
 
 #include "base/WideText.h"
 #include "dialog/StationTemplate.h"
@@ -12,9 +12,9 @@
 #include "station/StationPlace.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
-#include "tests/win/common/MessageLoop.h"
-#include "win/common/Win32MessageSink.h"
-#include "win/main/MainWindow.h"
+#include "tests/win32/common/MessageLoop.h"
+#include "win32/common/Win32MessageSink.h"
+#include "win32/main/MainWindow.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace quelvo::net {
+namespace quelvo::model {
 
 inline constexpr double lowestBearing = -180.0;
 inline constexpr double highestBearing = 540.0;
@@ -13,4 +13,4 @@ inline constexpr double highestBearing = 540.0;
 // not finite.
 std::optional<double> BearingInRange(double degrees);
 
-} // namespace quelvo::net
+} // namespace quelvo::model

@@ -9,11 +9,11 @@
 
 #include "base/Log.h"
 #include "profile/Profile.h"
+#include "qt/common/QtMessageSink.h"
+#include "qt/main/MainWindow.h"
 #include "sim/SimulatedUnit.h"
-#include "tests/net/UdpPeer.h"
-#include "tests/ui/WindowFolder.h"
-#include "ui/MainWindow.h"
-#include "ui/QtMessageSink.h"
+#include "tests/core/net/UdpPeer.h"
+#include "tests/qt/main/WindowFolder.h"
 
 #include <QApplication>
 #include <algorithm>

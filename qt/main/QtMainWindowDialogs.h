@@ -1,12 +1,11 @@
 #pragma once
-// The windows the main window opens on Win32: the settings dialog with its calibration plot,
-// the About box, and the station, turn-to-place, presets, network and precise go-to dialogs,
-// each modal over the main window.
+// The windows the main window opens on Qt: the settings dialog with its calibration plot, the
+// About box, and the station, turn-to-place, presets, network and precise go-to dialogs, each modal
+// over the main window.
 
-#include "presenter/MainWindowDialogs.h"
+#include "presenter/main/MainWindowDialogs.h"
 
-#include <memory>
-#include <windows.h>
+class QWidget;
 
 namespace quelvo {
 
@@ -17,18 +16,17 @@ class MainWindowPresenter;
 class StationMaps;
 } // namespace presenter
 
-namespace win {
+namespace ui {
 
 class CalibrationPlotWindow;
-class Win32MessageSink;
+class QtMessageSink;
 
-class Win32MainWindowDialogs final : public presenter::MainWindowDialogs {
+class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is called back by the settings dialog only, never before it is made.
-    Win32MainWindowDialogs(HWND window, Profile& profile, Win32MessageSink& messages,
-                           presenter::StationMaps& stationMaps,
-                           presenter::MainWindowPresenter& presenter);
-    ~Win32MainWindowDialogs() override;
+    QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+                        presenter::StationMaps& stationMaps,
+                        presenter::MainWindowPresenter& presenter);
 
     void openSettings() override;
     void openAbout() override;
@@ -43,20 +41,17 @@ public:
     std::optional<presenter::PresetsValues>
     choosePresets(const presenter::PresetsValues& current) override;
 
-    // The keyboard of the modeless calibration plot (Tab, Escape); true when it took the message.
-    bool preTranslate(MSG& message) const;
-
 private:
     // The calibration plot is made at its first use and lives with the window.
     CalibrationPlotWindow& calibrationPlot();
 
-    HWND window_;
+    QWidget& window_;
     Profile& profile_;
-    Win32MessageSink& messages_;
+    QtMessageSink& messages_;
     presenter::StationMaps& stationMaps_;
     presenter::MainWindowPresenter& presenter_;
-    std::unique_ptr<CalibrationPlotWindow> calibrationPlot_;
+    CalibrationPlotWindow* calibrationPlot_ = nullptr;
 };
 
-} // namespace win
+} // namespace ui
 } // namespace quelvo
