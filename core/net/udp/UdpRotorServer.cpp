@@ -2,7 +2,7 @@
 
 #include "net/NetLog.h"
 #include "net/RotatorPort.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 
 #include <system_error>
 

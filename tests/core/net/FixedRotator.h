@@ -2,7 +2,7 @@
 // A rotator for the server's tests that stands still and counts the commands it is given.
 
 #include "net/RotatorPort.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 
 #include <atomic>
 #include <string>
