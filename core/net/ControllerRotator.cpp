@@ -4,6 +4,7 @@
 #include "control/MainState.h"
 #include "control/RotationController.h"
 #include "control/TurnToBearing.h"
+#include "net/RotatorResult.h"
 #include "net/rotctl/RotctlProtocol.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"

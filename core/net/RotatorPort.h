@@ -1,7 +1,9 @@
 #pragma once
 // What the network server asks of the rotator. bearing() and info() are called on the
 // server's own thread; the commands that turn or stop on the window's thread. The results
-// are rotctld result codes (net/RotctlProtocol.h).
+// are the result codes of net/RotatorResult.h.
+
+#include "net/RotatorResult.h"
 
 #include <string>
 

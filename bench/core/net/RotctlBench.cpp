@@ -4,7 +4,7 @@
 // Usage: bench_rotctl [requests]
 
 #include "net/RotatorPort.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 #include "net/rotctl/RotctlServer.h"
 #include "tests/support/ManualDispatcher.h"
 

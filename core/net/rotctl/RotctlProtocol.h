@@ -12,18 +12,12 @@
 // Pure code: bytes in, replies out, no sockets.
 
 #include "model/BearingRange.h"
+#include "net/RotatorResult.h"
 
 #include <string>
 #include <string_view>
 
 namespace quelvo::net {
-
-// Result codes after "RPRT" (Hamlib's error numbers).
-inline constexpr int rprtOk = 0;
-inline constexpr int rprtInvalidArgument = -1;
-inline constexpr int rprtNotImplemented = -4;
-inline constexpr int rprtIoError = -6;
-inline constexpr int rprtNotAvailable = -11;
 
 // Hamlib's move directions; a rotator without elevation takes only left and right.
 inline constexpr int moveUp = 2;

@@ -2,7 +2,7 @@
 
 #include "net/NetLog.h"
 #include "net/RotatorPort.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 
 #include <system_error>
 
@@ -57,14 +57,15 @@ void UdpRotorServer::handOff(const std::vector<RotorCommand>& commands) {
         const std::lock_guard lock(pendingMutex_);
         idle = pending_.empty();
         for (const RotorCommand& command : commands) {
-            if (command.verb == RotorVerb::turn && !pending_.empty() &&
-                pending_.back().verb == RotorVerb::turn) {
-                pending_.back() = command;
-            } else if (pending_.size() < maxPendingCommands) {
-                pending_.push_back(command);
-            } else {
-                log::Warning(netLog) << "UDP command dropped: the window is behind";
+            // The question is answered by the listener and never handed on.
+            if (command.verb == RotorVerb::reportAzimuth) {
+                continue;
             }
+            // A pending turn, and a pending command of this one's kind, give way to it.
+            std::erase_if(pending_, [&](const RotorCommand& earlier) {
+                return earlier.verb == RotorVerb::turn || earlier.verb == command.verb;
+            });
+            pending_.push_back(command);
         }
     }
     if (idle) {

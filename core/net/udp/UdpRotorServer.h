@@ -3,10 +3,17 @@
 // are read on a thread of their own (net/UdpRotorListener.h); the commands run on the
 // window's thread, reached through its dispatcher, through the same go-to as a click.
 //
-// A flood cannot starve the window: besides the listener's rate limit, the window has at
-// most one task of ours queued, which carries out every command pending in order, and a turn
-// still pending when a newer one comes is replaced by it (the rotator would only have turned
-// the wrong way meanwhile). Stops and parks are never dropped.
+// A flood can neither starve the window nor grow the queue: besides the listener's rate
+// limit (which drops datagrams unread, whatever they hold), the window has at most one task of
+// ours queued, which carries out every command pending in the order they came, and each
+// command that comes takes the place of
+//   - a pending turn, whatever the command: the rotator would only start that turn to be sent
+//     elsewhere or stopped at once by the command after it;
+//   - a pending command of its own kind (a stop of an earlier stop, a park of an earlier
+//     park): it does the same again, after whatever came between.
+// So at most three commands are pending, a turn only as the last, and the command that came
+// last is carried out last. Nothing is dropped for want of room: a stop or a park stays
+// pending until it is carried out, a newer one of its kind takes its place, or close() drops it.
 //
 // While no listener is enabled nothing is open: no socket and no thread.
 
@@ -27,9 +34,6 @@ class RotatorPort;
 
 class UdpRotorServer final {
 public:
-    // Commands waiting for the window beyond this are dropped with a warning.
-    static constexpr std::size_t maxPendingCommands = 32;
-
     // On the window's thread, as every member. defaultName is sent with the heading when
     // [N1MM] rotor is empty.
     UdpRotorServer(RotatorPort& rotator, Dispatcher& window, std::string defaultName);
@@ -54,6 +58,7 @@ public:
 private:
     // On the listener's thread.
     void handOff(const std::vector<RotorCommand>& commands);
+    // On the window's thread.
     void runPending();
 
     RotatorPort& rotator_;
@@ -63,6 +68,7 @@ private:
     // Looked at by tasks on the window's thread, where the server also goes.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::mutex pendingMutex_;
+    // At most one turn, one stop and one park, in the order they came (see above).
     std::vector<RotorCommand> pending_;
     std::unique_ptr<UdpRotorListener> listener_;
     std::string errorText_;

@@ -5,7 +5,7 @@
 #include "dialog/MainTemplate.h"
 #include "link/PortTable.h"
 #include "model/EquationProfile.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 #include "presenter/main/HelpFile.h"
 #include "presenter/main/ProgramInfo.h"
 #include "presenter/main/WindowTitle.h"

@@ -2,11 +2,14 @@
 // A rotator for the server's tests that stands still and counts the commands it is given.
 
 #include "net/RotatorPort.h"
-#include "net/rotctl/RotctlProtocol.h"
+#include "net/RotatorResult.h"
 
 #include <atomic>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace quelvo::net::test {
 
@@ -18,15 +21,17 @@ public:
     int turnTo(double bearing) override {
         lastTarget = bearing;
         ++turns;
-        return ran();
+        std::ostringstream text;
+        text << "turn " << bearing;
+        return ran(text.str());
     }
-    int stop() override { return ran(); }
+    int stop() override { return ran("stop"); }
     int park() override {
         ++parks;
-        const int result = ran();
+        const int result = ran("park");
         return parkRefused ? rprtNotAvailable : result;
     }
-    int move(int) override { return ran(); }
+    int move(int direction) override { return ran("move " + std::to_string(direction)); }
     std::string info() const override { return "test rotator"; }
 
     // Made on the test's thread, which stands for the window's.
@@ -40,9 +45,12 @@ public:
     // Commands of every kind, and those run on another thread than the window's.
     int commands = 0;
     int offWindowThread = 0;
+    // The commands in the order carried out: "turn 55", "stop", "park", "move 8".
+    std::vector<std::string> carriedOut;
 
 private:
-    int ran() {
+    int ran(std::string command) {
+        carriedOut.push_back(std::move(command));
         ++commands;
         offWindowThread += std::this_thread::get_id() == windowThread ? 0 : 1;
         return rprtOk;

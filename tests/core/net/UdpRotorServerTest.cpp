@@ -1,7 +1,7 @@
 // The logging programs' UDP listeners on loopback with real sockets: datagrams turn and stop
 // on the window's thread (this test's), malformed ones are refused, AZ? is answered on the
-// port after the listener's, the heading reaches a listening socket, and while the listeners
-// are off nothing is open.
+// port after the listener's, a stop or a park outlasts any flood while the window is busy,
+// the heading reaches a listening socket, and while the listeners are off nothing is open.
 
 #include "net/udp/UdpRotorServer.h"
 
@@ -15,6 +15,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace quelvo::net;
 using namespace quelvo::net::test;
@@ -40,6 +41,21 @@ int ListenerThreads() {
     return ThreadsNamed("udp rotor");
 }
 
+std::string Pst(const std::string& elements) {
+    return "<PST>" + elements + "</PST>";
+}
+
+std::string Azimuth(int bearing) {
+    return "<AZIMUTH>" + std::to_string(bearing) + "</AZIMUTH>";
+}
+
+const std::string stopElement = "<STOP>1</STOP>";
+const std::string parkElement = "<PARK>1</PARK>";
+
+// Datagrams in a flood: well beyond the listener's burst, so its rate limit would drop most of
+// them without a clock of the test's.
+constexpr int floodDatagrams = 64;
+
 class UdpServerTest : public ::testing::Test {
 protected:
     // Made before the listener's thread, which may write to it at once, and gone after it.
@@ -48,6 +64,45 @@ protected:
     FixedRotator rotator;
     UdpRotorServer server{rotator, window, "Quelvo"};
     UdpPeer logger;
+
+    // The PST listener alone, its clock a token's worth later at each datagram: a flood of any
+    // length passes the rate limit, and what becomes of it is the server's doing.
+    bool listenForAFlood() {
+        server.setClock([read = 0]() mutable {
+            return std::chrono::steady_clock::time_point{} + 1h +
+                   ++read * UdpRotorListener::datagramPeriod;
+        });
+        return server.listen(Listeners(false, true));
+    }
+
+    // Sends the datagrams while the window is blocked (its thread, this one, runs none of its
+    // tasks here) and returns once the listener has handed all of them on: it answers the AZ?
+    // sent after them only then.
+    bool sendWhileTheWindowIsBlocked(const std::vector<std::string>& datagrams) {
+        UdpPeer replies(static_cast<std::uint16_t>(server.pstPort() + 1));
+        for (const std::string& datagram : datagrams) {
+            if (!logger.sendTo(server.pstPort(), datagram)) {
+                return false;
+            }
+        }
+        return logger.sendTo(server.pstPort(), "<PST>AZ?</PST>") &&
+               replies.receive(deadline).has_value();
+    }
+
+    // A flood of turns, then last, with the window blocked; what the rotator carried out once
+    // the window ran.
+    std::vector<std::string> floodOfTurnsThen(const std::string& last) {
+        std::vector<std::string> flood;
+        for (int i = 0; i < floodDatagrams; ++i) {
+            flood.push_back(Pst(Azimuth(i)));
+        }
+        flood.push_back(Pst(last));
+        EXPECT_TRUE(sendWhileTheWindowIsBlocked(flood));
+        EXPECT_EQ(rotator.commands, 0);
+        // One task of ours for the whole flood.
+        EXPECT_EQ(window.runPending(), 1u);
+        return rotator.carriedOut;
+    }
 };
 
 TEST_F(UdpServerTest, ListenersOffOpenNothing) {
@@ -93,7 +148,7 @@ TEST_F(UdpServerTest, MalformedAndOtherRotorsNeverTurn) {
     EXPECT_EQ(rotator.commands, 1);
 }
 
-TEST_F(UdpServerTest, PstCommandsRunInOrderAndPendingTurnsGiveWayToNewerOnes) {
+TEST_F(UdpServerTest, PstCommandsRunInOrderAndAPendingTurnGivesWayToWhatComesAfter) {
     ASSERT_TRUE(server.listen(Listeners(false, true))) << server.errorText();
     UdpPeer replies(static_cast<std::uint16_t>(server.pstPort() + 1));
     for (const char* datagram :
@@ -108,10 +163,44 @@ TEST_F(UdpServerTest, PstCommandsRunInOrderAndPendingTurnsGiveWayToNewerOnes) {
     EXPECT_EQ(replies.receive(deadline), "AZ:85");
     EXPECT_EQ(rotator.commands, 0);
     window.runPending();
-    // 10 gave way to 20, which ran before the stop; 30 gave way to 40.
-    EXPECT_EQ(rotator.turns, 2);
-    EXPECT_EQ(rotator.commands, 3);
-    EXPECT_DOUBLE_EQ(rotator.lastTarget, 40.0);
+    // 10 gave way to 20, and 20 to the stop after it; 30 gave way to 40.
+    EXPECT_EQ(rotator.carriedOut, (std::vector<std::string>{"stop", "turn 40"}));
+}
+
+TEST_F(UdpServerTest, AStopAfterAFloodOfTurnsIsCarriedOutLastAndAlone) {
+    ASSERT_TRUE(listenForAFlood()) << server.errorText();
+    EXPECT_EQ(floodOfTurnsThen(stopElement), std::vector<std::string>{"stop"});
+    EXPECT_TRUE(warnings.warnings().empty());
+}
+
+TEST_F(UdpServerTest, AParkAfterAFloodOfTurnsIsCarriedOutLastAndAlone) {
+    ASSERT_TRUE(listenForAFlood()) << server.errorText();
+    EXPECT_EQ(floodOfTurnsThen(parkElement), std::vector<std::string>{"park"});
+    EXPECT_TRUE(warnings.warnings().empty());
+}
+
+TEST_F(UdpServerTest, AStopAmidAFloodIsNeverDropped) {
+    ASSERT_TRUE(listenForAFlood()) << server.errorText();
+    // Datagrams as full of commands as they may be: 60 each, a turn, a stop and a park in turn.
+    std::string commands;
+    for (int i = 0; i < 20; ++i) {
+        commands += Azimuth(i) + stopElement + parkElement;
+    }
+    ASSERT_LE(Pst(commands).size(), maxDatagramBytes);
+    std::vector<std::string> flood(floodDatagrams, Pst(commands));
+    flood.push_back(Pst(stopElement));
+    for (int i = 0; i < floodDatagrams; ++i) {
+        flood.push_back(Pst(Azimuth(i)));
+    }
+    ASSERT_TRUE(sendWhileTheWindowIsBlocked(flood));
+    EXPECT_EQ(rotator.commands, 0);
+    EXPECT_EQ(window.runPending(), 1u);
+    // Thousands of commands before it, and the stop is carried out: of those before it only
+    // the newest park is left, of those after only the newest turn.
+    EXPECT_EQ(
+        rotator.carriedOut,
+        (std::vector<std::string>{"park", "stop", "turn " + std::to_string(floodDatagrams - 1)}));
+    EXPECT_TRUE(warnings.warnings().empty());
 }
 
 TEST_F(UdpServerTest, ParkTurnsToTheParkPositionAndWithoutOneIsRefusedInTheLog) {
