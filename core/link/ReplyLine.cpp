@@ -1,5 +1,6 @@
 #include "link/ReplyLine.h"
 
+#include "base/Trim.h"
 #include "control/MainState.h"
 #include "model/AngleConversion.h"
 
@@ -11,11 +12,6 @@ namespace quelvo {
 
 namespace {
 
-// The C locale's isspace, without the locale.
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string_view untilNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
@@ -23,10 +19,8 @@ std::string_view untilNul(std::string_view text) {
 } // namespace
 
 int LeadingInteger(std::string_view text) {
+    text = TrimStart(text, cSpaces);
     std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

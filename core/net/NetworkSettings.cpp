@@ -1,5 +1,6 @@
 #include "net/NetworkSettings.h"
 
+#include "base/Trim.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -48,13 +49,7 @@ std::vector<std::string> SplitAllowList(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string_view item = text.substr(at, end - at);
-        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) {
-            item.remove_prefix(1);
-        }
-        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) {
-            item.remove_suffix(1);
-        }
+        const std::string_view item = Trim(text.substr(at, end - at), spaceAndTab);
         if (!item.empty()) {
             addresses.emplace_back(item);
         }

@@ -1,6 +1,6 @@
 #include "station/ParkBearing.h"
 
-#include "geo/Trimmed.h"
+#include "base/Trim.h"
 #include "model/BearingRange.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -25,7 +25,7 @@ template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings,
 } // namespace
 
 std::optional<double> ParkBearingFromText(std::string_view text) {
-    const std::string_view trimmed = geo::Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     double value = 0.0;
     const char* end = trimmed.data() + trimmed.size();
     const auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
