@@ -1,6 +1,7 @@
 #include "net/NetworkSettings.h"
 
 #include "base/Trim.h"
+#include "model/Bearing.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -9,7 +10,6 @@ namespace quelvo::net {
 namespace {
 
 constexpr int maxPort = 65535;
-constexpr int fullTurn = 360;
 
 int InRangeOrDefault(const SettingsReader& settings, const IntKey& key, int low, int high) {
     const int value = settings.readInt(key);
@@ -23,7 +23,7 @@ NetworkSettings ReadNetworkSettings(const SettingsReader& settings) {
     values.enabled = settings.readInt(keys::networkEnabled) != 0;
     values.address = settings.readText(keys::networkAddress);
     values.port = InRangeOrDefault(settings, keys::networkPort, 1, maxPort);
-    values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, fullTurn - 1);
+    values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, model::fullTurn - 1);
     values.allow = SplitAllowList(settings.readText(keys::networkAllow));
     values.n1mm = ReadN1mmSettings(settings);
     values.pstUdp = ReadPstUdpSettings(settings);

@@ -1,6 +1,7 @@
 #include "station/ParkBearing.h"
 
 #include "base/Trim.h"
+#include "model/Bearing.h"
 #include "model/BearingRange.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -15,8 +16,6 @@ namespace {
 
 // A default no stored text can hold, so that an absent key is told from an empty one.
 constexpr std::string_view absent = "\n";
-
-constexpr int fullTurn = 360;
 
 template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings, const Key& key) {
     return settings.readText(TextKey{key.section, key.key, absent});
@@ -43,7 +42,7 @@ std::optional<double> ReadParkBearing(const SettingsReader& settings) {
         }
         // The older key held whole degrees, 0..359.
         const int legacy = settings.readInt(keys::networkPark);
-        return legacy >= 0 && legacy < fullTurn ? legacy : keys::networkPark.defaultValue;
+        return legacy >= 0 && legacy < model::fullTurn ? legacy : keys::networkPark.defaultValue;
     }
     if (stored.empty()) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "base/Trim.h"
 #include "geo/Paths.h"
 #include "geo/PlaceText.h"
+#include "model/Bearing.h"
 #include "profile/Settings.h"
 #include "text/TextFormat.h"
 
@@ -12,8 +13,6 @@
 namespace quelvo::station {
 
 namespace {
-
-constexpr double fullTurn = 360.0;
 
 // The whole text one finite number, else nothing.
 std::optional<double> Number(std::string_view text) {
@@ -59,10 +58,10 @@ PresetPlace ParsePresetPlace(std::string_view text) {
     const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     PresetPlace parsed;
     if (const auto number = Number(trimmed)) {
-        if (*number < 0.0 || *number > fullTurn) {
+        if (*number < 0.0 || *number > model::fullTurn) {
             parsed.error = FormatText(TextId::presetBearingRange, trimmed);
         } else {
-            parsed.bearing = *number >= fullTurn ? 0.0 : *number;
+            parsed.bearing = *number >= model::fullTurn ? 0.0 : *number;
         }
         return parsed;
     }

@@ -1,5 +1,7 @@
 #include "presenter/map/MapGeometry.h"
 
+#include "model/Bearing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -90,7 +92,7 @@ std::optional<double> clickBearing(PixelPoint click, PixelSize drawn) {
     const int dy = click.y - drawn.height / 2 - mapTop;
     double angle = std::atan2(dy, dx) * 180 / clickPi;
     if (angle < -90) {
-        angle += 360;
+        angle += model::fullTurn;
     }
     return angle + 90;
 }
