@@ -2,6 +2,7 @@
 
 #include "control/TimerIntervals.h"
 #include "control/TruncateToInt.h"
+#include "control/UnitCommands.h"
 #include "model/AngleConversion.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -13,7 +14,7 @@ namespace quelvo {
 namespace {
 
 char TurnCommand(MotionState direction) {
-    return direction == turningRight ? 'R' : 'L';
+    return direction == turningRight ? turnRightCommand : turnLeftCommand;
 }
 
 } // namespace
@@ -36,7 +37,7 @@ void RotationController::OnStop() {
     if (!commands_.portIsOpen()) {
         return;
     }
-    commands_.SendCommand('A');
+    commands_.SendCommand(stopCommand);
     state_.motionState = stopped;
     if (observer_ != nullptr) {
         observer_->stopCommandSent();

@@ -1,6 +1,7 @@
 #include "link/SerialLink.h"
 
 #include "control/MainState.h"
+#include "control/UnitCommands.h"
 #include "link/EmergencyStop.h"
 #include "link/LinkLog.h"
 #include "link/ReaderThread.h"
@@ -13,9 +14,6 @@ namespace quelvo {
 namespace {
 
 constexpr std::string_view openFailedText = "COMポートが開けませんでした";
-constexpr char stopLetter = 'A';
-constexpr char rightLetter = 'R';
-constexpr char leftLetter = 'L';
 
 } // namespace
 
@@ -45,8 +43,8 @@ void SerialLink::SendCommand(char letter) {
     }
     if (writeCommand(letter)) {
         log::Debug(linkLog) << "sent " << letter;
-        if (letter == rightLetter || letter == leftLetter || letter == stopLetter) {
-            const bool turning = letter != stopLetter;
+        if (letter == turnRightCommand || letter == turnLeftCommand || letter == stopCommand) {
+            const bool turning = letter != stopCommand;
             watchdog_.turnCommanded(turning);
             if (turning) {
                 // The reader sleeps while nothing turns: its watch starts now.
@@ -62,8 +60,8 @@ void SerialLink::SendCommand(char letter) {
 
 bool SerialLink::writeCommand(char letter) {
     ResumeOutput(port_);
-    const char command[] = {letter, '\n'};
-    return WriteWithDeadline(port_, {command, sizeof command}, commandWriteTimeout);
+    const auto command = CommandBytes(letter);
+    return WriteWithDeadline(port_, {command.data(), command.size()}, commandWriteTimeout);
 }
 
 void SerialLink::close() {
@@ -80,7 +78,7 @@ void SerialLink::onReconnectTimer() {
     if (openPort(portName, true)) {
         // The rotator may have been left turning: start from a known stop.
         log::Info(linkLog) << portName << " is back";
-        SendCommand(stopLetter);
+        SendCommand(stopCommand);
         mainState_.motionState = stopped;
     }
 }
@@ -160,7 +158,7 @@ bool SerialLink::onWatch() {
     if (!watchdog_.shouldStop()) {
         return watchdog_.turning();
     }
-    const bool sent = writeCommand(stopLetter);
+    const bool sent = writeCommand(stopCommand);
     log::Warning(linkLog) << "the window has not answered for "
                           << WindowWatchdog::answerLimit.count() << " s while turning; "
                           << (sent ? "stopped the rotator" : "the stop could not be written");
