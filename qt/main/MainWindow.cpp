@@ -13,6 +13,7 @@
 #include "qt/common/ProgramIcon.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/common/ToQString.h"
+#include "qt/dialog/NewControl.h"
 #include "qt/dialog/QtDialogView.h"
 #include "qt/map/QtDrawnMap.h"
 #include "text/Texts.h"
@@ -97,40 +98,23 @@ void MainWindow::buildControls() {
     QWidget* previous = nullptr;
     for (const auto& control : dialog::mainDialog.controls) {
         const QString caption = ToQString(Text(control.caption));
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case dialog::ControlKind::firstRadio:
-        case dialog::ControlKind::radio: {
-            auto* radio = new QRadioButton(caption, this);
+        QWidget* widget = NewControl(control, *this);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (mapGroup_ == nullptr) {
                 mapGroup_ = new QButtonGroup(this);
             }
             const auto slot = std::ranges::find(dialog::mapButtonIds, control.id);
             mapGroup_->addButton(radio, static_cast<int>(slot - dialog::mapButtonIds.begin()));
-            widget = radio;
-            break;
-        }
-        case dialog::ControlKind::readOnlyEdit: {
-            auto* edit = new QLineEdit(this);
-            edit->setReadOnly(true);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setFrame(false);
-            widget = edit;
-            break;
-        }
-        default: {
-            auto* button = new QPushButton(caption, this);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this,
                     [this, id = control.id] { presenter_.onButton(id); });
-            widget = button;
-            break;
         }
-        }
-        widget->setObjectName(QString::number(control.id));
         // The window does not erase under its controls, so each control fills its own
         // background; a caption drawn again over itself would grow bold.
         widget->setAutoFillBackground(true);
-        widget->setGeometry(TemplatePixels(control.rect));
         widget->setAccessibleName(AccessibleName(control, caption));
         widget->setAccessibleDescription(ToQString(Text(control.description)));
         widget->installEventFilter(this);
