@@ -3,6 +3,7 @@
 #include "dialog/AboutTemplate.h"
 #include "presenter/main/AboutText.h"
 #include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
 #include "qt/dialog/NewControl.h"
 #include "text/Texts.h"
@@ -16,7 +17,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("100"));
     setWindowTitle(ToQString(Text(dialog::aboutDialog.title)));
     setFont(DialogFont());
-    setFixedSize(TemplatePixels(dialog::aboutDialog.size).size());
+    setFixedSize(DialogRect(dialog::aboutDialog.size).size());
 
     for (const auto& control : dialog::aboutDialog.controls) {
         QWidget* widget = NewControl(control, *this);

@@ -25,7 +25,7 @@ QString Caption(TextId id) {
 TemplateControls::TemplateControls(QDialog& dialog, const dialog::Template& form)
     : QtDialogView(dialog, form), dialog_(dialog) {
     dialog.setWindowTitle(ToQString(Text(form.title)));
-    dialog.setFixedSize(DialogRect(0, 0, form.size.width, form.size.height).size());
+    dialog.setFixedSize(DialogRect(form.size).size());
     // Widgets take the focus in the order they were made: the template's.
     for (const dialog::Control& control : form.controls) {
         QWidget* widget = NewControl(control, dialog);

@@ -10,6 +10,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/ProgramIcon.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/common/ToQString.h"
@@ -80,7 +81,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     setFont(DialogFont());
     // The paint decides itself whether to erase (eraseBackground).
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(TemplatePixels(dialog::mainDialog.size).size());
+    resize(DialogRect(dialog::mainDialog.size).size());
     buildControls();
     messages_.setParentWidget(this);
     presenter_.setNetworkServer(serverPort_.get());

@@ -130,7 +130,7 @@ void SettingsDialog::buildControls() {
     QFont dialogFont = font();
     dialogFont.setPixelSize(dialogFontPixels);
     setFont(dialogFont);
-    setFixedSize(DialogUnitsToPixels(layout.size.width), DialogUnitsToPixels(layout.size.height));
+    setFixedSize(DialogRect(layout.size).size());
 
     QButtonGroup* radioGroup = nullptr;
     // Made in the template's order, which is also the tab order.
