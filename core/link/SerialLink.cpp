@@ -8,14 +8,9 @@
 #include "link/SerialPort.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
+#include "text/Texts.h"
 
 namespace quelvo {
-
-namespace {
-
-constexpr std::string_view openFailedText = "COMポートが開けませんでした";
-
-} // namespace
 
 SerialLink::SerialLink(Profile& profile, MainState& state, ReaderEvents& events,
                        MessageSink& messages, SystemRoots roots, WindowWatchdog::Now now)
@@ -129,7 +124,7 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         log::Debug(linkLog) << detail;
     } else {
         log::Warning(linkLog) << detail;
-        messages_.showWarningWithDetail(openFailedText, detail);
+        messages_.showWarningWithDetail(Text(TextId::portOpenFailed), detail);
     }
     return false;
 }

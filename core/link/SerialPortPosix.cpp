@@ -1,5 +1,6 @@
 #include "link/PortFailureText.h"
 #include "link/SerialPort.h"
+#include "text/Texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -92,13 +93,12 @@ void ClosePort(PortHandle port) {
     ::close(fd); // also releases the flock
 }
 
-std::string_view PortListPlace() {
-    return "the port list (section [Ports] of the profile)";
+TextId PortListPlace() {
+    return TextId::portListOfProfile;
 }
 
 std::string PermissionAdvice(int) {
-    return ". Add your user to the group that owns it (usually dialout: sudo usermod -aG "
-           "dialout $USER) and log in again.";
+    return std::string(Text(TextId::portPermissionAdvice));
 }
 
 std::string ErrorReason(int error) {

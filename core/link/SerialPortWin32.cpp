@@ -124,8 +124,8 @@ void ClosePort(PortHandle port) {
     }
 }
 
-std::string_view PortListPlace() {
-    return "the system's port list";
+TextId PortListPlace() {
+    return TextId::portListOfSystem;
 }
 
 std::string PermissionAdvice(int error) {

@@ -18,7 +18,8 @@ constexpr int pointerLocatorCharacters = 6;
 
 std::string BearingText(double bearing) {
     const long long tenths = model::RoundedBearingSteps(bearing, tenthsPerDegree);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "°";
+    return FormatText(TextId::mapBearing,
+                      std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
 std::string DistanceText(double km) {
