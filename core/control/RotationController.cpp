@@ -1,5 +1,6 @@
 #include "control/RotationController.h"
 
+#include "control/ControlLog.h"
 #include "control/TimerIntervals.h"
 #include "control/TruncateToInt.h"
 #include "control/UnitCommands.h"
@@ -92,6 +93,8 @@ bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
         // On a tie the second candidate wins.
         target = std::llabs(currentAd - first) < std::llabs(currentAd - second) ? first : second;
     } else {
+        log::Warning(controlLog) << "no turn to the target: " << candidates.count
+                                 << " AD values point there; stopped";
         OnStop();
         return false;
     }
@@ -131,6 +134,8 @@ bool RotationController::OnTimer(TimerId id) {
         return true;
     case TimerId::stall:
         if (std::llabs(state_.timeoutStartAd - currentAd) < stallMinimumMovement) {
+            log::Warning(controlLog) << "stalled: the AD value went from " << state_.timeoutStartAd
+                                     << " to " << currentAd << " in the stall time; stopped";
             OnStop();
         }
         timers_.killTimer(id);
