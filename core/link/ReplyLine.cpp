@@ -12,7 +12,7 @@ namespace quelvo {
 
 namespace {
 
-std::string_view untilNul(std::string_view text) {
+std::string_view UntilNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
@@ -51,7 +51,7 @@ std::string_view CutToField(std::string_view text, std::size_t fieldSize) {
 
 Reply ParseReply(std::string_view line) {
     // A NUL ends the line's text; the bytes after it were only counted.
-    const std::string_view text = untilNul(line);
+    const std::string_view text = UntilNul(line);
     if (text.size() > 2 && text[0] == 'A' && text[2] == '=') {
         std::string_view adText = text;
         if (!adText.empty() && adText.back() == '\n') {

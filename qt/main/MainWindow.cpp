@@ -38,15 +38,15 @@ namespace quelvo::ui {
 
 namespace {
 
-presenter::ScreenRect toScreenRect(const QRect& rect) {
+presenter::ScreenRect ToScreenRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-QRect toQRect(const presenter::ScreenRect& rect) {
+QRect ToQRect(const presenter::ScreenRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-presenter::FrameMargins toFrame(const QMargins& margins) {
+presenter::FrameMargins ToFrame(const QMargins& margins) {
     return {margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
@@ -143,7 +143,7 @@ void MainWindow::start() {
 void MainWindow::placeWindow() {
     placementFrame_ = frameNow();
     move(placement_.topLeft());
-    resize(toQRect(presenter::ClientGeometry(toScreenRect(placement_), toFrame(placementFrame_)))
+    resize(ToQRect(presenter::ClientGeometry(ToScreenRect(placement_), ToFrame(placementFrame_)))
                .size());
 }
 
@@ -159,7 +159,7 @@ void MainWindow::setTitle(std::string_view title) {
 }
 
 void MainWindow::place(const presenter::ScreenRect& outer) {
-    placement_ = toQRect(outer);
+    placement_ = ToQRect(outer);
     placementPending_ = true;
     placeWindow();
 }
@@ -172,7 +172,7 @@ std::optional<presenter::ScreenRect> MainWindow::restoredPlacement() const {
     if (isMinimized()) {
         return std::nullopt;
     }
-    return presenter::OuterGeometry(toScreenRect(normalGeometry()), toFrame(frameNow()));
+    return presenter::OuterGeometry(ToScreenRect(normalGeometry()), ToFrame(frameNow()));
 }
 
 void MainWindow::repaint() {

@@ -44,7 +44,7 @@ QString Caption(const Control& control) {
 
 // The template's boxes were sized for a narrower font than the full-width glyphs of most
 // Japanese fonts; a caption that does not fit its box is shown smaller instead of cut off.
-void fitTextToBox(QLabel& label) {
+void FitTextToBox(QLabel& label) {
     QFont font = label.font();
     const QRect box = label.contentsRect();
     for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
@@ -61,7 +61,7 @@ void fitTextToBox(QLabel& label) {
 
 // This style draws a group's title above its frame rather than on it, so the title must
 // fit between the frame's top and the controls inside.
-void fitTitleToRoom(QGroupBox& group, int roomPixels) {
+void FitTitleToRoom(QGroupBox& group, int roomPixels) {
     QFont font = group.font();
     for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
         font.setPixelSize(pixels);
@@ -159,7 +159,7 @@ void SettingsDialog::buildControls() {
             }
             radioGroup->addButton(radio, static_cast<int>(radioGroup->buttons().size()));
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            fitTitleToRoom(*group, TitleRoomPixels(entry));
+            FitTitleToRoom(*group, TitleRoomPixels(entry));
             // A frame drawn behind its radio buttons, which are its siblings.
             group->setAttribute(Qt::WA_TransparentForMouseEvents);
             group->setFocusPolicy(Qt::NoFocus);
@@ -168,7 +168,7 @@ void SettingsDialog::buildControls() {
             if (!label->text().contains('\n')) {
                 ui::CentreOneLine(*label);
             }
-            fitTextToBox(*label);
+            FitTextToBox(*label);
         }
     }
 }

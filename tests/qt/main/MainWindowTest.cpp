@@ -316,7 +316,7 @@ PixelPoint MainWindowTest::startWindowWithMap() {
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs); }();
     // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs); }();
-    return mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    return MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
 }
 
 void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
