@@ -1,6 +1,7 @@
 #include "control/PollSchedule.h"
 
 #include "control/TimerIntervals.h"
+#include "control/UnitCommands.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -31,11 +32,11 @@ bool PollSchedule::OnTimer(TimerId id) {
         return true;
     case TimerId::versionRequest:
         timers_.killTimer(id);
-        sendIfOpen('V');
+        sendIfOpen(versionCommand);
         return true;
     case TimerId::infoRequest:
         timers_.killTimer(id);
-        sendIfOpen('I');
+        sendIfOpen(stateCommand);
         return true;
     default:
         return false;
@@ -43,7 +44,7 @@ bool PollSchedule::OnTimer(TimerId id) {
 }
 
 void PollSchedule::onPollTick() {
-    sendIfOpen('C');
+    sendIfOpen(readPositionCommand);
     // The bearing a repaint will draw is whatever the reader has stored by then; this one
     // reading only decides whether to ask.
     const int bearing = state_.currentBearing.load();

@@ -1,5 +1,6 @@
 #include "control/PreciseGoTo.h"
 
+#include "control/UnitCommands.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -82,7 +83,7 @@ void PreciseGoTo::onTick() {
         finish();
         return;
     }
-    commands_.SendCommand('C');
+    commands_.SendCommand(readPositionCommand);
     lastPoll_ = now;
 }
 

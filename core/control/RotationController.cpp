@@ -1,7 +1,9 @@
 #include "control/RotationController.h"
 
+#include "control/ControlLog.h"
 #include "control/TimerIntervals.h"
 #include "control/TruncateToInt.h"
+#include "control/UnitCommands.h"
 #include "model/AngleConversion.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -13,7 +15,7 @@ namespace quelvo {
 namespace {
 
 char TurnCommand(MotionState direction) {
-    return direction == turningRight ? 'R' : 'L';
+    return direction == turningRight ? turnRightCommand : turnLeftCommand;
 }
 
 } // namespace
@@ -36,7 +38,7 @@ void RotationController::OnStop() {
     if (!commands_.portIsOpen()) {
         return;
     }
-    commands_.SendCommand('A');
+    commands_.SendCommand(stopCommand);
     state_.motionState = stopped;
     if (observer_ != nullptr) {
         observer_->stopCommandSent();
@@ -91,6 +93,8 @@ bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
         // On a tie the second candidate wins.
         target = std::llabs(currentAd - first) < std::llabs(currentAd - second) ? first : second;
     } else {
+        log::Warning(controlLog) << "no turn to the target: " << candidates.count
+                                 << " AD values point there; stopped";
         OnStop();
         return false;
     }
@@ -130,6 +134,8 @@ bool RotationController::OnTimer(TimerId id) {
         return true;
     case TimerId::stall:
         if (std::llabs(state_.timeoutStartAd - currentAd) < stallMinimumMovement) {
+            log::Warning(controlLog) << "stalled: the AD value went from " << state_.timeoutStartAd
+                                     << " to " << currentAd << " in the stall time; stopped";
             OnStop();
         }
         timers_.killTimer(id);

@@ -1,5 +1,7 @@
 #include "geo/Paths.h"
 
+#include "model/Bearing.h"
+
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <array>
@@ -63,11 +65,6 @@ double GreatEllipseKm(const Vector& normal) {
     return 4 * a * std::comp_ellint_2(eccentricity) / metresPerKm;
 }
 
-double Wrapped(double bearing) {
-    const double wrapped = std::fmod(bearing, 360.0);
-    return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
 } // namespace
 
 GreatCirclePaths PathsTo(LatLon from, LatLon to) {
@@ -77,9 +74,9 @@ GreatCirclePaths PathsTo(LatLon from, LatLon to) {
     GeographicLib::Geodesic::WGS84().Inverse(from.lat, from.lon, to.lat, to.lon, metres, azi1,
                                              azi2);
     GreatCirclePaths paths;
-    paths.shortBearing = Wrapped(azi1);
+    paths.shortBearing = model::WrappedBearing(azi1);
     paths.shortKm = metres / metresPerKm;
-    paths.longBearing = Wrapped(azi1 + 180);
+    paths.longBearing = model::WrappedBearing(azi1 + 180);
     paths.longKm = GreatEllipseKm(PlaneNormal(from, to, azi1)) - paths.shortKm;
     return paths;
 }

@@ -1,8 +1,8 @@
 #include "geo/PlaceText.h"
 
+#include "base/Trim.h"
 #include "geo/Locator.h"
 #include "geo/ReferencePlaces.h"
-#include "geo/Trimmed.h"
 #include "text/TextFormat.h"
 
 #include <charconv>
@@ -43,7 +43,7 @@ constexpr Field longitudeField{TextId::placeLongitudeMissing, TextId::placeLongi
 
 // The value, or the message naming the field.
 std::optional<double> ReadField(std::string_view text, const Field& field, std::string& error) {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     if (trimmed.empty()) {
         error = Text(field.missing);
         return std::nullopt;
@@ -79,13 +79,14 @@ ParsedPlace ParseLatLon(std::string_view latitude, std::string_view longitude) {
 ParsedPlace ParseLatLonPair(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-        return ParsedPlace{std::nullopt, Refusal(TextId::placePairComma, Trimmed(text))};
+        return ParsedPlace{std::nullopt,
+                           Refusal(TextId::placePairComma, Trim(text, spaceTabAndLineEnds))};
     }
     return ParseLatLon(text.substr(0, comma), text.substr(comma + 1));
 }
 
 ParsedPlace ParseLocator(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     if (const auto place = LocatorToLatLon(trimmed)) {
         return ParsedPlace{place, {}};
     }
@@ -93,7 +94,7 @@ ParsedPlace ParseLocator(std::string_view text) {
 }
 
 ParsedPlace ParsePlace(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     if (trimmed.find(',') != std::string_view::npos) {
         return ParseLatLonPair(trimmed);
     }

@@ -1,6 +1,6 @@
 #include "geo/ReferencePlaces.h"
 
-#include "geo/Trimmed.h"
+#include "base/Trim.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +66,7 @@ std::span<const ReferencePlace> ReferencePlaces() {
 }
 
 const ReferencePlace* FindReferencePlace(std::string_view name) {
-    name = Trimmed(name);
+    name = Trim(name, spaceTabAndLineEnds);
     if (name.empty()) {
         return nullptr;
     }

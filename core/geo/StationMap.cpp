@@ -8,6 +8,7 @@
 #include "geo/ReferencePlaces.h"
 #include "geo/StationProjection.h"
 #include "geo/WorldAtlas.h"
+#include "model/Bearing.h"
 #include "text/TextFormat.h"
 #include "text/Texts.h"
 
@@ -199,7 +200,8 @@ private:
                 }
             }
             std::vector<Box> candidates;
-            for (int bearing = firstLabelBearing; bearing < 360; bearing += bearingStep) {
+            for (int bearing = firstLabelBearing; bearing < model::fullTurn;
+                 bearing += bearingStep) {
                 const double a = bearing * std::numbers::pi / 180;
                 const Box box = LeftMiddle(text.extent, centre_.x + r * std::sin(a),
                                            centre_.y - r * std::cos(a));
@@ -214,7 +216,7 @@ private:
     }
 
     void bearingLines() {
-        for (int bearing = 0; bearing < 360; bearing += bearingStep) {
+        for (int bearing = 0; bearing < model::fullTurn; bearing += bearingStep) {
             const double a = bearing * std::numbers::pi / 180;
             const Point direction{std::sin(a), -std::cos(a)};
             Add(bearings_,

@@ -1,5 +1,7 @@
 #include "geo/StationProjection.h"
 
+#include "model/Bearing.h"
+
 #include <GeographicLib/AzimuthalEquidistant.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <cmath>
@@ -73,7 +75,7 @@ std::optional<PixelPlace> PlaceAtPixel(const MapFrame& frame, MapPixel pixel) {
     under.distanceKm = std::hypot(point.eastKm, point.northKm);
     // The projection's direction from the centre is the geodesic's bearing at the station.
     const double bearing = std::atan2(point.eastKm, point.northKm) * 180 / std::numbers::pi;
-    under.bearing = bearing < 0 ? bearing + 360 : bearing;
+    under.bearing = model::WrappedBearing(bearing);
     under.insideRadius = under.distanceKm <= frame.radiusKm;
     return under;
 }

@@ -1,5 +1,6 @@
 #include "link/EmergencyStop.h"
 
+#include "control/UnitCommands.h"
 #include "link/SerialPort.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ namespace {
 std::atomic<PortHandle> publishedPort{noPort};
 static_assert(std::atomic<PortHandle>::is_always_lock_free);
 
-constexpr std::string_view stopCommand = "A\n";
+constexpr std::array<char, 2> stopBytes = CommandBytes(stopCommand);
 
 } // namespace
 
@@ -35,8 +36,8 @@ bool SendEmergencyStop() {
     const int savedErrno = errno;
     // A latched condition would hold the stop back.
     ResumeOutput(port);
-    const bool sent =
-        WriteWithDeadline(port, stopCommand, drainLimit) && DrainOutput(port, drainLimit);
+    const bool sent = WriteWithDeadline(port, {stopBytes.data(), stopBytes.size()}, drainLimit) &&
+                      DrainOutput(port, drainLimit);
     errno = savedErrno;
     return sent;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The platform's words in the detail of a refused open (OpenFailureDetail).
 
+#include "text/TextId.h"
+
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace quelvo {
 
 // Where port names come from, after "COM3 is not in ".
-std::string_view PortListPlace();
+TextId PortListPlace();
 // What follows "COM3: permission denied on <device>".
 std::string PermissionAdvice(int error);
 // The system's words for an error code.

@@ -22,7 +22,7 @@ constexpr std::string_view portPrefix = "COM";
 
 // The number of a key spelled COM<n> in any case; the profile matches keys without regard
 // to case, so com3 holds the number 3 as much as COM3 does.
-std::optional<long long> numberOfKey(std::string_view key) {
+std::optional<long long> NumberOfKey(std::string_view key) {
     if (key.size() <= portPrefix.size()) {
         return std::nullopt;
     }
@@ -40,32 +40,32 @@ std::optional<long long> numberOfKey(std::string_view key) {
     return number;
 }
 
-bool isPresent(const fs::path& path) {
+bool IsPresent(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
 }
 
-bool sameDevice(const fs::path& a, const fs::path& b) {
+bool SameDevice(const fs::path& a, const fs::path& b) {
     std::error_code error;
     return fs::equivalent(a, b, error);
 }
 
 // A serial_core port whose probe found no UART (the 8250 driver's placeholders) has type 0.
-bool isPlaceholderUart(const fs::path& ttyEntry) {
+bool IsPlaceholderUart(const fs::path& ttyEntry) {
     std::ifstream type(ttyEntry / "type");
     int value = -1;
     return type >> value && value == 0;
 }
 
 // ttyS2 before ttyS10: by the name's letters, then its number.
-std::tuple<std::string, long long, std::string> naturalKey(const std::string& name) {
+std::tuple<std::string, long long, std::string> NaturalKey(const std::string& name) {
     const auto digitsAt = name.find_last_not_of("0123456789") + 1;
     long long number = -1;
     std::from_chars(name.data() + digitsAt, name.data() + name.size(), number);
     return {name.substr(0, digitsAt), number, name};
 }
 
-fs::path stablePath(const fs::path& device, const SystemRoots& roots) {
+fs::path StablePath(const fs::path& device, const SystemRoots& roots) {
     std::error_code error;
     std::vector<fs::path> links;
     for (const auto& entry : fs::directory_iterator(roots.dev / "serial" / "by-id", error)) {
@@ -73,7 +73,7 @@ fs::path stablePath(const fs::path& device, const SystemRoots& roots) {
     }
     std::sort(links.begin(), links.end());
     for (const auto& link : links) {
-        if (sameDevice(link, device)) {
+        if (SameDevice(link, device)) {
             return link;
         }
     }
@@ -101,19 +101,19 @@ private:
     std::map<fs::path, PortEntries> kept_;
 };
 
-NumbersKeptForRun& numbersKeptForRun() {
+NumbersKeptForRun& KeptNumbers() {
     static NumbersKeptForRun numbers;
     return numbers;
 }
 
 // The profile's table, then the numbers kept for the run that it does not hold (a hand edit
 // of the profile takes precedence).
-PortEntries portEntries(const Profile& profile) {
+PortEntries PortEntriesOf(const Profile& profile) {
     PortEntries entries = profile.profileSection(keys::portsSection);
-    for (auto& kept : numbersKeptForRun().entries(profile.path())) {
+    for (auto& kept : KeptNumbers().entries(profile.path())) {
         const bool taken = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-            return numberOfKey(entry.first) == numberOfKey(kept.first) ||
-                   sameDevice(entry.second, kept.second);
+            return NumberOfKey(entry.first) == NumberOfKey(kept.first) ||
+                   SameDevice(entry.second, kept.second);
         });
         if (!taken) {
             entries.push_back(std::move(kept));
@@ -129,19 +129,19 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(roots.sysClassTty, error)) {
         // Virtual terminals and pseudo-terminals have no device behind them.
-        if (!isPresent(entry.path() / "device") || isPlaceholderUart(entry.path())) {
+        if (!IsPresent(entry.path() / "device") || IsPlaceholderUart(entry.path())) {
             continue;
         }
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return naturalKey(a) < naturalKey(b);
+        return NaturalKey(a) < NaturalKey(b);
     });
     std::vector<fs::path> devices;
     for (const auto& name : names) {
         const fs::path device = roots.dev / name;
-        if (isPresent(device)) {
-            devices.push_back(stablePath(device, roots));
+        if (IsPresent(device)) {
+            devices.push_back(StablePath(device, roots));
         }
     }
     return devices;
@@ -149,17 +149,17 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
 
 int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
                          std::vector<std::string>& list) {
-    auto entries = portEntries(profile);
+    auto entries = PortEntriesOf(profile);
     std::set<long long> usedNumbers;
     for (const auto& [key, device] : entries) {
-        if (const auto number = numberOfKey(key)) {
+        if (const auto number = NumberOfKey(key)) {
             usedNumbers.insert(*number);
         }
     }
     long long candidate = 1;
     for (const auto& device : DiscoverSerialDevices(roots)) {
         const bool listed = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-            return sameDevice(entry.second, device);
+            return SameDevice(entry.second, device);
         });
         if (listed) {
             continue;
@@ -169,14 +169,14 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
         }
         const std::string name = PortName(candidate);
         if (!profile.WriteProfileString(keys::portsSection, name, device.string())) {
-            numbersKeptForRun().keep(profile.path(), name, device.string());
+            KeptNumbers().keep(profile.path(), name, device.string());
         }
         usedNumbers.insert(candidate);
         entries.emplace_back(name, device.string());
     }
     list.clear();
     for (const auto& [name, device] : entries) {
-        if (isPresent(device)) {
+        if (IsPresent(device)) {
             list.push_back(name);
         }
     }
@@ -192,7 +192,7 @@ std::map<std::string, std::string> PortDescriptions(const Profile& profile) {
 }
 
 std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {
-    for (const auto& [name, device] : portEntries(profile)) {
+    for (const auto& [name, device] : PortEntriesOf(profile)) {
         if (name == portName) {
             return fs::path(device);
         }

@@ -1,5 +1,6 @@
 #include "link/ReplyLine.h"
 
+#include "base/Trim.h"
 #include "control/MainState.h"
 #include "model/AngleConversion.h"
 
@@ -11,22 +12,15 @@ namespace quelvo {
 
 namespace {
 
-// The C locale's isspace, without the locale.
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view untilNul(std::string_view text) {
+std::string_view UntilNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
 } // namespace
 
 int LeadingInteger(std::string_view text) {
+    text = TrimStart(text, cSpaces);
     std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -57,7 +51,7 @@ std::string_view CutToField(std::string_view text, std::size_t fieldSize) {
 
 Reply ParseReply(std::string_view line) {
     // A NUL ends the line's text; the bytes after it were only counted.
-    const std::string_view text = untilNul(line);
+    const std::string_view text = UntilNul(line);
     if (text.size() > 2 && text[0] == 'A' && text[2] == '=') {
         std::string_view adText = text;
         if (!adText.empty() && adText.back() == '\n') {

@@ -1,23 +1,16 @@
 #include "link/SerialLink.h"
 
 #include "control/MainState.h"
+#include "control/UnitCommands.h"
 #include "link/EmergencyStop.h"
 #include "link/LinkLog.h"
 #include "link/ReaderThread.h"
 #include "link/SerialPort.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
+#include "text/Texts.h"
 
 namespace quelvo {
-
-namespace {
-
-constexpr std::string_view openFailedText = "COMポートが開けませんでした";
-constexpr char stopLetter = 'A';
-constexpr char rightLetter = 'R';
-constexpr char leftLetter = 'L';
-
-} // namespace
 
 SerialLink::SerialLink(Profile& profile, MainState& state, ReaderEvents& events,
                        MessageSink& messages, SystemRoots roots, WindowWatchdog::Now now)
@@ -45,8 +38,8 @@ void SerialLink::SendCommand(char letter) {
     }
     if (writeCommand(letter)) {
         log::Debug(linkLog) << "sent " << letter;
-        if (letter == rightLetter || letter == leftLetter || letter == stopLetter) {
-            const bool turning = letter != stopLetter;
+        if (letter == turnRightCommand || letter == turnLeftCommand || letter == stopCommand) {
+            const bool turning = letter != stopCommand;
             watchdog_.turnCommanded(turning);
             if (turning) {
                 // The reader sleeps while nothing turns: its watch starts now.
@@ -62,8 +55,8 @@ void SerialLink::SendCommand(char letter) {
 
 bool SerialLink::writeCommand(char letter) {
     ResumeOutput(port_);
-    const char command[] = {letter, '\n'};
-    return WriteWithDeadline(port_, {command, sizeof command}, commandWriteTimeout);
+    const auto command = CommandBytes(letter);
+    return WriteWithDeadline(port_, {command.data(), command.size()}, commandWriteTimeout);
 }
 
 void SerialLink::close() {
@@ -80,7 +73,7 @@ void SerialLink::onReconnectTimer() {
     if (openPort(portName, true)) {
         // The rotator may have been left turning: start from a known stop.
         log::Info(linkLog) << portName << " is back";
-        SendCommand(stopLetter);
+        SendCommand(stopCommand);
         mainState_.motionState = stopped;
     }
 }
@@ -131,7 +124,7 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         log::Debug(linkLog) << detail;
     } else {
         log::Warning(linkLog) << detail;
-        messages_.showWarningWithDetail(openFailedText, detail);
+        messages_.showWarningWithDetail(Text(TextId::portOpenFailed), detail);
     }
     return false;
 }
@@ -160,7 +153,7 @@ bool SerialLink::onWatch() {
     if (!watchdog_.shouldStop()) {
         return watchdog_.turning();
     }
-    const bool sent = writeCommand(stopLetter);
+    const bool sent = writeCommand(stopCommand);
     log::Warning(linkLog) << "the window has not answered for "
                           << WindowWatchdog::answerLimit.count() << " s while turning; "
                           << (sent ? "stopped the rotator" : "the stop could not be written");

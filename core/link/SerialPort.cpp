@@ -1,30 +1,30 @@
 #include "link/SerialPort.h"
 
 #include "link/PortFailureText.h"
+#include "text/TextFormat.h"
 
 namespace quelvo {
 
 std::string OpenFailureDetail(std::string_view portName, const std::filesystem::path& device,
                               OpenFailure failure, int error) {
-    const std::string name(portName);
     const std::string path = PathText(device);
     switch (failure) {
     case OpenFailure::none:
         return {};
     case OpenFailure::notInPortList:
-        return name + " is not in " + std::string(PortListPlace()) + ".";
+        return FormatText(TextId::portNotInList, portName, Text(PortListPlace()));
     case OpenFailure::deviceMissing:
-        return name + ": the device " + path + " is not present.";
+        return FormatText(TextId::portDeviceMissing, portName, path);
     case OpenFailure::busy:
-        return name + ": " + path + " is in use by another program.";
+        return FormatText(TextId::portBusy, portName, path);
     case OpenFailure::permissionDenied:
-        return name + ": permission denied on " + path + PermissionAdvice(error);
+        return FormatText(TextId::portPermissionDenied, portName, path, PermissionAdvice(error));
     case OpenFailure::notSerialDevice:
-        return name + ": " + path + " is not a serial device.";
+        return FormatText(TextId::portNotSerialDevice, portName, path);
     case OpenFailure::otherError:
         break;
     }
-    return name + ": " + path + ": " + ErrorReason(error);
+    return FormatText(TextId::portOtherError, portName, path, ErrorReason(error));
 }
 
 } // namespace quelvo

@@ -1,5 +1,6 @@
 #include "link/PortFailureText.h"
 #include "link/SerialPort.h"
+#include "text/Texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,7 +20,7 @@ constexpr speed_t lineSpeed = B57600;
 // Two bytes take a third of a millisecond at the line speed.
 constexpr std::chrono::milliseconds drainProbeInterval{1};
 
-OpenFailure failureOf(int error) {
+OpenFailure FailureOf(int error) {
     switch (error) {
     case ENOENT:
     case ENODEV:
@@ -38,15 +39,15 @@ OpenFailure failureOf(int error) {
     }
 }
 
-OpenResult refuse(int fd, int error) {
+OpenResult Refuse(int fd, int error) {
     if (fd >= 0) {
         ::close(fd);
     }
-    return {noPort, failureOf(error), error};
+    return {noPort, FailureOf(error), error};
 }
 
 // Pseudo-terminals have no modem lines and refuse these calls; that is no failure.
-void holdModemLinesOff(int fd) {
+void HoldModemLinesOff(int fd) {
     const int lines = TIOCM_DTR | TIOCM_RTS;
     static_cast<void>(::ioctl(fd, TIOCMBIC, &lines));
 }
@@ -56,17 +57,17 @@ void holdModemLinesOff(int fd) {
 OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return refuse(-1, errno);
+        return Refuse(-1, errno);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        return refuse(fd, errno);
+        return Refuse(fd, errno);
     }
     termios settings{};
     if (::tcgetattr(fd, &settings) != 0) {
-        return refuse(fd, errno);
+        return Refuse(fd, errno);
     }
     if (::ioctl(fd, TIOCEXCL) != 0) {
-        return refuse(fd, errno);
+        return Refuse(fd, errno);
     }
     ::cfmakeraw(&settings);
     ::cfsetispeed(&settings, lineSpeed);
@@ -78,7 +79,7 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
     settings.c_cc[VTIME] = 0;
     // A setting the driver refuses leaves the port with what the driver holds.
     static_cast<void>(::tcsetattr(fd, TCSANOW, &settings));
-    holdModemLinesOff(fd);
+    HoldModemLinesOff(fd);
     static_cast<void>(::tcflush(fd, TCIOFLUSH));
     return {fd, OpenFailure::none, 0};
 }
@@ -92,13 +93,12 @@ void ClosePort(PortHandle port) {
     ::close(fd); // also releases the flock
 }
 
-std::string_view PortListPlace() {
-    return "the port list (section [Ports] of the profile)";
+TextId PortListPlace() {
+    return TextId::portListOfProfile;
 }
 
 std::string PermissionAdvice(int) {
-    return ". Add your user to the group that owns it (usually dialout: sudo usermod -aG "
-           "dialout $USER) and log in again.";
+    return std::string(Text(TextId::portPermissionAdvice));
 }
 
 std::string ErrorReason(int error) {

@@ -16,11 +16,11 @@ constexpr DWORD readGapMilliseconds = 1;
 constexpr DWORD drainProbeMilliseconds = 1;
 constexpr DWORD pipeFreeMilliseconds = 500;
 
-HANDLE handleOf(PortHandle port) {
+HANDLE HandleOf(PortHandle port) {
     return reinterpret_cast<HANDLE>(port);
 }
 
-OpenFailure failureOf(DWORD error) {
+OpenFailure FailureOf(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -45,14 +45,14 @@ OpenFailure failureOf(DWORD error) {
     }
 }
 
-OpenResult refuse(HANDLE port, DWORD error) {
+OpenResult Refuse(HANDLE port, DWORD error) {
     if (port != INVALID_HANDLE_VALUE) {
         ::CloseHandle(port);
     }
-    return {noPort, failureOf(error), static_cast<int>(error)};
+    return {noPort, FailureOf(error), static_cast<int>(error)};
 }
 
-void configureLine(DCB& line) {
+void ConfigureLine(DCB& line) {
     line.BaudRate = lineSpeed;
     line.ByteSize = 8;
     line.Parity = NOPARITY;
@@ -73,7 +73,7 @@ void configureLine(DCB& line) {
     line.fAbortOnError = FALSE;
 }
 
-HANDLE openDevice(const std::filesystem::path& device) {
+HANDLE OpenDevice(const std::filesystem::path& device) {
     return ::CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                          FILE_FLAG_OVERLAPPED, nullptr);
 }
@@ -81,16 +81,16 @@ HANDLE openDevice(const std::filesystem::path& device) {
 } // namespace
 
 OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
-    HANDLE port = openDevice(device);
+    HANDLE port = OpenDevice(device);
     DWORD error = port == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
     // A pipe's one instance is busy until the unit has let its last client go, which a port
     // closed and opened again at once can beat; still busy after the wait, it is in use.
     if (error == ERROR_PIPE_BUSY && ::WaitNamedPipeW(device.c_str(), pipeFreeMilliseconds)) {
-        port = openDevice(device);
+        port = OpenDevice(device);
         error = port == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
     }
     if (port == INVALID_HANDLE_VALUE) {
-        return refuse(port, error);
+        return Refuse(port, error);
     }
     // The simulated unit's pipe has no line to set, and nothing to purge before its client.
     if (::GetFileType(port) == FILE_TYPE_PIPE) {
@@ -103,7 +103,7 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
         ::CloseHandle(port);
         return {noPort, OpenFailure::notSerialDevice, static_cast<int>(error)};
     }
-    configureLine(line);
+    ConfigureLine(line);
     // A setting the driver refuses leaves the port with what the driver holds.
     static_cast<void>(::SetCommState(port, &line));
     static_cast<void>(::EscapeCommFunction(port, CLRDTR));
@@ -111,7 +111,7 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
     // Reads end soon after the bytes stop; writes wait on our own deadline.
     COMMTIMEOUTS timeouts{readGapMilliseconds, 0, 0, 0, 0};
     if (!::SetCommTimeouts(port, &timeouts)) {
-        return refuse(port, ::GetLastError());
+        return Refuse(port, ::GetLastError());
     }
     static_cast<void>(
         ::PurgeComm(port, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR));
@@ -120,12 +120,12 @@ OpenResult OpenAndConfigurePort(const std::filesystem::path& device) {
 
 void ClosePort(PortHandle port) {
     if (port != noPort) {
-        ::CloseHandle(handleOf(port));
+        ::CloseHandle(HandleOf(port));
     }
 }
 
-std::string_view PortListPlace() {
-    return "the system's port list";
+TextId PortListPlace() {
+    return TextId::portListOfSystem;
 }
 
 std::string PermissionAdvice(int error) {
@@ -142,13 +142,13 @@ std::string PathText(const std::filesystem::path& device) {
 
 void ResumeOutput(PortHandle port) {
     DWORD errors = 0;
-    static_cast<void>(::ClearCommError(handleOf(port), &errors, nullptr));
+    static_cast<void>(::ClearCommError(HandleOf(port), &errors, nullptr));
     // As if the far end had sent XON: output held by a flow-control stop goes on.
-    static_cast<void>(::EscapeCommFunction(handleOf(port), SETXON));
+    static_cast<void>(::EscapeCommFunction(HandleOf(port), SETXON));
 }
 
 bool WriteWithDeadline(PortHandle port, std::string_view bytes, std::chrono::milliseconds timeout) {
-    const HANDLE handle = handleOf(port);
+    const HANDLE handle = HandleOf(port);
     OVERLAPPED write{};
     write.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (write.hEvent == nullptr) {
@@ -175,7 +175,7 @@ bool DrainOutput(PortHandle port, std::chrono::milliseconds limit) {
     const auto queued = [port] {
         DWORD errors = 0;
         COMSTAT status{};
-        return ::ClearCommError(handleOf(port), &errors, &status)
+        return ::ClearCommError(HandleOf(port), &errors, &status)
                    ? static_cast<long long>(status.cbOutQue)
                    : -1LL;
     };

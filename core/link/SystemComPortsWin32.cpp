@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The number of a name spelled COM<n>; 0 for any other name.
-long long numberOf(std::string_view name) {
+long long NumberOf(std::string_view name) {
     long long number = 0;
     if (name.size() > 3 && name.substr(0, 3) == "COM") {
         std::from_chars(name.data() + 3, name.data() + name.size(), number);
@@ -106,13 +106,13 @@ std::vector<std::string> SystemComPorts() {
             port.remove_suffix(1);
         }
         std::string name = Utf8FromWide(port);
-        if (numberOf(name) > 0) {
+        if (NumberOf(name) > 0) {
             names.push_back(std::move(name));
         }
     }
     ::RegCloseKey(key);
     std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return numberOf(a) < numberOf(b); });
+              [](const std::string& a, const std::string& b) { return NumberOf(a) < NumberOf(b); });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
@@ -130,7 +130,7 @@ std::map<std::string, std::string> ComPortAdapters() {
     for (DWORD index = 0; ::SetupDiEnumDeviceInfo(devices.get(), index, &device); ++index) {
         const auto port = PortNameOf(devices.get(), device);
         auto adapter = FriendlyNameOf(devices.get(), device);
-        if (!port || numberOf(*port) == 0 || !adapter) {
+        if (!port || NumberOf(*port) == 0 || !adapter) {
             continue;
         }
         // "USB Serial Port (COM3)": the name is shown beside it already.

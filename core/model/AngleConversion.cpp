@@ -1,5 +1,6 @@
 #include "model/AngleConversion.h"
 
+#include "model/Bearing.h"
 #include "model/NumberText.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -14,8 +15,8 @@
 namespace quelvo {
 namespace {
 
-constexpr double fullTurn = 360;
-constexpr double lastDegree = 359; // the wrap tests against 359, not 360
+using model::fullTurn;
+constexpr double lastDegree = fullTurn - 1; // the wrap tests against 359, not 360
 
 // The cubic refinement searches this many whole AD values, starting this far below a seed.
 constexpr int searchWidth = 100;
@@ -95,8 +96,8 @@ void LinearCandidates(double b, const LinearCoefficients& c, CandidateList& cand
     if (c.a1 == 0) {
         return;
     }
-    for (const double k : {-fullTurn, 0.0, fullTurn}) {
-        candidates.admit((b + k - c.a0) / c.a1);
+    for (const int turns : {-1, 0, 1}) {
+        candidates.admit((b + turns * fullTurn - c.a0) / c.a1);
     }
 }
 

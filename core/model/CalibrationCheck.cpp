@@ -1,6 +1,7 @@
 #include "model/CalibrationCheck.h"
 
 #include "model/AngleConversion.h"
+#include "model/Bearing.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace quelvo {
 namespace {
 
 constexpr int lastAdCount = 1023;
-constexpr int fullTurn = 360;
+using model::fullTurn;
 
 // AD values are whole counts, so the curve is judged at each count of the range.
 std::vector<double> CurveAtCounts(const CalibrationSnapshot& snapshot, AdInterval counts) {

@@ -1,5 +1,6 @@
 #include "model/CalibrationFit.h"
 
+#include "model/Bearing.h"
 #include "text/Texts.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace quelvo {
 namespace {
 
-constexpr double fullTurn = 360;
+using model::fullTurn;
 
 CalibrationPoint& Point(PointList& list, int index) {
     return list.points[static_cast<std::size_t>(index)];

@@ -1,6 +1,7 @@
 #include "model/CalibrationRows.h"
 
 #include "model/AngleConversion.h"
+#include "model/Bearing.h"
 #include "model/NumberText.h"
 #include "text/TextFormat.h"
 
@@ -8,7 +9,6 @@ namespace quelvo {
 namespace {
 
 constexpr int adLimit = 1024; // the 10-bit converter's AD values are 0..1023
-constexpr double bearingLimit = 360;
 
 CalibrationReading Stop(std::string warning) {
     return {std::nullopt, std::move(warning)};
@@ -64,7 +64,7 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
             continue;
         }
         const double bearing = TextToDouble(bearingText);
-        if (!(bearing >= 0 && bearing < bearingLimit)) {
+        if (!(bearing >= 0 && bearing < model::fullTurn)) {
             return Stop(FormatText(TextId::settingsBadBearing, row + 1));
         }
         reading.rowOfPoint[static_cast<std::size_t>(list.count)] = static_cast<int>(row) + 1;

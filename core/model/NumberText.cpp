@@ -1,5 +1,7 @@
 #include "model/NumberText.h"
 
+#include "base/Trim.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -8,24 +10,12 @@
 namespace quelvo {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-std::string_view SkipBlanks(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && IsBlank(text[start])) {
-        ++start;
-    }
-    return text.substr(start);
 }
 
 // from_chars leaves the value alone when it is out of range; strtod gives an infinity for a
@@ -70,7 +60,7 @@ double OutOfRangeValue(std::string_view digits) {
 } // namespace
 
 std::optional<double> LeadingNumber(std::string_view text) {
-    text = SkipBlanks(text);
+    text = TrimStart(text, cSpaces);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -105,7 +95,7 @@ double TextToDouble(std::string_view text) {
 }
 
 int TextToInt(std::string_view text) {
-    text = SkipBlanks(text);
+    text = TrimStart(text, cSpaces);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -1,5 +1,7 @@
 #include "net/NetworkSettings.h"
 
+#include "base/Trim.h"
+#include "model/Bearing.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 
@@ -8,7 +10,6 @@ namespace quelvo::net {
 namespace {
 
 constexpr int maxPort = 65535;
-constexpr int fullTurn = 360;
 
 int InRangeOrDefault(const SettingsReader& settings, const IntKey& key, int low, int high) {
     const int value = settings.readInt(key);
@@ -22,7 +23,7 @@ NetworkSettings ReadNetworkSettings(const SettingsReader& settings) {
     values.enabled = settings.readInt(keys::networkEnabled) != 0;
     values.address = settings.readText(keys::networkAddress);
     values.port = InRangeOrDefault(settings, keys::networkPort, 1, maxPort);
-    values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, fullTurn - 1);
+    values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, model::fullTurn - 1);
     values.allow = SplitAllowList(settings.readText(keys::networkAllow));
     values.n1mm = ReadN1mmSettings(settings);
     values.pstUdp = ReadPstUdpSettings(settings);
@@ -48,13 +49,7 @@ std::vector<std::string> SplitAllowList(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string_view item = text.substr(at, end - at);
-        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) {
-            item.remove_prefix(1);
-        }
-        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) {
-            item.remove_suffix(1);
-        }
+        const std::string_view item = Trim(text.substr(at, end - at), spaceAndTab);
         if (!item.empty()) {
             addresses.emplace_back(item);
         }

@@ -1,5 +1,7 @@
 #include "presenter/SpinEntry.h"
 
+#include "base/Trim.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -9,20 +11,9 @@ namespace quelvo::presenter {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // The whole number an entry holds, saturated to the widest integer; nothing for other text.
 std::optional<long long> EntryNumber(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text, spaceAndTab);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -1,5 +1,7 @@
 #include "profile/IniText.h"
 
+#include "base/Trim.h"
+
 #include <algorithm>
 
 namespace quelvo::ini {
@@ -18,20 +20,6 @@ struct Line {
     std::size_t next = 0;       // start of the following line
     bool terminated = false;
 };
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
@@ -86,7 +74,7 @@ public:
 private:
     void classify(Line& line, std::size_t begin) const {
         const std::string_view content = text_.substr(begin, line.contentEnd - begin);
-        const std::string_view trimmed = Trim(content);
+        const std::string_view trimmed = Trim(content, spaceAndTab);
         line.name = {};
         line.value = {};
         if (trimmed.empty()) {
@@ -96,14 +84,14 @@ private:
         } else if (trimmed.front() == '[') {
             line.kind = LineKind::section;
             const std::string_view inner = trimmed.substr(1);
-            line.name = Trim(inner.substr(0, inner.find(']')));
+            line.name = Trim(inner.substr(0, inner.find(']')), spaceAndTab);
         } else if (const std::size_t equals = content.find('='); equals != std::string_view::npos) {
-            line.name = Trim(content.substr(0, equals));
+            line.name = Trim(content.substr(0, equals), spaceAndTab);
             line.kind = line.name.empty() ? LineKind::other : LineKind::entry;
             const std::string_view rest = content.substr(equals + 1);
-            const std::size_t lead = std::min(rest.find_first_not_of(" \t"), rest.size());
+            const std::size_t lead = rest.size() - TrimStart(rest, spaceAndTab).size();
             line.valueBegin = begin + equals + 1 + lead;
-            line.value = Unquote(Trim(rest));
+            line.value = Unquote(Trim(rest, spaceAndTab));
         } else {
             line.kind = LineKind::other;
         }
@@ -117,7 +105,7 @@ private:
 // true; a later section of the same name is not read.
 template <typename Visit>
 void ForEachEntry(std::string_view text, std::string_view section, Visit visit) {
-    section = Trim(section);
+    section = Trim(section, spaceAndTab);
     LineReader reader(text);
     Line line;
     bool inSection = false;
@@ -140,8 +128,7 @@ std::string_view LineEndOf(std::string_view text) {
 }
 
 std::string EncodeValue(std::string_view value) {
-    const bool needsQuotes =
-        !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    const bool needsQuotes = Trim(value, spaceAndTab).size() != value.size() || IsQuoted(value);
     if (!needsQuotes) {
         return std::string(value);
     }
@@ -163,7 +150,7 @@ bool StorableNames(std::string_view section, std::string_view key, std::string_v
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
                                           std::string_view key) {
-    key = Trim(key);
+    key = Trim(key, spaceAndTab);
     std::optional<std::string_view> found;
     ForEachEntry(text, section, [&](const Line& line) {
         if (SameName(line.name, key)) {
@@ -190,8 +177,8 @@ SectionEntries(std::string_view text, std::string_view section) {
 
 std::optional<std::string> WithValue(std::string_view text, std::string_view section,
                                      std::string_view key, std::string_view value) {
-    section = Trim(section);
-    key = Trim(key);
+    section = Trim(section, spaceAndTab);
+    key = Trim(key, spaceAndTab);
     if (!StorableNames(section, key, value)) {
         return std::nullopt;
     }

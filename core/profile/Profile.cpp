@@ -1,5 +1,6 @@
 #include "profile/Profile.h"
 
+#include "base/Trim.h"
 #include "profile/AtomicFile.h"
 #include "profile/IniText.h"
 #include "profile/TextEncoding.h"
@@ -30,9 +31,7 @@ std::string DecodeText(std::string_view raw) {
 
 // A leading decimal integer with an optional sign, clamped to int; 0 when there is none.
 int ParseLeadingInt(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
+    text = TrimStart(text, spaceAndTab);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

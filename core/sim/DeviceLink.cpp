@@ -7,7 +7,7 @@ namespace quelvo::sim {
 
 namespace fs = std::filesystem;
 
-bool pointLink(const fs::path& link, const fs::path& target, std::string& whyNot) {
+bool PointLink(const fs::path& link, const fs::path& target, std::string& whyNot) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(link, error);
     if (fs::exists(status) && !fs::is_symlink(status)) {
@@ -29,7 +29,7 @@ bool pointLink(const fs::path& link, const fs::path& target, std::string& whyNot
     return true;
 }
 
-void removeLink(const fs::path& link, const fs::path& target) {
+void RemoveLink(const fs::path& link, const fs::path& target) {
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(link, error)) &&
         fs::read_symlink(link, error) == target) {

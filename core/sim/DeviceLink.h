@@ -8,10 +8,10 @@ namespace quelvo::sim {
 
 // Points link at target, creating it or replacing an earlier symbolic link in one step, so a
 // client never finds the path missing. Refuses to replace anything but a symbolic link.
-bool pointLink(const std::filesystem::path& link, const std::filesystem::path& target,
+bool PointLink(const std::filesystem::path& link, const std::filesystem::path& target,
                std::string& whyNot);
 
 // Removes link when it is a symbolic link to target; anything else is left alone.
-void removeLink(const std::filesystem::path& link, const std::filesystem::path& target);
+void RemoveLink(const std::filesystem::path& link, const std::filesystem::path& target);
 
 } // namespace quelvo::sim

@@ -14,22 +14,22 @@ constexpr double bend = 0.8;
 constexpr int newtonSteps = 8;
 
 // Fraction of the position range at a fraction of the AD span, for the bent curve.
-double bentPosition(double s) {
+double BentPosition(double s) {
     return s + bend * (s - 3.0 * s * s + 2.0 * s * s * s);
 }
 
 // The AD fraction at which the bent curve reaches a position fraction. Newton's method from
 // the straight line converges within a few steps, the slope being at least 0.6 everywhere.
-double bentAdFraction(double u) {
+double BentAdFraction(double u) {
     double s = u;
     for (int step = 0; step < newtonSteps; ++step) {
         const double slope = 1.0 + bend * (1.0 - 6.0 * s + 6.0 * s * s);
-        s = std::clamp(s - (bentPosition(s) - u) / slope, 0.0, 1.0);
+        s = std::clamp(s - (BentPosition(s) - u) / slope, 0.0, 1.0);
     }
     return s;
 }
 
-MotorConfig sane(MotorConfig config) {
+MotorConfig Sane(MotorConfig config) {
     if (config.maxDegrees < config.minDegrees) {
         std::swap(config.minDegrees, config.maxDegrees);
     }
@@ -50,7 +50,7 @@ MotorConfig sane(MotorConfig config) {
 } // namespace
 
 MotorModel::MotorModel(const MotorConfig& config)
-    : config_(sane(config)), position_(config_.startDegrees), coastSeconds_(config_.coast.count()),
+    : config_(Sane(config)), position_(config_.startDegrees), coastSeconds_(config_.coast.count()),
       noise_(config_.seed), coastRandom_(config_.seed) {}
 
 bool MotorModel::command(char letter) {
@@ -166,7 +166,7 @@ int MotorModel::adAt(double degrees) const {
             ? (std::clamp(degrees, config_.minDegrees, config_.maxDegrees) - config_.minDegrees) /
                   span
             : 0.0;
-    const double s = config_.curve == AdCurve::bent ? bentAdFraction(u) : u;
+    const double s = config_.curve == AdCurve::bent ? BentAdFraction(u) : u;
     const double ad = config_.adAtMin + s * (config_.adAtMax - config_.adAtMin);
     return std::clamp(static_cast<int>(std::lround(ad)), 0, adLimit);
 }

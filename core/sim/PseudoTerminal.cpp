@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t eventBuffer = 1024;
 
-std::string failure(const char* what) {
+std::string Failure(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
@@ -25,11 +25,11 @@ std::string failure(const char* what) {
 std::optional<PseudoTerminal> PseudoTerminal::open(std::string& whyNot) {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0) {
-        whyNot = failure("posix_openpt");
+        whyNot = Failure("posix_openpt");
         return std::nullopt;
     }
     auto fail = [&](const char* what) {
-        whyNot = failure(what);
+        whyNot = Failure(what);
         ::close(master);
         return std::nullopt;
     };

@@ -23,7 +23,7 @@ constexpr std::size_t outputLimit = 4096;
 constexpr std::size_t readChunk = 256;
 constexpr std::size_t faultCount = 5;
 
-std::size_t index(Fault fault) {
+std::size_t Index(Fault fault) {
     return static_cast<std::size_t>(fault);
 }
 
@@ -105,7 +105,7 @@ void SimulatedUnit::State::disconnect() {
 void SimulatedUnit::State::serve(UnitPort& served) {
     Clock::time_point nextWrite = Clock::now();
     for (;;) {
-        const bool split = faults[index(Fault::splitReplies)];
+        const bool split = faults[Index(Fault::splitReplies)];
         std::optional<std::chrono::milliseconds> timeout;
         bool due = false;
         if (!output.empty()) {
@@ -141,16 +141,16 @@ void SimulatedUnit::State::received(const char* bytes, std::size_t size) {
         advance();
         ++commandCounts[*letter - 'A'];
         lastCommand = *letter;
-        const std::string reply = answer(*letter, motor);
-        if (reply.empty() || faults[index(Fault::silent)]) {
+        const std::string reply = Answer(*letter, motor);
+        if (reply.empty() || faults[Index(Fault::silent)]) {
             continue;
         }
         std::string lines;
-        if (faults[index(Fault::garbage)]) {
-            lines += garbageLine(garbage);
+        if (faults[Index(Fault::garbage)]) {
+            lines += GarbageLine(garbage);
         }
-        if (faults[index(Fault::longLines)]) {
-            lines += overlongLine();
+        if (faults[Index(Fault::longLines)]) {
+            lines += OverlongLine();
         }
         lines += reply;
         if (output.size() + lines.size() <= outputLimit) {
@@ -209,7 +209,7 @@ bool SimulatedUnit::isRunning() const {
 }
 
 void SimulatedUnit::setFault(Fault fault, bool on) {
-    state_->faults[index(fault)] = on;
+    state_->faults[Index(fault)] = on;
     if (fault == Fault::stall) {
         const std::lock_guard guard(state_->lock);
         state_->advance();
@@ -218,7 +218,7 @@ void SimulatedUnit::setFault(Fault fault, bool on) {
 }
 
 bool SimulatedUnit::hasFault(Fault fault) const {
-    return state_->faults[index(fault)];
+    return state_->faults[Index(fault)];
 }
 
 void SimulatedUnit::hangUp() {

@@ -20,7 +20,7 @@ public:
         : terminal_(std::move(terminal)), wake_(wake), link_(std::move(link)) {}
     ~TerminalPort() override {
         if (!link_.empty()) {
-            removeLink(link_, terminal_.slavePath());
+            RemoveLink(link_, terminal_.slavePath());
         }
         for (const int end : wake_) {
             ::close(end);
@@ -88,7 +88,7 @@ std::unique_ptr<UnitPort> MakeUnitPort(const std::filesystem::path& link, std::s
         return nullptr;
     }
     std::optional<PseudoTerminal> terminal = PseudoTerminal::open(whyNot);
-    if (!terminal || (!link.empty() && !pointLink(link, terminal->slavePath(), whyNot))) {
+    if (!terminal || (!link.empty() && !PointLink(link, terminal->slavePath(), whyNot))) {
         for (const int end : wake) {
             ::close(end);
         }

@@ -15,7 +15,7 @@ namespace {
 constexpr DWORD pipeBufferBytes = 4096;
 
 // A new name each time, so a unit that reappears is a new device, as a replugged adapter is.
-std::wstring freshPipeName() {
+std::wstring FreshPipeName() {
     static std::atomic<unsigned> made{0};
     return L"\\\\.\\pipe\\quelvo-sim-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
            std::to_wstring(++made);
@@ -216,7 +216,7 @@ std::unique_ptr<UnitPort> MakeUnitPort(const std::filesystem::path& link, std::s
         whyNot = link.string() + ": a link to the unit is made on POSIX only";
         return nullptr;
     }
-    const std::wstring name = freshPipeName();
+    const std::wstring name = FreshPipeName();
     const HANDLE pipe = ::CreateNamedPipeW(
         name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,

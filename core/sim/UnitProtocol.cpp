@@ -10,11 +10,11 @@ constexpr std::string_view versionLine = "V1.00\n";
 constexpr std::size_t garbageMaxLength = 40;
 constexpr std::size_t overlongLength = 600;
 
-bool isCommandLetter(char byte) {
+bool IsCommandLetter(char byte) {
     return byte >= 'A' && byte <= 'Z';
 }
 
-std::string statusLine(Drive drive) {
+std::string StatusLine(Drive drive) {
     switch (drive) {
     case Drive::right:
         return "R right\n";
@@ -31,27 +31,27 @@ std::string statusLine(Drive drive) {
 std::optional<char> CommandFramer::push(char byte) {
     const char letter = previous_;
     previous_ = byte;
-    if (byte == '\n' && isCommandLetter(letter)) {
+    if (byte == '\n' && IsCommandLetter(letter)) {
         return letter;
     }
     return std::nullopt;
 }
 
-std::string answer(char letter, MotorModel& motor) {
+std::string Answer(char letter, MotorModel& motor) {
     switch (letter) {
     case 'C':
         return "AD=" + std::to_string(motor.adValue()) + "\n";
     case 'V':
         return std::string(versionLine);
     case 'I':
-        return statusLine(motor.drive());
+        return StatusLine(motor.drive());
     default:
         motor.command(letter);
         return {};
     }
 }
 
-std::string garbageLine(std::mt19937& random) {
+std::string GarbageLine(std::mt19937& random) {
     std::uniform_int_distribution<int> length(1, garbageMaxLength);
     std::uniform_int_distribution<int> byte(0, 255);
     std::string line;
@@ -66,7 +66,7 @@ std::string garbageLine(std::mt19937& random) {
     return line + '\n';
 }
 
-std::string overlongLine() {
+std::string OverlongLine() {
     std::string line = "AD=1023";
     line.resize(overlongLength, 'X');
     return line + '\n';

@@ -22,14 +22,14 @@ private:
 };
 
 // Obeys a command on the motor and returns its reply line, empty when it has none.
-std::string answer(char letter, MotorModel& motor);
+std::string Answer(char letter, MotorModel& motor);
 
 // A line of random bytes without a line feed inside, whose first byte is none of the reply
 // forms' ('A', 'V', 'R'), so a sound reader files it away and reads on.
-std::string garbageLine(std::mt19937& random);
+std::string GarbageLine(std::mt19937& random);
 
 // A line longer than a reader's 512-byte buffer, beginning like an AD reply ("AD=1023"): a
 // reader that cuts instead of discarding it reads a wrong position.
-std::string overlongLine();
+std::string OverlongLine();
 
 } // namespace quelvo::sim

@@ -67,7 +67,7 @@ struct Options {
     std::optional<Seconds> reappearAfter;
 };
 
-std::optional<double> number(const char* text) {
+std::optional<double> Number(const char* text) {
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(text, &end);
@@ -77,7 +77,7 @@ std::optional<double> number(const char* text) {
     return value;
 }
 
-std::optional<Fault> faultNamed(std::string_view name) {
+std::optional<Fault> FaultNamed(std::string_view name) {
     if (name == "silent") {
         return Fault::silent;
     }
@@ -97,7 +97,7 @@ std::optional<Fault> faultNamed(std::string_view name) {
 }
 
 // The options, or nullopt after a message on standard error.
-std::optional<Options> parse(int argc, char** argv) {
+std::optional<Options> Parse(int argc, char** argv) {
     enum Code { speed = 1, coast, start, min, max, curve, noise, seed, link, fault, hangup, back };
     static const option longOptions[] = {
         {"speed", required_argument, nullptr, speed},
@@ -131,7 +131,7 @@ std::optional<Options> parse(int argc, char** argv) {
             return bad("unknown option");
         }
         const std::string_view text = optarg;
-        const std::optional<double> value = number(optarg);
+        const std::optional<double> value = Number(optarg);
         const bool numeric = code != curve && code != link && code != fault;
         if (numeric && !value) {
             return bad("not a number: " + std::string(text));
@@ -181,7 +181,7 @@ std::optional<Options> parse(int argc, char** argv) {
             options.unit.link = text;
             break;
         case fault:
-            if (const std::optional<Fault> named = faultNamed(text)) {
+            if (const std::optional<Fault> named = FaultNamed(text)) {
                 options.faults.push_back(*named);
             } else {
                 return bad("unknown fault: " + std::string(text));
@@ -212,7 +212,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 // Waits for SIGINT or SIGTERM until the deadline (none: for ever); true when one came.
-bool signalled(const sigset_t& stopSignals,
+bool Signalled(const sigset_t& stopSignals,
                std::optional<std::chrono::steady_clock::time_point> deadline) {
     for (;;) {
         if (!deadline) {
@@ -238,7 +238,7 @@ bool signalled(const sigset_t& stopSignals,
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parse(argc, argv);
+    const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
         return 2;
     }
@@ -265,13 +265,13 @@ int main(int argc, char** argv) {
     };
     bool stopped = false;
     if (options->hangupAfter) {
-        stopped = signalled(stopSignals, after(*options->hangupAfter));
+        stopped = Signalled(stopSignals, after(*options->hangupAfter));
         if (!stopped) {
             unit.hangUp();
             std::cerr << "quelvo-sim: hung up\n";
         }
         if (!stopped && options->reappearAfter) {
-            stopped = signalled(stopSignals, after(*options->reappearAfter));
+            stopped = Signalled(stopSignals, after(*options->reappearAfter));
             if (!stopped && !unit.reappear()) {
                 std::cerr << "quelvo-sim: " << unit.errorText() << '\n';
                 return 1;
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!stopped) {
-        signalled(stopSignals, std::nullopt);
+        Signalled(stopSignals, std::nullopt);
     }
     unit.stop();
     return 0;

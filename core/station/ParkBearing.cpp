@@ -1,6 +1,7 @@
 #include "station/ParkBearing.h"
 
-#include "geo/Trimmed.h"
+#include "base/Trim.h"
+#include "model/Bearing.h"
 #include "model/BearingRange.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
@@ -16,8 +17,6 @@ namespace {
 // A default no stored text can hold, so that an absent key is told from an empty one.
 constexpr std::string_view absent = "\n";
 
-constexpr int fullTurn = 360;
-
 template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings, const Key& key) {
     return settings.readText(TextKey{key.section, key.key, absent});
 }
@@ -25,7 +24,7 @@ template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings,
 } // namespace
 
 std::optional<double> ParkBearingFromText(std::string_view text) {
-    const std::string_view trimmed = geo::Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     double value = 0.0;
     const char* end = trimmed.data() + trimmed.size();
     const auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
@@ -43,7 +42,7 @@ std::optional<double> ReadParkBearing(const SettingsReader& settings) {
         }
         // The older key held whole degrees, 0..359.
         const int legacy = settings.readInt(keys::networkPark);
-        return legacy >= 0 && legacy < fullTurn ? legacy : keys::networkPark.defaultValue;
+        return legacy >= 0 && legacy < model::fullTurn ? legacy : keys::networkPark.defaultValue;
     }
     if (stored.empty()) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "station/PathText.h"
 
 #include "geo/Locator.h"
+#include "model/Bearing.h"
 #include "text/TextFormat.h"
 
 #include <cmath>
@@ -9,18 +10,16 @@ namespace quelvo::station {
 
 namespace {
 
-constexpr long long fullTurnTenths = 3600;
+constexpr int tenthsPerDegree = 10;
 // The locator under the pointer: subsquares, as operators exchange them.
 constexpr int pointerLocatorCharacters = 6;
 
 } // namespace
 
 std::string BearingText(double bearing) {
-    long long tenths = std::llround(bearing * 10) % fullTurnTenths;
-    if (tenths < 0) {
-        tenths += fullTurnTenths;
-    }
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "°";
+    const long long tenths = model::RoundedBearingSteps(bearing, tenthsPerDegree);
+    return FormatText(TextId::mapBearing,
+                      std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
 std::string DistanceText(double km) {

@@ -1,8 +1,9 @@
 #include "station/Presets.h"
 
+#include "base/Trim.h"
 #include "geo/Paths.h"
 #include "geo/PlaceText.h"
-#include "geo/Trimmed.h"
+#include "model/Bearing.h"
 #include "profile/Settings.h"
 #include "text/TextFormat.h"
 
@@ -12,8 +13,6 @@
 namespace quelvo::station {
 
 namespace {
-
-constexpr double fullTurn = 360.0;
 
 // The whole text one finite number, else nothing.
 std::optional<double> Number(std::string_view text) {
@@ -47,22 +46,22 @@ bool WritePresets(SettingsWriter& settings, const Presets& presets) {
 }
 
 bool IsSet(const Preset& preset) {
-    return !geo::Trimmed(preset.place).empty();
+    return !Trim(preset.place, spaceTabAndLineEnds).empty();
 }
 
 std::string PresetLabel(const Preset& preset) {
-    const std::string_view name = geo::Trimmed(preset.name);
-    return std::string(name.empty() ? geo::Trimmed(preset.place) : name);
+    const std::string_view name = Trim(preset.name, spaceTabAndLineEnds);
+    return std::string(name.empty() ? Trim(preset.place, spaceTabAndLineEnds) : name);
 }
 
 PresetPlace ParsePresetPlace(std::string_view text) {
-    const std::string_view trimmed = geo::Trimmed(text);
+    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
     PresetPlace parsed;
     if (const auto number = Number(trimmed)) {
-        if (*number < 0.0 || *number > fullTurn) {
+        if (*number < 0.0 || *number > model::fullTurn) {
             parsed.error = FormatText(TextId::presetBearingRange, trimmed);
         } else {
-            parsed.bearing = *number >= fullTurn ? 0.0 : *number;
+            parsed.bearing = *number >= model::fullTurn ? 0.0 : *number;
         }
         return parsed;
     }

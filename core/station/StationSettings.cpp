@@ -3,6 +3,7 @@
 #include "geo/MapRadius.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "text/Texts.h"
 
 #include <cstddef>
 
@@ -49,9 +50,9 @@ bool WriteStationSettings(SettingsWriter& settings, const StationSettings& value
 
 std::array<GeneratedMapSettings, 3> NewStationMaps() {
     return {{
-        {true, keys::mapRadius[0].defaultValue, "世界"},
-        {true, keys::mapRadius[1].defaultValue, "広域"},
-        {true, keys::mapRadius[2].defaultValue, "近隣"},
+        {true, keys::mapRadius[0].defaultValue, std::string(Text(TextId::newMapCaptionWorld))},
+        {true, keys::mapRadius[1].defaultValue, std::string(Text(TextId::newMapCaptionRegion))},
+        {true, keys::mapRadius[2].defaultValue, std::string(Text(TextId::newMapCaptionNearby))},
     }};
 }
 

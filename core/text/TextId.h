@@ -274,10 +274,24 @@ enum class TextId : int {
     presetBearingRange,
     parkBearingInvalid,
     // Serial link
+    portOpenFailed,
+    portNotInList,
+    portDeviceMissing,
+    portBusy,
+    portPermissionDenied,
+    portNotSerialDevice,
+    portOtherError,
+    portListOfProfile,
+    portListOfSystem,
+    portPermissionAdvice,
     // Network control
     udpListening,
     udpListenerFailed,
+    notAnIpv4Address,
     // Station map
+    newMapCaptionWorld,
+    newMapCaptionRegion,
+    newMapCaptionNearby,
     mapStationOffEarth,
     mapRadiusOutOfRange,
     mapTooSmall,
@@ -291,6 +305,7 @@ enum class TextId : int {
     mapLegendRadius,
     mapCredit,
     mapPointer,
+    mapBitmapFailed,
     count
 };
 

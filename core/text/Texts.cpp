@@ -293,10 +293,26 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::parkBearingInvalid,
      "パーク方位は空欄か、-180 から 540 までの数にしてください: 「%s」"},
     // Serial link
+    {TextId::portOpenFailed, "COMポートが開けませんでした"},
+    {TextId::portNotInList, "%s is not in %s."},
+    {TextId::portDeviceMissing, "%s: the device %s is not present."},
+    {TextId::portBusy, "%s: %s is in use by another program."},
+    {TextId::portPermissionDenied, "%s: permission denied on %s%s"},
+    {TextId::portNotSerialDevice, "%s: %s is not a serial device."},
+    {TextId::portOtherError, "%s: %s: %s"},
+    {TextId::portListOfProfile, "the port list (section [Ports] of the profile)"},
+    {TextId::portListOfSystem, "the system's port list"},
+    {TextId::portPermissionAdvice,
+     ". Add your user to the group that owns it (usually dialout: sudo usermod -aG dialout $USER) "
+     "and log in again."},
     // Network control
     {TextId::udpListening, " - UDP %s 待受中"},
     {TextId::udpListenerFailed, "UDP の受信を開始できませんでした"},
+    {TextId::notAnIpv4Address, "not an IPv4 address: %s"},
     // Station map
+    {TextId::newMapCaptionWorld, "世界"},
+    {TextId::newMapCaptionRegion, "広域"},
+    {TextId::newMapCaptionNearby, "近隣"},
     {TextId::mapStationOffEarth, "局の位置が地球の上にありません"},
     {TextId::mapRadiusOutOfRange, "地図の半径は %s から %s km です"},
     {TextId::mapTooSmall, "地図が小さすぎます"},
@@ -310,6 +326,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::mapLegendRadius, "半径 %s"},
     {TextId::mapCredit, "Natural Earth"},
     {TextId::mapPointer, "方位 %s  距離 %s  %s"},
+    {TextId::mapBitmapFailed, "GDI+ could not make the map's bitmap"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -14,7 +14,7 @@ constexpr std::array fatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // Room for the stop and the glibc calls under it, well above MINSIGSTKSZ.
 constexpr std::size_t handlerStackBytes = 64 * 1024;
 
-void stopAndDie(int signalNumber) {
+void StopAndDie(int signalNumber) {
     SendEmergencyStop();
     struct sigaction defaultAction = {};
     defaultAction.sa_handler = SIG_DFL;
@@ -25,7 +25,7 @@ void stopAndDie(int signalNumber) {
     ::raise(signalNumber);
 }
 
-void giveHandlersAStack() {
+void GiveHandlersAStack() {
     static std::array<char, handlerStackBytes> handlerStack;
     stack_t stack = {};
     stack.ss_sp = handlerStack.data();
@@ -36,9 +36,9 @@ void giveHandlersAStack() {
 } // namespace
 
 void InstallFatalSignalStop() {
-    giveHandlersAStack();
+    GiveHandlersAStack();
     struct sigaction action = {};
-    action.sa_handler = stopAndDie;
+    action.sa_handler = StopAndDie;
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (const int signalNumber : fatalSignals) {

@@ -16,7 +16,7 @@ namespace {
 // The pipe's ends; the handler may touch nothing but async-signal-safe calls and these.
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int signalNumber) {
+void OnSignal(int signalNumber) {
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request; nothing is lost by dropping this one.
@@ -24,7 +24,7 @@ void onSignal(int signalNumber) {
     errno = savedErrno;
 }
 
-void closePipe() {
+void ClosePipe() {
     for (int& end : signalPipe) {
         if (end >= 0) {
             ::close(end);
@@ -41,13 +41,13 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
         return;
     }
     struct sigaction action {};
-    action.sa_handler = onSignal;
+    action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     if (::sigaction(SIGINT, &action, &previousInt_) != 0 ||
         ::sigaction(SIGTERM, &action, &previousTerm_) != 0) {
         ::sigaction(SIGINT, &previousInt_, nullptr);
-        closePipe();
+        ClosePipe();
         return;
     }
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -61,7 +61,7 @@ TerminationSignals::~TerminationSignals() {
     ::sigaction(SIGINT, &previousInt_, nullptr);
     ::sigaction(SIGTERM, &previousTerm_, nullptr);
     delete notifier_;
-    closePipe();
+    ClosePipe();
 }
 
 void TerminationSignals::onReadable() {

@@ -20,10 +20,6 @@ constexpr int lineEditTextMargins = 4;
 
 } // namespace
 
-QRect TemplatePixels(const dialog::Rect& rect) {
-    return DialogRect(rect.left, rect.top, rect.width, rect.height);
-}
-
 QFont DialogFont() {
     // Latin glyphs from the narrow face; what it lacks comes from the families after it.
     QFont font;
@@ -33,7 +29,7 @@ QFont DialogFont() {
     font.setStyleHint(QFont::SansSerif);
     const auto direction = std::ranges::find(dialog::mainDialogControls, dialog::mainId::direction,
                                              &dialog::Control::id);
-    const int room = TemplatePixels(direction->rect).width() - lineEditTextMargins;
+    const int room = DialogRect(direction->rect).width() - lineEditTextMargins;
     const QString longest = ToQString(longestDirectionText);
     for (int pixels = templateFontPixels; pixels >= smallestFontPixels; --pixels) {
         font.setPixelSize(pixels);

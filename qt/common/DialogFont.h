@@ -1,15 +1,10 @@
 #pragma once
-// The Qt side of the windows' templates: dialog units to pixels, and the dialog font.
-
-#include "dialog/DialogTemplate.h"
+// The dialog font of the windows' templates.
 
 #include <QFont>
-#include <QRect>
 #include <string_view>
 
 namespace quelvo::ui {
-
-QRect TemplatePixels(const dialog::Rect& rect);
 
 // The dialog font: a narrow sans-serif, Japanese glyphs from the first Japanese font
 // installed, at the largest size up to the template's 9 points at which the longest usual

@@ -18,14 +18,11 @@ inline constexpr int DialogUnitsToPixels(int units) {
            pixelsPerUnitDenominator;
 }
 
-// A template rectangle (left, top, width, height in dialog units) in pixels.
-inline QRect DialogRect(int left, int top, int width, int height) {
-    return QRect(DialogUnitsToPixels(left), DialogUnitsToPixels(top), DialogUnitsToPixels(width),
-                 DialogUnitsToPixels(height));
-}
-
+// A template rectangle (left, top, width, height in dialog units) in pixels; a template's
+// size is one at 0, 0.
 inline QRect DialogRect(const dialog::Rect& rect) {
-    return DialogRect(rect.left, rect.top, rect.width, rect.height);
+    return QRect(DialogUnitsToPixels(rect.left), DialogUnitsToPixels(rect.top),
+                 DialogUnitsToPixels(rect.width), DialogUnitsToPixels(rect.height));
 }
 
 } // namespace quelvo

@@ -3,7 +3,9 @@
 #include "dialog/AboutTemplate.h"
 #include "presenter/main/AboutText.h"
 #include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
+#include "qt/dialog/NewControl.h"
 #include "text/Texts.h"
 
 #include <QLabel>
@@ -15,32 +17,16 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("100"));
     setWindowTitle(ToQString(Text(dialog::aboutDialog.title)));
     setFont(DialogFont());
-    setFixedSize(TemplatePixels(dialog::aboutDialog.size).size());
+    setFixedSize(DialogRect(dialog::aboutDialog.size).size());
 
     for (const auto& control : dialog::aboutDialog.controls) {
-        const QRect geometry = TemplatePixels(control.rect);
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case dialog::ControlKind::icon: {
-            auto* icon = new QLabel(this);
-            icon->setPixmap(windowIcon().pixmap(geometry.size()));
-            widget = icon;
-            break;
-        }
-        case dialog::ControlKind::leftText:
-            widget = new QLabel(ToQString(presenter::AboutVersionText()), this);
-            break;
-        default: {
-            auto* ok = new QPushButton(ToQString(Text(control.caption)), this);
-            ok->setDefault(control.kind == dialog::ControlKind::defaultButton);
+        QWidget* widget = NewControl(control, *this);
+        if (auto* ok = qobject_cast<QPushButton*>(widget)) {
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-            widget = ok;
-            break;
-        }
-        }
-        widget->setGeometry(geometry);
-        if (control.id > 0) {
-            widget->setObjectName(QString::number(control.id));
+        } else if (control.kind == dialog::ControlKind::leftText) {
+            auto* version = static_cast<QLabel*>(widget);
+            version->setText(ToQString(presenter::AboutVersionText()));
+            CentreOneLine(*version);
         }
         const TextId name =
             control.caption != TextId::none ? control.caption : control.accessibleName;

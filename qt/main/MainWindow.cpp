@@ -10,9 +10,11 @@
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/ProgramIcon.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/common/ToQString.h"
+#include "qt/dialog/NewControl.h"
 #include "qt/dialog/QtDialogView.h"
 #include "qt/map/QtDrawnMap.h"
 #include "text/Texts.h"
@@ -36,15 +38,15 @@ namespace quelvo::ui {
 
 namespace {
 
-presenter::ScreenRect toScreenRect(const QRect& rect) {
+presenter::ScreenRect ToScreenRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-QRect toQRect(const presenter::ScreenRect& rect) {
+QRect ToQRect(const presenter::ScreenRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-presenter::FrameMargins toFrame(const QMargins& margins) {
+presenter::FrameMargins ToFrame(const QMargins& margins) {
     return {margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
@@ -79,7 +81,7 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     setFont(DialogFont());
     // The paint decides itself whether to erase (eraseBackground).
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(TemplatePixels(dialog::mainDialog.size).size());
+    resize(DialogRect(dialog::mainDialog.size).size());
     buildControls();
     messages_.setParentWidget(this);
     presenter_.setNetworkServer(serverPort_.get());
@@ -97,40 +99,23 @@ void MainWindow::buildControls() {
     QWidget* previous = nullptr;
     for (const auto& control : dialog::mainDialog.controls) {
         const QString caption = ToQString(Text(control.caption));
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case dialog::ControlKind::firstRadio:
-        case dialog::ControlKind::radio: {
-            auto* radio = new QRadioButton(caption, this);
+        QWidget* widget = NewControl(control, *this);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (mapGroup_ == nullptr) {
                 mapGroup_ = new QButtonGroup(this);
             }
             const auto slot = std::ranges::find(dialog::mapButtonIds, control.id);
             mapGroup_->addButton(radio, static_cast<int>(slot - dialog::mapButtonIds.begin()));
-            widget = radio;
-            break;
-        }
-        case dialog::ControlKind::readOnlyEdit: {
-            auto* edit = new QLineEdit(this);
-            edit->setReadOnly(true);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setFrame(false);
-            widget = edit;
-            break;
-        }
-        default: {
-            auto* button = new QPushButton(caption, this);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this,
                     [this, id = control.id] { presenter_.onButton(id); });
-            widget = button;
-            break;
         }
-        }
-        widget->setObjectName(QString::number(control.id));
         // The window does not erase under its controls, so each control fills its own
         // background; a caption drawn again over itself would grow bold.
         widget->setAutoFillBackground(true);
-        widget->setGeometry(TemplatePixels(control.rect));
         widget->setAccessibleName(AccessibleName(control, caption));
         widget->setAccessibleDescription(ToQString(Text(control.description)));
         widget->installEventFilter(this);
@@ -158,7 +143,7 @@ void MainWindow::start() {
 void MainWindow::placeWindow() {
     placementFrame_ = frameNow();
     move(placement_.topLeft());
-    resize(toQRect(presenter::ClientGeometry(toScreenRect(placement_), toFrame(placementFrame_)))
+    resize(ToQRect(presenter::ClientGeometry(ToScreenRect(placement_), ToFrame(placementFrame_)))
                .size());
 }
 
@@ -174,7 +159,7 @@ void MainWindow::setTitle(std::string_view title) {
 }
 
 void MainWindow::place(const presenter::ScreenRect& outer) {
-    placement_ = toQRect(outer);
+    placement_ = ToQRect(outer);
     placementPending_ = true;
     placeWindow();
 }
@@ -187,7 +172,7 @@ std::optional<presenter::ScreenRect> MainWindow::restoredPlacement() const {
     if (isMinimized()) {
         return std::nullopt;
     }
-    return presenter::OuterGeometry(toScreenRect(normalGeometry()), toFrame(frameNow()));
+    return presenter::OuterGeometry(ToScreenRect(normalGeometry()), ToFrame(frameNow()));
 }
 
 void MainWindow::repaint() {

@@ -10,7 +10,7 @@ namespace quelvo {
 
 namespace {
 
-QPoint toQPoint(PixelPoint point) {
+QPoint ToQPoint(PixelPoint point) {
     return QPoint(point.x, point.y);
 }
 
@@ -28,7 +28,7 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
     if (!plan.pictureAt) {
         return;
     }
-    const QPoint at = toQPoint(*plan.pictureAt);
+    const QPoint at = ToQPoint(*plan.pictureAt);
     const QSize drawn(plan.pictureSize.width, plan.pictureSize.height);
     if (generated == nullptr) {
         painter.drawImage(at, picture_.scaled(drawn.width(), drawn.height()));
@@ -48,12 +48,12 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (needle.width == 1) {
         painter.setPen(QPen(color, 1));
-        for (const PixelPoint pixel : onePixelLine(needle.start, needle.end)) {
-            painter.drawPoint(toQPoint(pixel));
+        for (const PixelPoint pixel : OnePixelLine(needle.start, needle.end)) {
+            painter.drawPoint(ToQPoint(pixel));
         }
     } else {
         painter.setPen(QPen(color, needle.width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(toQPoint(needle.start), toQPoint(needle.end));
+        painter.drawLine(ToQPoint(needle.start), ToQPoint(needle.end));
     }
     painter.restore();
 }

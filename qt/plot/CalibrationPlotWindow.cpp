@@ -147,7 +147,7 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
     // The marker follows the live AD value as the settings dialog's field does.
     liveAdTimer_->setInterval(presenter::SettingsPresenter::liveAdPeriod);
     connect(liveAdTimer_, &QTimer::timeout, this, &CalibrationPlotWindow::followLiveAd);
-    resize(DialogUnitsToPixels(layout.size.width), DialogUnitsToPixels(layout.size.height));
+    resize(DialogRect(layout.size).size());
 }
 
 void CalibrationPlotWindow::buildChart() {

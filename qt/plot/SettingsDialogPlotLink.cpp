@@ -1,8 +1,8 @@
 #include "qt/plot/SettingsDialogPlotLink.h"
 
 #include "dialog/SettingsTemplate.h"
-#include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
+#include "qt/dialog/NewControl.h"
 #include "qt/plot/CalibrationPlotWindow.h"
 #include "qt/settings/SettingsDialog.h"
 #include "text/Texts.h"
@@ -14,11 +14,9 @@ namespace quelvo::ui {
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot) {
     const dialog::Control& entry = dialog::settingsPlotButton;
-    auto* button = new QPushButton(ToQString(Text(entry.caption)), &dialog);
-    button->setObjectName(QString::number(entry.id));
+    auto* button = static_cast<QPushButton*>(NewControl(entry, dialog));
     button->setAccessibleName(ToQString(Text(entry.accessibleName)));
     button->setAutoDefault(false);
-    button->setGeometry(DialogRect(entry.rect));
     button->show();
     QObject::connect(button, &QPushButton::clicked, &plot, openPlot);
 

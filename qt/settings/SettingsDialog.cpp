@@ -4,6 +4,7 @@
 #include "qt/common/ColorRef.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
+#include "qt/dialog/NewControl.h"
 #include "qt/settings/UpDownControl.h"
 
 #include <QAbstractItemView>
@@ -12,7 +13,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ QString Caption(const Control& control) {
 
 // The template's boxes were sized for a narrower font than the full-width glyphs of most
 // Japanese fonts; a caption that does not fit its box is shown smaller instead of cut off.
-void fitTextToBox(QLabel& label) {
+void FitTextToBox(QLabel& label) {
     QFont font = label.font();
     const QRect box = label.contentsRect();
     for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
@@ -61,7 +61,7 @@ void fitTextToBox(QLabel& label) {
 
 // This style draws a group's title above its frame rather than on it, so the title must
 // fit between the frame's top and the controls inside.
-void fitTitleToRoom(QGroupBox& group, int roomPixels) {
+void FitTitleToRoom(QGroupBox& group, int roomPixels) {
     QFont font = group.font();
     for (int pixels = font.pixelSize(); pixels >= minimumFontPixels; --pixels) {
         font.setPixelSize(pixels);
@@ -89,40 +89,11 @@ int TitleRoomPixels(const Control& group) {
     return DialogUnitsToPixels(firstInside - frame.top);
 }
 
-Qt::Alignment TextAlignment(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::centredText:
-        return Qt::AlignHCenter;
-    case ControlKind::rightText:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
 void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     widget.setPalette(palette);
-}
-
-QLabel* MakeLabel(const Control& entry, QWidget* parent) {
-    auto* label = new QLabel(Caption(entry), parent);
-    // A one-line caption is centred in its box: the font's leading lies above it.
-    const bool multiLine = label->text().contains('\n');
-    label->setWordWrap(multiLine);
-    label->setAlignment(TextAlignment(entry.kind) | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    return label;
-}
-
-QPushButton* MakeButton(const Control& entry, QWidget* parent) {
-    auto* button = new QPushButton(Caption(entry), parent);
-    // A focused push button is the default for that moment: Enter presses it. With the focus
-    // elsewhere, Enter presses OK.
-    button->setAutoDefault(true);
-    button->setDefault(entry.kind == ControlKind::defaultButton);
-    return button;
 }
 
 } // namespace
@@ -159,57 +130,12 @@ void SettingsDialog::buildControls() {
     QFont dialogFont = font();
     dialogFont.setPixelSize(dialogFontPixels);
     setFont(dialogFont);
-    setFixedSize(DialogUnitsToPixels(layout.size.width), DialogUnitsToPixels(layout.size.height));
+    setFixedSize(DialogRect(layout.size).size());
 
     QButtonGroup* radioGroup = nullptr;
     // Made in the template's order, which is also the tab order.
     for (const Control& entry : layout.controls) {
-        QWidget* widget = nullptr;
-        switch (entry.kind) {
-        case ControlKind::defaultButton:
-        case ControlKind::pushButton:
-            widget = MakeButton(entry, this);
-            break;
-        case ControlKind::edit:
-        case ControlKind::readOnlyEdit: {
-            auto* edit = new QLineEdit(this);
-            edit->setReadOnly(entry.kind == ControlKind::readOnlyEdit);
-            widget = edit;
-            break;
-        }
-        case ControlKind::firstRadio:
-        case ControlKind::radio: {
-            if (entry.kind == ControlKind::firstRadio) {
-                radioGroup = new QButtonGroup(this);
-            }
-            auto* radio = new QRadioButton(Caption(entry), this);
-            radioGroup->addButton(radio, static_cast<int>(radioGroup->buttons().size()));
-            widget = radio;
-            break;
-        }
-        case ControlKind::groupBox: {
-            auto* group = new QGroupBox(Caption(entry), this);
-            fitTitleToRoom(*group, TitleRoomPixels(entry));
-            // A frame drawn behind its radio buttons, which are its siblings.
-            group->setAttribute(Qt::WA_TransparentForMouseEvents);
-            group->setFocusPolicy(Qt::NoFocus);
-            group->lower();
-            widget = group;
-            break;
-        }
-        case ControlKind::leftText:
-        case ControlKind::centredText:
-        case ControlKind::rightText:
-            widget = MakeLabel(entry, this);
-            break;
-        case ControlKind::colorSwatch: {
-            auto* swatch = new QFrame(this);
-            swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            swatch->setAutoFillBackground(true);
-            widget = swatch;
-            break;
-        }
-        case ControlKind::upDown: {
+        if (entry.kind == ControlKind::upDown) {
             const auto range =
                 std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::id);
             const auto buddy = std::ranges::find(layout.controls, range->buddy, &Control::id);
@@ -219,25 +145,30 @@ void SettingsDialog::buildControls() {
             upDown->setObjectName(QString::number(entry.id));
             continue;
         }
-        case ControlKind::comboBox:
-            widget = new QComboBox(this);
-            break;
-        case ControlKind::checkBox:
-        case ControlKind::numberEdit:
-        case ControlKind::errorText:
-        case ControlKind::multilineReadOnlyEdit:
-        case ControlKind::listBox:
-        case ControlKind::icon:
-        case ControlKind::area:
-            continue;
-        }
-        widget->setObjectName(QString::number(entry.id));
-        widget->setGeometry(DialogRect(entry.rect));
+        QWidget* widget = ui::NewControl(entry, *this);
         widget->setAccessibleName(entry.accessibleName != TextId::none
                                       ? ToQString(Text(entry.accessibleName))
                                       : Caption(entry).simplified());
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            fitTextToBox(*label);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // A focused push button is the default for that moment: Enter presses it. With the
+            // focus elsewhere, Enter presses OK.
+            button->setAutoDefault(true);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            if (entry.kind == ControlKind::firstRadio) {
+                radioGroup = new QButtonGroup(this);
+            }
+            radioGroup->addButton(radio, static_cast<int>(radioGroup->buttons().size()));
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            FitTitleToRoom(*group, TitleRoomPixels(entry));
+            // A frame drawn behind its radio buttons, which are its siblings.
+            group->setAttribute(Qt::WA_TransparentForMouseEvents);
+            group->setFocusPolicy(Qt::NoFocus);
+            group->lower();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->text().contains('\n')) {
+                ui::CentreOneLine(*label);
+            }
+            FitTextToBox(*label);
         }
     }
 }

@@ -12,7 +12,7 @@ inline constexpr std::chrono::milliseconds pollStep{5};
 
 // Returns the condition's last result.
 template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds deadline = generousDeadline) {
+bool WaitUntil(Condition condition, std::chrono::milliseconds deadline = generousDeadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {

@@ -27,20 +27,20 @@ std::terminate_handler previousTerminate = nullptr;
 
 // A fault can pass through several of the handlers on its way (an unhandled C++ exception
 // reaches the filter, then std::terminate, then abort): the stop goes out once.
-void stopOnce() {
+void StopOnce() {
     if (!stopSent.test_and_set()) {
         SendEmergencyStop();
     }
 }
 
-LONG WINAPI stopOnUnhandledException(EXCEPTION_POINTERS* exception) {
-    stopOnce();
+LONG WINAPI StopOnUnhandledException(EXCEPTION_POINTERS* exception) {
+    StopOnce();
     // The C runtime's own filter lets an unhandled C++ exception go on to std::terminate.
     return previousFilter != nullptr ? previousFilter(exception) : EXCEPTION_CONTINUE_SEARCH;
 }
 
-[[noreturn]] void stopOnTerminate() {
-    stopOnce();
+[[noreturn]] void StopOnTerminate() {
+    StopOnce();
     if (previousTerminate != nullptr) {
         previousTerminate();
     }
@@ -48,19 +48,19 @@ LONG WINAPI stopOnUnhandledException(EXCEPTION_POINTERS* exception) {
 }
 
 // abort() carries on to its own end when this returns: the report and exit code 3.
-void stopOnAbort(int) {
-    stopOnce();
+void StopOnAbort(int) {
+    StopOnce();
 }
 
-void stopOnPureCall() {
-    stopOnce();
+void StopOnPureCall() {
+    StopOnce();
     std::abort();
 }
 
 // The UCRT calls this and then, by default, ends the process as this does; msvcrt.dll, which
 // the mingw-w64 build links, returns an error to the caller instead and never calls it.
-void stopOnInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {
-    stopOnce();
+void StopOnInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {
+    StopOnce();
     ::TerminateProcess(::GetCurrentProcess(), STATUS_INVALID_CRUNTIME_PARAMETER);
 }
 
@@ -69,14 +69,14 @@ void stopOnInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsi
 void InstallFatalStop() {
     ULONG reserve = overflowReserveBytes;
     ::SetThreadStackGuarantee(&reserve);
-    previousFilter = ::SetUnhandledExceptionFilter(stopOnUnhandledException);
-    previousTerminate = std::set_terminate(stopOnTerminate);
+    previousFilter = ::SetUnhandledExceptionFilter(StopOnUnhandledException);
+    previousTerminate = std::set_terminate(StopOnTerminate);
     // A window program's abort() would otherwise ask the operator first, in a message box,
     // while the rotator turns.
     _set_error_mode(_OUT_TO_STDERR);
-    std::signal(SIGABRT, stopOnAbort);
-    _set_purecall_handler(stopOnPureCall);
-    _set_invalid_parameter_handler(stopOnInvalidParameter);
+    std::signal(SIGABRT, StopOnAbort);
+    _set_purecall_handler(StopOnPureCall);
+    _set_invalid_parameter_handler(StopOnInvalidParameter);
 }
 
 } // namespace quelvo::win

@@ -1,5 +1,6 @@
 #include "win32/map/GdiplusDrawnMap.h"
 
+#include "text/Texts.h"
 #include "win32/map/GdiplusSceneCanvas.h"
 #include "win32/map/GdiplusTextMetrics.h"
 
@@ -13,7 +14,7 @@ presenter::RenderResult GdiplusDrawnMap::render(const geo::StationMapSpec& spec)
     }
     std::unique_ptr<Gdiplus::Bitmap> bitmap = PaintScene(*drawn.scene);
     if (!bitmap) {
-        return {nullptr, "GDI+ could not make the map's bitmap"};
+        return {nullptr, std::string(Text(TextId::mapBitmapFailed))};
     }
     return {std::make_shared<GdiplusDrawnMap>(std::move(bitmap)), {}};
 }

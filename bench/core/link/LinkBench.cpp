@@ -115,14 +115,14 @@ public:
     }
 };
 
-double percentile(std::vector<double> values, double fraction) {
+double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
     return values[index];
 }
 
-void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSeconds,
-         Profile& profile) {
+void Measure(const char* title, std::chrono::milliseconds blockPeriod, int idleSeconds,
+             Profile& profile) {
     bench::UnitLine line;
     MainState state;
     state.equation.setLinear({0.0, 0.25});
@@ -160,8 +160,8 @@ void run(const char* title, std::chrono::milliseconds blockPeriod, int idleSecon
 
     std::printf("== %s\n", title);
     std::printf("reply latency over %d replies: median %.1f us, p99 %.1f us, max %.1f us\n",
-                replyCount, percentile(latencies, 0.5), percentile(latencies, 0.99),
-                percentile(latencies, 1.0));
+                replyCount, Percentile(latencies, 0.5), Percentile(latencies, 0.99),
+                Percentile(latencies, 1.0));
     std::printf("replies not seen in time: %d; direction texts applied by the window: %d of %d\n",
                 lost, window.applied(), replyCount);
 
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     const quelvo::test::TempFolder folder("quelvo-bench");
     Profile profile(folder / "quelvo.ini");
     profile.writeInt(keys::degreeSelector, linearDegree);
-    run("window thread free", 0ms, idleSeconds, profile);
-    run("window thread blocked 200 ms at a time", windowBlock, idleSeconds, profile);
+    Measure("window thread free", 0ms, idleSeconds, profile);
+    Measure("window thread blocked 200 ms at a time", windowBlock, idleSeconds, profile);
     return 0;
 }

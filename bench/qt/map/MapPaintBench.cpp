@@ -24,7 +24,7 @@ constexpr QSize client(640, 480);
 constexpr int defaultPaints = 200;
 
 // A picture with detail everywhere, so the JPEG is as costly to decode as a real map.
-bool writeLargeMap(const QString& path) {
+bool WriteLargeMap(const QString& path) {
     QImage picture(mapSide, mapSide, QImage::Format_RGB32);
     QPainter painter(&picture);
     QRadialGradient gradient(mapSide / 2.0, mapSide / 2.0, mapSide / 2.0);
@@ -49,7 +49,7 @@ struct Run {
 };
 
 // keep: one painter for all paints; otherwise a fresh painter, so nothing is kept.
-Run paintMany(int paints, bool keep, const quelvo::Profile& profile) {
+Run PaintMany(int paints, bool keep, const quelvo::Profile& profile) {
     QImage window(client, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::lightGray);
     QPainter painter(&window);
@@ -89,15 +89,15 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path()) ||
-        !writeLargeMap(QStringLiteral("map1.jpg"))) {
+        !WriteLargeMap(QStringLiteral("map1.jpg"))) {
         std::fprintf(stderr, "cannot write the map picture in a temporary folder\n");
         return 1;
     }
     // A real profile without keys: the needle's defaults, read from the file at every paint.
     const quelvo::Profile profile(QDir(folder.path()).filePath("quelvo.ini").toStdString());
 
-    const Run fresh = paintMany(paints, false, profile);
-    const Run kept = paintMany(paints, true, profile);
+    const Run fresh = PaintMany(paints, false, profile);
+    const Run kept = PaintMany(paints, true, profile);
     if (!fresh.drawn || !kept.drawn) {
         std::fprintf(stderr, "the map was not drawn\n");
         return 1;

@@ -3,6 +3,7 @@
 #include "base/ThreadName.h"
 #include "net/NetLog.h"
 #include "net/socket/Ipv4Address.h"
+#include "text/TextFormat.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     close();
     const auto address = ParseIpv4(settings.address);
     if (!address) {
-        errorText_ = "not an IPv4 address: " + settings.address;
+        errorText_ = FormatText(TextId::notAnIpv4Address, settings.address);
         log::Warning(netLog) << "rotctld server not started: " << errorText_;
         return 0;
     }

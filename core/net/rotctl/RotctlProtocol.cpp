@@ -1,5 +1,7 @@
 #include "net/rotctl/RotctlProtocol.h"
 
+#include "base/Trim.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -149,9 +151,7 @@ std::string_view LongName(Verb verb) {
 
 ParsedLine ParseRotctlLine(std::string_view text) {
     ParsedLine line;
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
+    text = TrimStart(text, spaceAndTab);
     if (text.empty() || text.front() == '#') {
         return line;
     }

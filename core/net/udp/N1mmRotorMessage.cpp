@@ -1,9 +1,9 @@
 #include "net/udp/N1mmRotorMessage.h"
 
+#include "model/Bearing.h"
 #include "net/udp/DecimalText.h"
 #include "net/udp/XmlElement.h"
 
-#include <cmath>
 #include <optional>
 
 namespace quelvo::net {
@@ -12,8 +12,8 @@ namespace {
 
 // N1MMRotor > stop > rotor.
 constexpr int messageDepth = 3;
-constexpr double fullTurn = 360.0;
-constexpr int tenthsPerTurn = 3600;
+using model::fullTurn;
+constexpr int tenthsPerDegree = 10;
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -106,23 +106,13 @@ ParsedDatagram ParseN1mmRotor(std::string_view datagram, std::string_view rotorN
     if (!offset) {
         return Refused("offset not a number or out of range");
     }
-    double bearing = std::fmod(*goazi + *offset, fullTurn);
-    if (bearing < 0.0) {
-        bearing += fullTurn;
-    }
-    // -0.0 + 360 and the like round to a full turn.
-    if (bearing >= fullTurn) {
-        bearing = 0.0;
-    }
-    return ParsedDatagram{{RotorCommand{RotorVerb::turn, bearing}}, {}};
+    return ParsedDatagram{{RotorCommand{RotorVerb::turn, model::WrappedBearing(*goazi + *offset)}},
+                          {}};
 }
 
 std::string N1mmHeadingText(std::string_view name, double bearing) {
-    long tenths = std::lround(bearing * 10.0) % tenthsPerTurn;
-    if (tenths < 0) {
-        tenths += tenthsPerTurn;
-    }
-    return std::string(name) + " @ " + std::to_string(tenths);
+    return std::string(name) + " @ " +
+           std::to_string(model::RoundedBearingSteps(bearing, tenthsPerDegree));
 }
 
 } // namespace quelvo::net

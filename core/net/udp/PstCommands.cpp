@@ -1,9 +1,8 @@
 #include "net/udp/PstCommands.h"
 
+#include "model/Bearing.h"
 #include "net/udp/DecimalText.h"
 #include "net/udp/XmlElement.h"
-
-#include <cmath>
 
 namespace quelvo::net {
 
@@ -11,8 +10,6 @@ namespace {
 
 // PST > AZIMUTH.
 constexpr int messageDepth = 2;
-constexpr double fullTurn = 360.0;
-constexpr long wholeTurn = 360;
 
 } // namespace
 
@@ -35,12 +32,12 @@ ParsedDatagram ParsePstCommands(std::string_view datagram) {
     for (const XmlElement& element : root.children) {
         if (element.name == "AZIMUTH") {
             const auto bearing = ParseDecimal(element.text);
-            if (!bearing || *bearing < 0.0 || *bearing > fullTurn) {
+            if (!bearing || *bearing < 0.0 || *bearing > model::fullTurn) {
                 return Refused("AZIMUTH not a number from 0 to 360");
             }
             // A full turn is north; adding 0 makes "-0" a plain 0.
             commands.commands.push_back(
-                {RotorVerb::turn, *bearing >= fullTurn ? 0.0 : *bearing + 0.0});
+                {RotorVerb::turn, *bearing >= model::fullTurn ? 0.0 : *bearing + 0.0});
         } else if (element.name == "STOP" || element.name == "PARK") {
             if (element.text != "1") {
                 return Refused(std::string(element.name) + " other than 1");
@@ -53,11 +50,7 @@ ParsedDatagram ParsePstCommands(std::string_view datagram) {
 }
 
 std::string PstAzimuthReply(double bearing) {
-    long degrees = std::lround(bearing) % wholeTurn;
-    if (degrees < 0) {
-        degrees += wholeTurn;
-    }
-    return "AZ:" + std::to_string(degrees);
+    return "AZ:" + std::to_string(model::RoundedBearingSteps(bearing, 1));
 }
 
 } // namespace quelvo::net

@@ -5,6 +5,7 @@
 #include "net/RotatorPort.h"
 #include "net/udp/N1mmRotorMessage.h"
 #include "net/udp/PstCommands.h"
+#include "text/TextFormat.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ void UdpRotorListener::open(Protocol protocol, const UdpListenerSettings& settin
     const auto address = ParseIpv4(settings.address);
     std::string error;
     if (!address) {
-        error = "not an IPv4 address: " + settings.address;
+        error = FormatText(TextId::notAnIpv4Address, settings.address);
     } else {
         const Listening bound = BindSharedUdp(*address, static_cast<std::uint16_t>(settings.port));
         if (bound.port != 0) {

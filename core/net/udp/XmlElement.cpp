@@ -1,26 +1,14 @@
 #include "net/udp/XmlElement.h"
 
+#include "base/Trim.h"
+
 namespace quelvo::net {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool IsNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 class Reader {
@@ -60,7 +48,7 @@ public:
             while (at_ < text_.size() && text_[at_] != '<') {
                 ++at_;
             }
-            out.text = Trimmed(text_.substr(textStart, at_ - textStart));
+            out.text = Trim(text_.substr(textStart, at_ - textStart), spaceTabAndLineEnds);
             if (startsChild()) {
                 return fail("text beside elements");
             }
@@ -74,9 +62,7 @@ public:
     }
 
     void skipBlanks() {
-        while (at_ < text_.size() && IsBlank(text_[at_])) {
-            ++at_;
-        }
+        at_ = text_.size() - TrimStart(text_.substr(at_), spaceTabAndLineEnds).size();
     }
 
     std::string error;

@@ -30,7 +30,7 @@ constexpr std::array allTimers{
 };
 
 // A reply line is kept with its line ending; the box shows it without.
-std::string_view lineForBox(std::string_view line) {
+std::string_view LineForBox(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);
     }
@@ -48,11 +48,11 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
               [this](const std::string& text) { view_.setText(dialog::mainId::direction, text); },
               [this](const std::string& text) {
                   vLineText_ = text;
-                  view_.setText(dialog::mainId::vLine, lineForBox(text));
+                  view_.setText(dialog::mainId::vLine, LineForBox(text));
               },
               [this](const std::string& text) {
                   rLineText_ = text;
-                  view_.setText(dialog::mainId::rLine, lineForBox(text));
+                  view_.setText(dialog::mainId::rLine, LineForBox(text));
               },
               [this](LinkState) { showLinkState(); },
           }),
@@ -105,7 +105,7 @@ void MainWindowPresenter::start() {
     state_.currentBearing = 0;
     state_.drawnBearing = 0;
     eraseBackground_ = true;
-    setMapSelector(static_cast<int>(mapSlot(state_.mapIndex)));
+    setMapSelector(static_cast<int>(MapSlot(state_.mapIndex)));
     poll_.startRequests();
     applyMapCaptions();
     startNetworkServer();
@@ -185,7 +185,7 @@ void MainWindowPresenter::onTimer(TimerId id) {
 }
 
 std::string MainWindowPresenter::onClick(PixelPoint point) {
-    const auto bearing = clickBearing(point, {state_.drawnMapWidth, state_.drawnMapHeight});
+    const auto bearing = ClickBearing(point, {state_.drawnMapWidth, state_.drawnMapHeight});
     if (!bearing) {
         return {};
     }

@@ -8,24 +8,24 @@ namespace quelvo::presenter {
 
 namespace {
 
-int readChecked(const SettingsReader& settings, const IntKey& key) {
+int ReadChecked(const SettingsReader& settings, const IntKey& key) {
     const int value = settings.readInt(key);
     return value < 0 || value >= keys::placementLimit ? key.defaultValue : value;
 }
 
-int extent(int low, int high, const IntKey& lowKey, const IntKey& highKey) {
+int Extent(int low, int high, const IntKey& lowKey, const IntKey& highKey) {
     return high > low ? high - low : highKey.defaultValue - lowKey.defaultValue;
 }
 
 } // namespace
 
 ScreenRect ReadPlacement(const SettingsReader& settings) {
-    const int left = readChecked(settings, keys::mainLeft);
-    const int top = readChecked(settings, keys::mainTop);
-    const int right = readChecked(settings, keys::mainRight);
-    const int bottom = readChecked(settings, keys::mainBottom);
-    return {left, top, extent(left, right, keys::mainLeft, keys::mainRight),
-            extent(top, bottom, keys::mainTop, keys::mainBottom)};
+    const int left = ReadChecked(settings, keys::mainLeft);
+    const int top = ReadChecked(settings, keys::mainTop);
+    const int right = ReadChecked(settings, keys::mainRight);
+    const int bottom = ReadChecked(settings, keys::mainBottom);
+    return {left, top, Extent(left, right, keys::mainLeft, keys::mainRight),
+            Extent(top, bottom, keys::mainTop, keys::mainBottom)};
 }
 
 void WritePlacement(SettingsWriter& settings, const ScreenRect& outer) {

@@ -8,7 +8,7 @@ namespace quelvo::presenter {
 
 namespace {
 
-TextId stateWord(LinkState state) {
+TextId StateWord(LinkState state) {
     switch (state) {
     case LinkState::open:
         return TextId::linkOpen;
@@ -30,7 +30,7 @@ std::string WindowTitle(std::string_view portName,
         title += " (" + device->string() + ")";
     }
     title += ' ';
-    title += Text(stateWord(state));
+    title += Text(StateWord(state));
     if (networkClients > 0) {
         title += FormatText(TextId::networkClients, networkClients);
     }

@@ -1,5 +1,7 @@
 #include "presenter/map/MapGeometry.h"
 
+#include "model/Bearing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +17,7 @@ constexpr double clickPi = 3.14159268;
 
 } // namespace
 
-std::vector<PixelPoint> onePixelLine(PixelPoint from, PixelPoint to) {
+std::vector<PixelPoint> OnePixelLine(PixelPoint from, PixelPoint to) {
     // Bresenham's line in integers, every octant.
     std::vector<PixelPoint> pixels;
     const int dx = std::abs(to.x - from.x);
@@ -38,12 +40,12 @@ std::vector<PixelPoint> onePixelLine(PixelPoint from, PixelPoint to) {
     return pixels;
 }
 
-MapBox mapBox(PixelSize client) {
+MapBox MapBoxOf(PixelSize client) {
     return MapBox{mapLeft, mapTop, client.width - mapMarginWidth, client.height - mapMarginHeight};
 }
 
-std::optional<MapFit> fitMap(PixelSize client, PixelSize natural) {
-    const MapBox box = mapBox(client);
+std::optional<MapFit> FitMap(PixelSize client, PixelSize natural) {
+    const MapBox box = MapBoxOf(client);
     if (box.width <= 0 || box.height <= 0 || natural.width <= 0 || natural.height <= 0) {
         return std::nullopt;
     }
@@ -59,16 +61,16 @@ std::optional<MapFit> fitMap(PixelSize client, PixelSize natural) {
     return fit;
 }
 
-PixelPoint mapCentre(PixelSize drawn) {
+PixelPoint MapCentre(PixelSize drawn) {
     return PixelPoint{mapLeft + drawn.width / 2, mapTop + drawn.height / 2};
 }
 
-double needleRadius(const MapFit& fit) {
+double NeedleRadius(const MapFit& fit) {
     const int shorter = std::min(fit.natural.width, fit.natural.height);
     return 0.5 * shorter / fit.scale;
 }
 
-PixelPoint needleEnd(const MapFit& fit, int bearing) {
+PixelPoint NeedleEnd(const MapFit& fit, int bearing) {
     const double a = (90 - bearing) * needlePi / 180;
     const int shorter = std::min(fit.natural.width, fit.natural.height);
     const double w = fit.natural.width;
@@ -80,7 +82,7 @@ PixelPoint needleEnd(const MapFit& fit, int bearing) {
     return PixelPoint{mapLeft + static_cast<int>(x), mapTop + static_cast<int>(y)};
 }
 
-std::optional<double> clickBearing(PixelPoint click, PixelSize drawn) {
+std::optional<double> ClickBearing(PixelPoint click, PixelSize drawn) {
     const bool onMap = click.x >= mapLeft && click.x < mapLeft + drawn.width && click.y >= mapTop &&
                        click.y < mapTop + drawn.height;
     if (!onMap) {
@@ -90,7 +92,7 @@ std::optional<double> clickBearing(PixelPoint click, PixelSize drawn) {
     const int dy = click.y - drawn.height / 2 - mapTop;
     double angle = std::atan2(dy, dx) * 180 / clickPi;
     if (angle < -90) {
-        angle += 360;
+        angle += model::fullTurn;
     }
     return angle + 90;
 }

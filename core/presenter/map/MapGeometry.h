@@ -40,27 +40,27 @@ struct MapFit {
     PixelSize drawn; // truncated toward zero
 };
 
-MapBox mapBox(PixelSize client);
+MapBox MapBoxOf(PixelSize client);
 
 // Nothing when the map box is empty (client no wider than 30 or no higher than 93) or the
 // picture has no pixels: then no map is drawn and nothing fails.
-std::optional<MapFit> fitMap(PixelSize client, PixelSize natural);
+std::optional<MapFit> FitMap(PixelSize client, PixelSize natural);
 
 // The needle's start: (15 + drawn width / 2, 78 + drawn height / 2), integer halves.
-PixelPoint mapCentre(PixelSize drawn);
+PixelPoint MapCentre(PixelSize drawn);
 
 // Half the shorter side of the drawn picture, unrounded.
-double needleRadius(const MapFit& fit);
+double NeedleRadius(const MapFit& fit);
 
 // Where the needle ends for a bearing in degrees clockwise from north (north up).
-PixelPoint needleEnd(const MapFit& fit, int bearing);
+PixelPoint NeedleEnd(const MapFit& fit, int bearing);
 
 // The pixels of a one-pixel line from `from` toward `to`, in order, `to` itself left out as
 // the platform's line drawing leaves out its last pixel; none when the two are one point.
-std::vector<PixelPoint> onePixelLine(PixelPoint from, PixelPoint to);
+std::vector<PixelPoint> OnePixelLine(PixelPoint from, PixelPoint to);
 
 // The bearing in [0, 360) of a click on the drawn map, nothing for a click outside it
 // (and for every click while nothing has been drawn, drawn size 0).
-std::optional<double> clickBearing(PixelPoint click, PixelSize drawn);
+std::optional<double> ClickBearing(PixelPoint click, PixelSize drawn);
 
 } // namespace quelvo

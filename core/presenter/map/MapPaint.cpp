@@ -6,12 +6,12 @@
 
 namespace quelvo::presenter {
 
-std::size_t mapSlot(int mapIndex) {
+std::size_t MapSlot(int mapIndex) {
     return mapIndex == 1 || mapIndex == 2 ? static_cast<std::size_t>(mapIndex) : 0;
 }
 
 std::string MapFileName(int mapIndex) {
-    return "map" + std::to_string(mapSlot(mapIndex) + 1) + ".jpg";
+    return "map" + std::to_string(MapSlot(mapIndex) + 1) + ".jpg";
 }
 
 MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int mapIndex, int bearing,
@@ -21,16 +21,16 @@ MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int ma
     if (!picture) {
         return paint;
     }
-    const std::optional<MapFit> fit = fitMap(client, *picture);
+    const std::optional<MapFit> fit = FitMap(client, *picture);
     if (!fit) {
         return paint;
     }
     paint.pictureAt = PixelPoint{mapLeft, mapTop};
     paint.pictureSize = fit->drawn;
     // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
-    paint.needle = NeedlePaint{mapCentre(fit->drawn), needleEnd(*fit, bearing),
+    paint.needle = NeedlePaint{MapCentre(fit->drawn), NeedleEnd(*fit, bearing),
                                std::max(1, settings.readInt(keys::needleWidth)),
-                               settings.readInt(keys::needleColor[mapSlot(mapIndex)])};
+                               settings.readInt(keys::needleColor[MapSlot(mapIndex)])};
     return paint;
 }
 

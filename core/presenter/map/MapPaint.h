@@ -14,7 +14,7 @@ namespace quelvo::presenter {
 
 // The map selector entry (0..2) that shows for mapIndex: 1 and 2 as they are, every other
 // value as 0.
-std::size_t mapSlot(int mapIndex);
+std::size_t MapSlot(int mapIndex);
 
 // "map1.jpg" for mapIndex 0 and every value other than 1 and 2, "map2.jpg", "map3.jpg",
 // relative to the working directory.
@@ -23,7 +23,7 @@ std::string MapFileName(int mapIndex);
 struct NeedlePaint {
     PixelPoint start;
     PixelPoint end;
-    // At least 1. A one-pixel needle leaves out its last pixel (onePixelLine); a wider one is
+    // At least 1. A one-pixel needle leaves out its last pixel (OnePixelLine); a wider one is
     // a solid line with round ends, reaching half its width past both end points.
     int width = 1;
     // 0x00BBGGRR.

@@ -49,9 +49,9 @@ std::optional<MapRequest> StationMaps::requestFor(int slot, int side) const {
 
 const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
     shownFrame_.reset();
-    const MapBox box = mapBox(client);
+    const MapBox box = MapBoxOf(client);
     const int side = std::min(box.width, box.height);
-    const int slot = static_cast<int>(mapSlot(mapIndex));
+    const int slot = static_cast<int>(MapSlot(mapIndex));
     const std::optional<MapRequest> request = requestFor(slot, side);
     if (!request) {
         return nullptr;

@@ -1,6 +1,7 @@
 #include "presenter/settings/CalibrationPlotModel.h"
 
 #include "model/AngleConversion.h"
+#include "model/Bearing.h"
 #include "model/EquationProfile.h"
 #include "presenter/settings/SettingsProfile.h"
 #include "text/TextFormat.h"
@@ -129,7 +130,7 @@ void FitBearingAxis(CalibrationPlotModel& model) {
     }
     if (!(lowest <= highest)) {
         lowest = 0;
-        highest = 360;
+        highest = model::fullTurn;
     }
     model.lowestBearing =
         std::floor((lowest - bearingAxisMargin) / bearingAxisStep) * bearingAxisStep;

@@ -1,9 +1,9 @@
 #include "presenter/settings/NetworkSettingsPresenter.h"
 
+#include "base/Trim.h"
 #include "dialog/NetworkSettingsTemplate.h"
 #include "model/NumberText.h"
 #include "net/socket/Ipv4Address.h"
-#include "presenter/EntryText.h"
 
 #include <algorithm>
 
@@ -61,13 +61,13 @@ bool NetworkSettingsPresenter::isAcceptable() const {
 net::NetworkSettings NetworkSettingsPresenter::settings() const {
     net::NetworkSettings values = values_;
     values.enabled = view_.checked(id::enabled);
-    values.address = std::string(TrimmedEntry(view_.text(id::address)));
+    values.address = std::string(Trim(view_.text(id::address), typedBlanks));
     values.port = NumberIn(view_, id::port, firstPort, lastPort);
     values.parkBearing = NumberIn(view_, id::park, 0, lastBearing);
     values.allow = net::SplitAllowList(view_.text(id::allow));
     values.n1mm.enabled = view_.checked(id::n1mmEnabled);
     values.n1mm.port = NumberIn(view_, id::n1mmPort, firstPort, lastPort);
-    values.n1mm.rotor = std::string(TrimmedEntry(view_.text(id::n1mmRotor)));
+    values.n1mm.rotor = std::string(Trim(view_.text(id::n1mmRotor), typedBlanks));
     values.pstUdp.enabled = view_.checked(id::pstEnabled);
     values.pstUdp.port = NumberIn(view_, id::pstPort, firstPort, lastPort);
     return values;

@@ -15,11 +15,11 @@ constexpr std::size_t filledTextLimit = 63;
 // The range and calibration texts are stored in at most this many bytes.
 constexpr std::size_t storedTextLimit = 16;
 
-std::string filledText(const SettingsReader& settings, const TextKey& key) {
+std::string FilledText(const SettingsReader& settings, const TextKey& key) {
     return std::string(CutUtf8(settings.readText(key), filledTextLimit));
 }
 
-void storeText(SettingsWriter& settings, const TextKey& key, const std::string& text) {
+void StoreText(SettingsWriter& settings, const TextKey& key, const std::string& text) {
     settings.writeText(key, CutUtf8(text, storedTextLimit));
 }
 
@@ -35,14 +35,14 @@ SettingsValues ReadSettingsValues(const SettingsReader& settings) {
     for (std::size_t map = 0; map < values.needleColor.size(); ++map) {
         values.needleColor[map] = settings.readInt(keys::needleColor[map]);
     }
-    values.minAdText = filledText(settings, keys::minAd);
-    values.maxAdText = filledText(settings, keys::maxAd);
+    values.minAdText = FilledText(settings, keys::minAd);
+    values.maxAdText = FilledText(settings, keys::maxAd);
     for (std::size_t row = 0; row < values.adTexts.size(); ++row) {
-        values.adTexts[row] = filledText(settings, keys::calibrationAd[row]);
+        values.adTexts[row] = FilledText(settings, keys::calibrationAd[row]);
     }
     values.rotateSlant = settings.readInt(keys::rotateSlant);
     for (std::size_t row = 0; row < values.bearingTexts.size(); ++row) {
-        values.bearingTexts[row] = filledText(settings, keys::calibrationBearing[row]);
+        values.bearingTexts[row] = FilledText(settings, keys::calibrationBearing[row]);
     }
     values.equationIndex = settings.readInt(keys::degreeSelector);
     values.comPortIndex = settings.readInt(keys::comPort);
@@ -58,14 +58,14 @@ void WriteSettingsValues(SettingsWriter& settings, const SettingsValues& values)
     settings.writeInt(keys::nudgeTime, values.instantTime);
     settings.writeInt(keys::targetThreshold, values.objectAdThreshold);
     settings.writeInt(keys::stallTimeout, values.timeoutSeconds);
-    storeText(settings, keys::minAd, values.minAdText);
-    storeText(settings, keys::maxAd, values.maxAdText);
+    StoreText(settings, keys::minAd, values.minAdText);
+    StoreText(settings, keys::maxAd, values.maxAdText);
     for (std::size_t row = 0; row < values.adTexts.size(); ++row) {
-        storeText(settings, keys::calibrationAd[row], values.adTexts[row]);
+        StoreText(settings, keys::calibrationAd[row], values.adTexts[row]);
     }
     settings.writeInt(keys::rotateSlant, values.rotateSlant);
     for (std::size_t row = 0; row < values.bearingTexts.size(); ++row) {
-        storeText(settings, keys::calibrationBearing[row], values.bearingTexts[row]);
+        StoreText(settings, keys::calibrationBearing[row], values.bearingTexts[row]);
     }
     settings.writeInt(keys::degreeSelector, values.equationIndex);
     settings.writeInt(keys::comPort, values.comPortIndex);

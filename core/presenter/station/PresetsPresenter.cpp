@@ -1,7 +1,7 @@
 #include "presenter/station/PresetsPresenter.h"
 
+#include "base/Trim.h"
 #include "dialog/PresetsTemplate.h"
-#include "presenter/EntryText.h"
 #include "station/ParkBearing.h"
 #include "text/TextFormat.h"
 
@@ -47,10 +47,10 @@ bool PresetsPresenter::accept() {
 PresetsValues PresetsPresenter::values() const {
     PresetsValues values;
     for (std::size_t i = 0; i < values.presets.size(); ++i) {
-        values.presets[i].name = std::string(TrimmedEntry(view_.text(id::name[i])));
-        values.presets[i].place = std::string(TrimmedEntry(view_.text(id::place[i])));
+        values.presets[i].name = std::string(Trim(view_.text(id::name[i]), typedBlanks));
+        values.presets[i].place = std::string(Trim(view_.text(id::place[i]), typedBlanks));
     }
-    values.park = std::string(TrimmedEntry(view_.text(id::park)));
+    values.park = std::string(Trim(view_.text(id::park), typedBlanks));
     return values;
 }
 

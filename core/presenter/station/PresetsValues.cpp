@@ -1,6 +1,6 @@
 #include "presenter/station/PresetsValues.h"
 
-#include "geo/Trimmed.h"
+#include "base/Trim.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
 #include "station/ParkBearing.h"
@@ -32,7 +32,7 @@ PresetsValues ReadPresetsValues(const SettingsReader& settings) {
 
 bool WritePresetsValues(SettingsWriter& settings, const PresetsValues& values) {
     bool written = station::WritePresets(settings, values.presets);
-    return settings.writeText(keys::parkBearing, geo::Trimmed(values.park)) && written;
+    return settings.writeText(keys::parkBearing, Trim(values.park, spaceTabAndLineEnds)) && written;
 }
 
 } // namespace quelvo::presenter

@@ -1,11 +1,11 @@
 #include "presenter/station/StationPresenter.h"
 
+#include "base/Trim.h"
 #include "dialog/StationTemplate.h"
 #include "geo/Locator.h"
 #include "geo/MapRadius.h"
 #include "geo/PlaceText.h"
 #include "model/NumberText.h"
-#include "presenter/EntryText.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "text/TextFormat.h"
@@ -42,7 +42,7 @@ StationPresenter::StationPresenter(dialog::DialogView& view, const station::Stat
 }
 
 std::string StationPresenter::entry(int control) const {
-    return std::string(TrimmedEntry(view_.text(control)));
+    return std::string(Trim(view_.text(control), typedBlanks));
 }
 
 bool StationPresenter::hasStation() const {

@@ -1,8 +1,8 @@
 #include "presenter/station/TurnToPlacePresenter.h"
 
+#include "base/Trim.h"
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/PlaceText.h"
-#include "presenter/EntryText.h"
 #include "station/PathText.h"
 #include "text/TextFormat.h"
 
@@ -23,7 +23,7 @@ void TurnToPlacePresenter::changed(int control) {
 
 void TurnToPlacePresenter::showPaths() {
     const std::string entered = view_.text(id::place);
-    const std::string_view text = TrimmedEntry(entered);
+    const std::string_view text = Trim(entered, typedBlanks);
     paths_.reset();
     if (text.empty()) {
         view_.setText(id::paths, "");

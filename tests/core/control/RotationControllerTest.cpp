@@ -6,6 +6,7 @@
 #include "control/TimerIntervals.h"
 #include "model/AngleConversion.h"
 #include "tests/core/control/ControlRig.h"
+#include "tests/support/WarningLog.h"
 
 #include <algorithm>
 #include <functional>
@@ -150,12 +151,14 @@ TEST_P(StallCheck, StopsOnlyWhenTheAdValueMovedByLessThanFive) {
     rig.state.currentAd = 600 + row.movedBy;
     rig.timers.advance(2999ms);
     EXPECT_EQ(rig.commands.letters(), "RR") << "the check counts from the second press";
+    const test::WarningLog warnings("quelvo.control");
     rig.timers.advance(1ms);
     std::vector<SentCommand> expected{{'R', 0ms}, {'R', 1s}};
     if (row.stops) {
         expected.push_back({'A', 4s});
     }
     EXPECT_EQ(rig.commands.sent, expected);
+    EXPECT_EQ(warnings.warnings().size(), row.stops ? 1U : 0U) << "a stall stop is told";
     EXPECT_EQ(rig.state.motionState, row.stops ? stopped : turningRight);
     // One check per turn: a motor that stalls afterwards is not caught again.
     EXPECT_FALSE(rig.timers.isRunning(TimerId::stall));
@@ -380,7 +383,9 @@ TEST_P(GoToWithoutTarget, StopsAndLeavesAnEarlierWatchRunning) {
     rig.state.currentAd = 100;
     ASSERT_TRUE(rig.controller.StartTurnToTarget(Candidates({500.0})));
     rig.timers.advance(50ms);
+    const test::WarningLog warnings("quelvo.control");
     EXPECT_FALSE(rig.controller.StartTurnToTarget(GetParam().candidates));
+    EXPECT_EQ(warnings.warnings().size(), 1U) << "the refused go-to is told";
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{{'R', 0ms}, {'A', 50ms}}));
     EXPECT_EQ(rig.state.targetAd, 500);
     EXPECT_EQ(rig.state.motionState, stopped);

@@ -25,21 +25,21 @@ namespace quelvo {
 namespace {
 
 using namespace std::chrono_literals;
-using test::waitUntil;
+using test::WaitUntil;
 
 constexpr std::string_view unitPort = "COM9";
 constexpr auto replyWait = 2000ms;
 
 // Asks the script to take the unit away ("hang-up") or bring it back ("reappear"), and
 // waits until it has.
-bool askUnit(std::string_view request) {
+bool AskUnit(std::string_view request) {
     const char* folder = std::getenv("QUELVO_UNIT_CONTROL");
     if (folder == nullptr) {
         return false;
     }
     const std::filesystem::path file = std::filesystem::path(folder) / request;
     std::ofstream(file).put('\n');
-    return waitUntil([&] { return !std::filesystem::exists(file); });
+    return WaitUntil([&] { return !std::filesystem::exists(file); });
 }
 
 class ComPortTest : public testing::Test {
@@ -103,12 +103,12 @@ TEST_F(ComPortTest, APortTheSystemLacksIsNotPresent) {
 }
 
 // Windows' serial drivers refuse a second open; Wine does not hold devices to the share mode.
-bool underWine() {
+bool UnderWine() {
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 TEST_F(ComPortTest, IsOpenedExclusively) {
-    if (underWine()) {
+    if (UnderWine()) {
         GTEST_SKIP() << "Wine opens a device twice whatever the share mode";
     }
     const OpenResult second = OpenAndConfigurePort(ComPortDevice(std::string(unitPort)));
@@ -188,19 +188,19 @@ TEST_F(ComPortTest, TheReaderEndsWhenTheUnitGoesAwayAndThePortReopens) {
         error);
     ASSERT_TRUE(reader) << error;
     ASSERT_TRUE(send("C"));
-    ASSERT_TRUE(waitUntil([&] { return events.directionCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return events.directionCount() == 1; }));
     EXPECT_GE(state.currentAd.load(), 0);
 
-    ASSERT_TRUE(askUnit("hang-up"));
-    ASSERT_TRUE(waitUntil([&] { return hangUps.load() == 1; }));
+    ASSERT_TRUE(AskUnit("hang-up"));
+    ASSERT_TRUE(WaitUntil([&] { return hangUps.load() == 1; }));
     // A wake-up for the reply and one for the hang-up, give or take a partial read.
     EXPECT_LE(watches.load(), 4);
     reader->stop();
     ClosePort(port);
     port = noPort;
 
-    ASSERT_TRUE(askUnit("reappear"));
-    ASSERT_TRUE(waitUntil([&] { return (port = open()) != noPort; }));
+    ASSERT_TRUE(AskUnit("reappear"));
+    ASSERT_TRUE(WaitUntil([&] { return (port = open()) != noPort; }));
     wait = MakePortWait(port, error);
     ASSERT_TRUE(wait);
     ASSERT_TRUE(send("V"));

@@ -12,7 +12,7 @@
 namespace {
 
 // The reference: split the stream at line feeds, keep the short pieces.
-std::vector<std::string> expectedLines(const std::string& stream) {
+std::vector<std::string> ExpectedLines(const std::string& stream) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end = stream.find('\n'); end != std::string::npos;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        [&](std::string_view line) { lines.emplace_back(line); });
         at += chunk;
     }
-    if (lines != expectedLines(stream)) {
+    if (lines != ExpectedLines(stream)) {
         std::abort();
     }
     for (const std::string& line : lines) {

@@ -16,7 +16,7 @@ struct FramingCase {
     std::vector<std::string> lines;
 };
 
-std::string repeated(std::size_t count, char byte) {
+std::string Repeated(std::size_t count, char byte) {
     return std::string(count, byte);
 }
 
@@ -27,13 +27,13 @@ const FramingCase framingCases[] = {
     {"only_a_line_feed", "\n", {"\n"}},
     {"no_line_feed_yet", "AD=5", {}},
     {"nul_kept_in_the_line", "AB\0CD\n"s, {"AB\0CD\n"s}},
-    {"longest_line_processed", repeated(510, 'x') + "\n", {repeated(510, 'x') + "\n"}},
-    {"line_of_512_discarded", repeated(511, 'x') + "\nAD=7\n", {"AD=7\n"}},
-    {"nuls_count_towards_the_limit", "A" + repeated(510, '\0') + "\nAD=7\n", {"AD=7\n"}},
-    {"nuls_within_the_limit", "A" + repeated(509, '\0') + "\n", {"A" + repeated(509, '\0') + "\n"}},
+    {"longest_line_processed", Repeated(510, 'x') + "\n", {Repeated(510, 'x') + "\n"}},
+    {"line_of_512_discarded", Repeated(511, 'x') + "\nAD=7\n", {"AD=7\n"}},
+    {"nuls_count_towards_the_limit", "A" + Repeated(510, '\0') + "\nAD=7\n", {"AD=7\n"}},
+    {"nuls_within_the_limit", "A" + Repeated(509, '\0') + "\n", {"A" + Repeated(509, '\0') + "\n"}},
     // The tail of an over-long line is dropped with it, whatever it looks like.
-    {"tail_of_long_line_dropped", repeated(512, 'x') + "AD=9\nAD=7\n", {"AD=7\n"}},
-    {"two_long_lines", repeated(1500, 'y') + "\n" + repeated(700, 'z') + "\nV2\n", {"V2\n"}},
+    {"tail_of_long_line_dropped", Repeated(512, 'x') + "AD=9\nAD=7\n", {"AD=7\n"}},
+    {"two_long_lines", Repeated(1500, 'y') + "\n" + Repeated(700, 'z') + "\nV2\n", {"V2\n"}},
 };
 
 class LineAssemblerFraming : public testing::TestWithParam<std::tuple<FramingCase, std::size_t>> {};

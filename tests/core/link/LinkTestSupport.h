@@ -1,5 +1,5 @@
 #pragma once
-// Fakes of the window's side of the link; brings waitUntil.
+// Fakes of the window's side of the link; brings WaitUntil.
 
 #include "control/ControlPorts.h"
 #include "link/ReaderEvents.h"

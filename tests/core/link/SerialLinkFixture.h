@@ -39,7 +39,7 @@ protected:
     // Polls with "C\n" until an AD reply has brought currentAd, and the direction text that
     // follows it, to what the unit reads.
     bool pollUntilCurrent() {
-        return waitUntil([&] {
+        return WaitUntil([&] {
             link->SendCommand('C');
             const std::string reply = "(AD=" + std::to_string(unit->snapshot().ad) + ")";
             const std::string direction = events.lastDirection();

@@ -17,11 +17,11 @@ namespace quelvo {
 namespace {
 
 using namespace std::chrono_literals;
-using test::waitUntil;
+using test::WaitUntil;
 
 constexpr std::string_view unitPort = "COM1";
 
-sim::MotorConfig fastMotor() {
+sim::MotorConfig FastMotor() {
     sim::MotorConfig motor;
     motor.speedDegreesPerSecond = 90.0;
     motor.coast = 200ms;
@@ -45,7 +45,7 @@ protected:
 
     // Polls until the reply to a poll has brought the unit's reading.
     bool pollUntilCurrent() {
-        return waitUntil([&] {
+        return WaitUntil([&] {
             link.SendCommand('C');
             return state.currentAd == unit.snapshot().ad &&
                    events.lastDirection().ends_with("(AD=" + std::to_string(state.currentAd) + ")");
@@ -58,27 +58,27 @@ protected:
     test::RecordingEvents events;
     test::RecordingMessages messages;
     // Goes after the link: a unit that went first would be a hang-up.
-    sim::SimulatedUnit unit{sim::UnitConfig{fastMotor(), {}}};
+    sim::SimulatedUnit unit{sim::UnitConfig{FastMotor(), {}}};
     SerialLink link{profile, state, events, messages};
 };
 
 TEST_F(SerialLinkPipeUnit, TheStartUpStopPollsTurnsAndTheStopArrive) {
     link.SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().count('A') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().count('A') == 1; }));
     ASSERT_TRUE(pollUntilCurrent());
     const int before = state.currentAd;
     EXPECT_EQ(events.lastDirection(),
               "direction=" + std::to_string(before / 4) + " (AD=" + std::to_string(before) + ")");
 
     link.SendCommand('R');
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
-    EXPECT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
+    EXPECT_TRUE(WaitUntil([&] {
         link.SendCommand('C');
         return state.currentAd > before + 20;
     }));
 
     link.SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return !unit.snapshot().turning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !unit.snapshot().turning; }));
     const sim::UnitSnapshot stopped = unit.snapshot();
     EXPECT_EQ(stopped.count('A'), 2U);
     EXPECT_EQ(stopped.count('R'), 1U);
@@ -90,7 +90,7 @@ TEST_F(SerialLinkPipeUnit, TheStartUpStopPollsTurnsAndTheStopArrive) {
 TEST_F(SerialLinkPipeUnit, VersionAndStateLinesComeBack) {
     link.SendCommand('V');
     link.SendCommand('I');
-    ASSERT_TRUE(waitUntil([&] { return !events.vLines().empty() && !events.rLines().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !events.vLines().empty() && !events.rLines().empty(); }));
     // The boxes show the lines as they came, line feed and all.
     EXPECT_EQ(events.vLines().front(), "V1.00\n");
     EXPECT_EQ(events.rLines().front(), "R stop\n");
@@ -103,7 +103,7 @@ class SerialLinkPipeUnitFault : public SerialLinkPipeUnit,
 TEST_P(SerialLinkPipeUnitFault, TheVersionLineArrivesWhole) {
     unit.setFault(GetParam(), true);
     link.SendCommand('V');
-    ASSERT_TRUE(waitUntil([&] { return !events.vLines().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !events.vLines().empty(); }));
     EXPECT_EQ(events.vLines(), std::vector<std::string>{"V1.00\n"});
 }
 
@@ -118,7 +118,7 @@ TEST_F(SerialLinkPipeUnit, TheUnitServesTheLinkAgainAfterAClose) {
     link.OpenConfiguredPort(0);
     ASSERT_TRUE(link.portIsOpen());
     link.SendCommand('V');
-    ASSERT_TRUE(waitUntil([&] { return !events.vLines().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !events.vLines().empty(); }));
     EXPECT_EQ(events.vLines().front(), "V1.00\n");
 }
 
@@ -133,9 +133,9 @@ TEST_F(SerialLinkPipeUnit, ASecondOpenFindsTheUnitBusy) {
 // stop before anything else.
 TEST_F(SerialLinkPipeUnit, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     link.SendCommand('R');
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
     unit.hangUp();
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return !events.states().empty() && events.states().back() == LinkState::disconnected;
     }));
     link.onReconnectTimer();
@@ -146,7 +146,7 @@ TEST_F(SerialLinkPipeUnit, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     link.setDeviceOverride(std::string(unitPort), unit.devicePath());
     link.onReconnectTimer();
     ASSERT_TRUE(link.portIsOpen());
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().count('A') == stopsBefore + 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().count('A') == stopsBefore + 1; }));
     EXPECT_EQ(unit.snapshot().lastCommand, 'A');
     EXPECT_TRUE(pollUntilCurrent());
 }

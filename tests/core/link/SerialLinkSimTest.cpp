@@ -7,12 +7,12 @@ namespace quelvo {
 namespace {
 
 using test::SerialLinkFixture;
-using test::waitUntil;
+using test::WaitUntil;
 using namespace std::chrono_literals;
 
 constexpr int reopenCount = 300;
 
-sim::MotorConfig fastMotor() {
+sim::MotorConfig FastMotor() {
     sim::MotorConfig motor;
     motor.speedDegreesPerSecond = 90.0;
     motor.coast = 200ms;
@@ -23,7 +23,7 @@ sim::MotorConfig fastMotor() {
 class SerialLinkSim : public SerialLinkFixture {
 protected:
     void SetUp() override {
-        startUnit(fastMotor());
+        startUnit(FastMotor());
         state.equation.setLinear({0.0, 0.25});
         profile.WriteProfileInt(keys::degreeSelector.section, keys::degreeSelector.key,
                                 linearDegree);
@@ -38,18 +38,18 @@ TEST_F(SerialLinkSim, TurningRightRaisesTheValueAndAStopHoldsIt) {
     EXPECT_EQ(events.lastDirection(),
               "direction=" + std::to_string(before / 4) + " (AD=" + std::to_string(before) + ")");
     link->SendCommand('R');
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         link->SendCommand('C');
         return state.currentAd > before + 20;
     }));
     link->SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return !unit->snapshot().turning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !unit->snapshot().turning; }));
     ASSERT_TRUE(pollUntilCurrent());
     const int stoppedAt = state.currentAd;
     for (int poll = 0; poll < 3; ++poll) {
         const std::size_t replies = events.directionCount();
         link->SendCommand('C');
-        ASSERT_TRUE(waitUntil([&] { return events.directionCount() > replies; }));
+        ASSERT_TRUE(WaitUntil([&] { return events.directionCount() > replies; }));
         EXPECT_EQ(state.currentAd, stoppedAt);
     }
     EXPECT_EQ(state.currentBearing, stoppedAt / 4);
@@ -58,18 +58,18 @@ TEST_F(SerialLinkSim, TurningRightRaisesTheValueAndAStopHoldsIt) {
 TEST_F(SerialLinkSim, ASilentUnitLeavesTheLastValue) {
     unit->setFault(sim::Fault::silent, true);
     // Replies to the set-up's last polls may still be on their way.
-    ASSERT_TRUE(waitUntil([&] { return events.directionCount() == unit->snapshot().repliesSent; }));
+    ASSERT_TRUE(WaitUntil([&] { return events.directionCount() == unit->snapshot().repliesSent; }));
     const int before = state.currentAd;
     const std::size_t replies = events.directionCount();
     link->SendCommand('R');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().ad > before + 20; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().ad > before + 20; }));
     const std::uint64_t polled = unit->snapshot().count('C');
     for (int poll = 0; poll < 3; ++poll) {
         link->SendCommand('C');
     }
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('C') == polled + 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('C') == polled + 3; }));
     link->SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().lastCommand == 'A'; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().lastCommand == 'A'; }));
     EXPECT_EQ(state.currentAd, before);
     EXPECT_EQ(events.directionCount(), replies);
 }
@@ -77,7 +77,7 @@ TEST_F(SerialLinkSim, ASilentUnitLeavesTheLastValue) {
 TEST_F(SerialLinkSim, VersionAndStateLinesReachTheirBoxes) {
     link->SendCommand('V');
     link->SendCommand('I');
-    EXPECT_TRUE(waitUntil([&] { return !events.vLines().empty() && !events.rLines().empty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !events.vLines().empty() && !events.rLines().empty(); }));
     EXPECT_EQ(events.vLines().front().back(), '\n');
     EXPECT_EQ(events.rLines().front().rfind("R ", 0), 0U);
 }
@@ -87,9 +87,9 @@ class SerialLinkFaults : public SerialLinkSim, public testing::WithParamInterfac
 TEST_P(SerialLinkFaults, RepliesAmongNoiseStillCount) {
     unit->setFault(GetParam(), true);
     link->SendCommand('R');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().ad > state.currentAd + 20; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().ad > state.currentAd + 20; }));
     link->SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return !unit->snapshot().turning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !unit->snapshot().turning; }));
     EXPECT_TRUE(pollUntilCurrent());
     const int ad = state.currentAd;
     EXPECT_EQ(events.lastDirection(),
@@ -117,7 +117,7 @@ TEST_F(SerialLinkSim, TheSelectorIsReadWhenTheReaderStarts) {
     EXPECT_EQ(state.currentBearing, state.currentAd / 4);
     link->OpenConfiguredPort(0);
     const std::size_t replies = events.directionCount();
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         link->SendCommand('C');
         return events.directionCount() > replies;
     }));
@@ -126,7 +126,7 @@ TEST_F(SerialLinkSim, TheSelectorIsReadWhenTheReaderStarts) {
 
 TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     unit->hangUp();
-    ASSERT_TRUE(waitUntil([&] { return events.states().back() == LinkState::disconnected; }));
+    ASSERT_TRUE(WaitUntil([&] { return events.states().back() == LinkState::disconnected; }));
     EXPECT_EQ(link->state(), LinkState::disconnected);
     EXPECT_FALSE(link->portIsOpen());
 
@@ -141,7 +141,7 @@ TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     const sim::UnitSnapshot before = unit->snapshot();
     link->onReconnectTimer();
     ASSERT_EQ(link->state(), LinkState::open);
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') > before.count('A'); }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') > before.count('A'); }));
     const sim::UnitSnapshot after = unit->snapshot();
     EXPECT_EQ(after.lastCommand, 'A');
     EXPECT_EQ(state.motionState, stopped);
@@ -170,7 +170,7 @@ TEST_F(SerialLinkSim, ReopeningWhileRepliesStreamKeepsOneReader) {
     ASSERT_TRUE(link->portIsOpen());
     EXPECT_TRUE(messages.warnings.empty());
     const std::size_t replies = events.directionCount();
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         link->SendCommand('C');
         return events.directionCount() > replies;
     }));

@@ -9,7 +9,7 @@
 namespace quelvo {
 namespace {
 
-using test::waitUntil;
+using test::WaitUntil;
 using namespace std::chrono_literals;
 using Clock = WindowWatchdog::Clock;
 
@@ -38,12 +38,12 @@ public:
     // Waits until the reader has looked twice more: once may have begun before the advance.
     bool readerHasLooked() {
         const auto before = readerLooks_.load();
-        return waitUntil([&] { return readerLooks_.load() >= before + 2; });
+        return WaitUntil([&] { return readerLooks_.load() >= before + 2; });
     }
     // Waits until the reader has looked at the clock's present time or later.
     bool readerHasLookedNow() {
         const auto target = at_.load();
-        return waitUntil([&] { return lastReaderLook_.load() >= target; });
+        return WaitUntil([&] { return lastReaderLook_.load() >= target; });
     }
 
 private:
@@ -66,7 +66,7 @@ protected:
         link->OpenConfiguredPort(0);
         ASSERT_TRUE(link->portIsOpen());
         link->SendCommand('R');
-        ASSERT_TRUE(waitUntil([&] { return unit->snapshot().drive == sim::Drive::right; }));
+        ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().drive == sim::Drive::right; }));
     }
 
     // The reader uses the clock and writes to the log: it ends before they go.
@@ -91,10 +91,10 @@ TEST_F(SerialLinkWatchdog, AWindowThreadThatHangsWhileTurningIsStopped) {
     EXPECT_TRUE(log.warnings().empty());
 
     clock.advance(1ms);
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') == 1; }));
     EXPECT_EQ(unit->snapshot().drive, sim::Drive::stopped);
     // The stop goes out before the warning is written.
-    ASSERT_TRUE(waitUntil([&] { return !log.warnings().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !log.warnings().empty(); }));
     ASSERT_EQ(log.warnings().size(), 1U);
     EXPECT_NE(log.warnings().front().find("stopped the rotator"), std::string::npos);
 
@@ -118,7 +118,7 @@ TEST_F(SerialLinkWatchdog, AWindowThreadThatAnswersIsLeftTurning) {
 
 TEST_F(SerialLinkWatchdog, AStoppedRotatorIsNotWatched) {
     link->SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') == 1; }));
     ASSERT_TRUE(readerHasLookedAfterSilence(1h));
     EXPECT_EQ(unit->snapshot().count('A'), 1U);
     EXPECT_TRUE(log.warnings().empty());
@@ -126,14 +126,14 @@ TEST_F(SerialLinkWatchdog, AStoppedRotatorIsNotWatched) {
 
 TEST_F(SerialLinkWatchdog, ATurnCommandedWhileTheReaderSleepsIsWatched) {
     link->SendCommand('A');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') == 1; }));
     // Nothing turns: the reader has looked and sleeps without a time-out.
     ASSERT_TRUE(readerHasLookedAfterSilence(1h));
 
     link->SendCommand('L');
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().drive == sim::Drive::left; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().drive == sim::Drive::left; }));
     clock.advance(WindowWatchdog::answerLimit);
-    ASSERT_TRUE(waitUntil([&] { return unit->snapshot().count('A') == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') == 2; }));
     EXPECT_EQ(unit->snapshot().drive, sim::Drive::stopped);
 }
 

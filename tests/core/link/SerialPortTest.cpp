@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int fdOf(const OpenResult& result) {
+int FdOf(const OpenResult& result) {
     return static_cast<int>(result.port);
 }
 
@@ -36,7 +36,7 @@ TEST_F(SerialPortTest, ConfiguresTheLine) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     termios settings{};
-    ASSERT_EQ(::tcgetattr(fdOf(port), &settings), 0);
+    ASSERT_EQ(::tcgetattr(FdOf(port), &settings), 0);
     EXPECT_EQ(::cfgetispeed(&settings), B57600);
     EXPECT_EQ(::cfgetospeed(&settings), B57600);
     EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), static_cast<tcflag_t>(CS8));
@@ -65,7 +65,7 @@ TEST_F(SerialPortTest, BytesWaitingBeforeTheOpenAreFlushed) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     char byte = 0;
-    EXPECT_EQ(::read(fdOf(port), &byte, 1), -1);
+    EXPECT_EQ(::read(FdOf(port), &byte, 1), -1);
     EXPECT_EQ(errno, EAGAIN);
     ClosePort(port.port);
 }
@@ -74,7 +74,7 @@ TEST_F(SerialPortTest, AWriteNobodyDrainsGivesUpAtTheDeadline) {
     const OpenResult port = OpenAndConfigurePort(device);
     ASSERT_EQ(port.failure, OpenFailure::none);
     // Suspended output takes no byte at all, as a line that never drains.
-    ASSERT_EQ(::tcflow(fdOf(port), TCOOFF), 0);
+    ASSERT_EQ(::tcflow(FdOf(port), TCOOFF), 0);
     EXPECT_FALSE(WriteWithDeadline(port.port, "C\n", 20ms));
     ClosePort(port.port);
 }

@@ -24,7 +24,7 @@ namespace id = dialog::mainId;
 // Linear equation bearing = 0.3515625 x AD (AD 256 is 90 degrees), polled every 100 ms, the
 // placement 640 x 480 at (100, 50). COM20, which no device of the machine running the tests
 // is given: start-up finds no port; COM2 is the simulated unit.
-std::string profileText(int comPort, const std::string& settings = {},
+std::string ProfileText(int comPort, const std::string& settings = {},
                         const std::string& sections = {}) {
     return "[Settings]\ncom_p=" + std::to_string(comPort) +
            "\nmainleft=100\nmaintop=50\nmainright=740\nmainbottom=530\n" + settings +
@@ -38,20 +38,20 @@ constexpr int noPort = 19;
 constexpr PixelSize picture{400, 400};
 constexpr PixelSize client{430, 493};
 
-std::string portFailed() {
+std::string PortFailed() {
     return "COMポートが開けませんでした";
 }
 
 class MainWindowPresenterTest : public ::testing::Test {
 protected:
     void start(const std::string& settings = {}, const std::string& sections = {}) {
-        rig_ = std::make_unique<MainWindowRig>(profileText(noPort, settings, sections));
+        rig_ = std::make_unique<MainWindowRig>(ProfileText(noPort, settings, sections));
         rig_->presenter->start();
     }
 
     // Started against the simulated unit as COM2, once the stop of start-up has arrived.
     void startWithUnit() {
-        rig_ = std::make_unique<MainWindowRig>(profileText(1));
+        rig_ = std::make_unique<MainWindowRig>(ProfileText(1));
         sim::UnitConfig config;
         config.motor.curve = sim::AdCurve::linear;
         config.motor.speedDegreesPerSecond = 30;
@@ -65,7 +65,7 @@ protected:
     }
 
     bool received(char letter, std::uint64_t count) const {
-        return test::waitUntil([&] { return unit_->snapshot().count(letter) >= count; }) &&
+        return test::WaitUntil([&] { return unit_->snapshot().count(letter) >= count; }) &&
                unit_->snapshot().count(letter) == count;
     }
 
@@ -80,7 +80,7 @@ TEST_F(MainWindowPresenterTest, StartUpPlacesShowsPollsAndWatchesTheLink) {
     start();
     EXPECT_EQ(rig_->shell.placed, (presenter::ScreenRect{100, 50, 640, 480}));
     EXPECT_EQ(rig_->shell.shown, 1);
-    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{portFailed()});
+    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{PortFailed()});
     EXPECT_EQ(rig_->shell.title, "Quelvo - COM20 closed");
     for (const TimerId timer : {TimerId::poll, TimerId::reconnect, TimerId::heartbeat}) {
         EXPECT_TRUE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
@@ -130,10 +130,10 @@ TEST_F(MainWindowPresenterTest, CaptionsComeFromTheProfileCutToTheirBytes) {
 }
 
 TEST_F(MainWindowPresenterTest, ClosingDuringTheFailureMessageEndsStartUp) {
-    rig_ = std::make_unique<MainWindowRig>(profileText(noPort));
+    rig_ = std::make_unique<MainWindowRig>(ProfileText(noPort));
     rig_->messages.whileShown = [this] { presenter().shutdown(); };
     presenter().start();
-    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{portFailed()});
+    EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{PortFailed()});
     for (const TimerId timer : {TimerId::poll, TimerId::versionRequest, TimerId::reconnect}) {
         EXPECT_FALSE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
     }
@@ -218,11 +218,11 @@ TEST_F(MainWindowPresenterTest, TimersReachThePollTheLinkAndTheReaderEvents) {
     startWithUnit();
     // The poll, then the V and I requests once each.
     rig_->timers.advance(1s);
-    EXPECT_TRUE(test::waitUntil([&] { return unit_->snapshot().count('C') >= 2; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return unit_->snapshot().count('C') >= 2; }));
     EXPECT_TRUE(received('V', 1));
     EXPECT_TRUE(received('I', 1));
     // The reader's lines reach the boxes only through the hand-off to the window's thread.
-    EXPECT_TRUE(test::waitUntil([&] {
+    EXPECT_TRUE(test::WaitUntil([&] {
         rig_->dispatcher.runAll();
         return rig_->view.text(id::rLine) == "R stop" && !presenter().vLineText().empty();
     }));
@@ -237,13 +237,13 @@ TEST_F(MainWindowPresenterTest, HungUpLinkReconnectsOnItsTimer) {
     startWithUnit();
     const std::string device = unit_->linkPath().string();
     unit_->hangUp();
-    EXPECT_TRUE(test::waitUntil([&] {
+    EXPECT_TRUE(test::WaitUntil([&] {
         rig_->dispatcher.runAll();
         return rig_->shell.title == "Quelvo - COM2 (" + device + ") reconnecting";
     }));
     ASSERT_TRUE(unit_->reappear());
     rig_->timers.advance(2s);
-    EXPECT_TRUE(test::waitUntil([&] {
+    EXPECT_TRUE(test::WaitUntil([&] {
         rig_->dispatcher.runAll();
         return rig_->shell.title == "Quelvo - COM2 (" + device + ") open";
     }));
@@ -251,12 +251,12 @@ TEST_F(MainWindowPresenterTest, HungUpLinkReconnectsOnItsTimer) {
 
 TEST_F(MainWindowPresenterTest, ClickOnTheMapTurnsTowardItsBearing) {
     startWithUnit();
-    EXPECT_TRUE(test::waitUntil([&] {
+    EXPECT_TRUE(test::WaitUntil([&] {
         rig_->timers.advance(100ms);
         return state().currentAd > 500;
     }));
     presenter().paint(client, picture);
-    const PixelPoint centre = mapCentre({400, 400});
+    const PixelPoint centre = MapCentre({400, 400});
     // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
     EXPECT_EQ(presenter().onClick({centre.x + 100, centre.y}), "角度:90 AD:256");
     EXPECT_EQ(rig_->view.text(id::status), "角度:90 AD:256");
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowPresenterTest, ServerThatCannotListenIsToldWithItsReason) {
     rig_ = std::make_unique<MainWindowRig>(
-        profileText(noPort, {}, "[Network]\nenabled=1\nport=4533\n"));
+        ProfileText(noPort, {}, "[Network]\nenabled=1\nport=4533\n"));
     rig_->server.refuses = true;
     presenter().start();
     EXPECT_EQ(rig_->server.calls, (std::vector<std::string>{"close", "listen:4533"}));
@@ -401,7 +401,7 @@ class UdpListenersAtStart : public MainWindowPresenterTest,
                             public ::testing::WithParamInterface<UdpRow> {};
 
 TEST_P(UdpListenersAtStart, OpenWhatIsEnabledAndShowInTheTitle) {
-    rig_ = std::make_unique<MainWindowRig>(profileText(noPort, {}, GetParam().sections));
+    rig_ = std::make_unique<MainWindowRig>(ProfileText(noPort, {}, GetParam().sections));
     presenter().start();
     EXPECT_EQ(rig_->udp.calls, GetParam().calls);
     EXPECT_EQ(rig_->shell.title, GetParam().title);
@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowPresenterTest, UdpListenerThatCannotOpenIsToldWithItsReason) {
-    rig_ = std::make_unique<MainWindowRig>(profileText(noPort, {}, "[PstUdp]\nenabled=1\n"));
+    rig_ = std::make_unique<MainWindowRig>(ProfileText(noPort, {}, "[PstUdp]\nenabled=1\n"));
     rig_->udp.refuses = true;
     presenter().start();
     ASSERT_EQ(rig_->messages.told.size(), 2U);
@@ -474,7 +474,7 @@ TEST_F(MainWindowPresenterTest, TurnToPlaceWithoutAStationSaysSo) {
     start();
     presenter().onMenu(presenter::MenuId::turnToPlace);
     EXPECT_EQ(rig_->messages.texts(),
-              (std::vector<std::string>{portFailed(), std::string(Text(TextId::noStation))}));
+              (std::vector<std::string>{PortFailed(), std::string(Text(TextId::noStation))}));
 }
 
 TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
@@ -513,7 +513,7 @@ TEST_P(ParkMenuEntry, TurnsToTheParkBearingOrSaysThereIsNone) {
     start({}, GetParam().sections);
     presenter().onMenu(presenter::MenuId::park);
     EXPECT_EQ(rig_->view.text(id::status), GetParam().status);
-    std::vector<std::string> told{portFailed()};
+    std::vector<std::string> told{PortFailed()};
     if (GetParam().status.empty()) {
         told.emplace_back(Text(TextId::noParkPosition));
     }
@@ -554,7 +554,7 @@ TEST_F(MainWindowPresenterTest, PresetPlaceWithoutAStationIsRefused) {
     start({}, "[Presets]\nname1=W6\nplace1=CM87\n");
     presenter().onMenu(presenter::MenuId::preset, 0);
     EXPECT_EQ(rig_->messages.texts(),
-              (std::vector<std::string>{portFailed(), FormatText(TextId::presetNoStation, "W6")}));
+              (std::vector<std::string>{PortFailed(), FormatText(TextId::presetNoStation, "W6")}));
     EXPECT_EQ(rig_->view.text(id::status), "");
 }
 

@@ -36,12 +36,12 @@ class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, DrawnSizeCentreAndRadius) {
     const FitCase& c = GetParam();
-    const std::optional<MapFit> fit = fitMap(c.client, c.natural);
+    const std::optional<MapFit> fit = FitMap(c.client, c.natural);
     ASSERT_TRUE(fit.has_value());
     EXPECT_DOUBLE_EQ(fit->scale, c.scale);
     EXPECT_EQ(fit->drawn, c.drawn);
-    EXPECT_EQ(mapCentre(fit->drawn), c.centre);
-    EXPECT_NEAR(needleRadius(*fit), c.radius, 0.01);
+    EXPECT_EQ(MapCentre(fit->drawn), c.centre);
+    EXPECT_NEAR(NeedleRadius(*fit), c.radius, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{{630, 693}, {60, 40}, 0.1, {600, 400}, {315, 278}, 200}));
 
 TEST(MapBoxTest, KeepsMarginsAroundTheMap) {
-    const MapBox box = mapBox({600, 500});
+    const MapBox box = MapBoxOf({600, 500});
     EXPECT_EQ(box.left, 15);
     EXPECT_EQ(box.top, 78);
     EXPECT_EQ(box.width, 570);
@@ -80,7 +80,7 @@ void PrintTo(const NoMapCase& c, std::ostream* out) {
 class NoMapTest : public ::testing::TestWithParam<NoMapCase> {};
 
 TEST_P(NoMapTest, DrawsNothing) {
-    EXPECT_FALSE(fitMap(GetParam().client, GetParam().natural).has_value());
+    EXPECT_FALSE(FitMap(GetParam().client, GetParam().natural).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoMapCase{{600, 500}, {0, 600}}, NoMapCase{{600, 500}, {800, 0}}));
 
 TEST(MapFitTest, SmallestBoxDrawsAtMostOnePixel) {
-    const std::optional<MapFit> fit = fitMap({31, 94}, {800, 600});
+    const std::optional<MapFit> fit = FitMap({31, 94}, {800, 600});
     ASSERT_TRUE(fit.has_value());
     EXPECT_EQ(fit->drawn, (PixelSize{1, 0}));
 }
@@ -111,9 +111,9 @@ class NeedleTest : public ::testing::TestWithParam<NeedleCase> {};
 
 TEST_P(NeedleTest, EndsWhereTheBearingPoints) {
     const NeedleCase& c = GetParam();
-    const std::optional<MapFit> fit = fitMap(c.client, c.natural);
+    const std::optional<MapFit> fit = FitMap(c.client, c.natural);
     ASSERT_TRUE(fit.has_value());
-    EXPECT_EQ(needleEnd(*fit, c.bearing), c.end) << "bearing " << c.bearing;
+    EXPECT_EQ(NeedleEnd(*fit, c.bearing), c.end) << "bearing " << c.bearing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bearings, NeedleTest,
@@ -144,7 +144,7 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 class OnePixelLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(OnePixelLineTest, LeavesOutTheLastPixel) {
-    EXPECT_EQ(onePixelLine(GetParam().from, GetParam().to), GetParam().pixels);
+    EXPECT_EQ(OnePixelLine(GetParam().from, GetParam().to), GetParam().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
 // truncation of both, for every whole bearing.
 TEST(NeedleClickTest, ClickOnTheNeedleEndGivesItsBearing) {
     for (const PixelSize natural : {PixelSize{800, 600}, PixelSize{300, 600}}) {
-        const std::optional<MapFit> fit = fitMap({600, 500}, natural);
+        const std::optional<MapFit> fit = FitMap({600, 500}, natural);
         ASSERT_TRUE(fit.has_value());
         for (int bearing = 0; bearing < 360; ++bearing) {
             const std::optional<double> clicked =
-                clickBearing(needleEnd(*fit, bearing), fit->drawn);
+                ClickBearing(NeedleEnd(*fit, bearing), fit->drawn);
             if (!clicked) {
                 continue; // the end of a needle across the whole width lies just off the map
             }
@@ -196,7 +196,7 @@ constexpr PixelSize drawnMap{542, 407};
 
 TEST_P(ClickTest, GivesTheBearingFromTheCentre) {
     const ClickCase& c = GetParam();
-    const std::optional<double> bearing = clickBearing(c.click, drawnMap);
+    const std::optional<double> bearing = ClickBearing(c.click, drawnMap);
     ASSERT_TRUE(bearing.has_value()) << c.name;
     EXPECT_NEAR(*bearing, c.bearing, c.tolerance) << c.name;
     EXPECT_EQ(static_cast<int>(*bearing), c.shown) << c.name;
@@ -234,7 +234,7 @@ void PrintTo(const IgnoredClick& c, std::ostream* out) {
 class IgnoredClickTest : public ::testing::TestWithParam<IgnoredClick> {};
 
 TEST_P(IgnoredClickTest, IsNotTaken) {
-    EXPECT_FALSE(clickBearing(GetParam().click, GetParam().drawn).has_value()) << GetParam().name;
+    EXPECT_FALSE(ClickBearing(GetParam().click, GetParam().drawn).has_value()) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,27 +30,27 @@ struct MotionCase {
     bool turning;
 };
 
-MotorConfig startingAt(double degrees) {
+MotorConfig StartingAt(double degrees) {
     MotorConfig config;
     config.startDegrees = degrees;
     return config;
 }
 
-MotorConfig unevenUnit() {
+MotorConfig UnevenUnit() {
     MotorConfig config;
     config.coastLeft = 300ms;
     config.startDelay = 400ms;
     return config;
 }
 
-MotorConfig withoutCoasting() {
+MotorConfig WithoutCoasting() {
     MotorConfig config;
     config.coast = 0s;
     return config;
 }
 
-MotorConfig slowStarterWithoutCoasting() {
-    MotorConfig config = withoutCoasting();
+MotorConfig SlowStarterWithoutCoasting() {
+    MotorConfig config = WithoutCoasting();
     config.startDelay = 400ms;
     return config;
 }
@@ -80,20 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
         MotionCase{"LeftStopCoastsToRest", {}, {{'L', 10s}, {'A', 2s}}, 118.5, false},
         // Half-way through the coast: 6 * 0.25 - 12 * 0.25^2 / 2 degrees.
         MotionCase{"MidCoastStillMoving", {}, {{'R', 10s}, {'A', 250ms}}, 241.125, true},
-        MotionCase{"NoCoastStopsDead", withoutCoasting(), {{'R', 10s}, {'A', 2s}}, 240.0, false},
+        MotionCase{"NoCoastStopsDead", WithoutCoasting(), {{'R', 10s}, {'A', 2s}}, 240.0, false},
         // Stopped dead at 186, then 1 s to the left once the delay has passed.
         MotionCase{"NoCoastReversalWaitsStill",
-                   slowStarterWithoutCoasting(),
+                   SlowStarterWithoutCoasting(),
                    {{'R', 1400ms}, {'L', 1400ms}},
                    180.0,
                    true},
         MotionCase{"StopWhileStoppedStaysPut", {}, {{'A', 5s}}, 180.0, false},
         MotionCase{"ReversalTakesFullSpeedAtOnce", {}, {{'R', 5s}, {'L', 5s}}, 180.0, true},
-        MotionCase{"RightEndStopHolds", startingAt(350.0), {{'R', 10s}}, 360.0, false},
-        MotionCase{"LeftEndStopHolds", startingAt(5.0), {{'L', 10s}}, 0.0, false},
-        MotionCase{"CoastEndsAtEndStop", startingAt(359.5), {{'R', 50ms}, {'A', 1s}}, 360.0, false},
+        MotionCase{"RightEndStopHolds", StartingAt(350.0), {{'R', 10s}}, 360.0, false},
+        MotionCase{"LeftEndStopHolds", StartingAt(5.0), {{'L', 10s}}, 0.0, false},
+        MotionCase{"CoastEndsAtEndStop", StartingAt(359.5), {{'R', 50ms}, {'A', 1s}}, 360.0, false},
         MotionCase{
-            "LeavesEndStopTheOtherWay", startingAt(360.0), {{'R', 1s}, {'L', 1s}}, 354.0, true},
+            "LeavesEndStopTheOtherWay", StartingAt(360.0), {{'R', 1s}, {'L', 1s}}, 354.0, true},
         MotionCase{"OtherLettersDoNotDrive",
                    {},
                    {{'C', 1s}, {'V', 1s}, {'I', 1s}, {'X', 1s}},
@@ -101,25 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         MotionCase{"OtherLettersKeepTheDrive", {}, {{'R', 1s}, {'C', 1s}}, 192.0, true},
         // A slow starter with a shorter coast to the left: 0.4 s pass before it moves.
-        MotionCase{"StartsAfterItsDelay", unevenUnit(), {{'R', 1400ms}}, 186.0, true},
-        MotionCase{"StillDuringItsDelay", unevenUnit(), {{'R', 300ms}}, 180.0, true},
+        MotionCase{"StartsAfterItsDelay", UnevenUnit(), {{'R', 1400ms}}, 186.0, true},
+        MotionCase{"StillDuringItsDelay", UnevenUnit(), {{'R', 300ms}}, 180.0, true},
         MotionCase{"StopDuringTheDelayMovesNothing",
-                   unevenUnit(),
+                   UnevenUnit(),
                    {{'R', 300ms}, {'A', 2s}},
                    180.0,
                    false},
         MotionCase{"RepeatedCommandDoesNotRestartTheDelay",
-                   unevenUnit(),
+                   UnevenUnit(),
                    {{'R', 1400ms}, {'R', 1s}},
                    192.0,
                    true},
         MotionCase{"LeftCoastsItsOwnTime",
-                   unevenUnit(),
+                   UnevenUnit(),
                    {{'L', 1400ms}, {'A', 2s}},
                    174.0 - 6 * 0.3 / 2,
                    false},
         MotionCase{
-            "RightCoastsTheCommonTime", unevenUnit(), {{'R', 1400ms}, {'A', 2s}}, 187.5, false}),
+            "RightCoastsTheCommonTime", UnevenUnit(), {{'R', 1400ms}, {'A', 2s}}, 187.5, false}),
     [](const testing::TestParamInfo<MotionCase>& info) { return info.param.name; });
 
 // Each stop's run-on lies within the variation of its direction's coasting, and it varies.
@@ -183,7 +183,7 @@ TEST(MotorModel, PositionDoesNotDependOnStepSize) {
     EXPECT_NEAR(stepped.positionDegrees(), whole.positionDegrees(), 1e-6);
 }
 
-MotorConfig curveConfig(AdCurve curve) {
+MotorConfig CurveConfig(AdCurve curve) {
     MotorConfig config;
     config.curve = curve;
     return config;
@@ -192,7 +192,7 @@ MotorConfig curveConfig(AdCurve curve) {
 class MotorCurve : public testing::TestWithParam<AdCurve> {};
 
 TEST_P(MotorCurve, RisesFromEndToEndInsideTheConverterRange) {
-    const MotorModel motor(curveConfig(GetParam()));
+    const MotorModel motor(CurveConfig(GetParam()));
     const MotorConfig& config = motor.config();
     EXPECT_EQ(motor.adAt(config.minDegrees), config.adAtMin);
     EXPECT_EQ(motor.adAt(config.maxDegrees), config.adAtMax);
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, MotorCurve, testing::Values(AdCurve::linear, Ad
 
 // The calibration the program makes: bearings at a few readings, a polynomial through them.
 // Lagrange form through (ad[i], degrees[i]).
-double throughPoints(const std::vector<double>& ads, const std::vector<double>& degrees,
+double ThroughPoints(const std::vector<double>& ads, const std::vector<double>& degrees,
                      double ad) {
     double sum = 0.0;
     for (std::size_t i = 0; i < ads.size(); ++i) {
@@ -231,30 +231,30 @@ double throughPoints(const std::vector<double>& ads, const std::vector<double>& 
     return sum;
 }
 
-double worstMiss(const MotorModel& motor, const std::vector<double>& calibrationDegrees) {
+double WorstMiss(const MotorModel& motor, const std::vector<double>& calibrationDegrees) {
     std::vector<double> ads;
     for (const double degrees : calibrationDegrees) {
         ads.push_back(motor.adAt(degrees));
     }
     double worst = 0.0;
     for (double degrees = 0.0; degrees <= 360.0; degrees += 1.0) {
-        const double bearing = throughPoints(ads, calibrationDegrees, motor.adAt(degrees));
+        const double bearing = ThroughPoints(ads, calibrationDegrees, motor.adAt(degrees));
         worst = std::max(worst, std::abs(bearing - degrees));
     }
     return worst;
 }
 
 TEST(MotorModel, BentCurveNeedsACubic) {
-    const MotorModel bent(curveConfig(AdCurve::bent));
-    EXPECT_GT(worstMiss(bent, {0.0, 360.0}), 20.0);
-    EXPECT_GT(worstMiss(bent, {0.0, 180.0, 360.0}), 20.0);
+    const MotorModel bent(CurveConfig(AdCurve::bent));
+    EXPECT_GT(WorstMiss(bent, {0.0, 360.0}), 20.0);
+    EXPECT_GT(WorstMiss(bent, {0.0, 180.0, 360.0}), 20.0);
     // Within the rounding of the readings (1 AD is at most 0.7 degrees).
-    EXPECT_LT(worstMiss(bent, {0.0, 120.0, 240.0, 360.0}), 1.5);
+    EXPECT_LT(WorstMiss(bent, {0.0, 120.0, 240.0, 360.0}), 1.5);
 }
 
 TEST(MotorModel, LinearCurveNeedsOnlyALine) {
-    const MotorModel linear(curveConfig(AdCurve::linear));
-    EXPECT_LT(worstMiss(linear, {0.0, 360.0}), 0.5);
+    const MotorModel linear(CurveConfig(AdCurve::linear));
+    EXPECT_LT(WorstMiss(linear, {0.0, 360.0}), 0.5);
 }
 
 struct NoiseCase {

@@ -19,7 +19,7 @@ namespace quelvo::sim {
 namespace {
 
 namespace fs = std::filesystem;
-using quelvo::test::waitUntil;
+using quelvo::test::WaitUntil;
 using test::PtyClient;
 
 // The program running with its standard output on a pipe.
@@ -62,7 +62,7 @@ public:
     // The exit code once the program has ended, nullopt when it is still running at the deadline
     // or ended by a signal.
     std::optional<int> exitCode() {
-        waitUntil([&] {
+        WaitUntil([&] {
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                 status_ = status;

@@ -12,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int millisecondsUntil(Clock::time_point end) {
+int MillisecondsUntil(Clock::time_point end) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
@@ -47,7 +47,7 @@ std::optional<std::string> PtyClient::readLine(std::chrono::milliseconds deadlin
             return line;
         }
         pollfd wait{fd_, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, millisecondsUntil(end));
+        const int ready = ::poll(&wait, 1, MillisecondsUntil(end));
         if (ready == 0) {
             return std::nullopt;
         }
@@ -78,7 +78,7 @@ bool PtyClient::waitForHangUp(std::chrono::milliseconds deadline) {
     const Clock::time_point end = Clock::now() + deadline;
     for (;;) {
         pollfd wait{fd_, POLLIN, 0};
-        if (::poll(&wait, 1, millisecondsUntil(end)) <= 0) {
+        if (::poll(&wait, 1, MillisecondsUntil(end)) <= 0) {
             return false;
         }
         char byte;

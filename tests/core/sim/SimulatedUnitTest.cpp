@@ -16,11 +16,11 @@ namespace quelvo::sim {
 namespace {
 
 namespace fs = std::filesystem;
-using quelvo::test::waitUntil;
+using quelvo::test::WaitUntil;
 using test::PtyClient;
 
 // The AD value of an "AD=<n>\n" reply, nullopt for any other line.
-std::optional<int> adOf(const std::optional<std::string>& line) {
+std::optional<int> AdOf(const std::optional<std::string>& line) {
     if (!line || line->rfind("AD=", 0) != 0 || line->back() != '\n') {
         return std::nullopt;
     }
@@ -51,7 +51,7 @@ TEST_F(SimulatedUnitTest, AnswersAClientOnItsTerminal) {
     PtyClient client(unit.devicePath());
     ASSERT_TRUE(client.isOpen());
 
-    const std::optional<int> ad = adOf(client.ask("C\n"));
+    const std::optional<int> ad = AdOf(client.ask("C\n"));
     ASSERT_TRUE(ad);
     EXPECT_EQ(*ad, unit.snapshot().ad);
     EXPECT_EQ(client.ask("V\n"), "V1.00\n");
@@ -62,18 +62,18 @@ TEST_F(SimulatedUnitTest, TurningRightRaisesTheReadings) {
     SimulatedUnit unit;
     ASSERT_TRUE(unit.start()) << unit.errorText();
     PtyClient client(unit.devicePath());
-    const std::optional<int> first = adOf(client.ask("C\n"));
+    const std::optional<int> first = AdOf(client.ask("C\n"));
     ASSERT_TRUE(first);
 
     ASSERT_TRUE(client.send("R\n"));
-    EXPECT_TRUE(waitUntil([&] {
-        const std::optional<int> ad = adOf(client.ask("C\n"));
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::optional<int> ad = AdOf(client.ask("C\n"));
         return ad && *ad >= *first + 3;
     }));
     EXPECT_EQ(client.ask("I\n"), "R right\n");
 
     ASSERT_TRUE(client.send("A\n"));
-    EXPECT_TRUE(waitUntil([&] { return !unit.snapshot().turning; }));
+    EXPECT_TRUE(WaitUntil([&] { return !unit.snapshot().turning; }));
     EXPECT_EQ(unit.snapshot().drive, Drive::stopped);
 }
 
@@ -82,7 +82,7 @@ TEST_F(SimulatedUnitTest, CountsCommandsByLetterAndIgnoresOtherBytes) {
     ASSERT_TRUE(unit.start()) << unit.errorText();
     PtyClient client(unit.devicePath());
     ASSERT_TRUE(client.send("C\nc\n\r\nV\nxC\nQ\n"));
-    EXPECT_TRUE(waitUntil([&] { return unit.snapshot().count('Q') == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return unit.snapshot().count('Q') == 1; }));
     const UnitSnapshot seen = unit.snapshot();
     EXPECT_EQ(seen.count('C'), 2u);
     EXPECT_EQ(seen.count('V'), 1u);
@@ -96,7 +96,7 @@ TEST_F(SimulatedUnitTest, SilentUnitObeysButDoesNotReply) {
     PtyClient client(unit.devicePath());
     unit.setFault(Fault::silent, true);
     ASSERT_TRUE(client.send("C\nR\n"));
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().count('R') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().count('R') == 1; }));
     EXPECT_EQ(unit.snapshot().drive, Drive::right);
 
     // The first line to arrive answers the command sent after the fault ended.
@@ -111,7 +111,7 @@ TEST_F(SimulatedUnitTest, StalledMotorStaysPut) {
     unit.setFault(Fault::stall, true);
     EXPECT_TRUE(unit.hasFault(Fault::stall));
     ASSERT_TRUE(client.send("R\n"));
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == Drive::right; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().drive == Drive::right; }));
     EXPECT_FALSE(unit.snapshot().turning);
     EXPECT_DOUBLE_EQ(unit.snapshot().positionDegrees, 180.0);
 }
@@ -125,14 +125,14 @@ TEST_F(SimulatedUnitTest, GarbageAndOverlongLinesComeBeforeTheReply) {
     const std::optional<std::string> garbage = client.ask("C\n");
     ASSERT_TRUE(garbage);
     EXPECT_EQ(std::string("AVR").find(garbage->front()), std::string::npos);
-    EXPECT_TRUE(adOf(client.readLine()));
+    EXPECT_TRUE(AdOf(client.readLine()));
 
     unit.setFault(Fault::garbage, false);
     unit.setFault(Fault::longLines, true);
     const std::optional<std::string> overlong = client.ask("C\n");
     ASSERT_TRUE(overlong);
     EXPECT_GT(overlong->size(), 512u);
-    EXPECT_TRUE(adOf(client.readLine()));
+    EXPECT_TRUE(AdOf(client.readLine()));
 }
 
 TEST_F(SimulatedUnitTest, SplitRepliesArriveWhole) {
@@ -140,7 +140,7 @@ TEST_F(SimulatedUnitTest, SplitRepliesArriveWhole) {
     ASSERT_TRUE(unit.start()) << unit.errorText();
     PtyClient client(unit.devicePath());
     unit.setFault(Fault::splitReplies, true);
-    EXPECT_TRUE(adOf(client.ask("C\n")));
+    EXPECT_TRUE(AdOf(client.ask("C\n")));
     EXPECT_EQ(client.ask("V\n"), "V1.00\n");
     EXPECT_EQ(client.ask("I\n"), "R stop\n");
 }
@@ -150,11 +150,11 @@ TEST_F(SimulatedUnitTest, ClientCanCloseAndOpenAgain) {
     ASSERT_TRUE(unit.start()) << unit.errorText();
     {
         PtyClient first(unit.devicePath());
-        EXPECT_TRUE(adOf(first.ask("C\n")));
+        EXPECT_TRUE(AdOf(first.ask("C\n")));
     }
     PtyClient second(unit.devicePath());
     ASSERT_TRUE(second.isOpen());
-    EXPECT_TRUE(adOf(second.ask("C\n")));
+    EXPECT_TRUE(AdOf(second.ask("C\n")));
 }
 
 // A serial port forgets an exclusive claim at its last close; the unit's terminal must too,
@@ -167,7 +167,7 @@ TEST_F(SimulatedUnitTest, ExclusiveClaimEndsWithItsClient) {
         ASSERT_EQ(::ioctl(first.fd(), TIOCEXCL), 0);
     }
     // The superuser may open a claimed terminal, so ask the terminal itself.
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         PtyClient second(unit.devicePath());
         int exclusive = 1;
         return second.isOpen() && ::ioctl(second.fd(), TIOCGEXCL, &exclusive) == 0 &&
@@ -179,9 +179,9 @@ TEST_F(SimulatedUnitTest, HangUpEndsTheClientsReads) {
     SimulatedUnit unit(linked());
     ASSERT_TRUE(unit.start()) << unit.errorText();
     PtyClient client(unit.linkPath());
-    ASSERT_TRUE(adOf(client.ask("C\n")));
+    ASSERT_TRUE(AdOf(client.ask("C\n")));
     ASSERT_TRUE(client.send("R\n"));
-    ASSERT_TRUE(waitUntil([&] { return unit.snapshot().drive == Drive::right; }));
+    ASSERT_TRUE(WaitUntil([&] { return unit.snapshot().drive == Drive::right; }));
 
     unit.hangUp();
     EXPECT_TRUE(client.waitForHangUp());
@@ -196,7 +196,7 @@ TEST_F(SimulatedUnitTest, ReappearsBehindTheSameLink) {
     ASSERT_TRUE(unit.start()) << unit.errorText();
     EXPECT_EQ(fs::read_symlink(unit.linkPath()), unit.devicePath());
     PtyClient before(unit.linkPath());
-    ASSERT_TRUE(adOf(before.ask("C\n")));
+    ASSERT_TRUE(AdOf(before.ask("C\n")));
 
     unit.hangUp();
     ASSERT_TRUE(before.waitForHangUp());
@@ -204,7 +204,7 @@ TEST_F(SimulatedUnitTest, ReappearsBehindTheSameLink) {
     EXPECT_EQ(fs::read_symlink(unit.linkPath()), unit.devicePath());
     PtyClient after(unit.linkPath());
     ASSERT_TRUE(after.isOpen());
-    EXPECT_TRUE(adOf(after.ask("C\n")));
+    EXPECT_TRUE(AdOf(after.ask("C\n")));
     EXPECT_EQ(after.ask("I\n"), "R stop\n");
 }
 
@@ -215,7 +215,7 @@ TEST_F(SimulatedUnitTest, ReappearWhileConnectedHangsUpFirst) {
     ASSERT_TRUE(unit.reappear()) << unit.errorText();
     EXPECT_TRUE(before.waitForHangUp());
     PtyClient after(unit.linkPath());
-    EXPECT_TRUE(adOf(after.ask("C\n")));
+    EXPECT_TRUE(AdOf(after.ask("C\n")));
 }
 
 TEST_F(SimulatedUnitTest, StopRemovesItsLinkAndNothingElse) {

@@ -44,34 +44,34 @@ INSTANTIATE_TEST_SUITE_P(Table, Framing,
 
 TEST(UnitProtocol, PollAnswersWithTheReading) {
     MotorModel motor;
-    EXPECT_EQ(answer('C', motor), "AD=" + std::to_string(motor.adAt(180.0)) + "\n");
+    EXPECT_EQ(Answer('C', motor), "AD=" + std::to_string(motor.adAt(180.0)) + "\n");
 }
 
 TEST(UnitProtocol, VersionAndStatusLines) {
     MotorModel motor;
-    const std::string version = answer('V', motor);
+    const std::string version = Answer('V', motor);
     EXPECT_EQ(version.front(), 'V');
     EXPECT_EQ(version.back(), '\n');
 
     const std::vector<std::pair<char, std::string>> drives{
         {'A', "R stop\n"}, {'R', "R right\n"}, {'L', "R left\n"}, {'A', "R stop\n"}};
     for (const auto& [letter, status] : drives) {
-        EXPECT_EQ(answer(letter, motor), "") << letter;
-        EXPECT_EQ(answer('I', motor), status) << letter;
+        EXPECT_EQ(Answer(letter, motor), "") << letter;
+        EXPECT_EQ(Answer('I', motor), status) << letter;
     }
 }
 
 TEST(UnitProtocol, UnknownLettersGetNoReplyAndChangeNothing) {
     MotorModel motor;
     motor.command('R');
-    EXPECT_EQ(answer('X', motor), "");
+    EXPECT_EQ(Answer('X', motor), "");
     EXPECT_EQ(motor.drive(), Drive::right);
 }
 
 TEST(UnitProtocol, GarbageIsOneLineNoReaderTakesForAReply) {
     std::mt19937 random(7);
     for (int sample = 0; sample < 2000; ++sample) {
-        const std::string line = garbageLine(random);
+        const std::string line = GarbageLine(random);
         ASSERT_GE(line.size(), 2u);
         ASSERT_EQ(line.find('\n'), line.size() - 1);
         ASSERT_NE(line.front(), 'A');
@@ -82,7 +82,7 @@ TEST(UnitProtocol, GarbageIsOneLineNoReaderTakesForAReply) {
 
 TEST(UnitProtocol, OverlongLineOverflowsTheReaderBuffer) {
     constexpr std::size_t readerBuffer = 512;
-    const std::string line = overlongLine();
+    const std::string line = OverlongLine();
     EXPECT_GT(line.size() - 1, readerBuffer);
     EXPECT_EQ(line.find('\n'), line.size() - 1);
     EXPECT_EQ(line.rfind("AD=", 0), 0u);

@@ -33,19 +33,19 @@ public:
     void showWarningWithDetail(std::string_view, std::string_view) override {}
 };
 
-void touchProtectedPage() {
+void TouchProtectedPage() {
     void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     *static_cast<volatile int*>(page) = 1;
 }
 
 // A mapping beyond the end of its (empty) file.
-void readBeyondTheFile() {
+void ReadBeyondTheFile() {
     const int file = ::memfd_create("empty", 0);
     void* page = ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, file, 0);
     static_cast<void>(*static_cast<volatile int*>(page));
 }
 
-__attribute__((no_sanitize("undefined"))) void divideByZero() {
+__attribute__((no_sanitize("undefined"))) void DivideByZero() {
     // Both volatile: a known dividend of 1 becomes a comparison without a division.
     volatile int dividend = 1;
     volatile int zero = 0;
@@ -53,7 +53,7 @@ __attribute__((no_sanitize("undefined"))) void divideByZero() {
     static_cast<void>(quotient);
 }
 
-void illegalInstruction() {
+void IllegalInstruction() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_trap(); // ud2
 #else
@@ -61,15 +61,15 @@ void illegalInstruction() {
 #endif
 }
 
-void die(const char* fault) {
+void Die(const char* fault) {
     if (std::strcmp(fault, "segv") == 0) {
-        touchProtectedPage();
+        TouchProtectedPage();
     } else if (std::strcmp(fault, "bus") == 0) {
-        readBeyondTheFile();
+        ReadBeyondTheFile();
     } else if (std::strcmp(fault, "fpe") == 0) {
-        divideByZero();
+        DivideByZero();
     } else if (std::strcmp(fault, "ill") == 0) {
-        illegalInstruction();
+        IllegalInstruction();
     } else if (std::strcmp(fault, "abort") == 0) {
         std::abort();
     }
@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
     if (::read(STDIN_FILENO, &go, 1) != 1) {
         return 4;
     }
-    die(argv[3]);
+    Die(argv[3]);
     return 5;
 }

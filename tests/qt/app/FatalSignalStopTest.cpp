@@ -29,7 +29,7 @@ struct FaultCase {
 constexpr const char* leaveSignalsAlone =
     "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
 
-std::vector<std::string> childEnvironment() {
+std::vector<std::string> ChildEnvironment() {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
@@ -48,7 +48,7 @@ std::vector<std::string> childEnvironment() {
     return environment;
 }
 
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
     for (auto& text : texts) {
         pointers.push_back(text.data());
@@ -63,7 +63,7 @@ struct Child {
     int input = -1;
 };
 
-Child spawnChild(std::vector<std::string> arguments) {
+Child SpawnChild(std::vector<std::string> arguments) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         return {};
@@ -71,9 +71,9 @@ Child spawnChild(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-    std::vector<std::string> environment = childEnvironment();
-    auto argv = pointersTo(arguments);
-    auto envp = pointersTo(environment);
+    std::vector<std::string> environment = ChildEnvironment();
+    auto argv = PointersTo(arguments);
+    auto envp = PointersTo(environment);
     Child child;
     if (::posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         child.pid = -1;
@@ -91,10 +91,10 @@ TEST_P(FatalSignalStop, TheStopGoesOutAndTheFaultKills) {
     sim::SimulatedUnit unit;
     ASSERT_TRUE(unit.start()) << unit.errorText();
 
-    Child child = spawnChild({FATAL_SIGNAL_CHILD, unit.devicePath().string(),
+    Child child = SpawnChild({FATAL_SIGNAL_CHILD, unit.devicePath().string(),
                               (folder / "quelvo.ini").string(), GetParam().fault});
     ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(test::waitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return unit.snapshot().drive == sim::Drive::right; }));
     EXPECT_EQ(unit.snapshot().count('A'), 0U);
 
     const char go = 'g';
@@ -102,12 +102,12 @@ TEST_P(FatalSignalStop, TheStopGoesOutAndTheFaultKills) {
     ::close(child.input);
     int status = 0;
     ASSERT_TRUE(
-        test::waitUntil([&] { return ::waitpid(child.pid, &status, WNOHANG) == child.pid; }));
+        test::WaitUntil([&] { return ::waitpid(child.pid, &status, WNOHANG) == child.pid; }));
 
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), GetParam().signalNumber);
     // The unit reads what the dead program wrote at its own pace.
-    EXPECT_TRUE(test::waitUntil([&] { return unit.snapshot().count('A') > 0; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return unit.snapshot().count('A') > 0; }));
     const sim::UnitSnapshot after = unit.snapshot();
     EXPECT_EQ(after.count('A'), 1U);
     EXPECT_EQ(after.lastCommand, 'A');

@@ -88,7 +88,7 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
     QDialog dialog;
     TemplateControls controls(dialog, form);
     EXPECT_EQ(dialog.windowTitle(), ToQString(Text(form.title)));
-    EXPECT_EQ(dialog.size(), DialogRect(0, 0, form.size.width, form.size.height).size());
+    EXPECT_EQ(dialog.size(), DialogRect(form.size).size());
     // The widgets in the order made, which is the template's.
     const auto made = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(made.size(), static_cast<qsizetype>(form.controls.size()));
@@ -97,8 +97,7 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
         QWidget* widget = made[static_cast<qsizetype>(i)];
         SCOPED_TRACE(control.id);
         EXPECT_TRUE(IsKind(widget, control.kind)) << widget->metaObject()->className();
-        EXPECT_EQ(widget->geometry(), DialogRect(control.rect.left, control.rect.top,
-                                                 control.rect.width, control.rect.height));
+        EXPECT_EQ(widget->geometry(), DialogRect(control.rect));
         EXPECT_EQ(widget->objectName(), control.id > 0 ? QString::number(control.id) : QString());
         EXPECT_EQ(widget->accessibleName(), Shown(control.accessibleName));
         if (control.kind != dialog::ControlKind::numberEdit) {

@@ -116,7 +116,7 @@ TEST_F(WindowNetwork, SetPosDoesWhatAClickDoesAndTheClientIsShown) {
     const QString titleAlone = window->windowTitle();
 
     // The click first, as the reference.
-    const auto centre = mapCentre({window->state().drawnMapWidth, window->state().drawnMapHeight});
+    const auto centre = MapCentre({window->state().drawnMapWidth, window->state().drawnMapHeight});
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     const QString clickStatus = statusText();
     const int clickTarget = window->state().targetAd;

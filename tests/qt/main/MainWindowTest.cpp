@@ -11,6 +11,7 @@
 #include "profile/ProfilePath.h"
 #include "qt/app/TerminationSignals.h"
 #include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/common/ToQString.h"
 #include "qt/settings/SettingsDialog.h"
@@ -189,7 +190,7 @@ void MainWindowTest::controlsFollowTheTemplate() {
     for (const auto& entry : dialog::mainDialogControls) {
         auto* widget = control(entry.id);
         QVERIFY2(widget != nullptr, qPrintable(QString::number(entry.id)));
-        QCOMPARE(widget->geometry(), TemplatePixels(entry.rect));
+        QCOMPARE(widget->geometry(), DialogRect(entry.rect));
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             QCOMPARE(button->text(), ToQString(Text(entry.caption)));
         } else {
@@ -228,7 +229,7 @@ void MainWindowTest::directionBoxShowsTheLongestTextWhole() {
     const auto templateRect = std::ranges::find(dialog::mainDialogControls,
                                                 dialog::mainId::direction, &dialog::Control::id)
                                   ->rect;
-    QCOMPARE(box->geometry(), TemplatePixels(templateRect));
+    QCOMPARE(box->geometry(), DialogRect(templateRect));
     const QString longest = ToQString(longestDirectionText);
     // A line edit keeps 2 pixels free on either side of its text.
     QVERIFY(QFontMetrics(box->font()).horizontalAdvance(longest) <= box->width() - 4);
@@ -315,7 +316,7 @@ PixelPoint MainWindowTest::startWindowWithMap() {
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs); }();
     // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs); }();
-    return mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    return MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
 }
 
 void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {

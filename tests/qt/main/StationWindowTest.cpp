@@ -109,7 +109,7 @@ private:
     bool generatedMapShown() const;
     // The side of a square map fitted into the window's map box.
     int squareSide() const {
-        const MapBox box = mapBox({window_->width(), window_->height()});
+        const MapBox box = MapBoxOf({window_->width(), window_->height()});
         return std::min(box.width, box.height);
     }
     QColor mapCentreColor() const;
@@ -181,7 +181,7 @@ QColor StationWindowTest::mapCentreColor() const {
     const QImage shot = window_->grab().toImage();
     // Beside the needle's start, which lies on the centre itself.
     const PixelPoint centre =
-        mapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+        MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
     return shot.pixelColor(centre.x - 40, centre.y + 40);
 }
 
@@ -306,7 +306,7 @@ void StationWindowTest::pointerShowsThePlaceAndLeavesTheStatusBox() {
     QTRY_VERIFY_WITH_TIMEOUT(generatedMapShown() && window_->stationMaps().isShownMapReady(),
                              deadlineMs);
     const geo::MapFrame frame = *window_->stationMaps().shownFrame();
-    const PixelPoint centre = mapCentre({frame.side, frame.side});
+    const PixelPoint centre = MapCentre({frame.side, frame.side});
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     const QString status = statusBox()->text();
     QVERIFY(status.startsWith(QString::fromUtf8("角度:90")));

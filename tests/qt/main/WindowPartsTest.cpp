@@ -6,7 +6,7 @@
 #include "presenter/main/ProgramInfo.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
-#include "qt/common/DialogFont.h"
+#include "qt/common/DialogUnits.h"
 #include "qt/common/QtDispatcher.h"
 #include "qt/common/QtTimerService.h"
 #include "qt/dialog/AboutBox.h"
@@ -58,13 +58,12 @@ void WindowPartsTest::controlsSitAtTheirTemplatePixels() {
     QFETCH(QRect, pixels);
     const auto found = std::ranges::find(dialog::mainDialogControls, id, &dialog::Control::id);
     QVERIFY(found != dialog::mainDialogControls.end());
-    QCOMPARE(TemplatePixels(found->rect), pixels);
+    QCOMPARE(DialogRect(found->rect), pixels);
 }
 
 void WindowPartsTest::controlsEndAboveTheMap() {
     for (const auto& control : dialog::mainDialogControls) {
-        QVERIFY2(TemplatePixels(control.rect).bottom() < 78,
-                 qPrintable(QString::number(control.id)));
+        QVERIFY2(DialogRect(control.rect).bottom() < 78, qPrintable(QString::number(control.id)));
     }
 }
 

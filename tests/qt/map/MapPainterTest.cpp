@@ -38,7 +38,7 @@ constexpr int red = 0x000000FF;
 constexpr int green = 0x0000FF00;
 constexpr int blue = 0x00FF0000;
 
-bool near(QColor a, QColor b) {
+bool Near(QColor a, QColor b) {
     constexpr int tolerance = 8; // JPEG rounding of a flat colour
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
@@ -118,9 +118,9 @@ TEST_P(MapSelectorTest, ShowsThePictureAndNeedleColourOfTheSelectedMap) {
     const int centreX = 15 + c.drawn.width() / 2;
     const int centreY = 78 + c.drawn.height() / 2;
     EXPECT_EQ(at(centreX + 20, centreY), c.needle);
-    EXPECT_TRUE(near(at(centreX + 20, centreY + 20), mapColor[c.shownMap]));
-    EXPECT_TRUE(near(at(15, 78), mapColor[c.shownMap]));
-    EXPECT_TRUE(near(at(14 + c.drawn.width(), 77 + c.drawn.height()), mapColor[c.shownMap]));
+    EXPECT_TRUE(Near(at(centreX + 20, centreY + 20), mapColor[c.shownMap]));
+    EXPECT_TRUE(Near(at(15, 78), mapColor[c.shownMap]));
+    EXPECT_TRUE(Near(at(14 + c.drawn.width(), 77 + c.drawn.height()), mapColor[c.shownMap]));
     // Outside the drawn picture the old content stays: no erase was asked for.
     EXPECT_EQ(at(15 + c.drawn.width(), 78), oldContent);
     EXPECT_EQ(at(15, 78 + c.drawn.height()), oldContent);

@@ -141,13 +141,13 @@ private slots:
         ui::FollowSettingsDialog(*dialog, *plot, [&] { ++openings; });
         dialog->show();
         for (int row = 0; row < sBentRows.size(); ++row) {
-            type(*dialog, 1011 + row, sBentRows[row].section(',', 0, 0));
-            type(*dialog, 1037 + row, sBentRows[row].section(',', 1, 1));
+            TypeInto(*dialog, 1011 + row, sBentRows[row].section(',', 0, 0));
+            TypeInto(*dialog, 1037 + row, sBentRows[row].section(',', 1, 1));
         }
-        type(*dialog, 1031, "50");
-        type(*dialog, 1030, "950");
-        control<QAbstractButton>(*dialog, 1047)->setChecked(true);
-        QTest::mouseClick(control<QPushButton>(*dialog, 1019), Qt::LeftButton);
+        TypeInto(*dialog, 1031, "50");
+        TypeInto(*dialog, 1030, "950");
+        ControlOf<QAbstractButton>(*dialog, 1047)->setChecked(true);
+        QTest::mouseClick(ControlOf<QPushButton>(*dialog, 1019), Qt::LeftButton);
 
         const CoefficientSets fitted = state.equation.all();
         QCOMPARE(Strongest(*plot), 2);

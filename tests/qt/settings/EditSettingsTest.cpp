@@ -50,12 +50,12 @@ private:
     }
 
     static bool accept(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, settingsId::ok), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::ok), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
 
     static bool cancel(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, settingsId::cancel), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::cancel), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
 
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(timers.due(TimerId::poll), std::optional(500ms));
 
         SettingsWindowHooks made = hooks([](SettingsDialog& dialog) {
-            [&] { QCOMPARE(textOf(dialog, settingsId::readPeriod), QStringLiteral("2")); }();
+            [&] { QCOMPARE(TextOf(dialog, settingsId::readPeriod), QStringLiteral("2")); }();
             return accept(dialog);
         });
         made.restartPoll = [&] { poll.start(); };
@@ -109,7 +109,7 @@ private slots:
         state.comPortNumber = 1;
         const bool accepted =
             EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                             auto* combo = control<QComboBox>(dialog, settingsId::comPort);
+                             auto* combo = ControlOf<QComboBox>(dialog, settingsId::comPort);
                              combo->setCurrentIndex(chosenPort);
                              emit combo->activated(chosenPort);
                              return accept(dialog);
@@ -129,8 +129,8 @@ private slots:
         temp->profile().writeInt(keys::needleWidth, 4);
         const std::string before = temp->bytes();
         QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  type(dialog, settingsId::needleWidth, "7");
-                                  type(dialog, settingsId::mapCaption[0], "north");
+                                  TypeInto(dialog, settingsId::needleWidth, "7");
+                                  TypeInto(dialog, settingsId::mapCaption[0], "north");
                                   return cancel(dialog);
                               }),
                               nullptr));
@@ -142,13 +142,13 @@ private slots:
     void cancellingAfterAFitKeepsTheEquation() {
         temp->profile().writeInt(keys::needleWidth, 4);
         QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  type(dialog, settingsId::minAd, "0");
-                                  type(dialog, settingsId::maxAd, "1023");
-                                  type(dialog, settingsId::ad[0], "100");
-                                  type(dialog, settingsId::bearing[0], "0");
-                                  type(dialog, settingsId::ad[1], "900");
-                                  type(dialog, settingsId::bearing[1], "350");
-                                  type(dialog, settingsId::needleWidth, "7");
+                                  TypeInto(dialog, settingsId::minAd, "0");
+                                  TypeInto(dialog, settingsId::maxAd, "1023");
+                                  TypeInto(dialog, settingsId::ad[0], "100");
+                                  TypeInto(dialog, settingsId::bearing[0], "0");
+                                  TypeInto(dialog, settingsId::ad[1], "900");
+                                  TypeInto(dialog, settingsId::bearing[1], "350");
+                                  TypeInto(dialog, settingsId::needleWidth, "7");
                                   dialog.OnInterpolate();
                                   return cancel(dialog);
                               }),

@@ -18,7 +18,7 @@ namespace {
 const CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
 
 // The warning of a fit whose curve reaches no bearing from first to last.
-QString unreachable(int first, int last) {
+QString Unreachable(int first, int last) {
     return QStringLiteral("方位 %1°～%2° には使用範囲のどのAD値でも届きません"
                           "(クリックしても停止するだけです)")
         .arg(first)
@@ -57,13 +57,13 @@ private:
     static void typeRows(SettingsDialog& dialog, const QStringList& rows) {
         for (int row = 0; row < rows.size(); ++row) {
             const QStringList fields = rows[row].split(',');
-            type(dialog, settingsId::ad[static_cast<std::size_t>(row)], fields.value(0));
-            type(dialog, settingsId::bearing[static_cast<std::size_t>(row)], fields.value(1));
+            TypeInto(dialog, settingsId::ad[static_cast<std::size_t>(row)], fields.value(0));
+            TypeInto(dialog, settingsId::bearing[static_cast<std::size_t>(row)], fields.value(1));
         }
     }
 
     void press(SettingsDialog& dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, settingsId::interpolate), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::interpolate), Qt::LeftButton);
     }
 
 private slots:
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("three points across north, falling")
             << QStringList{"200,20", "400,10", "600,350"} << 1 << "Angle = -0.0750*AD + 36.67"
             << QStringList{"21", "6", "351"} << "3.666667e+01"
-            << "-7.500000e-02" << unreachable(37, 319);
+            << "-7.500000e-02" << Unreachable(37, 319);
     }
     void fitIsShownStoredAndInForce() {
         QFETCH(QStringList, rows);
@@ -106,7 +106,7 @@ private slots:
         }
         QCOMPARE(messages.shown, expected);
         for (int row = 0; row < computed.size(); ++row) {
-            QCOMPARE(textOf(*dialog, settingsId::computedBearing[static_cast<std::size_t>(row)]),
+            QCOMPARE(TextOf(*dialog, settingsId::computedBearing[static_cast<std::size_t>(row)]),
                      computed[row]);
         }
         QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA0)), a0);
@@ -122,8 +122,8 @@ private slots:
     void fitUsesTheRadiosAsTheyStand() {
         auto dialog = open(0, 2);
         typeRows(*dialog, {"200,20", "400,10", "600,350"});
-        control<QAbstractButton>(*dialog, settingsId::slantFalls)->setChecked(true);
-        control<QAbstractButton>(*dialog, settingsId::linear)->setChecked(true);
+        ControlOf<QAbstractButton>(*dialog, settingsId::slantFalls)->setChecked(true);
+        ControlOf<QAbstractButton>(*dialog, settingsId::linear)->setChecked(true);
         press(*dialog);
         QCOMPARE(messages.shown.front().text, std::string("Angle = -0.0750*AD + 36.67"));
         QCOMPARE(dialog->values().rotateSlant, 1);

@@ -55,13 +55,13 @@ private slots:
         const SettingsValues values = TypicalSettingsValues();
         auto dialog = open(values);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
-        QCOMPARE(textOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
-        QCOMPARE(textOf(*dialog, settingsId::readPeriod), QStringLiteral("5"));
-        QCOMPARE(textOf(*dialog, settingsId::ad[0]), QStringLiteral("100"));
-        QCOMPARE(textOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
-        QVERIFY(control<QAbstractButton>(*dialog, settingsId::slantRises)->isChecked());
-        QVERIFY(control<QAbstractButton>(*dialog, settingsId::quadratic)->isChecked());
-        QCOMPARE(control<QComboBox>(*dialog, settingsId::comPort)->currentText(),
+        QCOMPARE(TextOf(*dialog, settingsId::needleWidth), QStringLiteral("3"));
+        QCOMPARE(TextOf(*dialog, settingsId::readPeriod), QStringLiteral("5"));
+        QCOMPARE(TextOf(*dialog, settingsId::ad[0]), QStringLiteral("100"));
+        QCOMPARE(TextOf(*dialog, settingsId::bearing[3]), QStringLiteral("350"));
+        QVERIFY(ControlOf<QAbstractButton>(*dialog, settingsId::slantRises)->isChecked());
+        QVERIFY(ControlOf<QAbstractButton>(*dialog, settingsId::quadratic)->isChecked());
+        QCOMPARE(ControlOf<QComboBox>(*dialog, settingsId::comPort)->currentText(),
                  QStringLiteral("COM3"));
 
         dialog->OnOkClicked();
@@ -80,8 +80,8 @@ private slots:
     // A text that is not a number falls back to the last number in range the field held.
     void notANumberFallsBackToTheLastValidEntry() {
         auto dialog = open(TypicalSettingsValues());
-        type(*dialog, settingsId::readPeriod, "12");
-        type(*dialog, settingsId::readPeriod, "x");
+        TypeInto(*dialog, settingsId::readPeriod, "12");
+        TypeInto(*dialog, settingsId::readPeriod, "x");
         dialog->OnOkClicked();
         QCOMPARE(dialog->values().readPeriod, 12);
     }
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, lower);
         QFETCH(int, upper);
         auto dialog = open(TypicalSettingsValues());
-        auto* spin = control<UpDownControl>(*dialog, upDown);
+        auto* spin = ControlOf<UpDownControl>(*dialog, upDown);
         for (int press = 0; press < upper + 5; ++press) {
             spin->step(-1);
         }
@@ -114,7 +114,7 @@ private slots:
 
     void upAndDownKeysStepTheField() {
         auto dialog = open(TypicalSettingsValues());
-        QLineEdit* period = control(*dialog, settingsId::readPeriod);
+        QLineEdit* period = ControlOf(*dialog, settingsId::readPeriod);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Up);
         QTest::keyClick(period, Qt::Key_Down);
@@ -124,7 +124,7 @@ private slots:
     void portListShowsTheDevicesAndTakesOnlyAChoice() {
         temp = std::make_unique<TempProfile>("[Ports]\nCOM3=/dev/ttyUSB0\n");
         auto dialog = open(TypicalSettingsValues());
-        auto* combo = control<QComboBox>(*dialog, settingsId::comPort);
+        auto* combo = ControlOf<QComboBox>(*dialog, settingsId::comPort);
         QCOMPARE(combo->count(), 20);
         QCOMPARE(combo->itemText(0), QStringLiteral("COM1"));
         QCOMPARE(combo->itemText(2), QStringLiteral("COM3 (/dev/ttyUSB0)"));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(dialog->values().comPortIndex, 2);
 
         auto chosen = open(TypicalSettingsValues());
-        auto* chosenCombo = control<QComboBox>(*chosen, settingsId::comPort);
+        auto* chosenCombo = ControlOf<QComboBox>(*chosen, settingsId::comPort);
         chosenCombo->setCurrentIndex(0);
         emit chosenCombo->activated(0);
         chosen->OnOkClicked();
@@ -146,9 +146,9 @@ private slots:
     void liveAdFollowsTheReader() {
         state.currentAd = 512;
         auto dialog = open(TypicalSettingsValues());
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(TextOf(*dialog, settingsId::liveAd), QStringLiteral("512"), 5000);
         state.currentAd = 1023;
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
+        QTRY_COMPARE_WITH_TIMEOUT(TextOf(*dialog, settingsId::liveAd), QStringLiteral("1023"),
                                   5000);
         QVERIFY(messages.shown.empty());
     }
@@ -165,9 +165,10 @@ private slots:
             return 0x00FF80;
         };
         auto dialog = open(TypicalSettingsValues(), chooser);
-        type(*dialog, settingsId::bearing[0], "123");
-        type(*dialog, settingsId::minAd, "20");
-        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::needleColor2), Qt::LeftButton);
+        TypeInto(*dialog, settingsId::bearing[0], "123");
+        TypeInto(*dialog, settingsId::minAd, "20");
+        QTest::mouseClick(ControlOf<QPushButton>(*dialog, settingsId::needleColor2),
+                          Qt::LeftButton);
 
         QCOMPARE(offered, 0x0000FF);
         QCOMPARE(customs.size(), 16);
@@ -175,10 +176,10 @@ private slots:
         for (qsizetype i = 1; i < customs.size(); ++i) {
             QCOMPARE(customs[i], QColor(Qt::white));
         }
-        QCOMPARE(textOf(*dialog, settingsId::bearing[0]), QStringLiteral("123"));
-        QCOMPARE(textOf(*dialog, settingsId::minAd), QStringLiteral("20"));
+        QCOMPARE(TextOf(*dialog, settingsId::bearing[0]), QStringLiteral("123"));
+        QCOMPARE(TextOf(*dialog, settingsId::minAd), QStringLiteral("20"));
         QCOMPARE(dialog->values().needleColor[1], 0x00FF80);
-        QCOMPARE(control<QFrame>(*dialog, settingsId::swatch2)->palette().color(QPalette::Window),
+        QCOMPARE(ControlOf<QFrame>(*dialog, settingsId::swatch2)->palette().color(QPalette::Window),
                  ColorFromColorRef(0x00FF80));
         // The profile keeps its colour until the caller stores the accepted values.
         QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
@@ -186,11 +187,11 @@ private slots:
 
     void instructionIsRedAndSlantCaptionBlue() {
         auto dialog = open(TypicalSettingsValues());
-        QCOMPARE(control<QLabel>(*dialog, settingsId::instruction)
+        QCOMPARE(ControlOf<QLabel>(*dialog, settingsId::instruction)
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(250, 5, 5));
-        QCOMPARE(control<QGroupBox>(*dialog, settingsId::slantGroup)
+        QCOMPARE(ControlOf<QGroupBox>(*dialog, settingsId::slantGroup)
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(5, 5, 250));
@@ -224,7 +225,7 @@ private slots:
         });
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QWidget* focused = control<QWidget>(*dialog, focus);
+        QWidget* focused = ControlOf<QWidget>(*dialog, focus);
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), focused);
 
@@ -234,12 +235,12 @@ private slots:
         QCOMPARE(dialog->result() == QDialog::Accepted, effect == "accepted");
         QCOMPARE(!messages.shown.empty(), effect == "fitted");
         QCOMPARE(chooserCalls, effect == "colour" ? 1 : 0);
-        QCOMPARE(textOf(*dialog, settingsId::ad[0]).isEmpty(), effect == "cleared");
+        QCOMPARE(TextOf(*dialog, settingsId::ad[0]).isEmpty(), effect == "cleared");
     }
 
     void escapeCancels() {
         auto dialog = open(TypicalSettingsValues());
-        QTest::keyClick(control(*dialog, settingsId::ad[0]), Qt::Key_Escape);
+        QTest::keyClick(ControlOf(*dialog, settingsId::ad[0]), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
@@ -248,8 +249,8 @@ private slots:
         temp->profile().writeText(keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
         auto dialog = open(TypicalSettingsValues());
-        control(*dialog, settingsId::mapCaption[0])->setText("south");
-        QTest::mouseClick(control<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
+        ControlOf(*dialog, settingsId::mapCaption[0])->setText("south");
+        QTest::mouseClick(ControlOf<QPushButton>(*dialog, settingsId::cancel), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(temp->bytes(), before);
     }
@@ -264,7 +265,7 @@ private slots:
             if (entry.id == dialog::unaddressed || entry.kind == dialog::ControlKind::upDown) {
                 continue;
             }
-            QWidget* widget = control<QWidget>(*dialog, entry.id);
+            QWidget* widget = ControlOf<QWidget>(*dialog, entry.id);
             QRect expected = DialogRect(entry.rect);
             if (std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::buddy) !=
                 dialog::settingsUpDowns.end()) {
@@ -337,26 +338,26 @@ private slots:
                            mapCaption[1],
                            mapCaption[2]};
         for (const int id : ids) {
-            QWidget* widget = control<QWidget>(*dialog, id);
+            QWidget* widget = ControlOf<QWidget>(*dialog, id);
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(QString::number(id)));
         }
         const auto controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* widget : controls) {
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        const auto arrows = control<UpDownControl>(*dialog, settingsId::readPeriodArrows)
+        const auto arrows = ControlOf<UpDownControl>(*dialog, settingsId::readPeriodArrows)
                                 ->findChildren<QAbstractButton*>();
         QCOMPARE(arrows.size(), 2);
         for (QAbstractButton* arrow : arrows) {
             QVERIFY(arrow->accessibleName().startsWith(QStringLiteral("読取周期")));
         }
-        QCOMPARE(control<QPushButton>(*dialog, settingsId::clearAd)->text(),
+        QCOMPARE(ControlOf<QPushButton>(*dialog, settingsId::clearAd)->text(),
                  QStringLiteral("ADコン\n読取値\nクリア"));
-        QCOMPARE(control<QPushButton>(*dialog, settingsId::interpolate)->text(),
+        QCOMPARE(ControlOf<QPushButton>(*dialog, settingsId::interpolate)->text(),
                  QStringLiteral("補間\n計算"));
-        QVERIFY(control<QPushButton>(*dialog, settingsId::ok)->isDefault());
+        QVERIFY(ControlOf<QPushButton>(*dialog, settingsId::ok)->isDefault());
         QCOMPARE(dialog->size(), QSize(386, 416));
-        QCOMPARE(control<QWidget>(*dialog, settingsId::mapCaption[0])->geometry(),
+        QCOMPARE(ControlOf<QWidget>(*dialog, settingsId::mapCaption[0])->geometry(),
                  QRect(134, 15, 84, 18));
     }
 };

@@ -48,7 +48,7 @@ private:
     Profile profile_;
 };
 
-template <class Widget = QLineEdit> Widget* control(QWidget& dialog, int id) {
+template <class Widget = QLineEdit> Widget* ControlOf(QWidget& dialog, int id) {
     auto* found = dialog.findChild<Widget*>(QString::number(id));
     if (!found) {
         qFatal("no control %d", id);
@@ -56,14 +56,14 @@ template <class Widget = QLineEdit> Widget* control(QWidget& dialog, int id) {
     return found;
 }
 
-inline void type(QWidget& dialog, int id, const QString& text) {
-    QLineEdit* edit = control(dialog, id);
+inline void TypeInto(QWidget& dialog, int id, const QString& text) {
+    QLineEdit* edit = ControlOf(dialog, id);
     edit->clear();
     QTest::keyClicks(edit, text);
 }
 
-inline QString textOf(QWidget& dialog, int id) {
-    return control(dialog, id)->text();
+inline QString TextOf(QWidget& dialog, int id) {
+    return ControlOf(dialog, id)->text();
 }
 
 // For the pictures: the application's font from the installed Japanese fonts; false, said

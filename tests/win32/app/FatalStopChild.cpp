@@ -28,14 +28,14 @@ struct Abstract {
     virtual void turn() = 0;
 };
 
-[[gnu::noinline]] void callTurn(Abstract* object) {
+[[gnu::noinline]] void CallTurn(Abstract* object) {
     // Hides the object's dynamic type from the optimiser.
     asm volatile("" : "+r"(object));
     object->turn();
 }
 
 Abstract::Abstract() {
-    callTurn(this);
+    CallTurn(this);
 }
 
 struct Concrete final : Abstract {
@@ -46,15 +46,15 @@ struct Concrete final : Abstract {
 
 namespace {
 
-void writeThroughNull() {
+void WriteThroughNull() {
     volatile int* nowhere = nullptr;
     asm volatile("" : "+r"(nowhere));
     *nowhere = 1;
 }
 
-void die(const char* fault) {
+void Die(const char* fault) {
     if (std::strcmp(fault, "access") == 0) {
-        writeThroughNull();
+        WriteThroughNull();
     } else if (std::strcmp(fault, "abort") == 0) {
         std::abort();
     } else if (std::strcmp(fault, "pure") == 0) {
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         return 10;
     }
     link.SendCommand('R');
-    const bool turning = quelvo::test::waitUntil([&] {
+    const bool turning = quelvo::test::WaitUntil([&] {
         link.SendCommand('I');
         const auto lines = events.rLines();
         return !lines.empty() && lines.back() == "R right\n";
@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
     if (!::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &go, 1, &got, nullptr) || got != 1) {
         return 12;
     }
-    die(argv[3]);
+    Die(argv[3]);
     return 13;
 }

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 constexpr auto replyWait = 2000ms;
 
 // The unit's answer to "I", without its line feed; empty when none came in time.
-std::string askState(PortHandle port) {
+std::string AskState(PortHandle port) {
     int error = 0;
     const auto wait = MakePortWait(port, error);
     if (!wait || !WriteWithDeadline(port, "I\n", drainLimit)) {
@@ -63,7 +63,7 @@ TEST_P(FatalStopOnComPort, TheStopReachesTheUnitAndTheFaultEndsTheProgram) {
 
     const OpenResult opened = OpenAndConfigurePort(device);
     ASSERT_NE(opened.port, noPort);
-    EXPECT_EQ(askState(opened.port), "R stop");
+    EXPECT_EQ(AskState(opened.port), "R stop");
     ClosePort(opened.port);
 }
 

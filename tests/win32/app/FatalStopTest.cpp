@@ -34,7 +34,7 @@ TEST_P(FatalStop, TheStopGoesOutOnceAndTheFaultEndsTheProgram) {
     EXPECT_EQ(*exitCode, GetParam().exitCode) << std::hex << *exitCode;
 
     // The unit reads what the dead program wrote at its own pace.
-    EXPECT_TRUE(test::waitUntil([&] { return unit.snapshot().count('A') > 0; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return unit.snapshot().count('A') > 0; }));
     const sim::UnitSnapshot after = unit.snapshot();
     EXPECT_EQ(after.count('A'), 1U);
     EXPECT_EQ(after.lastCommand, 'A');

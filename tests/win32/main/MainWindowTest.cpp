@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, HasTheTemplatesControlsWhereItSays) {
 TEST_F(MainWindowTest, AClickOnTheDrawnMapReachesThePresenter) {
     const int side = window_->state().drawnMapWidth;
     ASSERT_EQ(side, window_->state().drawnMapHeight);
-    const PixelPoint centre = mapCentre({side, side});
+    const PixelPoint centre = MapCentre({side, side});
     PostMessageW(window_->handle(), WM_LBUTTONDOWN, MK_LBUTTON,
                  MAKELPARAM(centre.x + side / 4, centre.y));
     ASSERT_TRUE(runUntil([this] { return !statusText().empty(); }));
@@ -243,7 +243,7 @@ TEST_F(UnitWindowTest, ADoubleClickOnTheMapIsOneClick) {
     // The stop that opening the port sends.
     ASSERT_TRUE(runUntil([this] { return received('A') == 1; }));
     const int side = window_->state().drawnMapWidth;
-    const PixelPoint centre = mapCentre({side, side});
+    const PixelPoint centre = MapCentre({side, side});
     const LPARAM at = MAKELPARAM(centre.x + side / 4, centre.y);
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
         PostMessageW(window_->handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);

@@ -91,9 +91,9 @@ int ClickMap(std::wstring_view text, int dx, int dy) {
         std::printf("no main window\n");
         return 1;
     }
-    const quelvo::MapBox box = quelvo::mapBox(ClientSize(window));
+    const quelvo::MapBox box = quelvo::MapBoxOf(ClientSize(window));
     const int side = std::min(box.width, box.height);
-    const quelvo::PixelPoint centre = quelvo::mapCentre({side, side});
+    const quelvo::PixelPoint centre = quelvo::MapCentre({side, side});
     const quelvo::PixelPoint click{centre.x + dx, centre.y + dy};
     POINT screen{click.x, click.y};
     ClientToScreen(window, &screen);
@@ -101,7 +101,7 @@ int ClickMap(std::wstring_view text, int dx, int dy) {
     Mouse(MOUSEEVENTF_MOVE, screen);
     Mouse(MOUSEEVENTF_LEFTDOWN, screen);
     Mouse(MOUSEEVENTF_LEFTUP, screen);
-    std::printf("bearing %.1f\n", quelvo::clickBearing(click, {side, side}).value_or(-1));
+    std::printf("bearing %.1f\n", quelvo::ClickBearing(click, {side, side}).value_or(-1));
     return 0;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The rotation control's log category: "quelvo.control" (QT_LOGGING_RULES=
+// "quelvo.control.debug=true" in the Qt shell); a turn the controller ends on its own, a stall
+// or a go-to it cannot aim, is a warning and shows without it.
+
+#include "base/Log.h"
+
+namespace quelvo {
+
+inline constexpr log::Category controlLog{"quelvo.control"};
+
+} // namespace quelvo

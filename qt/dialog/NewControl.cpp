@@ -1,0 +1,108 @@
+#include "qt/dialog/NewControl.h"
+
+#include "qt/common/DialogUnits.h"
+#include "qt/common/ToQString.h"
+#include "text/Texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <stdexcept>
+#include <string>
+
+namespace quelvo::ui {
+
+namespace {
+
+QLabel* NewText(const QString& text, Qt::Alignment alignment, QWidget& parent) {
+    auto* label = new QLabel(text, &parent);
+    // A presenter's text is never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
+    using Kind = dialog::ControlKind;
+    const QString caption = ToQString(Text(control.caption));
+    switch (control.kind) {
+    case Kind::leftText:
+        return NewText(caption, Qt::AlignLeft, parent);
+    case Kind::centredText:
+        return NewText(caption, Qt::AlignHCenter, parent);
+    case Kind::rightText:
+        return NewText(caption, Qt::AlignRight, parent);
+    case Kind::errorText: {
+        QLabel* label = NewText(caption, Qt::AlignLeft, parent);
+        label->setStyleSheet(QStringLiteral("color: #b00000"));
+        return label;
+    }
+    case Kind::groupBox:
+        return new QGroupBox(caption, &parent);
+    case Kind::edit:
+    case Kind::readOnlyEdit: {
+        auto* edit = new QLineEdit(&parent);
+        edit->setPlaceholderText(caption);
+        edit->setReadOnly(control.kind == Kind::readOnlyEdit);
+        return edit;
+    }
+    case Kind::numberEdit:
+        return new QSpinBox(&parent);
+    case Kind::checkBox:
+        return new QCheckBox(caption, &parent);
+    case Kind::firstRadio:
+    case Kind::radio:
+        return new QRadioButton(caption, &parent);
+    case Kind::comboBox:
+        return new QComboBox(&parent);
+    case Kind::pushButton:
+    case Kind::defaultButton: {
+        auto* button = new QPushButton(caption, &parent);
+        button->setDefault(control.kind == Kind::defaultButton);
+        return button;
+    }
+    case Kind::colorSwatch: {
+        auto* swatch = new QFrame(&parent);
+        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        swatch->setAutoFillBackground(true);
+        return swatch;
+    }
+    case Kind::icon: {
+        auto* icon = new QLabel(&parent);
+        icon->setPixmap(parent.windowIcon().pixmap(DialogRect(control.rect).size()));
+        return icon;
+    }
+    case Kind::multilineReadOnlyEdit:
+    case Kind::listBox:
+    case Kind::upDown:
+    case Kind::area:
+        break;
+    }
+    throw std::logic_error("a control kind the Qt windows do not build from its entry: " +
+                           std::to_string(static_cast<int>(control.kind)));
+}
+
+} // namespace
+
+QWidget* NewControl(const dialog::Control& control, QWidget& parent) {
+    QWidget* widget = NewWidget(control, parent);
+    widget->setGeometry(DialogRect(control.rect));
+    if (control.id > 0) {
+        widget->setObjectName(QString::number(control.id));
+    }
+    return widget;
+}
+
+void CentreOneLine(QLabel& label) {
+    label.setWordWrap(false);
+    label.setAlignment((label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+} // namespace quelvo::ui
