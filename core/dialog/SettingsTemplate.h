@@ -6,6 +6,7 @@
 #include "dialog/DialogTemplate.h"
 
 #include <array>
+#include <optional>
 
 namespace quelvo::dialog {
 
@@ -200,5 +201,28 @@ inline constexpr Control settingsPlotButton{settingsId::calibrationPlot,
 
 inline constexpr Template settingsDialog{
     TextId::settingsTitle, {0, 0, 257, 277}, settingsControls::controls};
+
+// A caption drawn in a colour of its own rather than the system's text colour.
+struct CaptionColor {
+    int id;
+    // 0x00BBGGRR.
+    int colorRef;
+};
+
+// The instruction beside the calibration table in red, the slant group's caption in blue.
+inline constexpr std::array<CaptionColor, 2> settingsCaptionColors{{
+    {settingsId::instruction, 0x000505FA},
+    {settingsId::slantGroup, 0x00FA0505},
+}};
+
+// The colour of a control's caption by the template (0x00BBGGRR); nothing: the system's.
+constexpr std::optional<int> SettingsCaptionColor(int id) {
+    for (const CaptionColor& caption : settingsCaptionColors) {
+        if (caption.id == id) {
+            return caption.colorRef;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace quelvo::dialog

@@ -1,9 +1,8 @@
 #include "qt/app/QuelvoApp.h"
 
-#include "link/PortTable.h"
+#include "presenter/main/DemoUnit.h"
 #include "presenter/main/HelpFile.h"
 #include "profile/Profile.h"
-#include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
 #include "qt/app/FatalSignals.h"
 #include "qt/app/TerminationSignals.h"
@@ -12,12 +11,10 @@
 #include "qt/common/ToQString.h"
 #include "qt/common/UiLog.h"
 #include "qt/main/MainWindow.h"
-#include "sim/SimulatedUnit.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
-#include <memory>
 
 namespace quelvo {
 
@@ -31,20 +28,15 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
                   << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
     ui::QtMessageSink messages;
 
-    std::unique_ptr<sim::SimulatedUnit> unit;
-    if (options.simulate) {
-        std::string whyNot;
-        unit = sim::StartDemoUnit(options.simulateBent, whyNot);
-        if (!unit) {
-            QTextStream(stderr) << "quelvo: no simulated unit: " << ToQString(whyNot) << '\n';
-            return 1;
-        }
+    const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);
+    if (!demo.error.empty()) {
+        QTextStream(stderr) << ToQString(demo.error);
+        return 1;
     }
 
     ui::MainWindow window(profile, messages);
-    if (unit) {
-        // The port that start-up opens.
-        window.setDeviceOverride(PortName(profile.readInt(keys::comPort) + 1), unit->devicePath());
+    if (demo.unit) {
+        window.setDeviceOverride(demo.portName, demo.device);
     }
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,

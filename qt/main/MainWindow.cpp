@@ -1,14 +1,9 @@
 #include "qt/main/MainWindow.h"
 
 #include "dialog/MainTemplate.h"
-#include "net/rotctl/RotctlServer.h"
-#include "net/udp/UdpRotorServer.h"
 #include "presenter/main/MainWindowMenu.h"
 #include "presenter/main/ProgramInfo.h"
-#include "presenter/main/RotctlServerPort.h"
-#include "presenter/main/UdpServerPort.h"
 #include "profile/Profile.h"
-#include "profile/ProfilePath.h"
 #include "qt/common/DialogFont.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ProgramIcon.h"
@@ -16,6 +11,7 @@
 #include "qt/common/ToQString.h"
 #include "qt/dialog/NewControl.h"
 #include "qt/dialog/QtDialogView.h"
+#include "qt/main/QtMainWindowDialogs.h"
 #include "qt/map/QtDrawnMap.h"
 #include "text/Texts.h"
 
@@ -54,27 +50,14 @@ presenter::FrameMargins ToFrame(const QMargins& margins) {
 
 MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), dispatcher_(*this),
-      writeWarning_(profile_, dispatcher_,
-                    [this](std::string_view text, std::string_view detail) {
-                        messages_.showWarningWithDetail(text, detail);
-                    }),
       timers_(*this, [this](TimerId id) { presenter_.onTimer(id); }),
       view_(*this, dialog::mainDialog),
-      dialogs_(*this, profile_, messages_, stationMaps_, presenter_),
-      presenter_({profile_, view_, *this, dialogs_, messages_, timers_, dispatcher_,
-                  CurrentExecutablePath()}),
-      rotctlServer_(std::make_unique<net::RotctlServer>(
-          presenter_.rotator(), dispatcher_,
-          [this](int count) { presenter_.onNetworkClients(count); })),
-      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)),
-      udpServer_(std::make_unique<net::UdpRotorServer>(presenter_.rotator(), dispatcher_,
-                                                       std::string(presenter::programName))),
-      udpPort_(std::make_unique<presenter::UdpServerPort>(*udpServer_)),
-      // A map drawn in the background replaces the picture shown meanwhile, of another shape.
-      stationMaps_(
-          QtDrawnMap::render, dispatcher_,
-          {[this] { presenter_.onMapAreaChanged(); },
-           [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}) {
+      parts_({profile_, view_, *this, messages_, timers_, dispatcher_, QtDrawnMap::render,
+              [this](presenter::StationMaps& maps, presenter::MainWindowPresenter& presenter) {
+                  return std::make_unique<QtMainWindowDialogs>(*this, profile_, messages_, maps,
+                                                               presenter);
+              }}),
+      presenter_(parts_.presenter()), stationMaps_(parts_.stationMaps()) {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(ToQString(presenter::programName));
     setWindowIcon(QIcon(QString::fromUtf8(iconResource)));
@@ -84,8 +67,6 @@ MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* paren
     resize(DialogRect(dialog::mainDialog.size).size());
     buildControls();
     messages_.setParentWidget(this);
-    presenter_.setNetworkServer(serverPort_.get());
-    presenter_.setUdpListeners(udpPort_.get());
     // The place under the pointer on a generated map.
     setMouseTracking(true);
 }
@@ -250,10 +231,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage* generated =
-        ImageOf(stationMaps_.mapToShow(presenter_.state().mapIndex, {width(), height()}));
+    const presenter::MapSource source = presenter_.mapSource({width(), height()});
+    const QImage* generated = ImageOf(source.generated);
     const QImage* picture =
-        generated != nullptr ? generated : mapPainter_.picture(presenter_.mapFileName());
+        source.generated != nullptr ? generated : mapPainter_.picture(source.pictureFile);
     std::optional<PixelSize> natural;
     if (picture != nullptr) {
         natural = PixelSize{picture->width(), picture->height()};

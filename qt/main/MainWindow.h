@@ -3,13 +3,12 @@
 // events, the keys, the clicks, the context menu and the timers to its presenter, implements
 // the presenter's view and shell, and paints the map view the presenter plans.
 
+#include "presenter/main/MainWindowParts.h"
 #include "presenter/main/MainWindowPresenter.h"
 #include "presenter/map/StationMaps.h"
-#include "profile/ProfileWriteWarning.h"
 #include "qt/common/QtDispatcher.h"
 #include "qt/common/QtTimerService.h"
 #include "qt/dialog/QtDialogView.h"
-#include "qt/main/QtMainWindowDialogs.h"
 #include "qt/map/MapPainter.h"
 
 #include <QMargins>
@@ -24,11 +23,6 @@ class QButtonGroup;
 namespace quelvo {
 
 class Profile;
-
-namespace net {
-class RotctlServer;
-class UdpRotorServer;
-} // namespace net
 
 namespace ui {
 
@@ -83,21 +77,13 @@ private:
     Profile& profile_;
     QtMessageSink& messages_;
     QtDispatcher dispatcher_;
-    // Before the window's parts, so that every write of theirs is watched.
-    ProfileWriteWarning writeWarning_;
     QtTimerService timers_;
     QtDialogView view_;
-    QtMainWindowDialogs dialogs_;
-    presenter::MainWindowPresenter presenter_;
-    // Declared after the presenter: the server ends its thread and drops the commands queued
-    // for this thread before the presenter's rotator goes.
-    std::unique_ptr<net::RotctlServer> rotctlServer_;
-    std::unique_ptr<presenter::NetworkServer> serverPort_;
-    // The same for the logging programs' UDP listeners.
-    std::unique_ptr<net::UdpRotorServer> udpServer_;
-    std::unique_ptr<presenter::UdpListeners> udpPort_;
+    // The presenter with its servers, its maps and the other windows (QtMainWindowDialogs).
+    presenter::MainWindowParts parts_;
+    presenter::MainWindowPresenter& presenter_;
+    presenter::StationMaps& stationMaps_;
     MapPainter mapPainter_;
-    presenter::StationMaps stationMaps_;
     QString pointerText_;
     // The stored outer rectangle, placed again once the window manager has told the frame.
     QRect placement_;

@@ -22,18 +22,12 @@ QtMainWindowDialogs::QtMainWindowDialogs(QWidget& window, Profile& profile, QtMe
     : window_(window), profile_(profile), messages_(messages), stationMaps_(stationMaps),
       presenter_(presenter) {}
 
-void QtMainWindowDialogs::openSettings() {
-    SettingsWindowHooks hooks;
-    hooks.runDialog = [this](SettingsDialog& dialog) {
-        FollowSettingsDialog(dialog, calibrationPlot(), [this] { showCalibrationPlot(); });
-        return ExecSettingsDialog(dialog);
-    };
-    hooks.showMapSelection = [this] { presenter_.showMapSelection(); };
-    hooks.takeMapSelection = [this] { presenter_.takeMapSelection(); };
-    hooks.reopenPort = [this] { presenter_.reopenPort(); };
-    hooks.restartPoll = [this] { presenter_.restartPoll(); };
-    hooks.renewCaptions = [this] { presenter_.applyMapCaptions(); };
-    hooks.repaint = [this] { window_.update(); };
+void QtMainWindowDialogs::openSettings(const presenter::SettingsWindowCalls& calls) {
+    const SettingsWindowHooks hooks{calls, [this](SettingsDialog& dialog) {
+                                        FollowSettingsDialog(dialog, calibrationPlot(),
+                                                             [this] { showCalibrationPlot(); });
+                                        return ExecSettingsDialog(dialog);
+                                    }};
     quelvo::EditSettings(profile_, presenter_.state(), messages_, hooks, &window_);
 }
 

@@ -23,12 +23,12 @@ class QtMessageSink;
 
 class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
-    // The presenter is called back by the settings dialog only, never before it is made.
+    // The presenter is asked only once the dialogs open, never before it is made.
     QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
                         presenter::StationMaps& stationMaps,
                         presenter::MainWindowPresenter& presenter);
 
-    void openSettings() override;
+    void openSettings(const presenter::SettingsWindowCalls& calls) override;
     void openAbout() override;
     void showCalibrationPlot() override;
     void useStation(const station::StationSettings& station) override;

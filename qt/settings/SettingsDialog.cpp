@@ -35,9 +35,6 @@ constexpr int dialogFontPixels = 11;
 // A caption is not made smaller than this to fit its box.
 constexpr int minimumFontPixels = 8;
 
-const QColor instructionColor(250, 5, 5);
-const QColor slantCaptionColor(5, 5, 250);
-
 QString Caption(const Control& control) {
     return ToQString(Text(control.caption));
 }
@@ -193,8 +190,10 @@ void SettingsDialog::bindControls() {
     }
     connect(findChild<QComboBox*>(QString::number(id::comPort)), &QComboBox::activated, this,
             &SettingsDialog::OnSelchangeComPort);
-    SetTextColor(*findChild<QLabel*>(QString::number(id::instruction)), instructionColor);
-    SetTextColor(*findChild<QGroupBox*>(QString::number(id::slantGroup)), slantCaptionColor);
+    for (const dialog::CaptionColor& caption : dialog::settingsCaptionColors) {
+        SetTextColor(*findChild<QWidget*>(QString::number(caption.id)),
+                     ColorFromColorRef(caption.colorRef));
+    }
 }
 
 void SettingsDialog::timerEvent(QTimerEvent* event) {

@@ -2,12 +2,10 @@
 
 #include "base/Log.h"
 #include "base/WideText.h"
-#include "link/PortTable.h"
+#include "presenter/main/DemoUnit.h"
 #include "presenter/main/LaunchCommand.h"
 #include "profile/Profile.h"
-#include "profile/ProfileKeys.h"
 #include "profile/ProfilePath.h"
-#include "sim/SimulatedUnit.h"
 #include "win32/app/FatalStop.h"
 #include "win32/common/Win32LogSink.h"
 #include "win32/common/Win32MessageSink.h"
@@ -58,13 +56,9 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
     Profile profile(ResolveProfilePath(CurrentExecutablePath()));
     win::Win32MessageSink messages;
 
-    std::unique_ptr<sim::SimulatedUnit> unit;
-    if (options.simulate) {
-        std::string whyNot;
-        unit = sim::StartDemoUnit(options.simulateBent, whyNot);
-        if (!unit) {
-            return Answer({1, {}, "quelvo: no simulated unit: " + whyNot + "\n"});
-        }
+    const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);
+    if (!demo.error.empty()) {
+        return Answer({1, {}, demo.error});
     }
 
     win::Win32MainWindowDialogs* madeDialogs = nullptr;
@@ -76,9 +70,8 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
         return made;
     };
     win::MainWindow window(profile, messages, dialogs, [] { PostQuitMessage(0); });
-    if (unit) {
-        // The port that start-up opens.
-        window.setDeviceOverride(PortName(profile.readInt(keys::comPort) + 1), unit->devicePath());
+    if (demo.unit) {
+        window.setDeviceOverride(demo.portName, demo.device);
     }
     window.start();
     // Closed already, while start-up waited for the operator.

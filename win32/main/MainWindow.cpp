@@ -2,14 +2,9 @@
 
 #include "base/WideText.h"
 #include "dialog/MainTemplate.h"
-#include "net/rotctl/RotctlServer.h"
-#include "net/udp/UdpRotorServer.h"
 #include "presenter/main/MainWindowMenu.h"
 #include "presenter/main/ProgramInfo.h"
-#include "presenter/main/RotctlServerPort.h"
-#include "presenter/main/UdpServerPort.h"
 #include "profile/Profile.h"
-#include "profile/ProfilePath.h"
 #include "text/Texts.h"
 #include "win32/dialog/FindControl.h"
 #include "win32/map/GdiplusDrawnMap.h"
@@ -43,10 +38,6 @@ PixelPoint PointOf(LPARAM at) {
 MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeDialogs& makeDialogs,
                        std::function<void()> closed)
     : profile_(profile), messages_(messages), closed_(std::move(closed)),
-      writeWarning_(profile_, dispatcher_,
-                    [this](std::string_view text, std::string_view detail) {
-                        messages_.showWarningWithDetail(text, detail);
-                    }),
       timers_([this](TimerId id) {
           if (ready_) {
               presenter_.onTimer(id);
@@ -62,24 +53,12 @@ MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeD
                              return ready_ ? onMessage(message, wParam, lParam) : std::nullopt;
                          }})),
       view_(std::make_unique<Win32DialogView>(form_->handle(), dialog::mainDialog)),
-      // A map drawn in the background replaces the picture shown meanwhile, of another shape.
-      stationMaps_(
-          GdiplusDrawnMap::render, dispatcher_,
-          {[this] { presenter_.onMapAreaChanged(); },
-           [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}),
-      dialogs_(makeDialogs(form_->handle(), stationMaps_, presenter_)),
-      presenter_({profile_, *view_, *this, *dialogs_, messages_, timers_, dispatcher_,
-                  CurrentExecutablePath()}),
-      rotctlServer_(std::make_unique<net::RotctlServer>(
-          presenter_.rotator(), dispatcher_,
-          [this](int count) { presenter_.onNetworkClients(count); })),
-      serverPort_(std::make_unique<presenter::RotctlServerPort>(*rotctlServer_)),
-      udpServer_(std::make_unique<net::UdpRotorServer>(presenter_.rotator(), dispatcher_,
-                                                       std::string(presenter::programName))),
-      udpPort_(std::make_unique<presenter::UdpServerPort>(*udpServer_)) {
-    presenter_.setNetworkServer(serverPort_.get());
-    presenter_.setUdpListeners(udpPort_.get());
-
+      parts_({profile_, *view_, *this, messages_, timers_, dispatcher_, GdiplusDrawnMap::render,
+              [this, &makeDialogs](presenter::StationMaps& maps,
+                                   presenter::MainWindowPresenter& presenter) {
+                  return makeDialogs(form_->handle(), maps, presenter);
+              }}),
+      presenter_(parts_.presenter()), stationMaps_(parts_.stationMaps()) {
     const HWND window = handle();
     const std::wstring title = WideFromUtf8(presenter::programName);
     SetWindowTextW(window, title.c_str());
@@ -205,10 +184,10 @@ void MainWindow::onPaint() {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(handle(), &paint);
     const PixelSize client = clientSize();
-    Gdiplus::Bitmap* generated =
-        BitmapOf(stationMaps_.mapToShow(presenter_.state().mapIndex, client));
+    const presenter::MapSource source = presenter_.mapSource(client);
+    Gdiplus::Bitmap* generated = BitmapOf(source.generated);
     Gdiplus::Bitmap* picture =
-        generated != nullptr ? generated : mapPainter_.picture(presenter_.mapFileName());
+        source.generated != nullptr ? generated : mapPainter_.picture(source.pictureFile);
     std::optional<PixelSize> natural;
     if (picture != nullptr) {
         natural = PixelSize{static_cast<int>(picture->GetWidth()),

@@ -4,9 +4,9 @@
 // timers to its presenter, implements the presenter's view and shell, and paints the map view
 // the presenter plans. Everything here runs on the window's thread.
 
+#include "presenter/main/MainWindowParts.h"
 #include "presenter/main/MainWindowPresenter.h"
 #include "presenter/map/StationMaps.h"
-#include "profile/ProfileWriteWarning.h"
 #include "win32/common/Win32Dispatcher.h"
 #include "win32/common/Win32MessageSink.h"
 #include "win32/common/Win32TimerService.h"
@@ -25,11 +25,6 @@
 namespace quelvo {
 
 class Profile;
-
-namespace net {
-class RotctlServer;
-class UdpRotorServer;
-} // namespace net
 
 namespace win {
 
@@ -62,6 +57,7 @@ public:
     MainState& state() { return presenter_.state(); }
     presenter::StationMaps& stationMaps() { return stationMaps_; }
     bool isTimerRunning(TimerId id) const { return timers_.isRunning(id); }
+    bool eraseBackground() const { return presenter_.eraseBackground(); }
     // What the pointer shows over a generated map; empty elsewhere.
     const std::string& pointerText() const { return pointerText_; }
 
@@ -86,23 +82,15 @@ private:
     Win32MessageSink& messages_;
     std::function<void()> closed_;
     Win32Dispatcher dispatcher_;
-    // Before the window's parts, so that every write of theirs is watched.
-    ProfileWriteWarning writeWarning_;
     Win32TimerService timers_;
     // Messages reach the presenter only once it exists.
     bool ready_ = false;
     std::unique_ptr<TemplateForm> form_;
     std::unique_ptr<Win32DialogView> view_;
-    presenter::StationMaps stationMaps_;
-    std::unique_ptr<presenter::MainWindowDialogs> dialogs_;
-    presenter::MainWindowPresenter presenter_;
-    // After the presenter: the server ends its thread and drops the commands queued for this
-    // thread before the presenter's rotator goes.
-    std::unique_ptr<net::RotctlServer> rotctlServer_;
-    std::unique_ptr<presenter::NetworkServer> serverPort_;
-    // The same for the logging programs' UDP listeners.
-    std::unique_ptr<net::UdpRotorServer> udpServer_;
-    std::unique_ptr<presenter::UdpListeners> udpPort_;
+    // The presenter with its servers, its maps and the other windows (makeDialogs).
+    presenter::MainWindowParts parts_;
+    presenter::MainWindowPresenter& presenter_;
+    presenter::StationMaps& stationMaps_;
     GdiMapPainter mapPainter_;
     std::unique_ptr<PointerTip> pointerTip_;
     std::string pointerText_;

@@ -24,14 +24,7 @@ Win32MainWindowDialogs::Win32MainWindowDialogs(HWND window, Profile& profile,
 
 Win32MainWindowDialogs::~Win32MainWindowDialogs() = default;
 
-void Win32MainWindowDialogs::openSettings() {
-    presenter::SettingsWindowCalls calls;
-    calls.showMapSelection = [this] { presenter_.showMapSelection(); };
-    calls.takeMapSelection = [this] { presenter_.takeMapSelection(); };
-    calls.reopenPort = [this] { presenter_.reopenPort(); };
-    calls.restartPoll = [this] { presenter_.restartPoll(); };
-    calls.renewCaptions = [this] { presenter_.applyMapCaptions(); };
-    calls.repaint = [this] { InvalidateRect(window_, nullptr, TRUE); };
+void Win32MainWindowDialogs::openSettings(const presenter::SettingsWindowCalls& calls) {
     EditSettings(window_, profile_, presenter_.state(), messages_, calls, &calibrationPlot());
 }
 

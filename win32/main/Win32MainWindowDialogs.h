@@ -24,13 +24,13 @@ class Win32MessageSink;
 
 class Win32MainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
-    // The presenter is called back by the settings dialog only, never before it is made.
+    // The presenter is asked only once the dialogs open, never before it is made.
     Win32MainWindowDialogs(HWND window, Profile& profile, Win32MessageSink& messages,
                            presenter::StationMaps& stationMaps,
                            presenter::MainWindowPresenter& presenter);
     ~Win32MainWindowDialogs() override;
 
-    void openSettings() override;
+    void openSettings(const presenter::SettingsWindowCalls& calls) override;
     void openAbout() override;
     void showCalibrationPlot() override;
     void useStation(const station::StationSettings& station) override;

@@ -3,6 +3,7 @@
 #include "base/WideText.h"
 #include "dialog/SettingsTemplate.h"
 #include "text/Texts.h"
+#include "win32/dialog/FindControl.h"
 #include "win32/dialog/TemplateDialog.h"
 #include "win32/plot/CalibrationPlotWindow.h"
 
@@ -21,8 +22,6 @@ namespace id = dialog::settingsId;
 
 // The live AD field's timer, on the dialog's window.
 constexpr UINT_PTR liveAdTimer = 1;
-constexpr COLORREF instructionColor = RGB(250, 5, 5);
-constexpr COLORREF slantCaptionColor = RGB(5, 5, 250);
 
 const dialog::Template& Form() {
     return dialog::settingsDialog;
@@ -96,8 +95,14 @@ void SettingsDialog::onInit(HWND dialog) {
     presenter_.emplace(*view_, values_, profile_, state_, messages_);
     bindUpDowns(dialog);
     addPlotButton(dialog);
-    // A themed group box draws its caption in the theme's colour; this one keeps its own.
-    SetWindowTheme(GetDlgItem(dialog, id::slantGroup), L"", L"");
+    // A themed group box draws its caption in the theme's colour; one with a colour of its
+    // own keeps it.
+    for (const dialog::CaptionColor& caption : dialog::settingsCaptionColors) {
+        const dialog::Control* control = FindControl(Form(), caption.id);
+        if (control != nullptr && control->kind == dialog::ControlKind::groupBox) {
+            SetWindowTheme(GetDlgItem(dialog, caption.id), L"", L"");
+        }
+    }
     const bool timer =
         SetTimer(dialog, liveAdTimer,
                  static_cast<UINT>(presenter::SettingsPresenter::liveAdPeriod.count()),
@@ -214,12 +219,13 @@ std::optional<INT_PTR> SettingsDialog::onMessage(HWND dialog, UINT message, WPAR
         presenter_->onLiveAdTimer();
         return TRUE;
     case WM_CTLCOLORSTATIC: {
-        const int control = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        if (control != id::instruction && control != id::slantGroup) {
+        const std::optional<int> color =
+            dialog::SettingsCaptionColor(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+        if (!color) {
             return std::nullopt;
         }
         const auto context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, control == id::instruction ? instructionColor : slantCaptionColor);
+        SetTextColor(context, static_cast<COLORREF>(*color));
         SetBkMode(context, TRANSPARENT);
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }

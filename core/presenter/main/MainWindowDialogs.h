@@ -4,6 +4,7 @@
 
 #include "control/LearnedMotion.h"
 #include "net/NetworkSettings.h"
+#include "presenter/settings/AcceptSettings.h"
 #include "presenter/station/PresetsValues.h"
 #include "station/StationSettings.h"
 
@@ -16,8 +17,9 @@ class MainWindowDialogs {
 public:
     virtual ~MainWindowDialogs() = default;
 
-    // The settings dialog, which calls back the presenter's settings hooks.
-    virtual void openSettings() = 0;
+    // The settings dialog, run through the settings flow (RunSettingsFlow) with the calls the
+    // presenter hands over: they decide what the window changes after OK, its repaint too.
+    virtual void openSettings(const SettingsWindowCalls& calls) = 0;
     virtual void openAbout() = 0;
     virtual void showCalibrationPlot() = 0;
     // The generated maps of a station, from the start and after the station dialog.

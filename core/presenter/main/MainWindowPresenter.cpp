@@ -9,6 +9,7 @@
 #include "presenter/main/HelpFile.h"
 #include "presenter/main/ProgramInfo.h"
 #include "presenter/main/WindowTitle.h"
+#include "presenter/map/StationMaps.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
@@ -145,7 +146,7 @@ void MainWindowPresenter::onButton(int id) {
         controller_.OnRight();
         break;
     case dialog::mainId::settings:
-        dialogs_.openSettings();
+        dialogs_.openSettings(settingsWindowCalls());
         break;
     case dialog::mainId::nudgeLeft:
         controller_.OnNudgeLeft();
@@ -250,6 +251,15 @@ void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
     requestRepaint(true);
 }
 
+MapSource MainWindowPresenter::mapSource(PixelSize client) {
+    if (maps_ != nullptr) {
+        if (const DrawnMap* generated = maps_->mapToShow(state_.mapIndex, client)) {
+            return {generated, {}};
+        }
+    }
+    return {nullptr, mapFileName()};
+}
+
 MapPaint MainWindowPresenter::paint(PixelSize client, std::optional<PixelSize> picture) {
     const MapPaint plan = PlanMapPaint(client, picture, state_.mapIndex,
                                        state_.currentBearing.load(), eraseBackground_, profile_);
@@ -259,6 +269,14 @@ MapPaint MainWindowPresenter::paint(PixelSize client, std::optional<PixelSize> p
         eraseBackground_ = false;
     }
     return plan;
+}
+
+SettingsWindowCalls MainWindowPresenter::settingsWindowCalls() {
+    return {
+        [this] { showMapSelection(); }, [this] { takeMapSelection(); },
+        [this] { reopenPort(); },       [this] { restartPoll(); },
+        [this] { applyMapCaptions(); }, [this] { requestRepaint(true); },
+    };
 }
 
 void MainWindowPresenter::showMapSelection() {

@@ -21,6 +21,7 @@
 #include "presenter/main/NetworkServer.h"
 #include "presenter/main/UdpListeners.h"
 #include "presenter/map/MapPaint.h"
+#include "presenter/settings/AcceptSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,8 @@ class Profile;
 }
 
 namespace quelvo::presenter {
+
+class StationMaps;
 
 class MainWindowPresenter final : private RepaintSink {
 public:
@@ -63,6 +66,10 @@ public:
     void setNetworkServer(NetworkServer* server) { server_ = server; }
     // The logging programs' listeners, started and stopped with the server; the same rules.
     void setUdpListeners(UdpListeners* listeners) { udp_ = listeners; }
+    // The maps generated around the station, which the map view shows before the picture
+    // files; none (the default): the files alone. Set before start(); they must outlive the
+    // presenter's paints.
+    void setStationMaps(StationMaps* maps) { maps_ = maps; }
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
@@ -94,11 +101,20 @@ public:
     // A generated map could not be made; the map file shows instead.
     void onGeneratedMapFailed(std::string_view detail);
 
+    // What the paint draws its picture from in a client area of this size: the map generated
+    // for the selected entry once it is drawn, else the entry's picture file. Asked once a
+    // paint, before paint(); it also tells the station maps which map the pointer is over.
+    MapSource mapSource(PixelSize client);
     // What the paint draws in a client area for a picture of the given natural size (nothing:
     // none); records the drawn size for clicks and ends the erase once a picture is drawn.
     MapPaint paint(PixelSize client, std::optional<PixelSize> picture);
     // The map file for the paint when no generated map shows.
     std::string mapFileName() const { return MapFileName(state_.mapIndex); }
+
+    // What the settings flow calls back, handed to the settings dialog when it opens: the
+    // hooks below, and after OK the repaint that erases (the window's own values may have
+    // changed what is drawn where).
+    SettingsWindowCalls settingsWindowCalls();
 
     // The settings dialog's calls back, in the order the dialog decides.
     void showMapSelection();
@@ -142,6 +158,7 @@ private:
     std::filesystem::path executable_;
     NetworkServer* server_ = nullptr;
     UdpListeners* udp_ = nullptr;
+    StationMaps* maps_ = nullptr;
 
     MainState state_;
     bool eraseBackground_ = false;

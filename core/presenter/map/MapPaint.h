@@ -3,6 +3,7 @@
 // picture goes, and the needle's ends, width and colour. A shell fills the background when
 // told, draws the picture scaled to its rectangle, and draws the needle as given.
 
+#include "presenter/map/DrawnMap.h"
 #include "presenter/map/MapGeometry.h"
 #include "profile/Settings.h"
 
@@ -19,6 +20,16 @@ std::size_t MapSlot(int mapIndex);
 // "map1.jpg" for mapIndex 0 and every value other than 1 and 2, "map2.jpg", "map3.jpg",
 // relative to the working directory.
 std::string MapFileName(int mapIndex);
+
+// What the map view draws its picture from, as the presenter decides it: a map generated
+// around the station takes precedence over the entry's picture file. A shell fetches the one
+// named and draws it; it never chooses.
+struct MapSource {
+    // The generated map to draw, as the shell's render function drew it; null: the file.
+    const DrawnMap* generated = nullptr;
+    // The picture file to draw when no generated map is given (MapFileName); empty otherwise.
+    std::string pictureFile;
+};
 
 struct NeedlePaint {
     PixelPoint start;

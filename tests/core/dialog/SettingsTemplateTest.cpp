@@ -1,5 +1,6 @@
 // The settings dialog's template: ids that a handler addresses are unique, each up-down's
-// buddy comes before it in tab order, and the added plot button covers no control.
+// buddy comes before it in tab order, the added plot button covers no control, and the
+// captions of a colour of their own.
 
 #include "dialog/SettingsTemplate.h"
 
@@ -52,6 +53,20 @@ TEST(SettingsDialogTemplateTest, PlotButtonCoversNoControl) {
         if (control.kind != ControlKind::groupBox) {
             EXPECT_FALSE(Overlap(control.rect, settingsPlotButton.rect)) << control.id;
         }
+    }
+}
+
+// The instruction in red and the slant group's caption in blue, as 0x00BBGGRR; every other
+// caption in the system's colour.
+TEST(SettingsDialogTemplateTest, TwoCaptionsHaveColoursOfTheirOwn) {
+    EXPECT_EQ(SettingsCaptionColor(settingsId::instruction), 0x000505FA);
+    EXPECT_EQ(SettingsCaptionColor(settingsId::slantGroup), 0x00FA0505);
+    EXPECT_EQ(SettingsCaptionColor(settingsId::ok), std::nullopt);
+    EXPECT_EQ(SettingsCaptionColor(unaddressed), std::nullopt);
+    for (const CaptionColor& caption : settingsCaptionColors) {
+        const auto control = std::ranges::find(settingsDialog.controls, caption.id, &Control::id);
+        ASSERT_NE(control, settingsDialog.controls.end()) << caption.id;
+        EXPECT_NE(control->caption, TextId::none) << caption.id;
     }
 }
 

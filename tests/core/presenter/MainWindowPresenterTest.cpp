@@ -653,6 +653,57 @@ TEST_F(MainWindowPresenterTest, SettingsButtonOpensTheSettingsDialog) {
     EXPECT_EQ(rig_->shell.opened, std::vector<std::string>{"settings"});
 }
 
+// The settings dialog as a shell runs it: through the flow, with the calls the presenter
+// handed over; accepted as it was filled, or cancelled.
+bool RunSettings(MainWindowRig& rig, bool accept) {
+    return presenter::RunSettingsFlow(
+        *rig.profile, rig.presenter->state(), rig.shell.settingsCalls.value(),
+        [accept](
+            const presenter::SettingsValues& filled) -> std::optional<presenter::SettingsValues> {
+            if (!accept) {
+                return std::nullopt;
+            }
+            return filled;
+        });
+}
+
+TEST_F(MainWindowPresenterTest, AcceptedSettingsRepaintTheWindowErasingItsBackground) {
+    start("map=1\n");
+    presenter().paint(client, picture);
+    ASSERT_FALSE(presenter().eraseBackground());
+    presenter().onButton(id::settings);
+    ASSERT_TRUE(rig_->shell.settingsCalls.has_value());
+    rig_->profile->writeText(keys::mapCaption[0], "北");
+    const int repaints = rig_->shell.repaints;
+    ASSERT_TRUE(RunSettings(*rig_, true));
+    // One repaint, which erases: the shell's paint is told so by the plan.
+    EXPECT_EQ(rig_->shell.repaints, repaints + 1);
+    EXPECT_TRUE(presenter().eraseBackground());
+    EXPECT_TRUE(presenter().paint(client, picture).erase);
+    EXPECT_FALSE(presenter().paint(client, picture).erase);
+    // The other calls reach the window: the selection shown and taken back, the captions.
+    EXPECT_EQ(state().mapIndex, 1);
+    EXPECT_EQ(rig_->view.checkedIds(), std::set<int>{id::map2});
+    EXPECT_EQ(rig_->view.text(id::map1), "北");
+}
+
+TEST_F(MainWindowPresenterTest, CancelledSettingsRepaintNothing) {
+    start();
+    presenter().paint(client, picture);
+    presenter().onButton(id::settings);
+    const int repaints = rig_->shell.repaints;
+    EXPECT_FALSE(RunSettings(*rig_, false));
+    EXPECT_EQ(rig_->shell.repaints, repaints);
+    EXPECT_FALSE(presenter().eraseBackground());
+}
+
+TEST_F(MainWindowPresenterTest, WithoutStationMapsThePaintDrawsThePictureFile) {
+    start("map=2\n");
+    const presenter::MapSource source = presenter().mapSource(client);
+    EXPECT_EQ(source.generated, nullptr);
+    EXPECT_EQ(source.pictureFile, "map3.jpg");
+}
+
 struct HelpRow {
     const char* name;
     bool compiled;

@@ -30,6 +30,8 @@ public:
     // What restoredPlacement() answers: nothing while "minimised".
     std::optional<presenter::ScreenRect> restored;
     std::vector<std::string> opened; // "settings", "about", "plot", "file:<name>"
+    // What the settings dialog was opened with, the last time.
+    std::optional<presenter::SettingsWindowCalls> settingsCalls;
     bool viewerTakesFiles = true;
     std::vector<station::StationSettings> stations;
     bool hasStation = false;
@@ -46,7 +48,10 @@ public:
     void showWindow() override { ++shown; }
     std::optional<presenter::ScreenRect> restoredPlacement() const override { return restored; }
     void repaint() override { ++repaints; }
-    void openSettings() override { opened.emplace_back("settings"); }
+    void openSettings(const presenter::SettingsWindowCalls& calls) override {
+        opened.emplace_back("settings");
+        settingsCalls = calls;
+    }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
     bool openFile(const std::filesystem::path& file) override {

@@ -606,6 +606,7 @@ void MainWindowTest::contextMenuTurnsToAPreset() {
 
 void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
     startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->eraseBackground(), deadlineMs);
     bool sawDialog = false;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
@@ -623,6 +624,10 @@ void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
     // The port index is unchanged, so the port stays open and is not reopened.
     QVERIFY(window_->link().portIsOpen());
     QCOMPARE(received('A'), 1U);
+    // The window is repainted erasing its background, as accepted settings promise: the
+    // erase is asked for, and the next paint does it.
+    QVERIFY(window_->eraseBackground());
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->eraseBackground(), deadlineMs);
 }
 
 void MainWindowTest::helpWithoutAHelpFileSaysSo() {

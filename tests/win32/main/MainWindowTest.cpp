@@ -42,8 +42,13 @@ class RecordingDialogs final : public presenter::MainWindowDialogs {
 public:
     explicit RecordingDialogs(presenter::StationMaps& maps) : maps_(maps) {}
     std::vector<std::string> opened;
+    // What the settings dialog was opened with, the last time.
+    std::optional<presenter::SettingsWindowCalls> settingsCalls;
 
-    void openSettings() override { opened.emplace_back("settings"); }
+    void openSettings(const presenter::SettingsWindowCalls& calls) override {
+        opened.emplace_back("settings");
+        settingsCalls = calls;
+    }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
     void useStation(const station::StationSettings& station) override {
@@ -231,6 +236,22 @@ TEST_F(MainWindowTest, EscapeAndEnterNeitherCloseNorPress) {
     PostMessageW(settings, BM_CLICK, 0, 0);
     ASSERT_TRUE(runUntil([this] { return !dialogs_->opened.empty(); }));
     EXPECT_EQ(dialogs_->opened.front(), "settings");
+}
+
+// Accepted settings repaint the window erasing its background: the presenter asks, the
+// window's next WM_PAINT does it.
+TEST_F(MainWindowTest, AcceptedSettingsRepaintErasingTheBackground) {
+    // The erase start-up asks for is done by the next paint.
+    InvalidateRect(window_->handle(), nullptr, FALSE);
+    ASSERT_TRUE(runUntil([this] { return !window_->eraseBackground(); }));
+    PostMessageW(GetDlgItem(window_->handle(), dialog::mainId::settings), BM_CLICK, 0, 0);
+    ASSERT_TRUE(runUntil([this] { return dialogs_->settingsCalls.has_value(); }));
+    // The settings dialog, accepted as it opened.
+    ASSERT_TRUE(presenter::RunSettingsFlow(
+        *profile_, window_->state(), *dialogs_->settingsCalls,
+        [](const presenter::SettingsValues& filled) { return std::optional(filled); }));
+    EXPECT_TRUE(window_->eraseBackground());
+    ASSERT_TRUE(runUntil([this] { return !window_->eraseBackground(); }));
 }
 
 class UnitWindowTest : public MainWindowTest {

@@ -162,6 +162,33 @@ TEST_F(SettingsDialogTest, CancelStoresNothingWhileThePlotFollowsTheFit) {
     EXPECT_FALSE(messages.shown.front().warning);
 }
 
+// The captions of a colour of their own, as the template gives them: the dialog hands the
+// colour to the static's paint; the others keep the system's.
+TEST_F(SettingsDialogTest, InstructionIsRedAndSlantCaptionBlue) {
+    COLORREF instruction = 0;
+    COLORREF slant = 0;
+    COLORREF other = 0;
+    WhenDialogOpens([&](HWND dialog) {
+        const HDC context = CreateCompatibleDC(nullptr);
+        const auto colorOf = [&](int control) {
+            SetTextColor(context, RGB(1, 2, 3));
+            SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, control)));
+            return GetTextColor(context);
+        };
+        instruction = colorOf(id::instruction);
+        slant = colorOf(id::slantGroup);
+        other = colorOf(id::minAdLabel);
+        DeleteDC(context);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(win::EditSettings(nullptr, profile, state, messages, calls));
+    EXPECT_EQ(instruction, RGB(250, 5, 5));
+    EXPECT_EQ(slant, RGB(5, 5, 250));
+    EXPECT_NE(other, RGB(250, 5, 5));
+    EXPECT_NE(other, RGB(5, 5, 250));
+}
+
 // The colour dialog's fields for red, green and blue.
 constexpr int redField = 706;
 constexpr int greenField = 707;

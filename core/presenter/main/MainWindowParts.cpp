@@ -1,0 +1,38 @@
+#include "presenter/main/MainWindowParts.h"
+
+#include "presenter/main/ProgramInfo.h"
+#include "profile/ProfilePath.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quelvo::presenter {
+
+MainWindowParts::MainWindowParts(Ports ports)
+    : writeWarning_(ports.profile, ports.dispatcher,
+                    [&messages = ports.messages](std::string_view text, std::string_view detail) {
+                        messages.showWarningWithDetail(text, detail);
+                    }),
+      stationMaps_(
+          std::move(ports.render), ports.dispatcher,
+          {[this] { presenter_.onMapAreaChanged(); },
+           [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}),
+      dialogs_(ports.makeDialogs(stationMaps_, presenter_)),
+      presenter_({ports.profile, ports.view, ports.shell, *dialogs_, ports.messages, ports.timers,
+                  ports.dispatcher, CurrentExecutablePath()}),
+      rotctlServer_(presenter_.rotator(), ports.dispatcher,
+                    [this](int count) { presenter_.onNetworkClients(count); }),
+      serverPort_(rotctlServer_),
+      udpServer_(presenter_.rotator(), ports.dispatcher, std::string(programName)),
+      udpPort_(udpServer_) {
+    presenter_.setNetworkServer(&serverPort_);
+    presenter_.setUdpListeners(&udpPort_);
+    presenter_.setStationMaps(&stationMaps_);
+}
+
+MainWindowParts::~MainWindowParts() {
+    presenter_.shutdown();
+}
+
+} // namespace quelvo::presenter

@@ -1,0 +1,195 @@
+// The main window's parts as both shells make them: the presenter wired to the real rotctld
+// server and UDP listeners, to the maps generated around the station (drawn by a fake render
+// function on the queue's worker), and to the warning of a profile that cannot be written; a
+// fake view, shell and clock, and the window's thread run by hand.
+
+#include "presenter/main/MainWindowParts.h"
+
+#include "profile/Profile.h"
+#include "tests/core/presenter/MainWindowRig.h"
+#include "tests/support/ManualDispatcher.h"
+#include "tests/support/TempFolder.h"
+#include "text/Texts.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quelvo::testing {
+namespace {
+
+// A drawn map is only its side here.
+struct SquareMap final : presenter::DrawnMap {
+    explicit SquareMap(int side) : side(side) {}
+    int side;
+};
+
+int SideOf(const presenter::DrawnMap* map) {
+    return static_cast<const SquareMap*>(map)->side;
+}
+
+// The other windows as the programs' hand the station to the maps; none of them opens.
+class ProgramDialogs final : public presenter::MainWindowDialogs {
+public:
+    explicit ProgramDialogs(presenter::StationMaps& maps) : maps_(maps) {}
+
+    void openSettings(const presenter::SettingsWindowCalls&) override {}
+    void openAbout() override {}
+    void showCalibrationPlot() override {}
+    void useStation(const station::StationSettings& station) override {
+        maps_.setSettings(station);
+    }
+    bool stationKnown() const override { return maps_.place().has_value(); }
+    std::optional<net::NetworkSettings>
+    chooseNetworkSettings(const net::NetworkSettings&) override {
+        return std::nullopt;
+    }
+    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override { return std::nullopt; }
+    std::optional<station::StationSettings> chooseStation() override { return std::nullopt; }
+    std::optional<double> chooseBearingToPlace() override { return std::nullopt; }
+    std::optional<presenter::PresetsValues>
+    choosePresets(const presenter::PresetsValues&) override {
+        return std::nullopt;
+    }
+
+private:
+    presenter::StationMaps& maps_;
+};
+
+// COM250, which is nobody's: start-up finds no port and says so first.
+constexpr const char* baseProfile = "[Settings]\ncom_p=249\n";
+// The client area of every paint: its map square is 400 pixels.
+constexpr PixelSize client{430, 493};
+constexpr PixelSize picture{400, 400};
+
+class MainWindowPartsTest : public ::testing::Test {
+protected:
+    void make(const std::string& sections, std::filesystem::path file = {}) {
+        if (file.empty()) {
+            file = folder.path() / "quelvo.ini";
+            std::ofstream(file) << baseProfile << sections;
+        }
+        profile = std::make_unique<Profile>(file);
+        parts = std::make_unique<presenter::MainWindowParts>(presenter::MainWindowParts::Ports{
+            *profile, view, shell, messages, timers, dispatcher,
+            // A radius of 999 km cannot be drawn.
+            [](const geo::StationMapSpec& spec) {
+                if (spec.radiusKm == 999) {
+                    return presenter::RenderResult{nullptr, "countries-10m.json: not found"};
+                }
+                return presenter::RenderResult{std::make_shared<SquareMap>(spec.side), {}};
+            },
+            [this](presenter::StationMaps& maps, presenter::MainWindowPresenter& made) {
+                madeFor = &made;
+                auto dialogs = std::make_unique<ProgramDialogs>(maps);
+                madeDialogs = dialogs.get();
+                return dialogs;
+            }});
+    }
+    void start(const std::string& sections) {
+        make(sections);
+        presenter().start();
+        // The erase of start-up is done by the first paint.
+        presenter().paint(client, picture);
+    }
+    presenter::MainWindowPresenter& presenter() { return parts->presenter(); }
+    std::vector<std::string> told() const { return messages.texts(); }
+
+    test::TempFolder folder;
+    std::unique_ptr<Profile> profile;
+    FakeDialogView view;
+    FakeShell shell;
+    DetailedMessages messages;
+    FakeTimers timers;
+    test::ManualDispatcher dispatcher;
+    presenter::MainWindowPresenter* madeFor = nullptr;
+    ProgramDialogs* madeDialogs = nullptr;
+    std::unique_ptr<presenter::MainWindowParts> parts;
+};
+
+TEST_F(MainWindowPartsTest, TheDialogsAreMadeForThePresenterAndItsMaps) {
+    make("");
+    EXPECT_EQ(madeFor, &presenter());
+    EXPECT_EQ(&parts->dialogs(), madeDialogs);
+    station::StationSettings station;
+    station.locator = "PM95vq";
+    parts->dialogs().useStation(station);
+    EXPECT_TRUE(parts->stationMaps().place().has_value());
+}
+
+TEST_F(MainWindowPartsTest, TheRotctlServerThatCannotListenIsToldWithItsOwnReason) {
+    start("[Network]\nenabled=1\naddress=not-an-address\nport=4533\n");
+    ASSERT_EQ(messages.told.size(), 2U);
+    EXPECT_EQ(messages.told[1].text, Text(TextId::networkServerFailed));
+    EXPECT_FALSE(messages.told[1].detail.empty());
+}
+
+TEST_F(MainWindowPartsTest, TheUdpListenerThatCannotOpenIsToldWithItsOwnReason) {
+    start("[N1MM]\nenabled=1\naddress=not-an-address\n");
+    ASSERT_EQ(messages.told.size(), 2U);
+    EXPECT_EQ(messages.told[1].text, Text(TextId::udpListenerFailed));
+    EXPECT_FALSE(messages.told[1].detail.empty());
+    // None is open, and the title names none.
+    EXPECT_EQ(shell.title.find("UDP"), std::string::npos) << shell.title;
+}
+
+TEST_F(MainWindowPartsTest, WithNothingEnabledNothingIsToldButThePort) {
+    start("");
+    EXPECT_EQ(told().size(), 1U);
+}
+
+TEST_F(MainWindowPartsTest, TheGeneratedMapTakesPrecedenceOverThePictureFileOnceDrawn) {
+    start("[Station]\nlocator=PM95vq\nname=Tokyo\n[Map1]\ngenerate=1\nradius=20000\n");
+    ASSERT_FALSE(presenter().eraseBackground());
+    // Not drawn yet: the picture file meanwhile, while the map is drawn on the worker.
+    const presenter::MapSource meanwhile = presenter().mapSource(client);
+    EXPECT_EQ(meanwhile.generated, nullptr);
+    EXPECT_EQ(meanwhile.pictureFile, "map1.jpg");
+    const int repaints = shell.repaints;
+    ASSERT_TRUE(dispatcher.runUntil([&] { return shell.repaints > repaints; }));
+    // Of another shape than the picture: the repaint erases.
+    EXPECT_TRUE(presenter().eraseBackground());
+
+    const presenter::MapSource drawn = presenter().mapSource(client);
+    ASSERT_NE(drawn.generated, nullptr);
+    EXPECT_EQ(SideOf(drawn.generated), 400);
+    EXPECT_TRUE(drawn.pictureFile.empty());
+    EXPECT_TRUE(parts->stationMaps().isShownMapReady());
+
+    // MAP2 generates nothing: its file.
+    presenter().onMapSelected(1);
+    const presenter::MapSource file = presenter().mapSource(client);
+    EXPECT_EQ(file.generated, nullptr);
+    EXPECT_EQ(file.pictureFile, "map2.jpg");
+}
+
+TEST_F(MainWindowPartsTest, AMapThatCannotBeDrawnIsToldAndItsFileShows) {
+    start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=999\n");
+    EXPECT_EQ(presenter().mapSource(client).pictureFile, "map1.jpg");
+    ASSERT_TRUE(dispatcher.runUntil([&] { return messages.told.size() == 2; }));
+    EXPECT_EQ(messages.told[1], (ToldWarning{std::string(Text(TextId::generatedMapFailed)),
+                                             "countries-10m.json: not found"}));
+    EXPECT_TRUE(presenter().eraseBackground());
+    const presenter::MapSource source = presenter().mapSource(client);
+    EXPECT_EQ(source.generated, nullptr);
+    EXPECT_EQ(source.pictureFile, "map1.jpg");
+}
+
+TEST_F(MainWindowPartsTest, AProfileThatCannotBeWrittenIsToldOnceOnTheWindowThread) {
+    // A folder that is a file refuses every writer.
+    std::ofstream(folder.path() / "blocker") << "x";
+    const std::filesystem::path file = folder.path() / "blocker" / "quelvo.ini";
+    make("", file);
+    presenter().onMapSelected(2);
+    presenter().onMapSelected(1);
+    EXPECT_TRUE(messages.told.empty());
+    dispatcher.runPending();
+    ASSERT_EQ(messages.told.size(), 1U);
+    EXPECT_EQ(messages.told[0].text, Text(TextId::profileNotWritten));
+    EXPECT_EQ(messages.told[0].detail.rfind(file.string() + ": ", 0), 0U);
+}
+
+} // namespace
+} // namespace quelvo::testing
