@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace quelvo {
+namespace quelvo::base {
 
 class Dispatcher {
 public:
@@ -15,4 +15,4 @@ public:
     virtual void post(std::function<void()> task) = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::base

@@ -5,7 +5,7 @@
 #include <shared_mutex>
 #include <utility>
 
-namespace quelvo::log {
+namespace quelvo::base::log {
 
 namespace {
 
@@ -60,4 +60,4 @@ void Write(const Category& category, Level level, std::string_view message) {
     installed->write(category, level, message);
 }
 
-} // namespace quelvo::log
+} // namespace quelvo::base::log

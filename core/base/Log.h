@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo::log {
+namespace quelvo::base::log {
 
 enum class Level { debug, info, warning, critical };
 
@@ -87,4 +87,4 @@ inline Line Critical(const Category& category) {
     return {category, Level::critical};
 }
 
-} // namespace quelvo::log
+} // namespace quelvo::base::log

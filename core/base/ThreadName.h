@@ -4,8 +4,8 @@
 
 #include <thread>
 
-namespace quelvo {
+namespace quelvo::base {
 
 void NameThread(std::thread& thread, const char* name);
 
-} // namespace quelvo
+} // namespace quelvo::base

@@ -2,10 +2,10 @@
 
 #include <pthread.h>
 
-namespace quelvo {
+namespace quelvo::base {
 
 void NameThread(std::thread& thread, const char* name) {
     ::pthread_setname_np(thread.native_handle(), name);
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

@@ -4,7 +4,7 @@
 #include <pthread.h>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::base {
 
 // SetThreadDescription came with Windows 10 1607 and is missing from older headers: looked up
 // at run time, and a system without it leaves the thread unnamed. The compiler's threads are
@@ -23,4 +23,4 @@ void NameThread(std::thread& thread, const char* name) {
     describe(::pthread_gethandle(thread.native_handle()), wide.c_str());
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

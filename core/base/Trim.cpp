@@ -1,6 +1,6 @@
 #include "base/Trim.h"
 
-namespace quelvo {
+namespace quelvo::base {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::string_view Trim(std::string_view text, Blanks blanks) {
     return TrimEnd(TrimStart(text, blanks), blanks);
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

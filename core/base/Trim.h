@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::base {
 
 // A set of blanks, each one character in UTF-8.
 using Blanks = std::span<const std::string_view>;
@@ -29,4 +29,4 @@ std::string_view TrimStart(std::string_view text, Blanks blanks);
 std::string_view TrimEnd(std::string_view text, Blanks blanks);
 std::string_view Trim(std::string_view text, Blanks blanks);
 
-} // namespace quelvo
+} // namespace quelvo::base

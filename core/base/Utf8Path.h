@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::base {
 
 inline std::string Utf8Path(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
@@ -17,4 +17,4 @@ inline std::filesystem::path PathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::base {
 
 std::wstring WideFromUtf8(std::string_view text) {
     if (text.empty()) {
@@ -27,4 +27,4 @@ std::string Utf8FromWide(std::wstring_view text) {
     return utf8;
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::base {
 
 // An invalid sequence becomes U+FFFD either way.
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
 
-} // namespace quelvo
+} // namespace quelvo::base

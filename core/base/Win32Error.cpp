@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::base {
 
 std::error_code Win32Error(unsigned long code) {
     switch (code) {
@@ -61,4 +61,4 @@ std::string SystemErrorText(unsigned long code) {
     return narrow;
 }
 
-} // namespace quelvo
+} // namespace quelvo::base

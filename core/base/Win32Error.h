@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::base {
 
 // The common failures as their std::errc; any other code in the system category.
 std::error_code Win32Error(unsigned long code);
@@ -15,4 +15,4 @@ std::error_code LastWin32Error();
 // break; the number when the system has none.
 std::string SystemErrorText(unsigned long code);
 
-} // namespace quelvo
+} // namespace quelvo::base

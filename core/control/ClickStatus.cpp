@@ -5,18 +5,19 @@
 #include "text/TextFormat.h"
 #include "text/Texts.h"
 
-namespace quelvo {
+namespace quelvo::control {
 
-std::string FormatClickStatus(double bearing, const AdCandidates& candidates) {
+std::string FormatClickStatus(double bearing, const model::AdCandidates& candidates) {
     if (candidates.count != 1 && candidates.count != 2) {
         return {};
     }
-    std::string text = FormatText(TextId::clickStatus, TruncateToInt(bearing),
-                                  TruncateToInt(candidates.values[0]));
+    std::string text = text::FormatText(text::TextId::clickStatus, TruncateToInt(bearing),
+                                        TruncateToInt(candidates.values[0]));
     if (candidates.count == 2) {
-        text += FormatText(TextId::clickStatusSecondAd, TruncateToInt(candidates.values[1]));
+        text += text::FormatText(text::TextId::clickStatusSecondAd,
+                                 TruncateToInt(candidates.values[1]));
     }
     return text;
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -3,12 +3,14 @@
 
 #include <string>
 
-namespace quelvo {
-
+namespace quelvo::model {
 struct AdCandidates;
+} // namespace quelvo::model
+
+namespace quelvo::control {
 
 // "角度:%d AD:%d" for one candidate, "角度:%d AD:%d,AD:%d" for two, empty otherwise; every
 // value truncated toward zero. UTF-8.
-std::string FormatClickStatus(double bearing, const AdCandidates& candidates);
+std::string FormatClickStatus(double bearing, const model::AdCandidates& candidates);
 
-} // namespace quelvo
+} // namespace quelvo::control

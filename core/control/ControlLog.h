@@ -5,8 +5,8 @@
 
 #include "base/Log.h"
 
-namespace quelvo {
+namespace quelvo::control {
 
-inline constexpr log::Category controlLog{"quelvo.control"};
+inline constexpr base::log::Category controlLog{"quelvo.control"};
 
-} // namespace quelvo
+} // namespace quelvo::control

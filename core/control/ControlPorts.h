@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::control {
 
 enum class TimerId : int {
     poll = 1,
@@ -65,7 +65,7 @@ inline bool StartTimerOrWarn(TimerService& timers, MessageSink& messages, TimerI
     if (timers.setTimer(id, interval)) {
         return true;
     }
-    messages.showWarning(Text(TextId::timerUnavailable));
+    messages.showWarning(text::Text(text::TextId::timerUnavailable));
     return false;
 }
 
@@ -78,4 +78,4 @@ public:
     virtual void requestRepaint(bool eraseBackground) = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -10,7 +10,7 @@
 #include <limits>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::control {
 
 namespace {
 
@@ -18,9 +18,9 @@ namespace {
 // longer than this to start (milliseconds).
 constexpr double largestReasonable = 5000;
 
-LearnedValue Load(const SettingsReader& settings, const TextKey& valueKey, const IntKey& stopsKey,
-                  LearnedValue start) {
-    const std::optional<double> value = LeadingNumber(settings.readText(valueKey));
+LearnedValue Load(const profile::SettingsReader& settings, const profile::TextKey& valueKey,
+                  const profile::IntKey& stopsKey, LearnedValue start) {
+    const std::optional<double> value = model::LeadingNumber(settings.readText(valueKey));
     const int stops = settings.readInt(stopsKey);
     if (!value || !std::isfinite(*value) || *value < 0 || *value > largestReasonable ||
         stops <= 0) {
@@ -29,8 +29,9 @@ LearnedValue Load(const SettingsReader& settings, const TextKey& valueKey, const
     return {*value, stops};
 }
 
-void Store(SettingsWriter& settings, const TextKey& valueKey, const IntKey& stopsKey,
-           const LearnedValue& learned, const LearnedValue& stored) {
+void Store(profile::SettingsWriter& settings, const profile::TextKey& valueKey,
+           const profile::IntKey& stopsKey, const LearnedValue& learned,
+           const LearnedValue& stored) {
     if (learned == stored) {
         return;
     }
@@ -54,20 +55,26 @@ void LearnedValue::learn(double observed) {
     }
 }
 
-LearnedMotion LoadLearnedMotion(const SettingsReader& settings) {
+LearnedMotion LoadLearnedMotion(const profile::SettingsReader& settings) {
     const LearnedMotion start;
-    return {Load(settings, keys::coastRight, keys::coastRightStops, start.coastRight),
-            Load(settings, keys::coastLeft, keys::coastLeftStops, start.coastLeft),
-            Load(settings, keys::turnSpeed, keys::turnSpeedStops, start.speed),
-            Load(settings, keys::startDelay, keys::startDelayStops, start.startDelay)};
+    return {
+        Load(settings, profile::keys::coastRight, profile::keys::coastRightStops, start.coastRight),
+        Load(settings, profile::keys::coastLeft, profile::keys::coastLeftStops, start.coastLeft),
+        Load(settings, profile::keys::turnSpeed, profile::keys::turnSpeedStops, start.speed),
+        Load(settings, profile::keys::startDelay, profile::keys::startDelayStops,
+             start.startDelay)};
 }
 
 void StoreLearnedMotion(const LearnedMotion& learned, const LearnedMotion& stored,
-                        SettingsWriter& settings) {
-    Store(settings, keys::coastRight, keys::coastRightStops, learned.coastRight, stored.coastRight);
-    Store(settings, keys::coastLeft, keys::coastLeftStops, learned.coastLeft, stored.coastLeft);
-    Store(settings, keys::turnSpeed, keys::turnSpeedStops, learned.speed, stored.speed);
-    Store(settings, keys::startDelay, keys::startDelayStops, learned.startDelay, stored.startDelay);
+                        profile::SettingsWriter& settings) {
+    Store(settings, profile::keys::coastRight, profile::keys::coastRightStops, learned.coastRight,
+          stored.coastRight);
+    Store(settings, profile::keys::coastLeft, profile::keys::coastLeftStops, learned.coastLeft,
+          stored.coastLeft);
+    Store(settings, profile::keys::turnSpeed, profile::keys::turnSpeedStops, learned.speed,
+          stored.speed);
+    Store(settings, profile::keys::startDelay, profile::keys::startDelayStops, learned.startDelay,
+          stored.startDelay);
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -6,10 +6,12 @@
 
 #include "control/MainState.h"
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 
 struct LearnedValue {
     double value;
@@ -43,9 +45,9 @@ struct LearnedMotion {
 
 // Values in the profile that are missing, not numbers or out of reason give the starting
 // values.
-LearnedMotion LoadLearnedMotion(const SettingsReader& settings);
+LearnedMotion LoadLearnedMotion(const profile::SettingsReader& settings);
 // Writes the values that differ from `stored`, what the profile holds already.
 void StoreLearnedMotion(const LearnedMotion& learned, const LearnedMotion& stored,
-                        SettingsWriter& settings);
+                        profile::SettingsWriter& settings);
 
-} // namespace quelvo
+} // namespace quelvo::control

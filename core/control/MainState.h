@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace quelvo {
+namespace quelvo::control {
 
 enum MotionState : int { stopped = 0, turningRight = 1, turningLeft = 2 };
 
@@ -25,8 +25,8 @@ struct MainState {
     int drawnMapHeight = 0;
     int targetAd = 0;
     int timeoutStartAd = 0;
-    CompensationEquation equation;
+    model::CompensationEquation equation;
     int mapIndex = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -7,17 +7,17 @@
 
 #include <cstdlib>
 
-namespace quelvo {
+namespace quelvo::control {
 
 PollSchedule::PollSchedule(MainState& state, CommandSink& commands, TimerService& timers,
-                           const SettingsReader& settings, MessageSink& messages,
+                           const profile::SettingsReader& settings, MessageSink& messages,
                            RepaintSink& repaint)
     : state_(state), commands_(commands), timers_(timers), settings_(settings), messages_(messages),
       repaint_(repaint) {}
 
 void PollSchedule::start() {
     StartTimerOrWarn(timers_, messages_, TimerId::poll,
-                     IntervalFromProfile(settings_, keys::pollPeriod, pollPeriodUnit));
+                     IntervalFromProfile(settings_, profile::keys::pollPeriod, pollPeriodUnit));
 }
 
 void PollSchedule::startRequests() {
@@ -61,4 +61,4 @@ void PollSchedule::sendIfOpen(char letter) {
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

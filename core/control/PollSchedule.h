@@ -5,9 +5,11 @@
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 
 // The needle is repainted only once the bearing has moved this far, so that a reading that
 // jitters by one degree does not redraw the map at every poll.
@@ -16,7 +18,8 @@ inline constexpr int repaintMinimumBearingChange = 2;
 class PollSchedule {
 public:
     PollSchedule(MainState& state, CommandSink& commands, TimerService& timers,
-                 const SettingsReader& settings, MessageSink& messages, RepaintSink& repaint);
+                 const profile::SettingsReader& settings, MessageSink& messages,
+                 RepaintSink& repaint);
 
     // Sets the poll timer to Read/period; called at start-up and again after the settings
     // are accepted, which restarts its period.
@@ -34,9 +37,9 @@ private:
     MainState& state_;
     CommandSink& commands_;
     TimerService& timers_;
-    const SettingsReader& settings_;
+    const profile::SettingsReader& settings_;
     MessageSink& messages_;
     RepaintSink& repaint_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

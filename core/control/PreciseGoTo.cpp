@@ -6,10 +6,10 @@
 
 #include <utility>
 
-namespace quelvo {
+namespace quelvo::control {
 
 PreciseGoTo::PreciseGoTo(MainState& state, CommandSink& commands, TimerService& timers,
-                         SettingsStore& settings, MessageSink& messages,
+                         profile::SettingsStore& settings, MessageSink& messages,
                          RotationController& controller, ShowStatus showStatus)
     : state_(state), commands_(commands), timers_(timers), settings_(settings), messages_(messages),
       controller_(controller), showStatus_(std::move(showStatus)) {
@@ -21,11 +21,11 @@ PreciseGoTo::~PreciseGoTo() {
 }
 
 bool PreciseGoTo::enabled() const {
-    return settings_.readInt(keys::precise) != 0;
+    return settings_.readInt(profile::keys::precise) != 0;
 }
 
 int PreciseGoTo::adSign(MotionState direction) const {
-    const bool adFallsClockwise = settings_.readInt(keys::rotateSlant) != 0;
+    const bool adFallsClockwise = settings_.readInt(profile::keys::rotateSlant) != 0;
     return (direction == turningRight) != adFallsClockwise ? 1 : -1;
 }
 
@@ -101,7 +101,7 @@ void PreciseGoTo::carryOut(PreciseAction action) {
         break;
     case PreciseAction::timedOut:
         controller_.OnStop();
-        showStatus_(Text(TextId::goToTimedOut));
+        showStatus_(text::Text(text::TextId::goToTimedOut));
         break;
     case PreciseAction::none:
     case PreciseAction::finished:
@@ -117,4 +117,4 @@ void PreciseGoTo::finish() {
     stored_ = learned_;
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

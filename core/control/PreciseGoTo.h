@@ -16,9 +16,11 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsStore;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 
 class PreciseGoTo final : public TurnObserver {
 public:
@@ -28,8 +30,8 @@ public:
 
     // Registers itself as the controller's observer.
     PreciseGoTo(MainState& state, CommandSink& commands, TimerService& timers,
-                SettingsStore& settings, MessageSink& messages, RotationController& controller,
-                ShowStatus showStatus);
+                profile::SettingsStore& settings, MessageSink& messages,
+                RotationController& controller, ShowStatus showStatus);
     ~PreciseGoTo() override;
     PreciseGoTo(const PreciseGoTo&) = delete;
     PreciseGoTo& operator=(const PreciseGoTo&) = delete;
@@ -54,7 +56,7 @@ private:
     MainState& state_;
     CommandSink& commands_;
     TimerService& timers_;
-    SettingsStore& settings_;
+    profile::SettingsStore& settings_;
     MessageSink& messages_;
     RotationController& controller_;
     ShowStatus showStatus_;
@@ -68,4 +70,4 @@ private:
     std::optional<std::chrono::milliseconds> lastPoll_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quelvo {
+namespace quelvo::control {
 
 namespace {
 
@@ -286,4 +286,4 @@ std::vector<TimedReading> PreciseTurn::readingsSince(Ms time) const {
     return result;
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 
 enum class PreciseAction {
     none,
@@ -89,4 +89,4 @@ private:
     std::optional<double> speedNearTarget_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

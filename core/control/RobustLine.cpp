@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 
 double RobustLine::at(std::chrono::milliseconds time) const {
     return level + countsPerSecond * Seconds(time - origin);
@@ -50,4 +50,4 @@ std::optional<RobustLine> FitRobustLine(std::span<const TimedReading> readings) 
     return line;
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

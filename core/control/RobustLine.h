@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace quelvo {
+namespace quelvo::control {
 
 struct TimedReading {
     std::chrono::milliseconds taken;
@@ -34,4 +34,4 @@ inline double Seconds(std::chrono::milliseconds time) {
     return std::chrono::duration<double>(time).count();
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace quelvo {
+namespace quelvo::control {
 
 namespace {
 
@@ -21,7 +21,8 @@ char TurnCommand(MotionState direction) {
 } // namespace
 
 RotationController::RotationController(MainState& state, CommandSink& commands,
-                                       TimerService& timers, const SettingsReader& settings,
+                                       TimerService& timers,
+                                       const profile::SettingsReader& settings,
                                        MessageSink& messages)
     : state_(state), commands_(commands), timers_(timers), settings_(settings),
       messages_(messages) {}
@@ -69,7 +70,8 @@ void RotationController::turn(MotionState direction) {
         observer_->turnCommandSent(direction);
     }
     // Each turn command gets its own stall check, a full period after it.
-    const auto timeout = IntervalFromProfile(settings_, keys::stallTimeout, stallTimeoutUnit);
+    const auto timeout =
+        IntervalFromProfile(settings_, profile::keys::stallTimeout, stallTimeoutUnit);
     state_.timeoutStartAd = state_.currentAd.load();
     StartTimerOrWarn(timers_, messages_, TimerId::stall, timeout);
 }
@@ -77,11 +79,11 @@ void RotationController::turn(MotionState direction) {
 void RotationController::startNudgeTimer() {
     // Armed without a port too: its tick then only ends itself.
     StartTimerOrWarn(timers_, messages_, TimerId::nudge,
-                     IntervalFromProfile(settings_, keys::nudgeTime, nudgeTimeUnit));
+                     IntervalFromProfile(settings_, profile::keys::nudgeTime, nudgeTimeUnit));
 }
 
-bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
-    const bool adFallsClockwise = settings_.readInt(keys::rotateSlant) != 0;
+bool RotationController::StartTurnToTarget(const model::AdCandidates& candidates) {
+    const bool adFallsClockwise = settings_.readInt(profile::keys::rotateSlant) != 0;
     // One reading for the choice and the direction, so both agree.
     const long long currentAd = state_.currentAd.load();
     int target = 0;
@@ -93,8 +95,8 @@ bool RotationController::StartTurnToTarget(const AdCandidates& candidates) {
         // On a tie the second candidate wins.
         target = std::llabs(currentAd - first) < std::llabs(currentAd - second) ? first : second;
     } else {
-        log::Warning(controlLog) << "no turn to the target: " << candidates.count
-                                 << " AD values point there; stopped";
+        base::log::Warning(controlLog)
+            << "no turn to the target: " << candidates.count << " AD values point there; stopped";
         OnStop();
         return false;
     }
@@ -134,8 +136,9 @@ bool RotationController::OnTimer(TimerId id) {
         return true;
     case TimerId::stall:
         if (std::llabs(state_.timeoutStartAd - currentAd) < stallMinimumMovement) {
-            log::Warning(controlLog) << "stalled: the AD value went from " << state_.timeoutStartAd
-                                     << " to " << currentAd << " in the stall time; stopped";
+            base::log::Warning(controlLog)
+                << "stalled: the AD value went from " << state_.timeoutStartAd << " to "
+                << currentAd << " in the stall time; stopped";
             OnStop();
         }
         timers_.killTimer(id);
@@ -148,10 +151,10 @@ bool RotationController::OnTimer(TimerId id) {
 void RotationController::onWatchTick(TimerId id, long long remaining) {
     // Strictly below the threshold: a distance of exactly th keeps the turn going, and a
     // reading past the target gives a negative distance and stops at once.
-    if (remaining < settings_.readInt(keys::targetThreshold)) {
+    if (remaining < settings_.readInt(profile::keys::targetThreshold)) {
         OnStop();
         timers_.killTimer(id);
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

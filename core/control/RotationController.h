@@ -6,10 +6,15 @@
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::model {
 struct AdCandidates;
+} // namespace quelvo::model
+
+namespace quelvo::control {
 
 // Hears of every drive command the controller sends, and may take a go-to over.
 class TurnObserver {
@@ -28,7 +33,7 @@ inline constexpr int stallMinimumMovement = 5;
 class RotationController {
 public:
     RotationController(MainState& state, CommandSink& commands, TimerService& timers,
-                       const SettingsReader& settings, MessageSink& messages);
+                       const profile::SettingsReader& settings, MessageSink& messages);
 
     // Buttons "R", "L" and "Stop"; without an open port they do nothing at all.
     void OnRight();
@@ -41,7 +46,7 @@ public:
     // Turns toward the candidate nearer to currentAd (one or two candidates) and arms the
     // watch timer for the way the AD value must go. Any other count stops the rotator
     // instead. True when a turn was started.
-    bool StartTurnToTarget(const AdCandidates& candidates);
+    bool StartTurnToTarget(const model::AdCandidates& candidates);
 
     // Ticks of the nudge, watch and stall timers; false for the ids this class does not own.
     bool OnTimer(TimerId id);
@@ -57,9 +62,9 @@ private:
     MainState& state_;
     CommandSink& commands_;
     TimerService& timers_;
-    const SettingsReader& settings_;
+    const profile::SettingsReader& settings_;
     MessageSink& messages_;
     TurnObserver* observer_ = nullptr;
 };
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace quelvo {
+namespace quelvo::control {
 
 inline constexpr std::chrono::milliseconds pollPeriodUnit{100};      // Read/period
 inline constexpr std::chrono::milliseconds versionRequestDelay{500}; // after start-up
@@ -21,10 +21,10 @@ inline constexpr std::chrono::milliseconds reversalPause{200};
 // The profile value of key in units of unit, read now. The settings dialog does not check
 // its fields, so a value below one unit is taken as one: a zero period would run the timer
 // without pause and flood the port.
-inline std::chrono::milliseconds IntervalFromProfile(const SettingsReader& settings,
-                                                     const IntKey& key,
+inline std::chrono::milliseconds IntervalFromProfile(const profile::SettingsReader& settings,
+                                                     const profile::IntKey& key,
                                                      std::chrono::milliseconds unit) {
     return unit * std::max(settings.readInt(key), 1);
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

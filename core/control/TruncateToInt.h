@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace quelvo {
+namespace quelvo::control {
 
 // Beyond the int range (a usable AD range typed far out) the value is held at int's ends
 // instead of being undefined; not a number gives 0.
@@ -23,4 +23,4 @@ inline int TruncateToInt(double value) {
     return static_cast<int>(value);
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

@@ -5,14 +5,15 @@
 #include "control/RotationController.h"
 #include "model/AngleConversion.h"
 
-namespace quelvo {
+namespace quelvo::control {
 
 std::string TurnToBearing(double bearing, RotationController& controller, const MainState& state,
-                          const SettingsReader& settings) {
-    const AdCandidates candidates = BearingToAdCandidates(bearing, state.equation, settings);
+                          const profile::SettingsReader& settings) {
+    const model::AdCandidates candidates =
+        model::BearingToAdCandidates(bearing, state.equation, settings);
     std::string status = FormatClickStatus(bearing, candidates);
     controller.StartTurnToTarget(candidates);
     return status;
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

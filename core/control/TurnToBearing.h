@@ -4,15 +4,18 @@
 
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
+class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 
 class RotationController;
-class SettingsReader;
 struct MainState;
 
 // Finds the AD candidates of bearing with the equation in force, starts the turn toward the
 // chosen one (or stops when there is none usable) and returns the status box text.
 std::string TurnToBearing(double bearing, RotationController& controller, const MainState& state,
-                          const SettingsReader& settings);
+                          const profile::SettingsReader& settings);
 
-} // namespace quelvo
+} // namespace quelvo::control

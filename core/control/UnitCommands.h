@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace quelvo {
+namespace quelvo::control {
 
 inline constexpr char readPositionCommand = 'C';
 inline constexpr char versionCommand = 'V';
@@ -23,4 +23,4 @@ inline constexpr std::array<char, 2> CommandBytes(char letter) {
     return {letter, '\n'};
 }
 
-} // namespace quelvo
+} // namespace quelvo::control

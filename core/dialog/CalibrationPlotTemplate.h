@@ -20,24 +20,24 @@ inline constexpr int exportPng = 6;
 } // namespace plotId
 
 // The residual list's columns.
-inline constexpr std::array<TextId, 4> plotResidualColumns{
-    TextId::plotRowColumn, TextId::plotAdColumn, TextId::plotBearingColumn,
-    TextId::plotResidualColumn};
+inline constexpr std::array<text::TextId, 4> plotResidualColumns{
+    text::TextId::plotRowColumn, text::TextId::plotAdColumn, text::TextId::plotBearingColumn,
+    text::TextId::plotResidualColumn};
 
 namespace plotControls {
 using enum ControlKind;
 using namespace plotId;
 inline constexpr auto controls = std::to_array<Control>({
-    {chart, area, TextId::none, {7, 7, 420, 273}, TextId::plotTitle},
-    {residualCaption, leftText, TextId::plotResidualsCaption, {433, 7, 200, 10}},
-    {residuals, listBox, TextId::none, {433, 20, 200, 260}, TextId::plotResiduals},
-    {warnings, leftText, TextId::none, {7, 286, 626, 80}, TextId::plotWarnings},
-    {source, leftText, TextId::none, {7, 372, 500, 14}},
-    {exportPng, pushButton, TextId::plotExport, {563, 372, 70, 16}},
+    {chart, area, text::TextId::none, {7, 7, 420, 273}, text::TextId::plotTitle},
+    {residualCaption, leftText, text::TextId::plotResidualsCaption, {433, 7, 200, 10}},
+    {residuals, listBox, text::TextId::none, {433, 20, 200, 260}, text::TextId::plotResiduals},
+    {warnings, leftText, text::TextId::none, {7, 286, 626, 80}, text::TextId::plotWarnings},
+    {source, leftText, text::TextId::none, {7, 372, 500, 14}},
+    {exportPng, pushButton, text::TextId::plotExport, {563, 372, 70, 16}},
 });
 } // namespace plotControls
 
 inline constexpr Template calibrationPlotDialog{
-    TextId::plotTitle, {0, 0, 640, 400}, plotControls::controls};
+    text::TextId::plotTitle, {0, 0, 640, 400}, plotControls::controls};
 
 } // namespace quelvo::dialog

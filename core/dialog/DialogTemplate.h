@@ -43,15 +43,15 @@ enum class ControlKind {
 struct Control {
     int id;
     ControlKind kind;
-    TextId caption = TextId::none;
+    text::TextId caption = text::TextId::none;
     Rect rect;
     // What a screen reader says for a control without a caption, and a short description.
-    TextId accessibleName = TextId::none;
-    TextId description = TextId::none;
+    text::TextId accessibleName = text::TextId::none;
+    text::TextId description = text::TextId::none;
 };
 
 struct Template {
-    TextId title;
+    text::TextId title;
     Rect size; // left and top 0
     std::span<const Control> controls;
 };

@@ -14,18 +14,18 @@ inline constexpr int learned = 1402;
 
 // In tab order.
 inline constexpr auto preciseGoToControls = std::to_array<Control>({
-    {preciseGoToId::precise, ControlKind::checkBox, TextId::preciseSwitch, {7, 7, 200, 12}},
-    {unaddressed, ControlKind::leftText, TextId::preciseNote, {7, 25, 201, 26}},
+    {preciseGoToId::precise, ControlKind::checkBox, text::TextId::preciseSwitch, {7, 7, 200, 12}},
+    {unaddressed, ControlKind::leftText, text::TextId::preciseNote, {7, 25, 201, 26}},
     {preciseGoToId::learned,
      ControlKind::leftText,
-     TextId::none,
+     text::TextId::none,
      {7, 55, 201, 20},
-     TextId::preciseLearnedName},
-    {okId, ControlKind::defaultButton, TextId::dialogOk, {100, 78, 53, 16}},
-    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {156, 78, 53, 16}},
+     text::TextId::preciseLearnedName},
+    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {100, 78, 53, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {156, 78, 53, 16}},
 });
 
 inline constexpr Template preciseGoToTemplate{
-    TextId::preciseTitle, {0, 0, 215, 101}, preciseGoToControls};
+    text::TextId::preciseTitle, {0, 0, 215, 101}, preciseGoToControls};
 
 } // namespace quelvo::dialog

@@ -16,23 +16,29 @@ inline constexpr int longPath = 1204;
 
 // In tab order. Enter turns by the short path.
 inline constexpr auto turnToPlaceControls = std::to_array<Control>({
-    {unaddressed, ControlKind::leftText, TextId::turnPlace, {7, 8, 18, 10}},
+    {unaddressed, ControlKind::leftText, text::TextId::turnPlace, {7, 8, 18, 10}},
     {turnToPlaceId::place,
      ControlKind::edit,
-     TextId::turnPlaceHint,
+     text::TextId::turnPlaceHint,
      {25, 5, 192, 15},
-     TextId::turnPlace},
+     text::TextId::turnPlace},
     {turnToPlaceId::paths,
      ControlKind::leftText,
-     TextId::none,
+     text::TextId::none,
      {7, 27, 210, 24},
-     TextId::turnPaths},
-    {turnToPlaceId::shortPath, ControlKind::defaultButton, TextId::turnShortPath, {7, 55, 80, 16}},
-    {turnToPlaceId::longPath, ControlKind::pushButton, TextId::turnLongPath, {89, 55, 72, 16}},
-    {cancelId, ControlKind::pushButton, TextId::dialogCancel, {164, 55, 53, 16}},
+     text::TextId::turnPaths},
+    {turnToPlaceId::shortPath,
+     ControlKind::defaultButton,
+     text::TextId::turnShortPath,
+     {7, 55, 80, 16}},
+    {turnToPlaceId::longPath,
+     ControlKind::pushButton,
+     text::TextId::turnLongPath,
+     {89, 55, 72, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {164, 55, 53, 16}},
 });
 
 inline constexpr Template turnToPlaceTemplate{
-    TextId::turnTitle, {0, 0, 223, 78}, turnToPlaceControls};
+    text::TextId::turnTitle, {0, 0, 223, 78}, turnToPlaceControls};
 
 } // namespace quelvo::dialog

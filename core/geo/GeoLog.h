@@ -5,6 +5,6 @@
 
 namespace quelvo::geo {
 
-inline constexpr log::Category geoLog{"quelvo.geo"};
+inline constexpr base::log::Category geoLog{"quelvo.geo"};
 
 } // namespace quelvo::geo

@@ -19,7 +19,7 @@ std::string KilometresText(double km) {
         }
         grouped += digits[i];
     }
-    return FormatText(TextId::mapDistance, grouped);
+    return text::FormatText(text::TextId::mapDistance, grouped);
 }
 
 std::string DecimalText(double value, int decimals) {

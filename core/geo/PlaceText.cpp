@@ -13,8 +13,8 @@ namespace quelvo::geo {
 namespace {
 
 // The text as the operator typed it, inside a message's quotes.
-std::string Refusal(TextId message, std::string_view text) {
-    return FormatText(message, std::string(text).c_str());
+std::string Refusal(text::TextId message, std::string_view text) {
+    return text::FormatText(message, std::string(text).c_str());
 }
 
 // Decimal degrees: the whole text a finite number, a leading '+' allowed.
@@ -31,21 +31,23 @@ std::optional<double> Degrees(std::string_view text) {
 }
 
 struct Field {
-    TextId missing;
-    TextId notANumber;
-    TextId outOfRange;
+    text::TextId missing;
+    text::TextId notANumber;
+    text::TextId outOfRange;
     double limit;
 };
-constexpr Field latitudeField{TextId::placeLatitudeMissing, TextId::placeLatitudeNotANumber,
-                              TextId::placeLatitudeRange, 90};
-constexpr Field longitudeField{TextId::placeLongitudeMissing, TextId::placeLongitudeNotANumber,
-                               TextId::placeLongitudeRange, 180};
+constexpr Field latitudeField{text::TextId::placeLatitudeMissing,
+                              text::TextId::placeLatitudeNotANumber,
+                              text::TextId::placeLatitudeRange, 90};
+constexpr Field longitudeField{text::TextId::placeLongitudeMissing,
+                               text::TextId::placeLongitudeNotANumber,
+                               text::TextId::placeLongitudeRange, 180};
 
 // The value, or the message naming the field.
 std::optional<double> ReadField(std::string_view text, const Field& field, std::string& error) {
-    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     if (trimmed.empty()) {
-        error = Text(field.missing);
+        error = text::Text(field.missing);
         return std::nullopt;
     }
     const auto value = Degrees(trimmed);
@@ -79,22 +81,22 @@ ParsedPlace ParseLatLon(std::string_view latitude, std::string_view longitude) {
 ParsedPlace ParseLatLonPair(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-        return ParsedPlace{std::nullopt,
-                           Refusal(TextId::placePairComma, Trim(text, spaceTabAndLineEnds))};
+        return ParsedPlace{std::nullopt, Refusal(text::TextId::placePairComma,
+                                                 base::Trim(text, base::spaceTabAndLineEnds))};
     }
     return ParseLatLon(text.substr(0, comma), text.substr(comma + 1));
 }
 
 ParsedPlace ParseLocator(std::string_view text) {
-    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     if (const auto place = LocatorToLatLon(trimmed)) {
         return ParsedPlace{place, {}};
     }
-    return ParsedPlace{std::nullopt, Refusal(TextId::placeBadLocator, trimmed)};
+    return ParsedPlace{std::nullopt, Refusal(text::TextId::placeBadLocator, trimmed)};
 }
 
 ParsedPlace ParsePlace(std::string_view text) {
-    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     if (trimmed.find(',') != std::string_view::npos) {
         return ParseLatLonPair(trimmed);
     }
@@ -104,7 +106,7 @@ ParsedPlace ParsePlace(std::string_view text) {
     if (const ReferencePlace* known = FindReferencePlace(trimmed)) {
         return ParsedPlace{known->place, {}};
     }
-    return ParsedPlace{std::nullopt, Refusal(TextId::placeUnknown, trimmed)};
+    return ParsedPlace{std::nullopt, Refusal(text::TextId::placeUnknown, trimmed)};
 }
 
 } // namespace quelvo::geo

@@ -66,7 +66,7 @@ std::span<const ReferencePlace> ReferencePlaces() {
 }
 
 const ReferencePlace* FindReferencePlace(std::string_view name) {
-    name = Trim(name, spaceTabAndLineEnds);
+    name = base::Trim(name, base::spaceTabAndLineEnds);
     if (name.empty()) {
         return nullptr;
     }

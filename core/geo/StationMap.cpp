@@ -73,14 +73,14 @@ std::shared_ptr<const ProjectedWorld> SharedWorld(const std::shared_ptr<const Wo
 
 std::string CheckSpec(const StationMapSpec& spec) {
     if (!(std::fabs(spec.station.lat) <= 90 && std::fabs(spec.station.lon) <= 180)) {
-        return std::string(Text(TextId::mapStationOffEarth));
+        return std::string(text::Text(text::TextId::mapStationOffEarth));
     }
     if (!(spec.radiusKm >= smallestRadiusKm && spec.radiusKm <= largestRadiusKm)) {
-        return FormatText(TextId::mapRadiusOutOfRange, std::to_string(smallestRadiusKm),
-                          std::to_string(largestRadiusKm));
+        return text::FormatText(text::TextId::mapRadiusOutOfRange, std::to_string(smallestRadiusKm),
+                                std::to_string(largestRadiusKm));
     }
     if (spec.side < smallestSide) {
-        return std::string(Text(TextId::mapTooSmall));
+        return std::string(text::Text(text::TextId::mapTooSmall));
     }
     return {};
 }
@@ -223,7 +223,8 @@ private:
                 StrokeLine{centre_,
                            centre_ + Point{direction.x * radiusPx_, direction.y * radiusPx_}, 1,
                            gridColour});
-            const Measured text = measure(FormatText(TextId::mapBearing, std::to_string(bearing)));
+            const Measured text =
+                measure(text::FormatText(text::TextId::mapBearing, std::to_string(bearing)));
             // Inside the rim, so that the corners of the square stay free for the legend; farther
             // in where the legend reaches over it on a small map.
             std::array<Box, 5> candidates;
@@ -316,11 +317,11 @@ private:
         }
         lines.push_back(
             measure(spec_.locator.empty() ? LatLonToLocator(spec_.station, 6) : spec_.locator));
-        lines.push_back(
-            measure(FormatText(TextId::mapLegendLatLon, DecimalText(spec_.station.lat, 2),
-                               DecimalText(spec_.station.lon, 2))));
-        lines.push_back(
-            measure(FormatText(TextId::mapLegendRadius, KilometresText(spec_.radiusKm))));
+        lines.push_back(measure(text::FormatText(text::TextId::mapLegendLatLon,
+                                                 DecimalText(spec_.station.lat, 2),
+                                                 DecimalText(spec_.station.lon, 2))));
+        lines.push_back(measure(
+            text::FormatText(text::TextId::mapLegendRadius, KilometresText(spec_.radiusKm))));
         double width = 0;
         for (const Measured& line : lines) {
             width = std::max(width, line.extent.width);
@@ -335,7 +336,7 @@ private:
                            height};
             Add(legend_, InBox(lines[i], line, labelColour));
         }
-        const Measured credit = measure(std::string(Text(TextId::mapCredit)));
+        const Measured credit = measure(std::string(text::Text(text::TextId::mapCredit)));
         const Box creditBox{spec_.side - credit.extent.width - pad,
                             spec_.side - credit.extent.height - pad, credit.extent.width,
                             credit.extent.height};
@@ -395,7 +396,7 @@ StationMapScene DrawStationMap(const StationMapSpec& spec, const TextMetrics& me
     const AtlasLoad load =
         SharedWorldAtlas(folder / AtlasFileName(AtlasScaleForRadius(spec.radiusKm)));
     if (!load.atlas) {
-        log::Warning(geoLog) << load.error;
+        base::log::Warning(geoLog) << load.error;
         return {std::nullopt, load.error};
     }
     const auto world = SharedWorld(load.atlas, spec.station, spec.radiusKm);

@@ -269,7 +269,7 @@ std::string AtlasFileName(AtlasScale scale) {
 }
 
 std::filesystem::path WorldAtlasFolder() {
-    return WorldAtlasFolder(CurrentExecutablePath());
+    return WorldAtlasFolder(profile::CurrentExecutablePath());
 }
 
 std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable) {
@@ -283,7 +283,7 @@ std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable) 
     if (std::filesystem::is_directory(package, ignored)) {
         return package;
     }
-    if (const std::filesystem::path installed = InstalledDataFolder(executable);
+    if (const std::filesystem::path installed = profile::InstalledDataFolder(executable);
         !installed.empty()) {
         return installed / "world-atlas";
     }
@@ -293,20 +293,20 @@ std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable) 
 AtlasLoad DecodeWorldAtlas(std::string_view json, std::string_view name) {
     TopologyText text = ReadTopology(json);
     if (!text.syntaxError.empty()) {
-        return {nullptr, FormatText(TextId::mapDataBroken, name, text.syntaxError)};
+        return {nullptr, text::FormatText(text::TextId::mapDataBroken, name, text.syntaxError)};
     }
     try {
         return {std::make_shared<const WorldAtlas>(Decode(text)), {}};
     } catch (const Malformed& malformed) {
-        return {nullptr, FormatText(TextId::mapDataWrongShape, name, malformed.what)};
+        return {nullptr, text::FormatText(text::TextId::mapDataWrongShape, name, malformed.what)};
     }
 }
 
 AtlasLoad LoadWorldAtlas(const std::filesystem::path& path) {
-    const std::string name = Utf8Path(path);
+    const std::string name = base::Utf8Path(path);
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
-        return {nullptr, FormatText(TextId::mapDataMissing, name)};
+        return {nullptr, text::FormatText(text::TextId::mapDataMissing, name)};
     }
     std::ifstream file(path, std::ios::binary);
     std::string bytes;
@@ -315,7 +315,7 @@ AtlasLoad LoadWorldAtlas(const std::filesystem::path& path) {
     }
     if (!file && !file.eof()) {
         const std::string why = std::generic_category().message(errno);
-        return {nullptr, FormatText(TextId::mapDataUnreadable, name, why)};
+        return {nullptr, text::FormatText(text::TextId::mapDataUnreadable, name, why)};
     }
     return DecodeWorldAtlas(bytes, name);
 }

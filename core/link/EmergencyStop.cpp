@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 std::atomic<PortHandle> publishedPort{noPort};
 static_assert(std::atomic<PortHandle>::is_always_lock_free);
 
-constexpr std::array<char, 2> stopBytes = CommandBytes(stopCommand);
+constexpr std::array<char, 2> stopBytes = control::CommandBytes(control::stopCommand);
 
 } // namespace
 
@@ -42,4 +42,4 @@ bool SendEmergencyStop() {
     return sent;
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -5,7 +5,7 @@
 
 #include "link/SerialPort.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
 // The link publishes its port once it is open, and withdraws it before the close;
 // withdrawing a port that is not the published one leaves the published one.
@@ -17,4 +17,4 @@ void WithdrawOpenPort(PortHandle port);
 // Async-signal-safe.
 bool SendEmergencyStop();
 
-} // namespace quelvo
+} // namespace quelvo::link

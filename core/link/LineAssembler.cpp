@@ -1,6 +1,6 @@
 #include "link/LineAssembler.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
 std::optional<std::string_view> LineAssembler::push(char byte) {
     if (discarding_) {
@@ -21,4 +21,4 @@ std::optional<std::string_view> LineAssembler::push(char byte) {
     return line;
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::link {
 
 inline constexpr std::size_t lineBufferSize = 512;
 // The longest line that is processed, its line feed included.
@@ -39,4 +39,4 @@ private:
     bool discarding_ = false;
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -4,8 +4,8 @@
 
 #include "base/Log.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
-inline constexpr log::Category linkLog{"quelvo.link"};
+inline constexpr base::log::Category linkLog{"quelvo.link"};
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::link {
 
 // Where port names come from, after "COM3 is not in ".
-TextId PortListPlace();
+text::TextId PortListPlace();
 // What follows "COM3: permission denied on <device>".
 std::string PermissionAdvice(int error);
 // The system's words for an error code.
@@ -17,4 +17,4 @@ std::string ErrorReason(int error);
 // The device as the operator reads it.
 std::string PathText(const std::filesystem::path& device);
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-namespace quelvo {
+namespace quelvo::link {
 
-bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName) {
+bool PortIsPresent(profile::Profile& profile, const SystemRoots& roots,
+                   const std::string& portName) {
     std::vector<std::string> list;
     EnumerateSerialPorts(profile, roots, list);
     return std::find(list.begin(), list.end(), portName) != list.end();
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
+
+namespace quelvo::link {
 
 // Where devices are looked up on Linux; tests point these at a fake tree.
 struct SystemRoots {
@@ -31,19 +33,20 @@ std::vector<std::filesystem::path> DiscoverSerialDevices(const SystemRoots& root
 
 // Numbers the devices that have no entry yet, then fills list with the names whose device
 // exists, in table order. Returns the number of names.
-int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
+int EnumerateSerialPorts(profile::Profile& profile, const SystemRoots& roots,
                          std::vector<std::string>& list);
 
 // True when the name equals, byte for byte, a name of the freshly built port list.
-bool PortIsPresent(Profile& profile, const SystemRoots& roots, const std::string& portName);
+bool PortIsPresent(profile::Profile& profile, const SystemRoots& roots,
+                   const std::string& portName);
 
 // What the settings dialog's port list shows beside a port's name, by the name's exact
 // spelling: on Linux its device in the table, on Windows the adapter the system names.
-std::map<std::string, std::string> PortDescriptions(const Profile& profile);
+std::map<std::string, std::string> PortDescriptions(const profile::Profile& profile);
 
 // The device of a port name in the table or kept for the run (exact spelling), whether or
 // not it exists.
-std::optional<std::filesystem::path> PortDevice(const Profile& profile,
+std::optional<std::filesystem::path> PortDevice(const profile::Profile& profile,
                                                 const std::string& portName);
 
-} // namespace quelvo
+} // namespace quelvo::link

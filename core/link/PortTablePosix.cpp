@@ -12,7 +12,7 @@
 #include <system_error>
 #include <tuple>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace fs = std::filesystem;
 
@@ -108,8 +108,8 @@ NumbersKeptForRun& KeptNumbers() {
 
 // The profile's table, then the numbers kept for the run that it does not hold (a hand edit
 // of the profile takes precedence).
-PortEntries PortEntriesOf(const Profile& profile) {
-    PortEntries entries = profile.profileSection(keys::portsSection);
+PortEntries PortEntriesOf(const profile::Profile& profile) {
+    PortEntries entries = profile.profileSection(profile::keys::portsSection);
     for (auto& kept : KeptNumbers().entries(profile.path())) {
         const bool taken = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
             return NumberOfKey(entry.first) == NumberOfKey(kept.first) ||
@@ -147,7 +147,7 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots& roots) {
     return devices;
 }
 
-int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
+int EnumerateSerialPorts(profile::Profile& profile, const SystemRoots& roots,
                          std::vector<std::string>& list) {
     auto entries = PortEntriesOf(profile);
     std::set<long long> usedNumbers;
@@ -168,7 +168,7 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
             ++candidate;
         }
         const std::string name = PortName(candidate);
-        if (!profile.WriteProfileString(keys::portsSection, name, device.string())) {
+        if (!profile.WriteProfileString(profile::keys::portsSection, name, device.string())) {
             KeptNumbers().keep(profile.path(), name, device.string());
         }
         usedNumbers.insert(candidate);
@@ -183,15 +183,15 @@ int EnumerateSerialPorts(Profile& profile, const SystemRoots& roots,
     return static_cast<int>(list.size());
 }
 
-std::map<std::string, std::string> PortDescriptions(const Profile& profile) {
+std::map<std::string, std::string> PortDescriptions(const profile::Profile& profile) {
     std::map<std::string, std::string> devices;
-    for (const auto& [name, device] : profile.profileSection(keys::portsSection)) {
+    for (const auto& [name, device] : profile.profileSection(profile::keys::portsSection)) {
         devices.emplace(name, device);
     }
     return devices;
 }
 
-std::optional<fs::path> PortDevice(const Profile& profile, const std::string& portName) {
+std::optional<fs::path> PortDevice(const profile::Profile& profile, const std::string& portName) {
     for (const auto& [name, device] : PortEntriesOf(profile)) {
         if (name == portName) {
             return fs::path(device);
@@ -200,4 +200,4 @@ std::optional<fs::path> PortDevice(const Profile& profile, const std::string& po
     return std::nullopt;
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -1,7 +1,7 @@
 #include "link/PortTable.h"
 #include "link/SystemComPorts.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace fs = std::filesystem;
 
@@ -13,17 +13,17 @@ std::vector<fs::path> DiscoverSerialDevices(const SystemRoots&) {
     return devices;
 }
 
-int EnumerateSerialPorts(Profile&, const SystemRoots&, std::vector<std::string>& list) {
+int EnumerateSerialPorts(profile::Profile&, const SystemRoots&, std::vector<std::string>& list) {
     list = SystemComPorts();
     return static_cast<int>(list.size());
 }
 
-std::map<std::string, std::string> PortDescriptions(const Profile&) {
+std::map<std::string, std::string> PortDescriptions(const profile::Profile&) {
     return ComPortAdapters();
 }
 
-std::optional<fs::path> PortDevice(const Profile&, const std::string& portName) {
+std::optional<fs::path> PortDevice(const profile::Profile&, const std::string& portName) {
     return ComPortDevice(portName);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

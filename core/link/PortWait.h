@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-namespace quelvo {
+namespace quelvo::link {
 
 struct PortRead {
     enum class Kind {
@@ -40,4 +40,4 @@ public:
 // platform's error code, when the wait cannot be made.
 std::unique_ptr<PortWait> MakePortWait(PortHandle port, int& error);
 
-} // namespace quelvo
+} // namespace quelvo::link

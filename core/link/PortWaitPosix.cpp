@@ -7,7 +7,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::unique_ptr<PortWait> MakePortWait(PortHandle port, int& error) {
     return std::make_unique<PollWait>(static_cast<int>(port), wakeFd);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::unique_ptr<PortWait> MakePortWait(PortHandle port, int& error) {
     return std::make_unique<OverlappedWait>(reinterpret_cast<HANDLE>(port), readDone, wake);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

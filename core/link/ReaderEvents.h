@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::link {
 
 enum class LinkState {
     closed,       // no port: never opened, or the last open failed, or closed
@@ -26,4 +26,4 @@ public:
     virtual void linkStateChanged(LinkState state) = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace quelvo {
+namespace quelvo::link {
 
-ReaderEventsBridge::ReaderEventsBridge(Dispatcher& windowThread, Handlers handlers)
+ReaderEventsBridge::ReaderEventsBridge(base::Dispatcher& windowThread, Handlers handlers)
     : windowThread_(windowThread), handlers_(std::move(handlers)) {}
 
 void ReaderEventsBridge::directionText(std::string_view text) {
@@ -23,4 +23,4 @@ void ReaderEventsBridge::linkStateChanged(LinkState state) {
     windowThread_.post([this, state] { handlers_.linkStateChanged(state); });
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

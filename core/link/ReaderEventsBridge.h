@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::link {
 
 class ReaderEventsBridge final : public ReaderEvents {
 public:
@@ -20,7 +20,7 @@ public:
     };
 
     // The handlers run on the dispatcher's thread.
-    ReaderEventsBridge(Dispatcher& windowThread, Handlers handlers);
+    ReaderEventsBridge(base::Dispatcher& windowThread, Handlers handlers);
 
     void directionText(std::string_view text) override;
     void vLine(std::string_view text) override;
@@ -28,8 +28,8 @@ public:
     void linkStateChanged(LinkState state) override;
 
 private:
-    Dispatcher& windowThread_;
+    base::Dispatcher& windowThread_;
     Handlers handlers_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::size_t readChunk = 256;
 } // namespace
 
 std::unique_ptr<ReaderThread> ReaderThread::start(PortHandle port, int degreeSelector,
-                                                  MainState& state, ReaderEvents& events,
+                                                  control::MainState& state, ReaderEvents& events,
                                                   std::function<void()> onHangUp,
                                                   std::function<bool()> onWatch, int& error) {
     auto wait = MakePortWait(port, error);
@@ -30,13 +30,13 @@ std::unique_ptr<ReaderThread> ReaderThread::start(PortHandle port, int degreeSel
         std::move(wait), degreeSelector, state, events, std::move(onHangUp), std::move(onWatch)));
 }
 
-ReaderThread::ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector, MainState& state,
-                           ReaderEvents& events, std::function<void()> onHangUp,
-                           std::function<bool()> onWatch)
+ReaderThread::ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector,
+                           control::MainState& state, ReaderEvents& events,
+                           std::function<void()> onHangUp, std::function<bool()> onWatch)
     : wait_(std::move(wait)), degreeSelector_(degreeSelector), state_(state), events_(events),
       onHangUp_(std::move(onHangUp)), onWatch_(std::move(onWatch)),
       thread_([this] { ReaderThreadProc(); }) {
-    NameThread(thread_, "quelvo-reader");
+    base::NameThread(thread_, "quelvo-reader");
 }
 
 ReaderThread::~ReaderThread() {
@@ -72,7 +72,7 @@ void ReaderThread::ReaderThreadProc() {
         }
         if (got.kind == PortRead::Kind::bytes) {
             assembler.feed({bytes.data(), got.size}, [&](std::string_view line) {
-                log::Debug(linkLog) << "received " << line;
+                base::log::Debug(linkLog) << "received " << line;
                 ProcessReplyLine(line, degreeSelector_, state_, events_);
             });
         }
@@ -80,4 +80,4 @@ void ReaderThread::ReaderThreadProc() {
     onHangUp_();
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

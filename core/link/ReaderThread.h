@@ -13,9 +13,11 @@
 #include <memory>
 #include <thread>
 
-namespace quelvo {
-
+namespace quelvo::control {
 struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::link {
 class PortWait;
 
 class ReaderThread {
@@ -30,7 +32,7 @@ public:
     // reader's thread after every wake-up, and returns whether it must run again within
     // watchInterval; when it returns false, the reader sleeps until a reply or watch().
     static std::unique_ptr<ReaderThread> start(PortHandle port, int degreeSelector,
-                                               MainState& state, ReaderEvents& events,
+                                               control::MainState& state, ReaderEvents& events,
                                                std::function<void()> onHangUp,
                                                std::function<bool()> onWatch, int& error);
     ~ReaderThread(); // stops
@@ -43,14 +45,14 @@ public:
     void stop();
 
 private:
-    ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector, MainState& state,
+    ReaderThread(std::unique_ptr<PortWait> wait, int degreeSelector, control::MainState& state,
                  ReaderEvents& events, std::function<void()> onHangUp,
                  std::function<bool()> onWatch);
     void ReaderThreadProc();
 
     std::unique_ptr<PortWait> wait_;
     int degreeSelector_;
-    MainState& state_;
+    control::MainState& state_;
     ReaderEvents& events_;
     std::function<void()> onHangUp_;
     std::function<bool()> onWatch_;
@@ -58,4 +60,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

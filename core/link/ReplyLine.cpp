@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdio>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string_view UntilNul(std::string_view text) {
 } // namespace
 
 int LeadingInteger(std::string_view text) {
-    text = TrimStart(text, cSpaces);
+    text = base::TrimStart(text, base::cSpaces);
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -75,13 +75,13 @@ std::string_view FormatDirectionText(int bearing, std::string_view text, Directi
             std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1)};
 }
 
-void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+void ProcessReplyLine(std::string_view line, int degreeSelector, control::MainState& state,
                       ReaderEvents& events) {
     const Reply reply = ParseReply(line);
     switch (reply.kind) {
     case ReplyKind::adReply: {
         state.currentAd.store(reply.adValue);
-        const int bearing = AdToBearing(reply.adValue, degreeSelector, state.equation);
+        const int bearing = model::AdToBearing(reply.adValue, degreeSelector, state.equation);
         state.currentBearing.store(bearing);
         DirectionBuffer buffer;
         events.directionText(FormatDirectionText(bearing, reply.text, buffer));
@@ -99,4 +99,4 @@ void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& stat
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quelvo {
-
+namespace quelvo::control {
 struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::link {
 
 enum class ReplyKind { adReply, vLine, rLine, other };
 
@@ -46,7 +48,7 @@ std::string_view FormatDirectionText(int bearing, std::string_view text, Directi
 
 // Puts one reply line (line feed included) into the window's state: an AD reply into
 // currentAd, then currentBearing, and the direction text; a V or R line to its box.
-void ProcessReplyLine(std::string_view line, int degreeSelector, MainState& state,
+void ProcessReplyLine(std::string_view line, int degreeSelector, control::MainState& state,
                       ReaderEvents& events);
 
-} // namespace quelvo
+} // namespace quelvo::link

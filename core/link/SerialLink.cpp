@@ -10,10 +10,10 @@
 #include "profile/ProfileKeys.h"
 #include "text/Texts.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
-SerialLink::SerialLink(Profile& profile, MainState& state, ReaderEvents& events,
-                       MessageSink& messages, SystemRoots roots, WindowWatchdog::Now now)
+SerialLink::SerialLink(profile::Profile& profile, control::MainState& state, ReaderEvents& events,
+                       control::MessageSink& messages, SystemRoots roots, WindowWatchdog::Now now)
     : profile_(profile), mainState_(state), events_(events), messages_(messages),
       roots_(std::move(roots)), watchdog_(std::move(now)) {}
 
@@ -37,9 +37,10 @@ void SerialLink::SendCommand(char letter) {
         return;
     }
     if (writeCommand(letter)) {
-        log::Debug(linkLog) << "sent " << letter;
-        if (letter == turnRightCommand || letter == turnLeftCommand || letter == stopCommand) {
-            const bool turning = letter != stopCommand;
+        base::log::Debug(linkLog) << "sent " << letter;
+        if (letter == control::turnRightCommand || letter == control::turnLeftCommand ||
+            letter == control::stopCommand) {
+            const bool turning = letter != control::stopCommand;
             watchdog_.turnCommanded(turning);
             if (turning) {
                 // The reader sleeps while nothing turns: its watch starts now.
@@ -49,13 +50,13 @@ void SerialLink::SendCommand(char letter) {
             watchdog_.answer();
         }
     } else {
-        log::Debug(linkLog) << "dropped " << letter << ": the port did not take it in time";
+        base::log::Debug(linkLog) << "dropped " << letter << ": the port did not take it in time";
     }
 }
 
 bool SerialLink::writeCommand(char letter) {
     ResumeOutput(port_);
-    const auto command = CommandBytes(letter);
+    const auto command = control::CommandBytes(letter);
     return WriteWithDeadline(port_, {command.data(), command.size()}, commandWriteTimeout);
 }
 
@@ -72,9 +73,9 @@ void SerialLink::onReconnectTimer() {
     closePort();
     if (openPort(portName, true)) {
         // The rotator may have been left turning: start from a known stop.
-        log::Info(linkLog) << portName << " is back";
-        SendCommand(stopCommand);
-        mainState_.motionState = stopped;
+        base::log::Info(linkLog) << portName << " is back";
+        SendCommand(control::stopCommand);
+        mainState_.motionState = control::stopped;
     }
 }
 
@@ -109,7 +110,7 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
         setState(LinkState::open);
         int error = 0;
         reader_ = ReaderThread::start(
-            port_, profile_.readInt(keys::degreeSelector), mainState_, events_,
+            port_, profile_.readInt(profile::keys::degreeSelector), mainState_, events_,
             [this] { onHangUp(); }, [this] { return onWatch(); }, error);
         if (reader_) {
             PublishOpenPort(port_);
@@ -121,10 +122,10 @@ bool SerialLink::openPort(const std::string& portName, bool quiet) {
     }
     const std::string detail = OpenFailureDetail(portName, device, result.failure, result.error);
     if (quiet) {
-        log::Debug(linkLog) << detail;
+        base::log::Debug(linkLog) << detail;
     } else {
-        log::Warning(linkLog) << detail;
-        messages_.showWarningWithDetail(Text(TextId::portOpenFailed), detail);
+        base::log::Warning(linkLog) << detail;
+        messages_.showWarningWithDetail(text::Text(text::TextId::portOpenFailed), detail);
     }
     return false;
 }
@@ -134,7 +135,7 @@ void SerialLink::closePort() {
     reader_.reset();
     WithdrawOpenPort(port_);
     if (port_ != noPort && !DrainOutput(port_, drainLimit)) {
-        log::Warning(linkLog) << openPortName_ << " did not send its last bytes in time";
+        base::log::Warning(linkLog) << openPortName_ << " did not send its last bytes in time";
     }
     ClosePort(port_);
     port_ = noPort;
@@ -143,7 +144,7 @@ void SerialLink::closePort() {
 void SerialLink::onHangUp() {
     LinkState expected = LinkState::open;
     if (state_.compare_exchange_strong(expected, LinkState::disconnected)) {
-        log::Warning(linkLog) << openPortName_ << " hung up; reopening it every few seconds";
+        base::log::Warning(linkLog) << openPortName_ << " hung up; reopening it every few seconds";
         events_.linkStateChanged(LinkState::disconnected);
     }
 }
@@ -153,10 +154,10 @@ bool SerialLink::onWatch() {
     if (!watchdog_.shouldStop()) {
         return watchdog_.turning();
     }
-    const bool sent = writeCommand(stopCommand);
-    log::Warning(linkLog) << "the window has not answered for "
-                          << WindowWatchdog::answerLimit.count() << " s while turning; "
-                          << (sent ? "stopped the rotator" : "the stop could not be written");
+    const bool sent = writeCommand(control::stopCommand);
+    base::log::Warning(linkLog) << "the window has not answered for "
+                                << WindowWatchdog::answerLimit.count() << " s while turning; "
+                                << (sent ? "stopped the rotator" : "the stop could not be written");
     return false;
 }
 
@@ -166,4 +167,4 @@ void SerialLink::setState(LinkState state) {
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -19,21 +19,27 @@
 #include <memory>
 #include <string>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::link {
 class ReaderThread;
 
-class SerialLink final : public CommandSink {
+class SerialLink final : public control::CommandSink {
 public:
     // The owner calls onReconnectTimer() at this period (a timer of its own, running always).
     static constexpr std::chrono::seconds reconnectInterval{2};
     // A command that cannot be written within this time is dropped.
     static constexpr std::chrono::milliseconds commandWriteTimeout{210};
 
-    SerialLink(Profile& profile, MainState& state, ReaderEvents& events, MessageSink& messages,
-               SystemRoots roots = {}, WindowWatchdog::Now now = WindowWatchdog::Clock::now);
+    SerialLink(profile::Profile& profile, control::MainState& state, ReaderEvents& events,
+               control::MessageSink& messages, SystemRoots roots = {},
+               WindowWatchdog::Now now = WindowWatchdog::Clock::now);
     ~SerialLink() override; // closes
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
@@ -76,10 +82,10 @@ private:
     bool onWatch();
     void setState(LinkState state);
 
-    Profile& profile_;
-    MainState& mainState_;
+    profile::Profile& profile_;
+    control::MainState& mainState_;
     ReaderEvents& events_;
-    MessageSink& messages_;
+    control::MessageSink& messages_;
     SystemRoots roots_;
     std::map<std::string, std::filesystem::path> overrides_;
 
@@ -90,4 +96,4 @@ private:
     std::atomic<LinkState> state_{LinkState::closed};
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

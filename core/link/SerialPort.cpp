@@ -3,7 +3,7 @@
 #include "link/PortFailureText.h"
 #include "text/TextFormat.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
 std::string OpenFailureDetail(std::string_view portName, const std::filesystem::path& device,
                               OpenFailure failure, int error) {
@@ -12,19 +12,20 @@ std::string OpenFailureDetail(std::string_view portName, const std::filesystem::
     case OpenFailure::none:
         return {};
     case OpenFailure::notInPortList:
-        return FormatText(TextId::portNotInList, portName, Text(PortListPlace()));
+        return text::FormatText(text::TextId::portNotInList, portName, text::Text(PortListPlace()));
     case OpenFailure::deviceMissing:
-        return FormatText(TextId::portDeviceMissing, portName, path);
+        return text::FormatText(text::TextId::portDeviceMissing, portName, path);
     case OpenFailure::busy:
-        return FormatText(TextId::portBusy, portName, path);
+        return text::FormatText(text::TextId::portBusy, portName, path);
     case OpenFailure::permissionDenied:
-        return FormatText(TextId::portPermissionDenied, portName, path, PermissionAdvice(error));
+        return text::FormatText(text::TextId::portPermissionDenied, portName, path,
+                                PermissionAdvice(error));
     case OpenFailure::notSerialDevice:
-        return FormatText(TextId::portNotSerialDevice, portName, path);
+        return text::FormatText(text::TextId::portNotSerialDevice, portName, path);
     case OpenFailure::otherError:
         break;
     }
-    return FormatText(TextId::portOtherError, portName, path, ErrorReason(error));
+    return text::FormatText(text::TextId::portOtherError, portName, path, ErrorReason(error));
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

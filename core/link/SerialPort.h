@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::link {
 
 // A descriptor on POSIX, a handle opened for overlapped I/O on Win32.
 using PortHandle = std::intptr_t;
@@ -73,4 +73,4 @@ bool WaitForEmptyQueue(QueuedBytes queuedBytes, Now now, Pause pause,
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -12,7 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -93,12 +93,12 @@ void ClosePort(PortHandle port) {
     ::close(fd); // also releases the flock
 }
 
-TextId PortListPlace() {
-    return TextId::portListOfProfile;
+text::TextId PortListPlace() {
+    return text::TextId::portListOfProfile;
 }
 
 std::string PermissionAdvice(int) {
-    return std::string(Text(TextId::portPermissionAdvice));
+    return std::string(text::Text(text::TextId::portPermissionAdvice));
 }
 
 std::string ErrorReason(int error) {
@@ -156,4 +156,4 @@ bool DrainOutput(PortHandle port, std::chrono::milliseconds limit) {
     return WaitForEmptyQueue(queued, std::chrono::steady_clock::now, pause, limit);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

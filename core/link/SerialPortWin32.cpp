@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace {
 
@@ -124,20 +124,20 @@ void ClosePort(PortHandle port) {
     }
 }
 
-TextId PortListPlace() {
-    return TextId::portListOfSystem;
+text::TextId PortListPlace() {
+    return text::TextId::portListOfSystem;
 }
 
 std::string PermissionAdvice(int error) {
-    return ": " + SystemErrorText(static_cast<DWORD>(error));
+    return ": " + base::SystemErrorText(static_cast<DWORD>(error));
 }
 
 std::string ErrorReason(int error) {
-    return SystemErrorText(static_cast<DWORD>(error));
+    return base::SystemErrorText(static_cast<DWORD>(error));
 }
 
 std::string PathText(const std::filesystem::path& device) {
-    return Utf8FromWide(device.native());
+    return base::Utf8FromWide(device.native());
 }
 
 void ResumeOutput(PortHandle port) {
@@ -183,4 +183,4 @@ bool DrainOutput(PortHandle port, std::chrono::milliseconds limit) {
     return WaitForEmptyQueue(queued, std::chrono::steady_clock::now, pause, limit);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

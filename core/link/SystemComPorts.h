@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::link {
 
 // "COM<n>" names, by number.
 std::vector<std::string> SystemComPorts();
@@ -16,4 +16,4 @@ std::filesystem::path ComPortDevice(const std::string& portName);
 // port's name that the system adds to it; a port of no such name is left out.
 std::map<std::string, std::string> ComPortAdapters();
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -14,7 +14,7 @@
 #include <setupapi.h>
 // clang-format on
 
-namespace quelvo {
+namespace quelvo::link {
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ std::string TextOf(const std::array<wchar_t, 256>& buffer, DWORD bytes) {
     std::wstring_view text(buffer.data(),
                            std::min<std::size_t>(bytes / sizeof(wchar_t), buffer.size()));
     text = text.substr(0, text.find(L'\0'));
-    return Utf8FromWide(text);
+    return base::Utf8FromWide(text);
 }
 
 std::optional<std::string> PortNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
@@ -105,7 +105,7 @@ std::vector<std::string> SystemComPorts() {
         while (!port.empty() && port.back() == L'\0') {
             port.remove_suffix(1);
         }
-        std::string name = Utf8FromWide(port);
+        std::string name = base::Utf8FromWide(port);
         if (NumberOf(name) > 0) {
             names.push_back(std::move(name));
         }
@@ -144,7 +144,7 @@ std::map<std::string, std::string> ComPortAdapters() {
 }
 
 fs::path ComPortDevice(const std::string& portName) {
-    return fs::path(L"\\\\.\\" + WideFromUtf8(portName));
+    return fs::path(L"\\\\.\\" + base::WideFromUtf8(portName));
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -1,6 +1,6 @@
 #include "link/WindowWatchdog.h"
 
-namespace quelvo {
+namespace quelvo::link {
 
 WindowWatchdog::WindowWatchdog(Now now)
     : now_(std::move(now)), lastAnswer_(now_().time_since_epoch().count()) {}
@@ -26,4 +26,4 @@ bool WindowWatchdog::shouldStop() {
     return turning_.compare_exchange_strong(expected, false);
 }
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace quelvo {
+namespace quelvo::link {
 
 class WindowWatchdog {
 public:
@@ -39,4 +39,4 @@ private:
     std::atomic<bool> turning_{false};
 };
 
-} // namespace quelvo
+} // namespace quelvo::link

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using model::fullTurn;
@@ -247,10 +247,10 @@ double RawBearing(double adValue, int selector, const CoefficientSets& sets) {
 }
 
 AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& equation,
-                                   const SettingsReader& settings) {
-    const int selector = settings.readInt(keys::degreeSelector);
-    const double min = TextToDouble(settings.readText(keys::minAd));
-    const double max = TextToDouble(settings.readText(keys::maxAd));
+                                   const profile::SettingsReader& settings) {
+    const int selector = settings.readInt(profile::keys::degreeSelector);
+    const double min = TextToDouble(settings.readText(profile::keys::minAd));
+    const double max = TextToDouble(settings.readText(profile::keys::maxAd));
     CandidateList candidates(min, max);
     switch (selector) {
     case linearDegree:
@@ -272,4 +272,4 @@ AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& e
     return candidates.list();
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

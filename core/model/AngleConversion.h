@@ -5,9 +5,11 @@
 
 #include <array>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::model {
 
 // The bearing (whole degrees) that the polynomial of `selector` gives for an AD value,
 // wrapped once into the turn (below 0: +360; above 359: -360) and cut toward zero.
@@ -28,6 +30,6 @@ struct AdCandidates {
 // The AD values at which the antenna points at `bearing`, inside AZ/min..AZ/max, in the
 // order the go-to turn relies on. Reads CompenEquation/N, AZ/min and AZ/max at each call.
 AdCandidates BearingToAdCandidates(double bearing, const CompensationEquation& equation,
-                                   const SettingsReader& settings);
+                                   const profile::SettingsReader& settings);
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 constexpr int lastAdCount = 1023;
@@ -138,4 +138,4 @@ CalibrationCheck CheckCalibration(const CalibrationSnapshot& snapshot) {
     return check;
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

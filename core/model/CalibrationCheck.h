@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 
 // A complete calibration row: its number on the dialog (1..5), its AD value and bearing.
 struct CalibrationRow {
@@ -83,4 +83,4 @@ std::vector<std::string> CalibrationWarningLines(const CalibrationCheck& check);
 // empty when there are none.
 std::string FitWarningMessage(const CalibrationCheck& check);
 
-} // namespace quelvo
+} // namespace quelvo::model

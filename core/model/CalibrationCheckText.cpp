@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 // One decimal, '.' as the point whatever the process locale.
@@ -16,20 +16,20 @@ std::string OneDecimal(double value) {
 }
 
 std::string TurnBackLine(const AdInterval& interval) {
-    return FormatText(TextId::calibrationTurnsBack, interval.first, interval.last);
+    return text::FormatText(text::TextId::calibrationTurnsBack, interval.first, interval.last);
 }
 
 std::string UnreachableLine(const BearingInterval& interval) {
     const std::string bearings =
         interval.first == interval.last
-            ? FormatText(TextId::calibrationBearing, interval.first)
-            : FormatText(TextId::calibrationBearings, interval.first, interval.last);
-    return FormatText(TextId::calibrationUnreachable, bearings);
+            ? text::FormatText(text::TextId::calibrationBearing, interval.first)
+            : text::FormatText(text::TextId::calibrationBearings, interval.first, interval.last);
+    return text::FormatText(text::TextId::calibrationUnreachable, bearings);
 }
 
 std::string WildRowLine(const RowResidual& residual) {
-    return FormatText(TextId::calibrationWildRow, residual.row,
-                      OneDecimal(std::abs(residual.degrees)));
+    return text::FormatText(text::TextId::calibrationWildRow, residual.row,
+                            OneDecimal(std::abs(residual.degrees)));
 }
 
 void AppendFitWarnings(const CalibrationCheck& check, std::vector<std::string>& lines) {
@@ -62,4 +62,4 @@ std::string FitWarningMessage(const CalibrationCheck& check) {
     return message;
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

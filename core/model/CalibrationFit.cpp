@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using model::fullTurn;
@@ -210,10 +210,10 @@ CalibrationFit FitCalibrationPoints(PointList list, int rotateSlant) {
     SortPointsByAd(list);
     // Two rows at one AD value determine no line either.
     if (list.count < 2 || DistinctAdCount(list) < 2) {
-        return {std::nullopt, Text(TextId::settingsTooFewPoints)};
+        return {std::nullopt, text::Text(text::TextId::settingsTooFewPoints)};
     }
     UnwrapBearings(list, rotateSlant);
     return {CoefficientSets{FitLinear(list), FitQuadratic(list), FitCubic(list)}, {}};
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

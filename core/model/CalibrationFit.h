@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::model {
 
 inline constexpr int maxCalibrationPoints = 5;
 
@@ -68,4 +68,4 @@ struct CalibrationFit {
 };
 CalibrationFit FitCalibrationPoints(PointList points, int rotateSlant);
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -5,7 +5,7 @@
 #include "model/NumberText.h"
 #include "text/TextFormat.h"
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 constexpr int adLimit = 1024; // the 10-bit converter's AD values are 0..1023
@@ -14,8 +14,8 @@ CalibrationReading Stop(std::string warning) {
     return {std::nullopt, std::move(warning)};
 }
 
-CalibrationReading Stop(TextId warning) {
-    return Stop(std::string(Text(warning)));
+CalibrationReading Stop(text::TextId warning) {
+    return Stop(std::string(text::Text(warning)));
 }
 
 } // namespace
@@ -27,7 +27,7 @@ std::string_view CutFieldText(std::string_view text) {
 CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
     const std::string_view minText = CutFieldText(texts.minText);
     if (minText.empty()) {
-        return Stop(TextId::settingsEnterMinimum);
+        return Stop(text::TextId::settingsEnterMinimum);
     }
     const int minimum = TextToInt(minText);
     if (minimum < 0 || minimum >= adLimit) {
@@ -35,14 +35,14 @@ CalibrationReading ReadCalibrationRows(const CalibrationTexts& texts) {
     }
     const std::string_view maxText = CutFieldText(texts.maxText);
     if (maxText.empty()) {
-        return Stop(TextId::settingsEnterMaximum);
+        return Stop(text::TextId::settingsEnterMaximum);
     }
     const int maximum = TextToInt(maxText);
     if (maximum < 0 || maximum >= adLimit) {
         return Stop(std::string());
     }
     if (maximum < minimum) {
-        return Stop(TextId::settingsMinimumMaximumReversed);
+        return Stop(text::TextId::settingsMinimumMaximumReversed);
     }
     return ReadCalibrationPoints(texts);
 }
@@ -57,7 +57,7 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
         }
         const double ad = TextToDouble(adText);
         if (!(ad >= 0 && ad < adLimit)) {
-            return Stop(FormatText(TextId::settingsBadAdValue, row + 1));
+            return Stop(text::FormatText(text::TextId::settingsBadAdValue, row + 1));
         }
         const std::string_view bearingText = CutFieldText(texts.bearingTexts[row]);
         if (bearingText.empty()) {
@@ -65,7 +65,7 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts) {
         }
         const double bearing = TextToDouble(bearingText);
         if (!(bearing >= 0 && bearing < model::fullTurn)) {
-            return Stop(FormatText(TextId::settingsBadBearing, row + 1));
+            return Stop(text::FormatText(text::TextId::settingsBadBearing, row + 1));
         }
         reading.rowOfPoint[static_cast<std::size_t>(list.count)] = static_cast<int>(row) + 1;
         list.points[static_cast<std::size_t>(list.count++)] = {ad, bearing};
@@ -83,4 +83,4 @@ std::optional<std::string> ComputedBearingText(std::string_view adText, int equa
     return std::to_string(AdToBearing(TextToDouble(text), equationIndex, equation));
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::model {
 
 // A numeric field of the dialog counts only this many bytes (its 16-byte read buffer).
 inline constexpr std::size_t fieldTextLimit = 15;
@@ -47,4 +47,4 @@ CalibrationReading ReadCalibrationPoints(const CalibrationTexts& texts);
 std::optional<std::string> ComputedBearingText(std::string_view adText, int equationIndex,
                                                const CompensationEquation& equation);
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -1,6 +1,6 @@
 #include "model/CompensationEquation.h"
 
-namespace quelvo {
+namespace quelvo::model {
 
 void CompensationEquation::setLinear(const LinearCoefficients& coefficients) {
     std::lock_guard lock(mutex_);
@@ -42,4 +42,4 @@ CoefficientSets CompensationEquation::all() const {
     return sets_;
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

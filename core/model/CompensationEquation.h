@@ -5,9 +5,11 @@
 #include <array>
 #include <mutex>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::model {
 
 struct LinearCoefficients {
     double a0 = 0; // constant
@@ -45,4 +47,4 @@ private:
     CoefficientSets sets_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -4,16 +4,19 @@
 
 #include "model/CompensationEquation.h"
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
+} // namespace quelvo::profile
+
+namespace quelvo::model {
 
 // Reads the nine EQU texts. Each coefficient set is replaced as a unit; a text that does
 // not begin with a number leaves its coefficient as it was.
-void LoadCompensationEquation(CompensationEquation& equation, const SettingsReader& settings);
+void LoadCompensationEquation(CompensationEquation& equation,
+                              const profile::SettingsReader& settings);
 
 // The nine EQU keys as "%e" texts, a0, a1, xx2[0..2], xx3[0..3]. False when a write failed.
-bool WriteEquationProfile(const CoefficientSets& sets, SettingsWriter& settings);
+bool WriteEquationProfile(const CoefficientSets& sets, profile::SettingsWriter& settings);
 
-} // namespace quelvo
+} // namespace quelvo::model

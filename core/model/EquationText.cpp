@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 // printf's %.<precision>f or %.<precision>e in the "C" locale, whatever the process locale.
@@ -27,17 +27,18 @@ std::string FormatCoefficient(double value) {
 std::string FormatEquationText(int equationIndex, const CoefficientSets& sets) {
     switch (equationIndex) {
     case linearDegree:
-        return FormatText(TextId::settingsLinearEquation, Fixed(sets.linear.a1, 4),
-                          Fixed(sets.linear.a0, 2));
+        return text::FormatText(text::TextId::settingsLinearEquation, Fixed(sets.linear.a1, 4),
+                                Fixed(sets.linear.a0, 2));
     case quadraticDegree:
-        return FormatText(TextId::settingsQuadraticEquation, Fixed(sets.xx2[2], 6),
-                          Fixed(sets.xx2[1], 4), Fixed(sets.xx2[0], 2));
+        return text::FormatText(text::TextId::settingsQuadraticEquation, Fixed(sets.xx2[2], 6),
+                                Fixed(sets.xx2[1], 4), Fixed(sets.xx2[0], 2));
     case cubicDegree:
-        return FormatText(TextId::settingsCubicEquation, FormatCoefficient(sets.xx3[3]),
-                          Fixed(sets.xx3[2], 6), Fixed(sets.xx3[1], 4), Fixed(sets.xx3[0], 2));
+        return text::FormatText(text::TextId::settingsCubicEquation, FormatCoefficient(sets.xx3[3]),
+                                Fixed(sets.xx3[2], 6), Fixed(sets.xx3[1], 4),
+                                Fixed(sets.xx3[0], 2));
     default:
         return {};
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

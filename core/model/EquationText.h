@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace quelvo {
+namespace quelvo::model {
 
 // The text of the equation box for degree `equationIndex` (0, 1, 2; empty for any other).
 std::string FormatEquationText(int equationIndex, const CoefficientSets& sets);
@@ -14,4 +14,4 @@ std::string FormatEquationText(int equationIndex, const CoefficientSets& sets);
 // "%e" of a coefficient, as the profile keeps it.
 std::string FormatCoefficient(double value);
 
-} // namespace quelvo
+} // namespace quelvo::model

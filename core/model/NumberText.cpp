@@ -7,7 +7,7 @@
 #include <climits>
 #include <limits>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 bool IsDigit(char c) {
@@ -60,7 +60,7 @@ double OutOfRangeValue(std::string_view digits) {
 } // namespace
 
 std::optional<double> LeadingNumber(std::string_view text) {
-    text = TrimStart(text, cSpaces);
+    text = base::TrimStart(text, base::cSpaces);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -95,7 +95,7 @@ double TextToDouble(std::string_view text) {
 }
 
 int TextToInt(std::string_view text) {
-    text = TrimStart(text, cSpaces);
+    text = base::TrimStart(text, base::cSpaces);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -120,4 +120,4 @@ std::string FixedText(double value, int decimals) {
     return std::string(buffer, result.ptr);
 }
 
-} // namespace quelvo
+} // namespace quelvo::model

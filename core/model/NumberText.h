@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::model {
 
 // The longest numeric prefix after leading blanks (decimal, hexadecimal, inf, nan), or
 // nothing when the text does not begin with a number.
@@ -23,4 +23,4 @@ int TextToInt(std::string_view text);
 // printf's "%.<decimals>f" with '.' as the point, whatever the process locale.
 std::string FixedText(double value, int decimals);
 
-} // namespace quelvo
+} // namespace quelvo::model

@@ -12,9 +12,10 @@
 
 namespace quelvo::net {
 
-ControllerRotator::ControllerRotator(RotationController& controller, MainState& state,
-                                     const CommandSink& commands, const SettingsReader& settings,
-                                     std::string info,
+ControllerRotator::ControllerRotator(control::RotationController& controller,
+                                     control::MainState& state,
+                                     const control::CommandSink& commands,
+                                     const profile::SettingsReader& settings, std::string info,
                                      std::function<void(const std::string&)> showStatus)
     : controller_(controller), state_(state), commands_(commands), settings_(settings),
       info_(std::move(info)), showStatus_(std::move(showStatus)) {}
@@ -24,7 +25,7 @@ double ControllerRotator::bearing() const {
 }
 
 int ControllerRotator::turnTo(double bearing) {
-    const std::string status = TurnToBearing(bearing, controller_, state_, settings_);
+    const std::string status = control::TurnToBearing(bearing, controller_, state_, settings_);
     if (showStatus_) {
         showStatus_(status);
     }

@@ -7,21 +7,27 @@
 #include <functional>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::control {
 class CommandSink;
 class RotationController;
+} // namespace quelvo::control
+
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 struct MainState;
-} // namespace quelvo
+} // namespace quelvo::control
 
 namespace quelvo::net {
 
 class ControllerRotator final : public RotatorPort {
 public:
     // showStatus receives the status box text of each go-to, as after a click.
-    ControllerRotator(RotationController& controller, MainState& state, const CommandSink& commands,
-                      const SettingsReader& settings, std::string info,
-                      std::function<void(const std::string&)> showStatus);
+    ControllerRotator(control::RotationController& controller, control::MainState& state,
+                      const control::CommandSink& commands, const profile::SettingsReader& settings,
+                      std::string info, std::function<void(const std::string&)> showStatus);
 
     double bearing() const override;
     int turnTo(double bearing) override;
@@ -34,10 +40,10 @@ private:
     // What the window does either way; the client learns whether it reached the unit.
     int resultOfCommand() const;
 
-    RotationController& controller_;
-    MainState& state_;
-    const CommandSink& commands_;
-    const SettingsReader& settings_;
+    control::RotationController& controller_;
+    control::MainState& state_;
+    const control::CommandSink& commands_;
+    const profile::SettingsReader& settings_;
     std::string info_;
     std::function<void(const std::string&)> showStatus_;
 };

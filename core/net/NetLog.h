@@ -7,6 +7,6 @@
 
 namespace quelvo::net {
 
-inline constexpr log::Category netLog{"quelvo.net"};
+inline constexpr base::log::Category netLog{"quelvo.net"};
 
 } // namespace quelvo::net

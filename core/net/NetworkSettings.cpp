@@ -11,31 +11,34 @@ namespace {
 
 constexpr int maxPort = 65535;
 
-int InRangeOrDefault(const SettingsReader& settings, const IntKey& key, int low, int high) {
+int InRangeOrDefault(const profile::SettingsReader& settings, const profile::IntKey& key, int low,
+                     int high) {
     const int value = settings.readInt(key);
     return value >= low && value <= high ? value : key.defaultValue;
 }
 
 } // namespace
 
-NetworkSettings ReadNetworkSettings(const SettingsReader& settings) {
+NetworkSettings ReadNetworkSettings(const profile::SettingsReader& settings) {
     NetworkSettings values;
-    values.enabled = settings.readInt(keys::networkEnabled) != 0;
-    values.address = settings.readText(keys::networkAddress);
-    values.port = InRangeOrDefault(settings, keys::networkPort, 1, maxPort);
-    values.parkBearing = InRangeOrDefault(settings, keys::networkPark, 0, model::fullTurn - 1);
-    values.allow = SplitAllowList(settings.readText(keys::networkAllow));
+    values.enabled = settings.readInt(profile::keys::networkEnabled) != 0;
+    values.address = settings.readText(profile::keys::networkAddress);
+    values.port = InRangeOrDefault(settings, profile::keys::networkPort, 1, maxPort);
+    values.parkBearing =
+        InRangeOrDefault(settings, profile::keys::networkPark, 0, model::fullTurn - 1);
+    values.allow = SplitAllowList(settings.readText(profile::keys::networkAllow));
     values.n1mm = ReadN1mmSettings(settings);
     values.pstUdp = ReadPstUdpSettings(settings);
     return values;
 }
 
-bool WriteNetworkSettings(SettingsWriter& settings, const NetworkSettings& values) {
-    bool written = settings.writeInt(keys::networkEnabled, values.enabled ? 1 : 0);
-    written = settings.writeText(keys::networkAddress, values.address) && written;
-    written = settings.writeInt(keys::networkPort, values.port) && written;
-    written = settings.writeInt(keys::networkPark, values.parkBearing) && written;
-    written = settings.writeText(keys::networkAllow, JoinAllowList(values.allow)) && written;
+bool WriteNetworkSettings(profile::SettingsWriter& settings, const NetworkSettings& values) {
+    bool written = settings.writeInt(profile::keys::networkEnabled, values.enabled ? 1 : 0);
+    written = settings.writeText(profile::keys::networkAddress, values.address) && written;
+    written = settings.writeInt(profile::keys::networkPort, values.port) && written;
+    written = settings.writeInt(profile::keys::networkPark, values.parkBearing) && written;
+    written =
+        settings.writeText(profile::keys::networkAllow, JoinAllowList(values.allow)) && written;
     written = WriteN1mmSettings(settings, values.n1mm) && written;
     written = WritePstUdpSettings(settings, values.pstUdp) && written;
     return written;
@@ -49,7 +52,7 @@ std::vector<std::string> SplitAllowList(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view item = Trim(text.substr(at, end - at), spaceAndTab);
+        const std::string_view item = base::Trim(text.substr(at, end - at), base::spaceAndTab);
         if (!item.empty()) {
             addresses.emplace_back(item);
         }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::net {
 
@@ -29,8 +29,8 @@ struct NetworkSettings {
 };
 
 // A value out of range reads as the key's default (ports 1..65535, park 0..359).
-NetworkSettings ReadNetworkSettings(const SettingsReader& settings);
-bool WriteNetworkSettings(SettingsWriter& settings, const NetworkSettings& values);
+NetworkSettings ReadNetworkSettings(const profile::SettingsReader& settings);
+bool WriteNetworkSettings(profile::SettingsWriter& settings, const NetworkSettings& values);
 
 // "10.0.0.2, 10.0.0.3" -> {"10.0.0.2", "10.0.0.3"}; blanks and empty items dropped.
 std::vector<std::string> SplitAllowList(std::string_view text);

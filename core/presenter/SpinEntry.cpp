@@ -13,7 +13,7 @@ namespace {
 
 // The whole number an entry holds, saturated to the widest integer; nothing for other text.
 std::optional<long long> EntryNumber(std::string_view text) {
-    text = Trim(text, spaceAndTab);
+    text = base::Trim(text, base::spaceAndTab);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 // Larger files are not taken for a profile: reads see nothing, writes refuse to replace them.
 inline constexpr std::size_t maxWholeFileBytes = 16 * 1024 * 1024;
@@ -35,4 +35,4 @@ WholeFile ReadWholeFile(const std::filesystem::path& path);
 // error.
 std::error_code ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 namespace {
 
@@ -182,4 +182,4 @@ std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -10,7 +10,7 @@
 #include <utility>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 namespace {
 
@@ -95,14 +95,14 @@ std::error_code WriteInPlace(const fs::path& file, std::string_view bytes) {
     FileHandle handle(::CreateFileW(file.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) {
-        return LastWin32Error();
+        return base::LastWin32Error();
     }
     const bool written = WriteAll(handle.get(), bytes) && ::SetEndOfFile(handle.get()) &&
                          ::FlushFileBuffers(handle.get());
     if (!written) {
-        return LastWin32Error();
+        return base::LastWin32Error();
     }
-    return handle.close() ? std::error_code() : LastWin32Error();
+    return handle.close() ? std::error_code() : base::LastWin32Error();
 }
 
 // The attributes a replaced profile keeps; a read-only one is never replaced.
@@ -125,7 +125,7 @@ std::error_code MoveIntoPlace(const fs::path& temporary, const fs::path& file) {
         }
         const bool blocked = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
         if (!blocked || attempt == replaceAttempts) {
-            return Win32Error(error);
+            return base::Win32Error(error);
         }
         ::Sleep(static_cast<DWORD>(replaceRetryPause.count()));
     }
@@ -140,7 +140,7 @@ WholeFile ReadWholeFile(const fs::path& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
         file.status = IsAbsent(error) ? WholeFile::Status::absent : WholeFile::Status::unreadable;
-        file.error = Win32Error(error);
+        file.error = base::Win32Error(error);
         return file;
     }
     file.status = WholeFile::Status::unreadable;
@@ -155,12 +155,12 @@ WholeFile ReadWholeFile(const fs::path& path) {
         if (IsAbsent(error)) {
             file.status = WholeFile::Status::absent;
         }
-        file.error = Win32Error(error);
+        file.error = base::Win32Error(error);
         return file;
     }
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(handle.get(), &size)) {
-        file.error = LastWin32Error();
+        file.error = base::LastWin32Error();
         return file;
     }
     return ReadToEnd(static_cast<std::size_t>(size.QuadPart), [&](char* buffer, std::size_t size,
@@ -168,7 +168,7 @@ WholeFile ReadWholeFile(const fs::path& path) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, maxChunk));
         DWORD got = 0;
         if (!::ReadFile(handle.get(), buffer, chunk, &got, nullptr)) {
-            error = LastWin32Error();
+            error = base::LastWin32Error();
         }
         return static_cast<std::size_t>(got);
     });
@@ -194,7 +194,7 @@ std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
         const FileHandle writable(::CreateFileW(file.c_str(), GENERIC_WRITE, shareAll, nullptr,
                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!writable.valid() && ::GetLastError() != ERROR_SHARING_VIOLATION) {
-            return LastWin32Error();
+            return base::LastWin32Error();
         }
     }
 
@@ -205,13 +205,13 @@ std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     if (!handle.valid()) {
         const DWORD refused = ::GetLastError();
         return exists && refused == ERROR_ACCESS_DENIED ? WriteInPlace(file, bytes)
-                                                        : Win32Error(refused);
+                                                        : base::Win32Error(refused);
     }
     if (!(WriteAll(handle.get(), bytes) && ::FlushFileBuffers(handle.get()))) {
-        error = LastWin32Error();
+        error = base::LastWin32Error();
     }
     if (!handle.close() && !error) {
-        error = LastWin32Error();
+        error = base::LastWin32Error();
     }
     if (!error && exists && (attributes & keptAttributes)) {
         ::SetFileAttributesW(temporary.c_str(), attributes & keptAttributes);
@@ -226,4 +226,4 @@ std::error_code ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 // U+FFFD in UTF-8: what a byte becomes that no encoding accepts.
 inline constexpr std::string_view utf8ReplacementCharacter = "\xEF\xBF\xBD";
@@ -13,4 +13,4 @@ inline constexpr std::string_view utf8ReplacementCharacter = "\xEF\xBF\xBD";
 // lead byte without its trail byte included) becomes U+FFFD and reading goes on after it.
 std::string DecodeCodePage932(std::string_view text);
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 // One code page 932 byte or pair becomes at most three UTF-8 bytes.
@@ -70,4 +70,4 @@ std::string DecodeCodePage932(std::string_view text) {
     return decoder.valid() ? decoder.decode(text) : MarkNonAscii(text);
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

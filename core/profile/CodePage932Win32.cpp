@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 constexpr UINT codePage932 = 932;
@@ -57,7 +57,7 @@ std::string DecodeCodePage932(std::string_view text) {
             text.remove_prefix(1);
         }
     }
-    return Utf8FromWide(wide);
+    return base::Utf8FromWide(wide);
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quelvo::ini {
+namespace quelvo::profile::ini {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -74,7 +74,7 @@ public:
 private:
     void classify(Line& line, std::size_t begin) const {
         const std::string_view content = text_.substr(begin, line.contentEnd - begin);
-        const std::string_view trimmed = Trim(content, spaceAndTab);
+        const std::string_view trimmed = base::Trim(content, base::spaceAndTab);
         line.name = {};
         line.value = {};
         if (trimmed.empty()) {
@@ -84,14 +84,14 @@ private:
         } else if (trimmed.front() == '[') {
             line.kind = LineKind::section;
             const std::string_view inner = trimmed.substr(1);
-            line.name = Trim(inner.substr(0, inner.find(']')), spaceAndTab);
+            line.name = base::Trim(inner.substr(0, inner.find(']')), base::spaceAndTab);
         } else if (const std::size_t equals = content.find('='); equals != std::string_view::npos) {
-            line.name = Trim(content.substr(0, equals), spaceAndTab);
+            line.name = base::Trim(content.substr(0, equals), base::spaceAndTab);
             line.kind = line.name.empty() ? LineKind::other : LineKind::entry;
             const std::string_view rest = content.substr(equals + 1);
-            const std::size_t lead = rest.size() - TrimStart(rest, spaceAndTab).size();
+            const std::size_t lead = rest.size() - base::TrimStart(rest, base::spaceAndTab).size();
             line.valueBegin = begin + equals + 1 + lead;
-            line.value = Unquote(Trim(rest, spaceAndTab));
+            line.value = Unquote(base::Trim(rest, base::spaceAndTab));
         } else {
             line.kind = LineKind::other;
         }
@@ -105,7 +105,7 @@ private:
 // true; a later section of the same name is not read.
 template <typename Visit>
 void ForEachEntry(std::string_view text, std::string_view section, Visit visit) {
-    section = Trim(section, spaceAndTab);
+    section = base::Trim(section, base::spaceAndTab);
     LineReader reader(text);
     Line line;
     bool inSection = false;
@@ -128,7 +128,8 @@ std::string_view LineEndOf(std::string_view text) {
 }
 
 std::string EncodeValue(std::string_view value) {
-    const bool needsQuotes = Trim(value, spaceAndTab).size() != value.size() || IsQuoted(value);
+    const bool needsQuotes =
+        base::Trim(value, base::spaceAndTab).size() != value.size() || IsQuoted(value);
     if (!needsQuotes) {
         return std::string(value);
     }
@@ -150,7 +151,7 @@ bool StorableNames(std::string_view section, std::string_view key, std::string_v
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
                                           std::string_view key) {
-    key = Trim(key, spaceAndTab);
+    key = base::Trim(key, base::spaceAndTab);
     std::optional<std::string_view> found;
     ForEachEntry(text, section, [&](const Line& line) {
         if (SameName(line.name, key)) {
@@ -177,8 +178,8 @@ SectionEntries(std::string_view text, std::string_view section) {
 
 std::optional<std::string> WithValue(std::string_view text, std::string_view section,
                                      std::string_view key, std::string_view value) {
-    section = Trim(section, spaceAndTab);
-    key = Trim(key, spaceAndTab);
+    section = base::Trim(section, base::spaceAndTab);
+    key = base::Trim(key, base::spaceAndTab);
     if (!StorableNames(section, key, value)) {
         return std::nullopt;
     }
@@ -235,4 +236,4 @@ std::optional<std::string> WithValue(std::string_view text, std::string_view sec
     return result;
 }
 
-} // namespace quelvo::ini
+} // namespace quelvo::profile::ini

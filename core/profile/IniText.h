@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo::ini {
+namespace quelvo::profile::ini {
 
 // The stored value of section/key (trimmed, unquoted, still raw bytes), or none when absent.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
@@ -33,4 +33,4 @@ std::vector<std::pair<std::string_view, std::string_view>> SectionEntries(std::s
 std::optional<std::string> WithValue(std::string_view text, std::string_view section,
                                      std::string_view key, std::string_view value);
 
-} // namespace quelvo::ini
+} // namespace quelvo::profile::ini

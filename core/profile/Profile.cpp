@@ -9,7 +9,7 @@
 #include <climits>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 // The stored value of section/key as read from the file now, or none when absent.
@@ -31,7 +31,7 @@ std::string DecodeText(std::string_view raw) {
 
 // A leading decimal integer with an optional sign, clamped to int; 0 when there is none.
 int ParseLeadingInt(std::string_view text) {
-    text = TrimStart(text, spaceAndTab);
+    text = base::TrimStart(text, base::spaceAndTab);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -130,4 +130,4 @@ bool Profile::writeText(const TextKey& key, std::string_view value) {
     return WriteProfileString(key.section, key.key, value);
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 class Profile final : public SettingsStore {
 public:
@@ -62,4 +62,4 @@ private:
     WriteFailureListener writeFailed_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 struct IntKey {
     std::string_view section;
@@ -189,4 +189,4 @@ inline constexpr std::array<TextKey, presetCount> presetPlace{{
 inline constexpr std::string_view portsSection = "Ports";
 
 } // namespace keys
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -1,6 +1,6 @@
 #include "profile/ProfilePath.h"
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 
 fs::path InstalledDataFolder(const fs::path& executable) {
@@ -13,4 +13,4 @@ fs::path InstalledDataFolder(const fs::path& executable) {
     return fs::is_directory(data, error) ? data : fs::path();
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 // The running program's own file (from /proc/self/exe, or the module's file name on Windows);
 // empty when the system does not say.
@@ -24,4 +24,4 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
 // it) or its folder cannot be written: then %APPDATA%\Quelvo\quelvo.ini.
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& executable);
 
-} // namespace quelvo
+} // namespace quelvo::profile

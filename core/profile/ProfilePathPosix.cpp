@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 namespace {
 
@@ -67,4 +67,4 @@ fs::path ResolveProfilePath(const fs::path& executable) {
     return ConfigFolder() / "quelvo" / "quelvo.ini";
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

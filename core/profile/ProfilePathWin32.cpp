@@ -6,7 +6,7 @@
 // After windows.h, which it needs.
 #include <shlobj.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 namespace {
 
@@ -93,4 +93,4 @@ fs::path ResolveProfilePath(const fs::path& executable) {
     return RoamingAppDataFolder() / "Quelvo" / "quelvo.ini";
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

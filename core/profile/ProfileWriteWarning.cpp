@@ -6,16 +6,16 @@
 
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 namespace {
 
 // The window's category, where operators have always found these lines.
-constexpr log::Category warningLog{"quelvo.ui"};
+constexpr base::log::Category warningLog{"quelvo.ui"};
 
 } // namespace
 
-ProfileWriteWarning::ProfileWriteWarning(Profile& profile, Dispatcher& window, Tell tell)
+ProfileWriteWarning::ProfileWriteWarning(Profile& profile, base::Dispatcher& window, Tell tell)
     : profile_(profile), window_(window), tell_(std::move(tell)) {
     profile_.setWriteFailureListener([this](const std::filesystem::path& file,
                                             std::error_code reason) { report(file, reason); });
@@ -27,14 +27,14 @@ ProfileWriteWarning::~ProfileWriteWarning() {
 
 void ProfileWriteWarning::report(const std::filesystem::path& file, std::error_code reason) {
     std::string detail = file.string() + ": " + reason.message();
-    log::Warning(warningLog) << "profile not written: " << detail;
+    base::log::Warning(warningLog) << "profile not written: " << detail;
     if (told_.exchange(true)) {
         return;
     }
     // With a copy of tell: the task may run after this has gone.
     window_.post([tell = tell_, detail = std::move(detail)] {
-        tell(Text(TextId::profileNotWritten), detail);
+        tell(text::Text(text::TextId::profileNotWritten), detail);
     });
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

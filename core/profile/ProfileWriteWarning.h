@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 class Profile;
 
@@ -24,7 +24,7 @@ public:
 
     // Listens to the profile's failed writes from now on, until destroyed; made and destroyed
     // on the window's thread, which window runs tasks on.
-    ProfileWriteWarning(Profile& profile, Dispatcher& window, Tell tell);
+    ProfileWriteWarning(Profile& profile, base::Dispatcher& window, Tell tell);
     ~ProfileWriteWarning();
     ProfileWriteWarning(const ProfileWriteWarning&) = delete;
     ProfileWriteWarning& operator=(const ProfileWriteWarning&) = delete;
@@ -34,9 +34,9 @@ public:
 
 private:
     Profile& profile_;
-    Dispatcher& window_;
+    base::Dispatcher& window_;
     Tell tell_;
     std::atomic<bool> told_{false};
 };
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 WholeFile ReadToEnd(std::size_t expectedSize, const ReadChunk& read) {
     WholeFile file;
@@ -42,4 +42,4 @@ WholeFile ReadToEnd(std::size_t expectedSize, const ReadChunk& read) {
     return file;
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -7,7 +7,7 @@
 #include <functional>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 // Reads up to size bytes into buffer: how many it read, 0 at the end; on failure it sets error.
 using ReadChunk =
@@ -17,4 +17,4 @@ using ReadChunk =
 // since, up to maxWholeFileBytes.
 WholeFile ReadToEnd(std::size_t expectedSize, const ReadChunk& read);
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace fs = std::filesystem;
 namespace {
 
@@ -77,4 +77,4 @@ std::optional<long long> TemporaryWriter(const fs::path& target, const fs::path&
     return process;
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 // The folder a file lies in; "." for a bare name.
 std::filesystem::path FolderOf(const std::filesystem::path& file);
@@ -27,4 +27,4 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& target, long lo
 std::optional<long long> TemporaryWriter(const std::filesystem::path& target,
                                          const std::filesystem::path& entry);
 
-} // namespace quelvo
+} // namespace quelvo::profile

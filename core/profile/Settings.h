@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 class SettingsReader {
 public:
@@ -26,4 +26,4 @@ public:
 
 class SettingsStore : public SettingsReader, public SettingsWriter {};
 
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -2,7 +2,7 @@
 
 #include "profile/CodePage932.h"
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -75,4 +75,4 @@ std::string_view CutUtf8(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, end);
 }
 
-} // namespace quelvo
+} // namespace quelvo::profile

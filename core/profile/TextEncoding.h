@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 
 bool IsValidUtf8(std::string_view text);
 
@@ -16,4 +16,4 @@ std::string ToUtf8(std::string_view text);
 // The longest prefix of at most maxBytes that does not split a UTF-8 sequence.
 std::string_view CutUtf8(std::string_view text, std::size_t maxBytes);
 
-} // namespace quelvo
+} // namespace quelvo::profile

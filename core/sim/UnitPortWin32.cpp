@@ -222,7 +222,7 @@ std::unique_ptr<UnitPort> MakeUnitPort(const std::filesystem::path& link, std::s
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
         pipeBufferBytes, pipeBufferBytes, 0, nullptr);
     if (pipe == INVALID_HANDLE_VALUE) {
-        whyNot = "CreateNamedPipe: " + SystemErrorText(::GetLastError());
+        whyNot = "CreateNamedPipe: " + base::SystemErrorText(::GetLastError());
         return nullptr;
     }
     std::array<HANDLE, 3> events{};
@@ -230,7 +230,7 @@ std::unique_ptr<UnitPort> MakeUnitPort(const std::filesystem::path& link, std::s
         // The last, the wake, resets itself: wakes do not pile up.
         events[at] = ::CreateEventW(nullptr, at + 1 < events.size(), FALSE, nullptr);
         if (events[at] == nullptr) {
-            whyNot = "CreateEvent: " + SystemErrorText(::GetLastError());
+            whyNot = "CreateEvent: " + base::SystemErrorText(::GetLastError());
             for (std::size_t made = 0; made < at; ++made) {
                 ::CloseHandle(events[made]);
             }

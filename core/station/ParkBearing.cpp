@@ -17,14 +17,15 @@ namespace {
 // A default no stored text can hold, so that an absent key is told from an empty one.
 constexpr std::string_view absent = "\n";
 
-template <typename Key> std::string ReadOrAbsent(const SettingsReader& settings, const Key& key) {
-    return settings.readText(TextKey{key.section, key.key, absent});
+template <typename Key>
+std::string ReadOrAbsent(const profile::SettingsReader& settings, const Key& key) {
+    return settings.readText(profile::TextKey{key.section, key.key, absent});
 }
 
 } // namespace
 
 std::optional<double> ParkBearingFromText(std::string_view text) {
-    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     double value = 0.0;
     const char* end = trimmed.data() + trimmed.size();
     const auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
@@ -34,23 +35,24 @@ std::optional<double> ParkBearingFromText(std::string_view text) {
     return model::BearingInRange(value);
 }
 
-std::optional<double> ReadParkBearing(const SettingsReader& settings) {
-    const std::string stored = ReadOrAbsent(settings, keys::parkBearing);
+std::optional<double> ReadParkBearing(const profile::SettingsReader& settings) {
+    const std::string stored = ReadOrAbsent(settings, profile::keys::parkBearing);
     if (stored == absent) {
-        if (ReadOrAbsent(settings, keys::networkPark) == absent) {
+        if (ReadOrAbsent(settings, profile::keys::networkPark) == absent) {
             return std::nullopt;
         }
         // The older key held whole degrees, 0..359.
-        const int legacy = settings.readInt(keys::networkPark);
-        return legacy >= 0 && legacy < model::fullTurn ? legacy : keys::networkPark.defaultValue;
+        const int legacy = settings.readInt(profile::keys::networkPark);
+        return legacy >= 0 && legacy < model::fullTurn ? legacy
+                                                       : profile::keys::networkPark.defaultValue;
     }
     if (stored.empty()) {
         return std::nullopt;
     }
     const auto bearing = ParkBearingFromText(stored);
     if (!bearing) {
-        log::Warning(stationLog) << "[Park] bearing=" << stored
-                                 << " is not a bearing; no park position";
+        base::log::Warning(stationLog)
+            << "[Park] bearing=" << stored << " is not a bearing; no park position";
     }
     return bearing;
 }

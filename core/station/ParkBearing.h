@@ -5,15 +5,15 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::station {
 
 // Degrees in 0..360 (exclusive); nothing when no park position is set or the stored text is
 // not a bearing.
-std::optional<double> ReadParkBearing(const SettingsReader& settings);
+std::optional<double> ReadParkBearing(const profile::SettingsReader& settings);
 
 // A park bearing as typed: a number in -180..540 with blanks around it, read modulo 360.
 std::optional<double> ParkBearingFromText(std::string_view text);

@@ -18,8 +18,8 @@ constexpr int pointerLocatorCharacters = 6;
 
 std::string BearingText(double bearing) {
     const long long tenths = model::RoundedBearingSteps(bearing, tenthsPerDegree);
-    return FormatText(TextId::mapBearing,
-                      std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    return text::FormatText(text::TextId::mapBearing,
+                            std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
 std::string DistanceText(double km) {
@@ -35,9 +35,9 @@ std::string DistanceText(double km) {
 }
 
 std::string PointerText(const geo::PixelPlace& under) {
-    return FormatText(TextId::mapPointer, BearingText(under.bearing),
-                      DistanceText(under.distanceKm),
-                      geo::LatLonToLocator(under.place, pointerLocatorCharacters));
+    return text::FormatText(text::TextId::mapPointer, BearingText(under.bearing),
+                            DistanceText(under.distanceKm),
+                            geo::LatLonToLocator(under.place, pointerLocatorCharacters));
 }
 
 } // namespace quelvo::station

@@ -27,39 +27,39 @@ std::optional<double> Number(std::string_view text) {
 
 } // namespace
 
-Presets ReadPresets(const SettingsReader& settings) {
+Presets ReadPresets(const profile::SettingsReader& settings) {
     Presets presets;
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        presets[i].name = settings.readText(keys::presetName[i]);
-        presets[i].place = settings.readText(keys::presetPlace[i]);
+        presets[i].name = settings.readText(profile::keys::presetName[i]);
+        presets[i].place = settings.readText(profile::keys::presetPlace[i]);
     }
     return presets;
 }
 
-bool WritePresets(SettingsWriter& settings, const Presets& presets) {
+bool WritePresets(profile::SettingsWriter& settings, const Presets& presets) {
     bool written = true;
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        written = settings.writeText(keys::presetName[i], presets[i].name) && written;
-        written = settings.writeText(keys::presetPlace[i], presets[i].place) && written;
+        written = settings.writeText(profile::keys::presetName[i], presets[i].name) && written;
+        written = settings.writeText(profile::keys::presetPlace[i], presets[i].place) && written;
     }
     return written;
 }
 
 bool IsSet(const Preset& preset) {
-    return !Trim(preset.place, spaceTabAndLineEnds).empty();
+    return !base::Trim(preset.place, base::spaceTabAndLineEnds).empty();
 }
 
 std::string PresetLabel(const Preset& preset) {
-    const std::string_view name = Trim(preset.name, spaceTabAndLineEnds);
-    return std::string(name.empty() ? Trim(preset.place, spaceTabAndLineEnds) : name);
+    const std::string_view name = base::Trim(preset.name, base::spaceTabAndLineEnds);
+    return std::string(name.empty() ? base::Trim(preset.place, base::spaceTabAndLineEnds) : name);
 }
 
 PresetPlace ParsePresetPlace(std::string_view text) {
-    const std::string_view trimmed = Trim(text, spaceTabAndLineEnds);
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     PresetPlace parsed;
     if (const auto number = Number(trimmed)) {
         if (*number < 0.0 || *number > model::fullTurn) {
-            parsed.error = FormatText(TextId::presetBearingRange, trimmed);
+            parsed.error = text::FormatText(text::TextId::presetBearingRange, trimmed);
         } else {
             parsed.bearing = *number >= model::fullTurn ? 0.0 : *number;
         }
@@ -78,10 +78,10 @@ PresetBearing BearingOfPreset(const Preset& preset, const std::optional<geo::Lat
     }
     if (!parsed.place) {
         return {std::nullopt,
-                FormatText(TextId::presetUnusable, PresetLabel(preset), parsed.error)};
+                text::FormatText(text::TextId::presetUnusable, PresetLabel(preset), parsed.error)};
     }
     if (!station) {
-        return {std::nullopt, FormatText(TextId::presetNoStation, PresetLabel(preset))};
+        return {std::nullopt, text::FormatText(text::TextId::presetNoStation, PresetLabel(preset))};
     }
     return {geo::PathsTo(*station, *parsed.place).shortBearing, {}};
 }

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::station {
 
@@ -25,11 +25,11 @@ struct Preset {
     friend bool operator==(const Preset&, const Preset&) = default;
 };
 
-using Presets = std::array<Preset, keys::presetCount>;
+using Presets = std::array<Preset, profile::keys::presetCount>;
 
-Presets ReadPresets(const SettingsReader& settings);
+Presets ReadPresets(const profile::SettingsReader& settings);
 // False when the profile could not be written.
-bool WritePresets(SettingsWriter& settings, const Presets& presets);
+bool WritePresets(profile::SettingsWriter& settings, const Presets& presets);
 
 // True when the preset has a place to turn to.
 bool IsSet(const Preset& preset);

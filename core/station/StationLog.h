@@ -6,6 +6,6 @@
 
 namespace quelvo::station {
 
-inline constexpr log::Category stationLog{"quelvo.station"};
+inline constexpr base::log::Category stationLog{"quelvo.station"};
 
 } // namespace quelvo::station

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::station {
 
@@ -30,9 +30,9 @@ struct StationSettings {
 };
 
 // A radius outside 100..20037 km reads as the key's default.
-StationSettings ReadStationSettings(const SettingsReader& settings);
+StationSettings ReadStationSettings(const profile::SettingsReader& settings);
 // False when the profile could not be written.
-bool WriteStationSettings(SettingsWriter& settings, const StationSettings& values);
+bool WriteStationSettings(profile::SettingsWriter& settings, const StationSettings& values);
 
 // What the dialog offers for a station that has none yet: the three maps generated, the whole
 // world, a region and the neighbourhood.

@@ -1,6 +1,6 @@
 #include "text/TextFormat.h"
 
-namespace quelvo {
+namespace quelvo::text {
 
 std::string FillFields(std::string_view format, std::initializer_list<std::string_view> values) {
     std::string filled;
@@ -24,4 +24,4 @@ std::string FillFields(std::string_view format, std::initializer_list<std::strin
     return filled;
 }
 
-} // namespace quelvo
+} // namespace quelvo::text

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::text {
 
 // A field without a value stays as written; values beyond the fields are left out.
 std::string FillFields(std::string_view format, std::initializer_list<std::string_view> values);
@@ -28,4 +28,4 @@ template <typename... Values> std::string FormatText(TextId id, const Values&...
     return FillFields(Text(id), {std::string_view(textFormat::Field(values))...});
 }
 
-} // namespace quelvo
+} // namespace quelvo::text

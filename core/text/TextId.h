@@ -2,7 +2,7 @@
 // The key of every text a window, a message box or a log shows to an operator. Texts are
 // looked up with Text() (text/Texts.h); keys are grouped by the part that shows them.
 
-namespace quelvo {
+namespace quelvo::text {
 
 enum class TextId : int {
     // No text: a control without a caption.
@@ -309,4 +309,4 @@ enum class TextId : int {
     count
 };
 
-} // namespace quelvo
+} // namespace quelvo::text

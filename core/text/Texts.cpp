@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace quelvo {
+namespace quelvo::text {
 
 namespace {
 
@@ -356,4 +356,4 @@ std::string_view Text(TextId id) {
     return Text(id, Language::japanese);
 }
 
-} // namespace quelvo
+} // namespace quelvo::text

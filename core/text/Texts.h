@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::text {
 
 enum class Language { japanese };
 
@@ -15,4 +15,4 @@ enum class Language { japanese };
 std::string_view Text(TextId id);
 std::string_view Text(TextId id, Language language);
 
-} // namespace quelvo
+} // namespace quelvo::text

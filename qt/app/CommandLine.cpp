@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <array>
 
-namespace quelvo {
+namespace quelvo::qt {
 namespace {
 
 // Options that QGuiApplication takes out of the command line for itself.
@@ -97,4 +97,4 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
     return LaunchOptions{parser.isSet(simulate), parser.isSet(bentCurve)};
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

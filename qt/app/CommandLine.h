@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <variant>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 // The options are the core's; Qt's parser adds the toolkit's own and its help.
 using LaunchOptions = presenter::LaunchOptions;
@@ -22,4 +22,4 @@ struct ExitNow {
 // toolkit (-platform offscreen, -style ...) are left to the window's application.
 std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& arguments);
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstddef>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::array fatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t handlerStackBytes = 64 * 1024;
 
 void StopAndDie(int signalNumber) {
-    SendEmergencyStop();
+    link::SendEmergencyStop();
     struct sigaction defaultAction = {};
     defaultAction.sa_handler = SIG_DFL;
     sigemptyset(&defaultAction.sa_mask);
@@ -46,4 +46,4 @@ void InstallFatalSignalStop() {
     }
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -141,4 +141,4 @@ int RunMakeMap(int argc, char** argv) {
     return 0;
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

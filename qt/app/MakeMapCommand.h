@@ -1,7 +1,7 @@
 #pragma once
 // quelvo --make-map: writes a station map to a picture file and exits, without a display.
 
-namespace quelvo {
+namespace quelvo::qt {
 
 // Whether the command line asks for --make-map.
 bool IsMakeMapCommand(int argc, char** argv);
@@ -10,4 +10,4 @@ bool IsMakeMapCommand(int argc, char** argv);
 // otherwise. Creates its own application object, so call it before any other.
 int RunMakeMap(int argc, char** argv);
 
-} // namespace quelvo
+} // namespace quelvo::qt

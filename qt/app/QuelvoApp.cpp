@@ -16,17 +16,17 @@
 #include <QIcon>
 #include <QTextStream>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 int QuelvoApp::InitInstance(const LaunchOptions& options) {
     InstallFatalSignalStop();
-    QApplication::setWindowIcon(QIcon(QString::fromUtf8(ui::iconResource)));
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(qt::iconResource)));
 
-    const auto executable = CurrentExecutablePath();
-    Profile profile(ResolveProfilePath(executable));
+    const auto executable = profile::CurrentExecutablePath();
+    profile::Profile profile(profile::ResolveProfilePath(executable));
     qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
                   << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
-    ui::QtMessageSink messages;
+    qt::QtMessageSink messages;
 
     const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);
     if (!demo.error.empty()) {
@@ -34,7 +34,7 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
         return 1;
     }
 
-    ui::MainWindow window(profile, messages);
+    qt::MainWindow window(profile, messages);
     if (demo.unit) {
         window.setDeviceOverride(demo.portName, demo.device);
     }
@@ -50,4 +50,4 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
     return 0;
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

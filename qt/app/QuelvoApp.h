@@ -5,7 +5,7 @@
 
 #include "qt/app/CommandLine.h"
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class QuelvoApp {
 public:
@@ -13,4 +13,4 @@ public:
     int InitInstance(const LaunchOptions& options);
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

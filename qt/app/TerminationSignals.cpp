@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -82,4 +82,4 @@ void CloseProgramWindow(QWidget& window) {
     window.close();
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

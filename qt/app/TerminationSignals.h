@@ -9,7 +9,7 @@
 class QSocketNotifier;
 class QWidget;
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class TerminationSignals final : public QObject {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
 // dismissed first (a dialog as if cancelled), since it would keep the program waiting.
 void CloseProgramWindow(QWidget& window);
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -11,21 +11,21 @@
 
 int main(int argc, char** argv) {
     // Every module's log lines go to Qt's categories, from the first line on.
-    quelvo::ui::QtLogSink logSink;
-    const quelvo::log::ScopedSink routeLogLines(logSink);
+    quelvo::qt::QtLogSink logSink;
+    const quelvo::base::log::ScopedSink routeLogLines(logSink);
     // Writing a map to a file needs neither the window nor a display.
-    if (quelvo::IsMakeMapCommand(argc, argv)) {
-        return quelvo::RunMakeMap(argc, argv);
+    if (quelvo::qt::IsMakeMapCommand(argc, argv)) {
+        return quelvo::qt::RunMakeMap(argc, argv);
     }
     // The command line is read before the window's application connects to a display.
-    std::variant<quelvo::LaunchOptions, quelvo::ExitNow> command;
+    std::variant<quelvo::qt::LaunchOptions, quelvo::qt::ExitNow> command;
     {
         const QCoreApplication commandLine(argc, argv);
-        command = quelvo::ReadCommandLine(QCoreApplication::arguments());
+        command = quelvo::qt::ReadCommandLine(QCoreApplication::arguments());
     }
-    if (const auto* exit = std::get_if<quelvo::ExitNow>(&command)) {
+    if (const auto* exit = std::get_if<quelvo::qt::ExitNow>(&command)) {
         return exit->code;
     }
     QApplication application(argc, argv);
-    return quelvo::QuelvoApp().InitInstance(std::get<quelvo::LaunchOptions>(command));
+    return quelvo::qt::QuelvoApp().InitInstance(std::get<quelvo::qt::LaunchOptions>(command));
 }

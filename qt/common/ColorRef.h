@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 inline QColor ColorFromColorRef(int colorRef) {
     const auto value = static_cast<unsigned>(colorRef);
@@ -16,4 +16,4 @@ inline int ColorRefFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
@@ -40,4 +40,4 @@ QFont DialogFont() {
     return font;
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

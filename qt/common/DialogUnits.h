@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 // Pixels per dialog unit, as a fraction.
 inline constexpr int pixelsPerUnitNumerator = 3;
@@ -25,4 +25,4 @@ inline QRect DialogRect(const dialog::Rect& rect) {
                  DialogUnitsToPixels(rect.width), DialogUnitsToPixels(rect.height));
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -3,10 +3,10 @@
 #include <QMetaObject>
 #include <utility>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 void QtDispatcher::post(std::function<void()> task) {
     QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection);
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -6,9 +6,9 @@
 
 #include <QObject>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
-class QtDispatcher final : public Dispatcher {
+class QtDispatcher final : public base::Dispatcher {
 public:
     explicit QtDispatcher(QObject& context) : context_(context) {}
     void post(std::function<void()> task) override;
@@ -17,4 +17,4 @@ private:
     QObject& context_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

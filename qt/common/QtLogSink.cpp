@@ -2,19 +2,19 @@
 
 #include <QMessageLogger>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
-QtMsgType QtType(log::Level level) {
+QtMsgType QtType(base::log::Level level) {
     switch (level) {
-    case log::Level::debug:
+    case base::log::Level::debug:
         return QtDebugMsg;
-    case log::Level::info:
+    case base::log::Level::info:
         return QtInfoMsg;
-    case log::Level::warning:
+    case base::log::Level::warning:
         return QtWarningMsg;
-    case log::Level::critical:
+    case base::log::Level::critical:
         return QtCriticalMsg;
     }
     return QtWarningMsg;
@@ -22,7 +22,7 @@ QtMsgType QtType(log::Level level) {
 
 } // namespace
 
-const QLoggingCategory& QtLogSink::qtCategory(const log::Category& category) const {
+const QLoggingCategory& QtLogSink::qtCategory(const base::log::Category& category) const {
     const std::lock_guard lock(mutex_);
     auto& made = categories_[category.name];
     if (!made) {
@@ -31,28 +31,29 @@ const QLoggingCategory& QtLogSink::qtCategory(const log::Category& category) con
     return *made;
 }
 
-bool QtLogSink::enabled(const log::Category& category, log::Level level) const {
+bool QtLogSink::enabled(const base::log::Category& category, base::log::Level level) const {
     return qtCategory(category).isEnabled(QtType(level));
 }
 
-void QtLogSink::write(const log::Category& category, log::Level level, std::string_view message) {
+void QtLogSink::write(const base::log::Category& category, base::log::Level level,
+                      std::string_view message) {
     const QLoggingCategory& target = qtCategory(category);
     const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     const QMessageLogger logger;
     switch (level) {
-    case log::Level::debug:
+    case base::log::Level::debug:
         logger.debug(target).noquote() << text;
         break;
-    case log::Level::info:
+    case base::log::Level::info:
         logger.info(target).noquote() << text;
         break;
-    case log::Level::warning:
+    case base::log::Level::warning:
         logger.warning(target).noquote() << text;
         break;
-    case log::Level::critical:
+    case base::log::Level::critical:
         logger.critical(target).noquote() << text;
         break;
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

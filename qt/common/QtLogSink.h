@@ -11,19 +11,20 @@
 #include <mutex>
 #include <string>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
-class QtLogSink final : public log::Sink {
+class QtLogSink final : public base::log::Sink {
 public:
-    bool enabled(const log::Category& category, log::Level level) const override;
-    void write(const log::Category& category, log::Level level, std::string_view message) override;
+    bool enabled(const base::log::Category& category, base::log::Level level) const override;
+    void write(const base::log::Category& category, base::log::Level level,
+               std::string_view message) override;
 
 private:
-    const QLoggingCategory& qtCategory(const log::Category& category) const;
+    const QLoggingCategory& qtCategory(const base::log::Category& category) const;
 
     mutable std::mutex mutex_;
     // Made at a category's first line; Qt keeps a category's rules while it lives.
     mutable std::map<std::string, std::unique_ptr<QLoggingCategory>> categories_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

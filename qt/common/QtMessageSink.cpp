@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <utility>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 void QtMessageSink::setRecorder(Recorder recorder) {
     recorder_ = std::move(recorder);
@@ -39,4 +39,4 @@ void QtMessageSink::show(Kind kind, std::string_view text, std::string_view deta
     box.exec();
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

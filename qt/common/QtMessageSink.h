@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class QtMessageSink final : public presenter::SettingsMessages {
 public:
@@ -30,4 +30,4 @@ private:
     Recorder recorder_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

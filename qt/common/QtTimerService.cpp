@@ -7,11 +7,11 @@
 #include <thread>
 #include <utility>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 QtTimerService::QtTimerService(QObject& owner, Tick tick) : owner_(owner), tick_(std::move(tick)) {}
 
-bool QtTimerService::setTimer(TimerId id, std::chrono::milliseconds interval) {
+bool QtTimerService::setTimer(control::TimerId id, std::chrono::milliseconds interval) {
     auto& timer = timers_[id];
     if (timer == nullptr) {
         timer = new QTimer(&owner_);
@@ -24,7 +24,7 @@ bool QtTimerService::setTimer(TimerId id, std::chrono::milliseconds interval) {
     return timer->isActive();
 }
 
-void QtTimerService::killTimer(TimerId id) {
+void QtTimerService::killTimer(control::TimerId id) {
     const auto found = timers_.find(id);
     if (found != timers_.end()) {
         found->second->stop();
@@ -40,7 +40,7 @@ std::chrono::milliseconds QtTimerService::now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-bool QtTimerService::isRunning(TimerId id) const {
+bool QtTimerService::isRunning(control::TimerId id) const {
     const auto found = timers_.find(id);
     return found != timers_.end() && found->second->isActive();
 }
@@ -51,4 +51,4 @@ void QtTimerService::killAll() {
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -11,11 +11,11 @@
 
 class QTimer;
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
-class QtTimerService final : public TimerService {
+class QtTimerService final : public control::TimerService {
 public:
-    using Tick = std::function<void(TimerId)>;
+    using Tick = std::function<void(control::TimerId)>;
 
     // The shortest and longest intervals a timer runs at; shorter and longer requests are
     // brought into this range, as the platform's window timers do.
@@ -25,19 +25,19 @@ public:
     // Timers are children of owner and deliver their ticks to tick.
     QtTimerService(QObject& owner, Tick tick);
 
-    bool setTimer(TimerId id, std::chrono::milliseconds interval) override;
-    void killTimer(TimerId id) override;
+    bool setTimer(control::TimerId id, std::chrono::milliseconds interval) override;
+    void killTimer(control::TimerId id) override;
     void pause(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds now() const override;
 
-    bool isRunning(TimerId id) const;
+    bool isRunning(control::TimerId id) const;
     // Stops every timer (the window ends).
     void killAll();
 
 private:
     QObject& owner_;
     Tick tick_;
-    std::map<TimerId, QTimer*> timers_;
+    std::map<control::TimerId, QTimer*> timers_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

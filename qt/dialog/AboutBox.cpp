@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("100"));
-    setWindowTitle(ToQString(Text(dialog::aboutDialog.title)));
+    setWindowTitle(ToQString(text::Text(dialog::aboutDialog.title)));
     setFont(DialogFont());
     setFixedSize(DialogRect(dialog::aboutDialog.size).size());
 
@@ -28,12 +28,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
             version->setText(ToQString(presenter::AboutVersionText()));
             CentreOneLine(*version);
         }
-        const TextId name =
-            control.caption != TextId::none ? control.caption : control.accessibleName;
-        if (name != TextId::none) {
-            widget->setAccessibleName(ToQString(Text(name)));
+        const text::TextId name =
+            control.caption != text::TextId::none ? control.caption : control.accessibleName;
+        if (name != text::TextId::none) {
+            widget->setAccessibleName(ToQString(text::Text(name)));
         }
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class AboutBox final : public QDialog {
     Q_OBJECT
@@ -13,4 +13,4 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

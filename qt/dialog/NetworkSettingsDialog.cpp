@@ -2,7 +2,7 @@
 
 #include "dialog/NetworkSettingsTemplate.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 NetworkSettingsDialog::NetworkSettingsDialog(const net::NetworkSettings& values, QWidget* parent)
     : QDialog(parent), controls_(*this, dialog::networkSettingsTemplate),
@@ -10,4 +10,4 @@ NetworkSettingsDialog::NetworkSettingsDialog(const net::NetworkSettings& values,
     controls_.connectEvents([this](int id) { presenter_.changed(id); }, [](int) {});
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class NetworkSettingsDialog final : public QDialog {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     presenter::NetworkSettingsPresenter presenter_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

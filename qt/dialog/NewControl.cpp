@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
@@ -31,7 +31,7 @@ QLabel* NewText(const QString& text, Qt::Alignment alignment, QWidget& parent) {
 
 QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
     using Kind = dialog::ControlKind;
-    const QString caption = ToQString(Text(control.caption));
+    const QString caption = ToQString(text::Text(control.caption));
     switch (control.kind) {
     case Kind::leftText:
         return NewText(caption, Qt::AlignLeft, parent);
@@ -105,4 +105,4 @@ void CentreOneLine(QLabel& label) {
     label.setAlignment((label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 // A static text wraps within its box from the top, as the platform's static controls do; an
 // edit's caption is the hint it shows while empty. Throws for a kind that needs more than its
@@ -19,4 +19,4 @@ QWidget* NewControl(const dialog::Control& control, QWidget& parent);
 // above it.
 void CentreOneLine(QLabel& label);
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -2,11 +2,11 @@
 
 #include "dialog/PreciseGoToTemplate.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
-PreciseGoToDialog::PreciseGoToDialog(const PreciseGoToValues& values, const LearnedMotion& learned,
-                                     QWidget* parent)
+PreciseGoToDialog::PreciseGoToDialog(const PreciseGoToValues& values,
+                                     const control::LearnedMotion& learned, QWidget* parent)
     : QDialog(parent), controls_(*this, dialog::preciseGoToTemplate),
       presenter_(controls_, values.precise, learned) {}
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 struct PreciseGoToValues {
     bool precise = false;
@@ -20,7 +20,7 @@ class PreciseGoToDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    PreciseGoToDialog(const PreciseGoToValues& values, const LearnedMotion& learned,
+    PreciseGoToDialog(const PreciseGoToValues& values, const control::LearnedMotion& learned,
                       QWidget* parent = nullptr);
 
     PreciseGoToValues values() const { return {presenter_.precise()}; }
@@ -30,4 +30,4 @@ private:
     presenter::PreciseGoToPresenter presenter_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

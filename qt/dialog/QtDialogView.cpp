@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
@@ -25,10 +25,10 @@ const QColor frameColor(Qt::black);
 } // namespace
 
 QString AccessibleName(const dialog::Control& control, const QString& caption) {
-    if (!caption.isEmpty() || control.accessibleName == TextId::none) {
+    if (!caption.isEmpty() || control.accessibleName == text::TextId::none) {
         return caption;
     }
-    return ToQString(Text(control.accessibleName));
+    return ToQString(text::Text(control.accessibleName));
 }
 
 QWidget& QtDialogView::control(int id) const {
@@ -158,4 +158,4 @@ void QtDialogView::focus(int id) {
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

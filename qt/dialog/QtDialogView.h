@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class QtDialogView : public dialog::DialogView {
 public:
@@ -46,4 +46,4 @@ private:
 // A control's accessible name: its caption, or the template's name when it has none.
 QString AccessibleName(const dialog::Control& control, const QString& caption);
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -12,27 +12,27 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
-QString Caption(TextId id) {
-    return ToQString(Text(id));
+QString Caption(text::TextId id) {
+    return ToQString(text::Text(id));
 }
 
 } // namespace
 
 TemplateControls::TemplateControls(QDialog& dialog, const dialog::Template& form)
     : QtDialogView(dialog, form), dialog_(dialog) {
-    dialog.setWindowTitle(ToQString(Text(form.title)));
+    dialog.setWindowTitle(ToQString(text::Text(form.title)));
     dialog.setFixedSize(DialogRect(form.size).size());
     // Widgets take the focus in the order they were made: the template's.
     for (const dialog::Control& control : form.controls) {
         QWidget* widget = NewControl(control, dialog);
-        if (control.accessibleName != TextId::none) {
+        if (control.accessibleName != text::TextId::none) {
             widget->setAccessibleName(Caption(control.accessibleName));
         }
-        if (control.description != TextId::none) {
+        if (control.description != text::TextId::none) {
             widget->setAccessibleDescription(Caption(control.description));
         }
         if (control.id > 0) {
@@ -71,4 +71,4 @@ void TemplateControls::connectEvents(Event changed, Event clicked) {
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -14,7 +14,7 @@
 class QDialog;
 class QWidget;
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class TemplateControls final : public QtDialogView {
 public:
@@ -31,4 +31,4 @@ private:
     std::unordered_map<int, QWidget*> controls_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

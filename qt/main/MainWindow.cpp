@@ -30,7 +30,7 @@
 #include <QToolTip>
 #include <QUrl>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
@@ -48,9 +48,9 @@ presenter::FrameMargins ToFrame(const QMargins& margins) {
 
 } // namespace
 
-MainWindow::MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent)
+MainWindow::MainWindow(profile::Profile& profile, QtMessageSink& messages, QWidget* parent)
     : QWidget(parent), profile_(profile), messages_(messages), dispatcher_(*this),
-      timers_(*this, [this](TimerId id) { presenter_.onTimer(id); }),
+      timers_(*this, [this](control::TimerId id) { presenter_.onTimer(id); }),
       view_(*this, dialog::mainDialog),
       parts_({profile_, view_, *this, messages_, timers_, dispatcher_, QtDrawnMap::render,
               [this](presenter::StationMaps& maps, presenter::MainWindowPresenter& presenter) {
@@ -79,7 +79,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     QWidget* previous = nullptr;
     for (const auto& control : dialog::mainDialog.controls) {
-        const QString caption = ToQString(Text(control.caption));
+        const QString caption = ToQString(text::Text(control.caption));
         QWidget* widget = NewControl(control, *this);
         if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (mapGroup_ == nullptr) {
@@ -98,7 +98,7 @@ void MainWindow::buildControls() {
         // background; a caption drawn again over itself would grow bold.
         widget->setAutoFillBackground(true);
         widget->setAccessibleName(AccessibleName(control, caption));
-        widget->setAccessibleDescription(ToQString(Text(control.description)));
+        widget->setAccessibleDescription(ToQString(text::Text(control.description)));
         widget->installEventFilter(this);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
@@ -235,9 +235,9 @@ void MainWindow::paintEvent(QPaintEvent*) {
     const QImage* generated = ImageOf(source.generated);
     const QImage* picture =
         source.generated != nullptr ? generated : mapPainter_.picture(source.pictureFile);
-    std::optional<PixelSize> natural;
+    std::optional<presenter::PixelSize> natural;
     if (picture != nullptr) {
-        natural = PixelSize{picture->width(), picture->height()};
+        natural = presenter::PixelSize{picture->width(), picture->height()};
     }
     const presenter::MapPaint plan = presenter_.paint({width(), height()}, natural);
     mapPainter_.draw(painter, size(), plan, palette().window(), generated);
@@ -258,4 +258,4 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     presenter_.onMapAreaChanged();
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

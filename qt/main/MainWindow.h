@@ -20,11 +20,11 @@
 
 class QButtonGroup;
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
 
-namespace ui {
+namespace quelvo::qt {
 
 class QtMessageSink;
 
@@ -33,7 +33,7 @@ class MainWindow final : public QWidget, private presenter::MainWindowShell {
 
 public:
     // The window is built with its controls; nothing is read or opened until start().
-    MainWindow(Profile& profile, QtMessageSink& messages, QWidget* parent = nullptr);
+    MainWindow(profile::Profile& profile, QtMessageSink& messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Opens portName on device instead of its [Ports] entry; call before start().
@@ -41,9 +41,9 @@ public:
     void start();
 
     // What the tests look at.
-    MainState& state() { return presenter_.state(); }
-    SerialLink& link() { return presenter_.link(); }
-    bool isTimerRunning(TimerId id) const { return timers_.isRunning(id); }
+    control::MainState& state() { return presenter_.state(); }
+    link::SerialLink& link() { return presenter_.link(); }
+    bool isTimerRunning(control::TimerId id) const { return timers_.isRunning(id); }
     bool eraseBackground() const { return presenter_.eraseBackground(); }
     const std::string& vLineText() const { return presenter_.vLineText(); }
     presenter::StationMaps& stationMaps() { return stationMaps_; }
@@ -74,7 +74,7 @@ private:
     void repaint() override;
     bool openFile(const std::filesystem::path& file) override;
 
-    Profile& profile_;
+    profile::Profile& profile_;
     QtMessageSink& messages_;
     QtDispatcher dispatcher_;
     QtTimerService timers_;
@@ -93,5 +93,4 @@ private:
     QButtonGroup* mapGroup_ = nullptr;
 };
 
-} // namespace ui
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -14,9 +14,10 @@
 #include "qt/station/StationDialog.h"
 #include "qt/station/TurnToPlaceDialog.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
-QtMainWindowDialogs::QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+QtMainWindowDialogs::QtMainWindowDialogs(QWidget& window, profile::Profile& profile,
+                                         QtMessageSink& messages,
                                          presenter::StationMaps& stationMaps,
                                          presenter::MainWindowPresenter& presenter)
     : window_(window), profile_(profile), messages_(messages), stationMaps_(stationMaps),
@@ -28,7 +29,7 @@ void QtMainWindowDialogs::openSettings(const presenter::SettingsWindowCalls& cal
                                                              [this] { showCalibrationPlot(); });
                                         return ExecSettingsDialog(dialog);
                                     }};
-    quelvo::EditSettings(profile_, presenter_.state(), messages_, hooks, &window_);
+    quelvo::qt::EditSettings(profile_, presenter_.state(), messages_, hooks, &window_);
 }
 
 void QtMainWindowDialogs::openAbout() {
@@ -68,7 +69,8 @@ QtMainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) 
     return dialog.settings();
 }
 
-std::optional<bool> QtMainWindowDialogs::choosePrecise(bool precise, const LearnedMotion& learned) {
+std::optional<bool> QtMainWindowDialogs::choosePrecise(bool precise,
+                                                       const control::LearnedMotion& learned) {
     PreciseGoToDialog dialog({precise}, learned, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -101,4 +103,4 @@ QtMainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
     return dialog.values();
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

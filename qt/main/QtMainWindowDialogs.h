@@ -7,16 +7,16 @@
 
 class QWidget;
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::presenter {
 class MainWindowPresenter;
 class StationMaps;
-} // namespace presenter
+} // namespace quelvo::presenter
 
-namespace ui {
+namespace quelvo::qt {
 
 class CalibrationPlotWindow;
 class QtMessageSink;
@@ -24,7 +24,7 @@ class QtMessageSink;
 class QtMainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is asked only once the dialogs open, never before it is made.
-    QtMainWindowDialogs(QWidget& window, Profile& profile, QtMessageSink& messages,
+    QtMainWindowDialogs(QWidget& window, profile::Profile& profile, QtMessageSink& messages,
                         presenter::StationMaps& stationMaps,
                         presenter::MainWindowPresenter& presenter);
 
@@ -35,7 +35,7 @@ public:
     bool stationKnown() const override;
     std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings& current) override;
-    std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
+    std::optional<bool> choosePrecise(bool precise, const control::LearnedMotion& learned) override;
     std::optional<station::StationSettings> chooseStation() override;
     std::optional<double> chooseBearingToPlace() override;
     std::optional<presenter::PresetsValues>
@@ -46,12 +46,11 @@ private:
     CalibrationPlotWindow& calibrationPlot();
 
     QWidget& window_;
-    Profile& profile_;
+    profile::Profile& profile_;
     QtMessageSink& messages_;
     presenter::StationMaps& stationMaps_;
     presenter::MainWindowPresenter& presenter_;
     CalibrationPlotWindow* calibrationPlot_ = nullptr;
 };
 
-} // namespace ui
-} // namespace quelvo
+} // namespace quelvo::qt

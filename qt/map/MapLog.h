@@ -3,4 +3,8 @@
 
 #include <QLoggingCategory>
 
+namespace quelvo::qt {
+
 Q_DECLARE_LOGGING_CATEGORY(mapLog)
+
+} // namespace quelvo::qt

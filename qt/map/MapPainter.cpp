@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QPen>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
-QPoint ToQPoint(PixelPoint point) {
+QPoint ToQPoint(presenter::PixelPoint point) {
     return QPoint(point.x, point.y);
 }
 
@@ -48,7 +48,8 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (needle.width == 1) {
         painter.setPen(QPen(color, 1));
-        for (const PixelPoint pixel : OnePixelLine(needle.start, needle.end)) {
+        for (const presenter::PixelPoint pixel :
+             presenter::OnePixelLine(needle.start, needle.end)) {
             painter.drawPoint(ToQPoint(pixel));
         }
     } else {
@@ -59,12 +60,12 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
 }
 
 std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapIndex,
-                                       int currentBearing, const SettingsReader& settings,
+                                       int currentBearing, const profile::SettingsReader& settings,
                                        bool eraseBackground, const QBrush& background) {
     const QImage* file = picture(presenter::MapFileName(mapIndex));
-    std::optional<PixelSize> natural;
+    std::optional<presenter::PixelSize> natural;
     if (file != nullptr) {
-        natural = PixelSize{file->width(), file->height()};
+        natural = presenter::PixelSize{file->width(), file->height()};
     }
     const presenter::MapPaint plan =
         presenter::PlanMapPaint({client.width(), client.height()}, natural, mapIndex,
@@ -76,4 +77,4 @@ std::optional<QSize> MapPainter::paint(QPainter& painter, QSize client, int mapI
     return QSize(plan.pictureSize.width, plan.pictureSize.height);
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class MapPainter {
 public:
@@ -31,11 +31,11 @@ public:
     // window. Returns the drawn picture size, 0 x 0 when there is no room; nothing when the
     // map file is missing or is not a picture.
     std::optional<QSize> paint(QPainter& painter, QSize client, int mapIndex, int currentBearing,
-                               const SettingsReader& settings, bool eraseBackground,
+                               const profile::SettingsReader& settings, bool eraseBackground,
                                const QBrush& background);
 
 private:
     MapPicture picture_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

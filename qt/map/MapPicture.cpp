@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QString>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 void MapPicture::forget() {
     stamp_.reset();
@@ -43,4 +43,4 @@ const QImage& MapPicture::scaled(int width, int height) {
     return scaled_;
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class MapPicture {
 public:
@@ -29,4 +29,4 @@ private:
     QImage scaled_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -2,7 +2,7 @@
 
 #include "qt/map/StationMapImage.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 presenter::RenderResult QtDrawnMap::render(const geo::StationMapSpec& spec) {
     StationMapImage map = RenderStationMap(spec);
@@ -17,4 +17,4 @@ const QImage* ImageOf(const presenter::DrawnMap* map) {
     return map == nullptr ? nullptr : &static_cast<const QtDrawnMap*>(map)->image();
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

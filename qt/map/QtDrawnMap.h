@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class QtDrawnMap final : public presenter::DrawnMap {
 public:
@@ -23,4 +23,4 @@ private:
 // The image of a map the queue handed back, nothing for none.
 const QImage* ImageOf(const presenter::DrawnMap* map);
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <variant>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -110,4 +110,4 @@ QImage PaintScene(const geo::MapScene& scene) {
     return image;
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QImage>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 QImage PaintScene(const geo::MapScene& scene);
 
@@ -16,4 +16,4 @@ QColor ToQColor(geo::Colour colour);
 // The font of the scene's labels.
 QFont SceneFont(int pixels);
 
-} // namespace quelvo
+} // namespace quelvo::qt

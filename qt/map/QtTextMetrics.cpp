@@ -5,11 +5,11 @@
 
 #include <QFontMetricsF>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 geo::TextExtent QtTextMetrics::measure(std::string_view utf8, int fontPixels) const {
     const QFontMetricsF metrics(SceneFont(fontPixels));
     return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height(), metrics.ascent()};
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -4,11 +4,11 @@
 
 #include "geo/TextMetrics.h"
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class QtTextMetrics final : public geo::TextMetrics {
 public:
     geo::TextExtent measure(std::string_view utf8, int fontPixels) const override;
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

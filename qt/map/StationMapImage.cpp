@@ -4,7 +4,7 @@
 #include "qt/map/QtSceneCanvas.h"
 #include "qt/map/QtTextMetrics.h"
 
-namespace quelvo {
+namespace quelvo::qt {
 
 StationMapImage RenderStationMap(const geo::StationMapSpec& spec) {
     const QtTextMetrics metrics;
@@ -15,4 +15,4 @@ StationMapImage RenderStationMap(const geo::StationMapSpec& spec) {
     return {PaintScene(*drawn.scene), {}};
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

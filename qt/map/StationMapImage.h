@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 struct StationMapImage {
     QImage image; // null on failure
@@ -15,4 +15,4 @@ struct StationMapImage {
 
 StationMapImage RenderStationMap(const geo::StationMapSpec& spec);
 
-} // namespace quelvo
+} // namespace quelvo::qt

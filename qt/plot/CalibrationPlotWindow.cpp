@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 namespace {
 
@@ -41,8 +41,8 @@ const QColor liveAdColor(240, 130, 0);
 const QColor warningColor(200, 0, 0);
 const QColor worstRowBackground(255, 220, 220);
 
-QString TextOf(TextId text) {
-    return ToQString(Text(text));
+QString TextOf(text::TextId text) {
+    return ToQString(text::Text(text));
 }
 
 const dialog::Control& PlotControl(int controlId) {
@@ -99,8 +99,8 @@ void VerticalLine(QLineSeries& series, double ad, const QValueAxis& bearingAxis)
 
 } // namespace
 
-CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, const MainState& state,
-                                             QWidget* parent)
+CalibrationPlotWindow::CalibrationPlotWindow(const profile::SettingsReader& settings,
+                                             const control::MainState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings), state_(state) {
     const dialog::Template& layout = dialog::calibrationPlotDialog;
     setWindowTitle(TextOf(layout.title));
@@ -109,7 +109,7 @@ CalibrationPlotWindow::CalibrationPlotWindow(const SettingsReader& settings, con
 
     residualTable_ = new QTableWidget(0, int(dialog::plotResidualColumns.size()), this);
     QStringList headers;
-    for (const TextId header : dialog::plotResidualColumns) {
+    for (const text::TextId header : dialog::plotResidualColumns) {
         headers << TextOf(header);
     }
     residualTable_->setHorizontalHeaderLabels(headers);
@@ -158,22 +158,24 @@ void CalibrationPlotWindow::buildChart() {
         curves_[degree] = AddLine(*chart_, QString(), QPen(curveColors[degree]));
     }
     QPen rangePen(rangeEndColor, 1.5, Qt::DashLine);
-    rangeEnds_[0] = AddLine(*chart_, TextOf(TextId::plotRange), rangePen);
-    rangeEnds_[1] = AddLine(*chart_, TextOf(TextId::plotRange), rangePen);
-    rowPoints_ = AddPoints(*chart_, TextOf(TextId::plotRows), rowColor, 9, false);
-    worstRowPoint_ = AddPoints(*chart_, TextOf(TextId::plotWorstRow), worstRowColor, 18, true);
-    liveAdLine_ = AddLine(*chart_, TextOf(TextId::plotLiveAd), QPen(liveAdColor, 1, Qt::DotLine));
-    liveAdPoint_ = AddPoints(*chart_, TextOf(TextId::plotLiveAd), liveAdColor, 12, false);
+    rangeEnds_[0] = AddLine(*chart_, TextOf(text::TextId::plotRange), rangePen);
+    rangeEnds_[1] = AddLine(*chart_, TextOf(text::TextId::plotRange), rangePen);
+    rowPoints_ = AddPoints(*chart_, TextOf(text::TextId::plotRows), rowColor, 9, false);
+    worstRowPoint_ =
+        AddPoints(*chart_, TextOf(text::TextId::plotWorstRow), worstRowColor, 18, true);
+    liveAdLine_ =
+        AddLine(*chart_, TextOf(text::TextId::plotLiveAd), QPen(liveAdColor, 1, Qt::DotLine));
+    liveAdPoint_ = AddPoints(*chart_, TextOf(text::TextId::plotLiveAd), liveAdColor, 12, false);
 
     adAxis_ = new QValueAxis(chart_);
-    adAxis_->setTitleText(TextOf(TextId::plotAdAxis));
+    adAxis_->setTitleText(TextOf(text::TextId::plotAdAxis));
     adAxis_->setRange(0, presenter::plotLastAd);
     adAxis_->setTickType(QValueAxis::TicksDynamic);
     adAxis_->setTickAnchor(0);
     adAxis_->setTickInterval(presenter::plotAdTickInterval);
     adAxis_->setLabelFormat(QStringLiteral("%.0f"));
     bearingAxis_ = new QValueAxis(chart_);
-    bearingAxis_->setTitleText(TextOf(TextId::plotBearingAxis));
+    bearingAxis_->setTitleText(TextOf(text::TextId::plotBearingAxis));
     bearingAxis_->setTickType(QValueAxis::TicksDynamic);
     bearingAxis_->setTickAnchor(0);
     bearingAxis_->setTickInterval(presenter::plotBearingTickInterval);
@@ -206,7 +208,7 @@ void CalibrationPlotWindow::showStored() {
                                            presenter::PlotSource::stored));
 }
 
-void CalibrationPlotWindow::showFit(const CalibrationSnapshot& snapshot) {
+void CalibrationPlotWindow::showFit(const model::CalibrationSnapshot& snapshot) {
     display(presenter::MakeCalibrationPlot(snapshot, presenter::PlotSource::fitted));
 }
 
@@ -305,12 +307,13 @@ bool CalibrationPlotWindow::exportPng(const QString& path) {
 }
 
 void CalibrationPlotWindow::exportWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(this, TextOf(TextId::plotExportTitle),
+    const QString path = QFileDialog::getSaveFileName(this, TextOf(text::TextId::plotExportTitle),
                                                       QStringLiteral("calibration.png"),
-                                                      TextOf(TextId::plotExportFilter));
+                                                      TextOf(text::TextId::plotExportFilter));
     if (!path.isEmpty() && !exportPng(path)) {
-        QMessageBox::warning(this, windowTitle(),
-                             ToQString(FormatText(TextId::plotExportFailed, path.toStdString())));
+        QMessageBox::warning(
+            this, windowTitle(),
+            ToQString(text::FormatText(text::TextId::plotExportFailed, path.toStdString())));
     }
 }
 
@@ -325,4 +328,4 @@ void CalibrationPlotWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

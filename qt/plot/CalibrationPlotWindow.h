@@ -20,24 +20,27 @@ class QTableWidget;
 class QTimer;
 class QValueAxis;
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace ui {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::qt {
 
 class CalibrationPlotWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    CalibrationPlotWindow(const SettingsReader& settings, const MainState& state,
+    CalibrationPlotWindow(const profile::SettingsReader& settings, const control::MainState& state,
                           QWidget* parent = nullptr);
 
     // The calibration in the profile: the EQU keys, the stored rows, range and degree.
     void showStored();
     // A fit that is not stored yet (OK in the settings dialog stores it).
-    void showFit(const CalibrationSnapshot& snapshot);
+    void showFit(const model::CalibrationSnapshot& snapshot);
     // Moves the marker to the live AD value; the window calls it while it is shown.
     void showLiveAd();
     // Saves the chart as a PNG picture; false when it could not be written.
@@ -70,8 +73,8 @@ private:
     void showWarnings();
     void exportWithDialog();
 
-    const SettingsReader& settings_;
-    const MainState& state_;
+    const profile::SettingsReader& settings_;
+    const control::MainState& state_;
     presenter::CalibrationPlotModel model_;
 
     QChart* chart_ = nullptr;
@@ -91,5 +94,4 @@ private:
     std::optional<int> liveAdShown_;
 };
 
-} // namespace ui
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -9,13 +9,13 @@
 
 #include <QPushButton>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot) {
     const dialog::Control& entry = dialog::settingsPlotButton;
     auto* button = static_cast<QPushButton*>(NewControl(entry, dialog));
-    button->setAccessibleName(ToQString(Text(entry.accessibleName)));
+    button->setAccessibleName(ToQString(text::Text(entry.accessibleName)));
     button->setAutoDefault(false);
     button->show();
     QObject::connect(button, &QPushButton::clicked, &plot, openPlot);
@@ -25,4 +25,4 @@ void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
     QObject::connect(&dialog, &QObject::destroyed, &plot, &CalibrationPlotWindow::showStored);
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -4,11 +4,9 @@
 
 #include <functional>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class SettingsDialog;
-
-namespace ui {
 
 class CalibrationPlotWindow;
 
@@ -18,5 +16,4 @@ class CalibrationPlotWindow;
 void FollowSettingsDialog(SettingsDialog& dialog, CalibrationPlotWindow& plot,
                           const std::function<void()>& openPlot);
 
-} // namespace ui
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -3,14 +3,15 @@
 #include "profile/Profile.h"
 #include "qt/settings/SettingsDialog.h"
 
-namespace quelvo {
+namespace quelvo::qt {
 
 bool ExecSettingsDialog(SettingsDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool EditSettings(Profile& profile, MainState& state, presenter::SettingsMessages& messages,
-                  const SettingsWindowHooks& hooks, QWidget* parent) {
+bool EditSettings(profile::Profile& profile, control::MainState& state,
+                  presenter::SettingsMessages& messages, const SettingsWindowHooks& hooks,
+                  QWidget* parent) {
     return presenter::RunSettingsFlow(
         profile, state, hooks,
         [&](const presenter::SettingsValues& filled) -> std::optional<presenter::SettingsValues> {
@@ -22,4 +23,4 @@ bool EditSettings(Profile& profile, MainState& state, presenter::SettingsMessage
         });
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -10,15 +10,20 @@
 
 class QWidget;
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
-class SettingsDialog;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::presenter {
 class SettingsMessages;
-}
+} // namespace quelvo::presenter
+
+namespace quelvo::qt {
+class SettingsDialog;
 
 // Runs the dialog modally (exec); true when it was accepted.
 bool ExecSettingsDialog(SettingsDialog& dialog);
@@ -30,7 +35,8 @@ struct SettingsWindowHooks : presenter::SettingsWindowCalls {
 };
 
 // The flow behind the button "設定". Returns true when the settings were accepted.
-bool EditSettings(Profile& profile, MainState& state, presenter::SettingsMessages& messages,
-                  const SettingsWindowHooks& hooks, QWidget* parent);
+bool EditSettings(profile::Profile& profile, control::MainState& state,
+                  presenter::SettingsMessages& messages, const SettingsWindowHooks& hooks,
+                  QWidget* parent);
 
-} // namespace quelvo
+} // namespace quelvo::qt

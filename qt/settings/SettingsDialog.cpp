@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr int dialogFontPixels = 11;
 constexpr int minimumFontPixels = 8;
 
 QString Caption(const Control& control) {
-    return ToQString(Text(control.caption));
+    return ToQString(text::Text(control.caption));
 }
 
 // The template's boxes were sized for a narrower font than the full-width glyphs of most
@@ -104,8 +104,8 @@ std::optional<int> ChooseColorWithDialog(int initialColor, QWidget* parent) {
     return ColorRefFromColor(chosen);
 }
 
-SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, Profile& profile,
-                               MainState& state, presenter::SettingsMessages& messages,
+SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, profile::Profile& profile,
+                               control::MainState& state, presenter::SettingsMessages& messages,
                                QWidget* parent, ColorChooser chooseColor)
     : QDialog(parent), view_(*this, dialog::settingsDialog),
       presenter_(view_, values, profile, state, messages), chooseColor_(std::move(chooseColor)) {
@@ -122,7 +122,7 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::buildControls() {
     const dialog::Template& layout = dialog::settingsDialog;
-    setWindowTitle(ToQString(Text(layout.title)));
+    setWindowTitle(ToQString(text::Text(layout.title)));
     setObjectName(QStringLiteral("129"));
     QFont dialogFont = font();
     dialogFont.setPixelSize(dialogFontPixels);
@@ -142,9 +142,9 @@ void SettingsDialog::buildControls() {
             upDown->setObjectName(QString::number(entry.id));
             continue;
         }
-        QWidget* widget = ui::NewControl(entry, *this);
-        widget->setAccessibleName(entry.accessibleName != TextId::none
-                                      ? ToQString(Text(entry.accessibleName))
+        QWidget* widget = qt::NewControl(entry, *this);
+        widget->setAccessibleName(entry.accessibleName != text::TextId::none
+                                      ? ToQString(text::Text(entry.accessibleName))
                                       : Caption(entry).simplified());
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             // A focused push button is the default for that moment: Enter presses it. With the
@@ -163,7 +163,7 @@ void SettingsDialog::buildControls() {
             group->lower();
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->text().contains('\n')) {
-                ui::CentreOneLine(*label);
+                qt::CentreOneLine(*label);
             }
             FitTextToBox(*label);
         }
@@ -233,4 +233,4 @@ void SettingsDialog::OnOkClicked() {
     accept();
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -18,10 +18,15 @@
 
 class QTimerEvent;
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::qt {
 
 // Offers a colour (0x00BBGGRR) to the operator; nothing when the chooser was cancelled.
 // The dialog sets the chooser's custom colours before it calls this.
@@ -34,9 +39,9 @@ class SettingsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    SettingsDialog(const presenter::SettingsValues& values, Profile& profile, MainState& state,
-                   presenter::SettingsMessages& messages, QWidget* parent = nullptr,
-                   ColorChooser chooseColor = ChooseColorWithDialog);
+    SettingsDialog(const presenter::SettingsValues& values, profile::Profile& profile,
+                   control::MainState& state, presenter::SettingsMessages& messages,
+                   QWidget* parent = nullptr, ColorChooser chooseColor = ChooseColorWithDialog);
     ~SettingsDialog() override;
 
     // The members: meaningful after OK; after a fit or a colour choice they hold the
@@ -53,7 +58,7 @@ public:
 signals:
     // A press of 補間計算 has put a fit into force: the rows, range and degree it was made
     // with and its coefficients.
-    void fitted(const quelvo::CalibrationSnapshot& snapshot);
+    void fitted(const quelvo::model::CalibrationSnapshot& snapshot);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -62,10 +67,10 @@ private:
     void buildControls();
     void bindControls();
 
-    ui::QtDialogView view_;
+    qt::QtDialogView view_;
     presenter::SettingsPresenter presenter_;
     ColorChooser chooseColor_;
     int liveAdTimer_ = 0;
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

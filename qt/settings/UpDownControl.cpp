@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace quelvo {
+namespace quelvo::qt {
 
 namespace {
 
@@ -37,8 +37,9 @@ UpDownControl::UpDownControl(QLineEdit& buddy, QRect buddyRect, int lower, int u
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        arrow->setAccessibleName(ToQString(FormatText(
-            delta > 0 ? TextId::settingsArrowUp : TextId::settingsArrowDown, name.toStdString())));
+        arrow->setAccessibleName(ToQString(text::FormatText(
+            delta > 0 ? text::TextId::settingsArrowUp : text::TextId::settingsArrowDown,
+            name.toStdString())));
         connect(arrow, &QToolButton::clicked, this, [this, delta] { step(delta); });
         layout->addWidget(arrow);
     }
@@ -73,4 +74,4 @@ bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -10,7 +10,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace quelvo {
+namespace quelvo::qt {
 
 class UpDownControl final : public QWidget {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     presenter::SpinEntry entry_;
 };
 
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -2,7 +2,7 @@
 
 #include "dialog/PresetsTemplate.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 PresetsDialog::PresetsDialog(const presenter::PresetsValues& values, QWidget* parent)
     : QDialog(parent), controls_(*this, dialog::presetsTemplate), presenter_(controls_, values) {}
@@ -13,4 +13,4 @@ void PresetsDialog::accept() {
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class PresetsDialog final : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     presenter::PresetsPresenter presenter_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -3,7 +3,7 @@
 #include "dialog/StationTemplate.h"
 #include "qt/common/ToQString.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 StationDialog::StationDialog(const station::StationSettings& values, QWidget* parent)
     : QDialog(parent), controls_(*this, dialog::stationTemplate), presenter_(controls_, values) {
@@ -20,4 +20,4 @@ QString StationDialog::errorText() const {
     return ToQString(controls_.text(dialog::stationId::error));
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

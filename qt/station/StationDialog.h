@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class StationDialog final : public QDialog {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     presenter::StationPresenter presenter_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

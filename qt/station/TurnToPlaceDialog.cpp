@@ -2,7 +2,7 @@
 
 #include "dialog/TurnToPlaceTemplate.h"
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 TurnToPlaceDialog::TurnToPlaceDialog(geo::LatLon station, QWidget* parent)
     : QDialog(parent), controls_(*this, dialog::turnToPlaceTemplate),
@@ -18,4 +18,4 @@ void TurnToPlaceDialog::choose(int id) {
     }
 }
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <optional>
 
-namespace quelvo::ui {
+namespace quelvo::qt {
 
 class TurnToPlaceDialog final : public QDialog {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     std::optional<double> chosen_;
 };
 
-} // namespace quelvo::ui
+} // namespace quelvo::qt

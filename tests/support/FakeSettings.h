@@ -17,7 +17,7 @@
 
 namespace quelvo::testing {
 
-class FakeSettings final : public SettingsStore {
+class FakeSettings final : public profile::SettingsStore {
 public:
     struct Write {
         std::string section;
@@ -28,8 +28,12 @@ public:
     void set(std::string_view section, std::string_view key, std::string_view value) {
         values_[name(section, key)] = std::string(value);
     }
-    void set(const TextKey& key, std::string_view value) { set(key.section, key.key, value); }
-    void set(const IntKey& key, int value) { set(key.section, key.key, std::to_string(value)); }
+    void set(const profile::TextKey& key, std::string_view value) {
+        set(key.section, key.key, value);
+    }
+    void set(const profile::IntKey& key, int value) {
+        set(key.section, key.key, std::to_string(value));
+    }
     void erase(std::string_view section, std::string_view key) {
         values_.erase(name(section, key));
     }
@@ -42,24 +46,26 @@ public:
         }
         return found->second;
     }
-    std::optional<std::string> get(const TextKey& key) const { return get(key.section, key.key); }
+    std::optional<std::string> get(const profile::TextKey& key) const {
+        return get(key.section, key.key);
+    }
 
     const std::vector<Write>& writes() const { return writes_; }
     void clearWrites() { writes_.clear(); }
     void failWrites(bool fail) { failWrites_ = fail; }
 
     // Like the profile: a missing key gives the default, a stored text its leading integer.
-    int readInt(const IntKey& key) const override {
+    int readInt(const profile::IntKey& key) const override {
         const auto text = get(key.section, key.key);
         return text ? static_cast<int>(std::strtol(text->c_str(), nullptr, 10)) : key.defaultValue;
     }
-    std::string readText(const TextKey& key) const override {
+    std::string readText(const profile::TextKey& key) const override {
         return get(key.section, key.key).value_or(std::string(key.defaultValue));
     }
-    bool writeInt(const IntKey& key, int value) override {
+    bool writeInt(const profile::IntKey& key, int value) override {
         return record(key.section, key.key, std::to_string(value));
     }
-    bool writeText(const TextKey& key, std::string_view value) override {
+    bool writeText(const profile::TextKey& key, std::string_view value) override {
         return record(key.section, key.key, value);
     }
 

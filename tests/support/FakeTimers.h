@@ -15,9 +15,9 @@
 
 namespace quelvo::testing {
 
-class FakeTimers final : public TimerService {
+class FakeTimers final : public control::TimerService {
 public:
-    using Tick = std::function<void(TimerId)>;
+    using Tick = std::function<void(control::TimerId)>;
     using Ms = std::chrono::milliseconds;
 
     void onTick(Tick tick) { tick_ = std::move(tick); }
@@ -25,22 +25,22 @@ public:
     Ms now() const override { return now_; }
 
     // Later sets of this id fail, as a refusing platform would.
-    void refuse(TimerId id) { refused_.insert(id); }
-    void allow(TimerId id) { refused_.erase(id); }
+    void refuse(control::TimerId id) { refused_.insert(id); }
+    void allow(control::TimerId id) { refused_.erase(id); }
 
-    bool setTimer(TimerId id, Ms interval) override {
+    bool setTimer(control::TimerId id, Ms interval) override {
         if (refused_.contains(id) || interval <= Ms::zero()) {
             return false;
         }
         running_[id] = {interval, now_ + interval};
         return true;
     }
-    void killTimer(TimerId id) override { running_.erase(id); }
+    void killTimer(control::TimerId id) override { running_.erase(id); }
     void pause(Ms duration) override { now_ += duration; }
 
-    bool isRunning(TimerId id) const { return running_.contains(id); }
+    bool isRunning(control::TimerId id) const { return running_.contains(id); }
     // When the timer ticks next; nothing when it is not running.
-    std::optional<Ms> due(TimerId id) const {
+    std::optional<Ms> due(control::TimerId id) const {
         const auto found = running_.find(id);
         return found == running_.end() ? std::nullopt : std::optional(found->second.due);
     }
@@ -71,7 +71,7 @@ private:
         Ms due;
     };
 
-    using Timers = std::map<TimerId, Running>;
+    using Timers = std::map<control::TimerId, Running>;
 
     template <class Map> static auto earliestIn(Map& timers) {
         return std::min_element(timers.begin(), timers.end(), [](const auto& a, const auto& b) {
@@ -83,7 +83,7 @@ private:
 
     Ms now_{0};
     Timers running_;
-    std::set<TimerId> refused_;
+    std::set<control::TimerId> refused_;
     Tick tick_;
 };
 

@@ -14,7 +14,7 @@
 
 namespace quelvo::test {
 
-class ManualDispatcher final : public Dispatcher {
+class ManualDispatcher final : public base::Dispatcher {
 public:
     static constexpr std::chrono::seconds deadline{20};
 

@@ -22,7 +22,7 @@ inline std::ostream& operator<<(std::ostream& out, const SentCommand& command) {
     return out << command.letter << "@" << command.at.count() << "ms";
 }
 
-class RecordingCommands final : public CommandSink {
+class RecordingCommands final : public control::CommandSink {
 public:
     explicit RecordingCommands(const FakeTimers& clock) : clock_(clock) {}
 
@@ -50,13 +50,13 @@ private:
     const FakeTimers& clock_;
 };
 
-class RecordingMessages final : public MessageSink {
+class RecordingMessages final : public control::MessageSink {
 public:
     std::vector<std::string> warnings;
     void showWarning(std::string_view text) override { warnings.emplace_back(text); }
 };
 
-class RecordingRepaints final : public RepaintSink {
+class RecordingRepaints final : public control::RepaintSink {
 public:
     // The eraseBackground value of each request, in order.
     std::vector<bool> requests;

@@ -11,11 +11,11 @@
 
 namespace quelvo::test {
 
-class WarningLog final : public log::Sink {
+class WarningLog final : public base::log::Sink {
 public:
     explicit WarningLog(std::string category)
-        : category_(std::move(category)), previous_(log::SetSink(this)) {}
-    ~WarningLog() override { log::SetSink(previous_); }
+        : category_(std::move(category)), previous_(base::log::SetSink(this)) {}
+    ~WarningLog() override { base::log::SetSink(previous_); }
     WarningLog(const WarningLog&) = delete;
     WarningLog& operator=(const WarningLog&) = delete;
 
@@ -24,12 +24,13 @@ public:
         return texts_;
     }
 
-    bool enabled(const log::Category& category, log::Level level) const override {
-        return (level == log::Level::warning && category.name == category_) ||
+    bool enabled(const base::log::Category& category, base::log::Level level) const override {
+        return (level == base::log::Level::warning && category.name == category_) ||
                previous_->enabled(category, level);
     }
-    void write(const log::Category& category, log::Level level, std::string_view message) override {
-        if (level == log::Level::warning && category.name == category_) {
+    void write(const base::log::Category& category, base::log::Level level,
+               std::string_view message) override {
+        if (level == base::log::Level::warning && category.name == category_) {
             const std::lock_guard lock(mutex_);
             texts_.emplace_back(message);
         }
@@ -40,7 +41,7 @@ public:
 
 private:
     const std::string category_;
-    log::Sink* const previous_;
+    base::log::Sink* const previous_;
     mutable std::mutex mutex_;
     std::vector<std::string> texts_;
 };

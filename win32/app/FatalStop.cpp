@@ -9,7 +9,7 @@
 #include <exception>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -29,7 +29,7 @@ std::terminate_handler previousTerminate = nullptr;
 // reaches the filter, then std::terminate, then abort): the stop goes out once.
 void StopOnce() {
     if (!stopSent.test_and_set()) {
-        SendEmergencyStop();
+        link::SendEmergencyStop();
     }
 }
 
@@ -79,4 +79,4 @@ void InstallFatalStop() {
     _set_invalid_parameter_handler(StopOnInvalidParameter);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,10 +5,10 @@
 // parameter to the C runtime. The process then dies as it would have, with the fault's exit
 // code.
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // Installs the handlers and keeps room on the calling thread's stack for them, so that a stack
 // overflow still stops the rotator. Call once, first thing at start-up.
 void InstallFatalStop();
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

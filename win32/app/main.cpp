@@ -30,7 +30,7 @@ std::vector<std::string> Arguments() {
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i) {
-        arguments.push_back(quelvo::Utf8FromWide(wide[i]));
+        arguments.push_back(quelvo::base::Utf8FromWide(wide[i]));
     }
     LocalFree(wide);
     return arguments;
@@ -51,25 +51,25 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    const win::GdiplusSession gdiplus;
+    const win32::GdiplusSession gdiplus;
 
-    Profile profile(ResolveProfilePath(CurrentExecutablePath()));
-    win::Win32MessageSink messages;
+    profile::Profile profile(profile::ResolveProfilePath(profile::CurrentExecutablePath()));
+    win32::Win32MessageSink messages;
 
     const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);
     if (!demo.error.empty()) {
         return Answer({1, {}, demo.error});
     }
 
-    win::Win32MainWindowDialogs* madeDialogs = nullptr;
+    win32::Win32MainWindowDialogs* madeDialogs = nullptr;
     const auto dialogs = [&](HWND owner, presenter::StationMaps& stationMaps,
                              presenter::MainWindowPresenter& presenter) {
-        auto made = std::make_unique<win::Win32MainWindowDialogs>(owner, profile, messages,
-                                                                  stationMaps, presenter);
+        auto made = std::make_unique<win32::Win32MainWindowDialogs>(owner, profile, messages,
+                                                                    stationMaps, presenter);
         madeDialogs = made.get();
         return made;
     };
-    win::MainWindow window(profile, messages, dialogs, [] { PostQuitMessage(0); });
+    win32::MainWindow window(profile, messages, dialogs, [] { PostQuitMessage(0); });
     if (demo.unit) {
         window.setDeviceOverride(demo.portName, demo.device);
     }
@@ -92,10 +92,10 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace quelvo;
-    win::InstallFatalStop();
+    win32::InstallFatalStop();
     // Every module's log lines go to the debugger and where QUELVO_LOG says, from the first on.
-    win::Win32LogSink logSink(win::Win32LogSink::OptionsFromEnvironment());
-    const log::ScopedSink routeLogLines(logSink);
+    win32::Win32LogSink logSink(win32::Win32LogSink::OptionsFromEnvironment());
+    const base::log::ScopedSink routeLogLines(logSink);
     const auto command = presenter::ReadLaunchCommand("quelvo", Arguments());
     if (const auto* answer = std::get_if<presenter::LaunchAnswer>(&command)) {
         return Answer(*answer);

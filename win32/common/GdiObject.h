@@ -4,7 +4,7 @@
 #include <utility>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 template <typename Handle> class GdiObject {
 public:
@@ -26,4 +26,4 @@ private:
     Handle handle_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -22,7 +22,7 @@ void RegisterClassOnce(WNDPROC procedure) {
     }();
     if (!registered) {
         throw std::runtime_error("cannot register the message window's class: " +
-                                 LastWin32Error().message());
+                                 base::LastWin32Error().message());
     }
 }
 
@@ -33,7 +33,8 @@ MessageWindow::MessageWindow(Handler handler) : handler_(std::move(handler)) {
     window_ = CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) {
-        throw std::runtime_error("cannot make a message window: " + LastWin32Error().message());
+        throw std::runtime_error("cannot make a message window: " +
+                                 base::LastWin32Error().message());
     }
 }
 
@@ -54,4 +55,4 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 #include <functional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class MessageWindow {
 public:
@@ -26,4 +26,4 @@ private:
     HWND window_ = nullptr;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -47,4 +47,4 @@ void Win32Dispatcher::runQueued() {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -8,9 +8,9 @@
 #include <deque>
 #include <mutex>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-class Win32Dispatcher final : public Dispatcher {
+class Win32Dispatcher final : public base::Dispatcher {
 public:
     // Made on the window's thread, which must run a message loop.
     Win32Dispatcher();
@@ -27,4 +27,4 @@ private:
     MessageWindow window_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

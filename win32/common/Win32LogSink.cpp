@@ -6,19 +6,19 @@
 #include <utility>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
-std::string_view LevelName(log::Level level) {
+std::string_view LevelName(base::log::Level level) {
     switch (level) {
-    case log::Level::debug:
+    case base::log::Level::debug:
         return "debug";
-    case log::Level::info:
+    case base::log::Level::info:
         return "info";
-    case log::Level::warning:
+    case base::log::Level::warning:
         return "warning";
-    case log::Level::critical:
+    case base::log::Level::critical:
         return "critical";
     }
     return "warning";
@@ -26,7 +26,7 @@ std::string_view LevelName(log::Level level) {
 
 std::string Environment(const wchar_t* name) {
     const wchar_t* value = _wgetenv(name);
-    return value == nullptr ? std::string{} : Utf8FromWide(value);
+    return value == nullptr ? std::string{} : base::Utf8FromWide(value);
 }
 
 bool HasStandardError() {
@@ -39,7 +39,7 @@ bool HasStandardError() {
 
 Win32LogSink::Win32LogSink(Options options) : options_(std::move(options)) {
     if (!options_.file.empty()) {
-        file_.reset(_wfopen(WideFromUtf8(options_.file).c_str(), L"ab"));
+        file_.reset(_wfopen(base::WideFromUtf8(options_.file).c_str(), L"ab"));
     }
 }
 
@@ -60,15 +60,15 @@ Win32LogSink::Options Win32LogSink::OptionsFromEnvironment() {
     return options;
 }
 
-bool Win32LogSink::enabled(const log::Category& category, log::Level level) const {
-    if (level >= log::Level::warning) {
+bool Win32LogSink::enabled(const base::log::Category& category, base::log::Level level) const {
+    if (level >= base::log::Level::warning) {
         return true;
     }
     return options_.debugCategories.contains("*") ||
            options_.debugCategories.contains(std::string_view{category.name});
 }
 
-void Win32LogSink::write(const log::Category& category, log::Level level,
+void Win32LogSink::write(const base::log::Category& category, base::log::Level level,
                          std::string_view message) {
     std::string line = category.name;
     line += ": ";
@@ -76,7 +76,7 @@ void Win32LogSink::write(const log::Category& category, log::Level level,
     line += ": ";
     line += message;
     line += '\n';
-    OutputDebugStringW(WideFromUtf8(line).c_str());
+    OutputDebugStringW(base::WideFromUtf8(line).c_str());
     const std::lock_guard lock(mutex_);
     if (file_) {
         std::fwrite(line.data(), 1, line.size(), file_.get());
@@ -87,4 +87,4 @@ void Win32LogSink::write(const log::Category& category, log::Level level,
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

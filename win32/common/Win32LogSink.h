@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-class Win32LogSink final : public log::Sink {
+class Win32LogSink final : public base::log::Sink {
 public:
     struct Options {
         // A file the lines are appended to; none when empty.
@@ -29,8 +29,9 @@ public:
     // program has one (started from a console, or with its output redirected).
     static Options OptionsFromEnvironment();
 
-    bool enabled(const log::Category& category, log::Level level) const override;
-    void write(const log::Category& category, log::Level level, std::string_view message) override;
+    bool enabled(const base::log::Category& category, base::log::Level level) const override;
+    void write(const base::log::Category& category, base::log::Level level,
+               std::string_view message) override;
 
 private:
     struct FileCloser {
@@ -42,4 +43,4 @@ private:
     std::unique_ptr<std::FILE, FileCloser> file_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

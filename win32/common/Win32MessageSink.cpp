@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::string MessageBoxText(std::string_view text, std::string_view detail) {
     std::string shown{text};
@@ -34,14 +34,14 @@ void Win32MessageSink::showPlain(std::string_view text) {
 }
 
 void Win32MessageSink::show(Kind kind, std::string_view text, std::string_view detail) {
-    log::Debug(winLog) << "message: " << text << ' ' << detail;
+    base::log::Debug(winLog) << "message: " << text << ' ' << detail;
     if (recorder_) {
         recorder_(kind, text, detail);
         return;
     }
     const UINT icon = kind == Kind::warning ? MB_ICONWARNING : 0;
-    MessageBoxW(owner_, WideFromUtf8(MessageBoxText(text, detail)).c_str(),
-                WideFromUtf8(presenter::programName).c_str(), MB_OK | icon);
+    MessageBoxW(owner_, base::WideFromUtf8(MessageBoxText(text, detail)).c_str(),
+                base::WideFromUtf8(presenter::programName).c_str(), MB_OK | icon);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

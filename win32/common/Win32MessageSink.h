@@ -10,7 +10,7 @@
 #include <string_view>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class Win32MessageSink final : public presenter::SettingsMessages {
 public:
@@ -34,4 +34,4 @@ private:
 // What the box says: the message, and the detail after a blank line when there is one.
 std::string MessageBoxText(std::string_view text, std::string_view detail);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <utility>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 Win32TimerService::Win32TimerService(Tick tick)
     : tick_(std::move(tick)), window_([this](UINT message, WPARAM wParam, LPARAM) {
           if (message != WM_TIMER) {
               return false;
           }
-          const auto id = static_cast<TimerId>(wParam);
+          const auto id = static_cast<control::TimerId>(wParam);
           // A tick already queued when its timer was killed is not delivered.
           if (running_.contains(id)) {
               tick_(id);
@@ -24,10 +24,10 @@ Win32TimerService::~Win32TimerService() {
     killAll();
 }
 
-bool Win32TimerService::setTimer(TimerId id, std::chrono::milliseconds interval) {
+bool Win32TimerService::setTimer(control::TimerId id, std::chrono::milliseconds interval) {
     const auto clamped = std::clamp(interval, minimumInterval, maximumInterval);
-    log::Debug(winLog) << "timer " << static_cast<int>(id) << " set to " << clamped.count()
-                       << " ms";
+    base::log::Debug(winLog) << "timer " << static_cast<int>(id) << " set to " << clamped.count()
+                             << " ms";
     if (SetTimer(window_.handle(), static_cast<UINT_PTR>(id), static_cast<UINT>(clamped.count()),
                  nullptr) == 0) {
         running_.erase(id);
@@ -37,7 +37,7 @@ bool Win32TimerService::setTimer(TimerId id, std::chrono::milliseconds interval)
     return true;
 }
 
-void Win32TimerService::killTimer(TimerId id) {
+void Win32TimerService::killTimer(control::TimerId id) {
     if (running_.erase(id) != 0) {
         KillTimer(window_.handle(), static_cast<UINT_PTR>(id));
     }
@@ -51,15 +51,15 @@ std::chrono::milliseconds Win32TimerService::now() const {
     return std::chrono::milliseconds{GetTickCount64()};
 }
 
-bool Win32TimerService::isRunning(TimerId id) const {
+bool Win32TimerService::isRunning(control::TimerId id) const {
     return running_.contains(id);
 }
 
 void Win32TimerService::killAll() {
-    for (const TimerId id : running_) {
+    for (const control::TimerId id : running_) {
         KillTimer(window_.handle(), static_cast<UINT_PTR>(id));
     }
     running_.clear();
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

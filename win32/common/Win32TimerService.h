@@ -10,11 +10,11 @@
 #include <functional>
 #include <set>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-class Win32TimerService final : public TimerService {
+class Win32TimerService final : public control::TimerService {
 public:
-    using Tick = std::function<void(TimerId)>;
+    using Tick = std::function<void(control::TimerId)>;
 
     // The platform's own bounds on a window timer's interval; requests outside are brought
     // into them, as SetTimer itself does.
@@ -25,19 +25,19 @@ public:
     explicit Win32TimerService(Tick tick);
     ~Win32TimerService() override;
 
-    bool setTimer(TimerId id, std::chrono::milliseconds interval) override;
-    void killTimer(TimerId id) override;
+    bool setTimer(control::TimerId id, std::chrono::milliseconds interval) override;
+    void killTimer(control::TimerId id) override;
     void pause(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds now() const override;
 
-    bool isRunning(TimerId id) const;
+    bool isRunning(control::TimerId id) const;
     // Stops every timer (the window ends).
     void killAll();
 
 private:
     Tick tick_;
-    std::set<TimerId> running_;
+    std::set<control::TimerId> running_;
     MessageWindow window_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

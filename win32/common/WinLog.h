@@ -3,8 +3,8 @@
 
 #include "base/Log.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-inline constexpr log::Category winLog{"quelvo.win"};
+inline constexpr base::log::Category winLog{"quelvo.win"};
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 #include "presenter/main/AboutText.h"
 #include "win32/dialog/TemplateDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -45,8 +45,8 @@ void ShowAbout(HWND owner) {
             SendDlgItemMessageW(dialog, dialog::aboutId::icon, STM_SETICON,
                                 reinterpret_cast<WPARAM>(ProgramIcon(owner)), 0);
             SetWindowTextW(VersionText(dialog),
-                           WideFromUtf8(presenter::AboutVersionText()).c_str());
+                           base::WideFromUtf8(presenter::AboutVersionText()).c_str());
         });
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 void ShowAbout(HWND owner);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 ControlEvent EventOf(const dialog::Template& form, int id, int notification) {
     const dialog::Control* control = FindControl(form, id);
@@ -35,4 +35,4 @@ ControlEvent EventOf(const dialog::Template& form, int id, int notification) {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,10 +5,10 @@
 
 #include "dialog/DialogTemplate.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 enum class ControlEvent { none, changed, clicked };
 
 ControlEvent EventOf(const dialog::Template& form, int id, int notification);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

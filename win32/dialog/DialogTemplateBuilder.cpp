@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -126,7 +126,7 @@ bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* pre
     default:
         return false;
     }
-    return control.accessibleName != TextId::none &&
+    return control.accessibleName != text::TextId::none &&
            (previous == nullptr || !IsTextStatic(previous->kind) ||
             previous->caption != control.accessibleName);
 }
@@ -144,9 +144,9 @@ std::wstring WindowText(const dialog::Control& control) {
         return {};
     case ControlKind::area:
     case ControlKind::colorSwatch:
-        return WideFromUtf8(Text(control.accessibleName));
+        return base::WideFromUtf8(text::Text(control.accessibleName));
     default:
-        return WideFromUtf8(Text(control.caption));
+        return base::WideFromUtf8(text::Text(control.caption));
     }
 }
 
@@ -211,7 +211,7 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
         if (NeedsHiddenLabel(control, previous)) {
             items.push_back({WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, control.rect,
                              static_cast<DWORD>(dialog::unaddressed), WC_STATICW,
-                             WideFromUtf8(Text(control.accessibleName))});
+                             base::WideFromUtf8(text::Text(control.accessibleName))});
         }
         const ControlClass made = ClassOf(control.kind);
         dialog::Rect rect = control.rect;
@@ -249,7 +249,7 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
     out.word(static_cast<WORD>(form.size.height));
     out.word(0); // no menu
     out.word(0); // the dialog class
-    out.text(WideFromUtf8(Text(form.title)));
+    out.text(base::WideFromUtf8(text::Text(form.title)));
     out.word(dialogFontPoints);
     out.word(FW_NORMAL);
     out.word(DEFAULT_CHARSET << 8); // not italic; the system's character set
@@ -260,4 +260,4 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
     return out.finish();
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -9,7 +9,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // The dialog font, on Japanese Windows and with a fallback under Wine.
 inline constexpr std::wstring_view dialogFontFace = L"MS UI Gothic";
@@ -31,4 +31,4 @@ struct ControlClass {
 };
 ControlClass ClassOf(dialog::ControlKind kind);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 inline const dialog::Control* FindControl(const dialog::Template& form, int id) {
     const auto found = std::ranges::find(form.controls, id, &dialog::Control::id);
     return found == form.controls.end() ? nullptr : &*found;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

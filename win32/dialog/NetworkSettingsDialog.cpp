@@ -4,7 +4,7 @@
 #include "presenter/settings/NetworkSettingsPresenter.h"
 #include "win32/dialog/PresenterDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<net::NetworkSettings> ChooseNetworkSettings(HWND owner,
                                                           const net::NetworkSettings& current) {
@@ -17,4 +17,4 @@ std::optional<net::NetworkSettings> ChooseNetworkSettings(HWND owner,
         current);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

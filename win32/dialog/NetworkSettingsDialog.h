@@ -7,9 +7,9 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<net::NetworkSettings> ChooseNetworkSettings(HWND owner,
                                                           const net::NetworkSettings& current);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -4,9 +4,9 @@
 #include "presenter/main/PreciseGoToPresenter.h"
 #include "win32/dialog/PresenterDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-std::optional<bool> ChoosePrecise(HWND owner, bool precise, const LearnedMotion& learned) {
+std::optional<bool> ChoosePrecise(HWND owner, bool precise, const control::LearnedMotion& learned) {
     std::optional<presenter::PreciseGoToPresenter> presenter;
     std::optional<bool> chosen;
     RunPresenterDialog(owner, dialog::preciseGoToTemplate, [&](dialog::DialogView& view) {
@@ -21,4 +21,4 @@ std::optional<bool> ChoosePrecise(HWND owner, bool precise, const LearnedMotion&
     return chosen;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -8,8 +8,8 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-std::optional<bool> ChoosePrecise(HWND owner, bool precise, const LearnedMotion& learned);
+std::optional<bool> ChoosePrecise(HWND owner, bool precise, const control::LearnedMotion& learned);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 bool RunPresenterDialog(HWND owner, const dialog::Template& form,
                         const std::function<PresenterEvents(dialog::DialogView& view)>& open) {
@@ -43,4 +43,4 @@ bool RunPresenterDialog(HWND owner, const dialog::Template& form,
     return RunModal(owner, form, onCommand, onInit) == IDOK;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -12,7 +12,7 @@
 #include <utility>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 struct PresenterEvents {
     std::function<void(int id)> changed;
@@ -50,4 +50,4 @@ auto ChooseSettings(HWND owner, const dialog::Template& form, Accepts accepts, c
     return chosen;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

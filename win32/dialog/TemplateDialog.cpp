@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 struct DialogState {
     const dialog::Template* form;
@@ -55,8 +55,8 @@ INT_PTR OnInitDialog(HWND dialog, DialogState& state) {
     for (const dialog::Control& control : state.form->controls) {
         const bool isEdit = control.kind == dialog::ControlKind::edit ||
                             control.kind == dialog::ControlKind::readOnlyEdit;
-        if (isEdit && control.caption != TextId::none) {
-            const std::wstring hint = WideFromUtf8(Text(control.caption));
+        if (isEdit && control.caption != text::TextId::none) {
+            const std::wstring hint = base::WideFromUtf8(text::Text(control.caption));
             SendDlgItemMessageW(dialog, control.id, EM_SETCUEBANNER, TRUE,
                                 reinterpret_cast<LPARAM>(hint.c_str()));
         }
@@ -155,7 +155,7 @@ TemplateForm::TemplateForm(HWND owner, const dialog::Template& form, DWORD style
                                          &DialogProcedure, reinterpret_cast<LPARAM>(state_.get()));
     if (window_ == nullptr) {
         throw std::runtime_error("cannot make a window from its template: " +
-                                 LastWin32Error().message());
+                                 base::LastWin32Error().message());
     }
 }
 
@@ -163,4 +163,4 @@ TemplateForm::~TemplateForm() {
     DestroyWindow(window_);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -11,7 +11,7 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // The dialog's controls exist; the presenter can be made.
 using InitHandler = std::function<void(HWND dialog)>;
@@ -54,4 +54,4 @@ private:
     HWND window_ = nullptr;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -7,7 +7,7 @@
 #include <commctrl.h>
 #include <stdexcept>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -78,9 +78,9 @@ std::string Win32DialogView::text(int id) const {
         return std::to_string(value);
     }
     case ControlKind::multilineReadOnlyEdit:
-        return Utf8FromWide(CoreLines(WindowText(control(id))));
+        return base::Utf8FromWide(CoreLines(WindowText(control(id))));
     default:
-        return Utf8FromWide(WindowText(control(id)));
+        return base::Utf8FromWide(WindowText(control(id)));
     }
 }
 
@@ -94,15 +94,15 @@ void Win32DialogView::setText(int id, std::string_view text) {
         return;
     }
     case ControlKind::multilineReadOnlyEdit:
-        SetWindowTextW(window, PlatformLines(WideFromUtf8(text)).c_str());
+        SetWindowTextW(window, PlatformLines(base::WideFromUtf8(text)).c_str());
         return;
     case ControlKind::readOnlyEdit:
-        SetWindowTextW(window, WideFromUtf8(text).c_str());
+        SetWindowTextW(window, base::WideFromUtf8(text).c_str());
         SendMessageW(window, EM_SETSEL, 0, 0);
         SendMessageW(window, EM_SCROLLCARET, 0, 0);
         return;
     default:
-        SetWindowTextW(window, WideFromUtf8(text).c_str());
+        SetWindowTextW(window, base::WideFromUtf8(text).c_str());
         return;
     }
 }
@@ -120,7 +120,7 @@ void Win32DialogView::setItems(int id, const std::vector<std::string>& items) {
     const bool list = IsList(kind(id));
     SendMessageW(window, list ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
     for (const std::string& item : items) {
-        const std::wstring wide = WideFromUtf8(item);
+        const std::wstring wide = base::WideFromUtf8(item);
         SendMessageW(window, list ? LB_ADDSTRING : CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(wide.c_str()));
     }
@@ -162,4 +162,4 @@ void Win32DialogView::focus(int id) {
     SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(id)), TRUE);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

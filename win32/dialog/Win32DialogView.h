@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class Win32DialogView final : public dialog::DialogView {
 public:
@@ -41,4 +41,4 @@ private:
     const dialog::Template& form_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <windowsx.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -29,16 +29,16 @@ struct MenuDestroyer {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
 
-PixelPoint PointOf(LPARAM at) {
+presenter::PixelPoint PointOf(LPARAM at) {
     return {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
 }
 
 } // namespace
 
-MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeDialogs& makeDialogs,
-                       std::function<void()> closed)
+MainWindow::MainWindow(profile::Profile& profile, Win32MessageSink& messages,
+                       const MakeDialogs& makeDialogs, std::function<void()> closed)
     : profile_(profile), messages_(messages), closed_(std::move(closed)),
-      timers_([this](TimerId id) {
+      timers_([this](control::TimerId id) {
           if (ready_) {
               presenter_.onTimer(id);
           }
@@ -60,7 +60,7 @@ MainWindow::MainWindow(Profile& profile, Win32MessageSink& messages, const MakeD
               }}),
       presenter_(parts_.presenter()), stationMaps_(parts_.stationMaps()) {
     const HWND window = handle();
-    const std::wstring title = WideFromUtf8(presenter::programName);
+    const std::wstring title = base::WideFromUtf8(presenter::programName);
     SetWindowTextW(window, title.c_str());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     for (const auto& [which, metric] :
@@ -174,7 +174,7 @@ std::optional<INT_PTR> MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM
     }
 }
 
-PixelSize MainWindow::clientSize() const {
+presenter::PixelSize MainWindow::clientSize() const {
     RECT client{};
     GetClientRect(handle(), &client);
     return {client.right - client.left, client.bottom - client.top};
@@ -183,15 +183,15 @@ PixelSize MainWindow::clientSize() const {
 void MainWindow::onPaint() {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(handle(), &paint);
-    const PixelSize client = clientSize();
+    const presenter::PixelSize client = clientSize();
     const presenter::MapSource source = presenter_.mapSource(client);
     Gdiplus::Bitmap* generated = BitmapOf(source.generated);
     Gdiplus::Bitmap* picture =
         source.generated != nullptr ? generated : mapPainter_.picture(source.pictureFile);
-    std::optional<PixelSize> natural;
+    std::optional<presenter::PixelSize> natural;
     if (picture != nullptr) {
-        natural = PixelSize{static_cast<int>(picture->GetWidth()),
-                            static_cast<int>(picture->GetHeight())};
+        natural = presenter::PixelSize{static_cast<int>(picture->GetWidth()),
+                                       static_cast<int>(picture->GetHeight())};
     }
     const presenter::MapPaint plan = presenter_.paint(client, natural);
     mapPainter_.draw(dc, client, plan, GetSysColorBrush(COLOR_BTNFACE), generated);
@@ -208,7 +208,7 @@ void MainWindow::onContextMenu(LPARAM at) {
         if (items[i].separatorBefore) {
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         }
-        const std::wstring text = WideFromUtf8(items[i].text);
+        const std::wstring text = base::WideFromUtf8(items[i].text);
         AppendMenuW(menu.get(), MF_STRING, i + 1, text.c_str());
     }
     POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
@@ -250,7 +250,7 @@ void MainWindow::onClose() {
 }
 
 void MainWindow::setTitle(std::string_view title) {
-    const std::wstring wide = WideFromUtf8(title);
+    const std::wstring wide = base::WideFromUtf8(title);
     SetWindowTextW(handle(), wide.c_str());
 }
 
@@ -302,4 +302,4 @@ bool MainWindow::openFile(const std::filesystem::path& file) {
     return result > 32;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

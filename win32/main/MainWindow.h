@@ -22,11 +22,11 @@
 #include <string>
 #include <windows.h>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
 
-namespace win {
+namespace quelvo::win32 {
 
 class MainWindow final : private presenter::MainWindowShell {
 public:
@@ -37,8 +37,8 @@ public:
 
     // The window is made hidden with its controls; nothing is read or opened until start().
     // closed runs once the operator has closed the window and the presenter has shut down.
-    MainWindow(Profile& profile, Win32MessageSink& messages, const MakeDialogs& makeDialogs,
-               std::function<void()> closed = {});
+    MainWindow(profile::Profile& profile, Win32MessageSink& messages,
+               const MakeDialogs& makeDialogs, std::function<void()> closed = {});
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -54,9 +54,9 @@ public:
     HWND handle() const { return form_->handle(); }
 
     // What the tests look at.
-    MainState& state() { return presenter_.state(); }
+    control::MainState& state() { return presenter_.state(); }
     presenter::StationMaps& stationMaps() { return stationMaps_; }
-    bool isTimerRunning(TimerId id) const { return timers_.isRunning(id); }
+    bool isTimerRunning(control::TimerId id) const { return timers_.isRunning(id); }
     bool eraseBackground() const { return presenter_.eraseBackground(); }
     // What the pointer shows over a generated map; empty elsewhere.
     const std::string& pointerText() const { return pointerText_; }
@@ -68,7 +68,7 @@ private:
     void onContextMenu(LPARAM at);
     void onMouseMove(LPARAM at);
     void onClose();
-    PixelSize clientSize() const;
+    presenter::PixelSize clientSize() const;
 
     // presenter::MainWindowShell
     void setTitle(std::string_view title) override;
@@ -78,7 +78,7 @@ private:
     void repaint() override;
     bool openFile(const std::filesystem::path& file) override;
 
-    Profile& profile_;
+    profile::Profile& profile_;
     Win32MessageSink& messages_;
     std::function<void()> closed_;
     Win32Dispatcher dispatcher_;
@@ -96,5 +96,4 @@ private:
     std::string pointerText_;
 };
 
-} // namespace win
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <string>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -46,7 +46,7 @@ void PointerTip::show(std::string_view text, POINT screen) {
     if (tip_ == nullptr) {
         return;
     }
-    std::wstring wide = WideFromUtf8(text);
+    std::wstring wide = base::WideFromUtf8(text);
     TTTOOLINFOW tool = ToolOf(owner_, wide.data());
     if (text.empty()) {
         if (shown_) {
@@ -64,4 +64,4 @@ void PointerTip::show(std::string_view text, POINT screen) {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

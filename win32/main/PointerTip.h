@@ -5,7 +5,7 @@
 #include <string_view>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class PointerTip {
 public:
@@ -23,4 +23,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -13,9 +13,9 @@
 #include "win32/station/StationDialog.h"
 #include "win32/station/TurnToPlaceDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-Win32MainWindowDialogs::Win32MainWindowDialogs(HWND window, Profile& profile,
+Win32MainWindowDialogs::Win32MainWindowDialogs(HWND window, profile::Profile& profile,
                                                Win32MessageSink& messages,
                                                presenter::StationMaps& stationMaps,
                                                presenter::MainWindowPresenter& presenter)
@@ -63,7 +63,7 @@ Win32MainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& curren
 }
 
 std::optional<bool> Win32MainWindowDialogs::choosePrecise(bool precise,
-                                                          const LearnedMotion& learned) {
+                                                          const control::LearnedMotion& learned) {
     return ChoosePrecise(window_, precise, learned);
 }
 
@@ -80,4 +80,4 @@ Win32MainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
     return ChoosePresets(window_, current);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -8,16 +8,16 @@
 #include <memory>
 #include <windows.h>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::presenter {
 class MainWindowPresenter;
 class StationMaps;
-} // namespace presenter
+} // namespace quelvo::presenter
 
-namespace win {
+namespace quelvo::win32 {
 
 class CalibrationPlotWindow;
 class Win32MessageSink;
@@ -25,7 +25,7 @@ class Win32MessageSink;
 class Win32MainWindowDialogs final : public presenter::MainWindowDialogs {
 public:
     // The presenter is asked only once the dialogs open, never before it is made.
-    Win32MainWindowDialogs(HWND window, Profile& profile, Win32MessageSink& messages,
+    Win32MainWindowDialogs(HWND window, profile::Profile& profile, Win32MessageSink& messages,
                            presenter::StationMaps& stationMaps,
                            presenter::MainWindowPresenter& presenter);
     ~Win32MainWindowDialogs() override;
@@ -37,7 +37,7 @@ public:
     bool stationKnown() const override;
     std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings& current) override;
-    std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) override;
+    std::optional<bool> choosePrecise(bool precise, const control::LearnedMotion& learned) override;
     std::optional<station::StationSettings> chooseStation() override;
     std::optional<double> chooseBearingToPlace() override;
     std::optional<presenter::PresetsValues>
@@ -51,12 +51,11 @@ private:
     CalibrationPlotWindow& calibrationPlot();
 
     HWND window_;
-    Profile& profile_;
+    profile::Profile& profile_;
     Win32MessageSink& messages_;
     presenter::StationMaps& stationMaps_;
     presenter::MainWindowPresenter& presenter_;
     std::unique_ptr<CalibrationPlotWindow> calibrationPlot_;
 };
 
-} // namespace win
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
 // Pixel for pixel at the given place.
-void DrawAsIs(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap, PixelPoint at) {
+void DrawAsIs(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap, presenter::PixelPoint at) {
     const INT width = static_cast<INT>(bitmap.GetWidth());
     const INT height = static_cast<INT>(bitmap.GetHeight());
     graphics.DrawImage(&bitmap, Gdiplus::Rect(at.x, at.y, width, height), 0, 0, width, height,
@@ -46,7 +46,7 @@ Gdiplus::Bitmap* GdiMapPainter::picture(const std::string& fileName) {
     return picture_.load(std::filesystem::path(fileName));
 }
 
-void GdiMapPainter::draw(HDC dc, PixelSize client, const presenter::MapPaint& plan,
+void GdiMapPainter::draw(HDC dc, presenter::PixelSize client, const presenter::MapPaint& plan,
                          HBRUSH background, Gdiplus::Bitmap* generated) {
     if (plan.erase) {
         const RECT all{0, 0, client.width, client.height};
@@ -55,7 +55,7 @@ void GdiMapPainter::draw(HDC dc, PixelSize client, const presenter::MapPaint& pl
     if (!plan.pictureAt) {
         return;
     }
-    const PixelSize drawn = plan.pictureSize;
+    const presenter::PixelSize drawn = plan.pictureSize;
     {
         Gdiplus::Graphics graphics(dc);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
@@ -77,4 +77,4 @@ void GdiMapPainter::draw(HDC dc, PixelSize client, const presenter::MapPaint& pl
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class GdiMapPainter {
 public:
@@ -20,11 +20,11 @@ public:
     // Paints plan into a client area of the given size. Without plan.erase the picture is
     // drawn over what is there. generated, when given, is drawn instead of the map file's
     // picture: as it is when it already has the drawn size, else stretched.
-    void draw(HDC dc, PixelSize client, const presenter::MapPaint& plan, HBRUSH background,
-              Gdiplus::Bitmap* generated = nullptr);
+    void draw(HDC dc, presenter::PixelSize client, const presenter::MapPaint& plan,
+              HBRUSH background, Gdiplus::Bitmap* generated = nullptr);
 
 private:
     GdiplusMapPicture picture_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

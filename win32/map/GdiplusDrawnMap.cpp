@@ -4,7 +4,7 @@
 #include "win32/map/GdiplusSceneCanvas.h"
 #include "win32/map/GdiplusTextMetrics.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 presenter::RenderResult GdiplusDrawnMap::render(const geo::StationMapSpec& spec) {
     const GdiplusTextMetrics metrics;
@@ -14,7 +14,7 @@ presenter::RenderResult GdiplusDrawnMap::render(const geo::StationMapSpec& spec)
     }
     std::unique_ptr<Gdiplus::Bitmap> bitmap = PaintScene(*drawn.scene);
     if (!bitmap) {
-        return {nullptr, std::string(Text(TextId::mapBitmapFailed))};
+        return {nullptr, std::string(text::Text(text::TextId::mapBitmapFailed))};
     }
     return {std::make_shared<GdiplusDrawnMap>(std::move(bitmap)), {}};
 }
@@ -24,4 +24,4 @@ Gdiplus::Bitmap* BitmapOf(const presenter::DrawnMap* map) {
     return map == nullptr ? nullptr : &static_cast<const GdiplusDrawnMap*>(map)->bitmap();
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class GdiplusDrawnMap final : public presenter::DrawnMap {
 public:
@@ -26,4 +26,4 @@ private:
 // The bitmap of a map the queue handed back, nothing for none.
 Gdiplus::Bitmap* BitmapOf(const presenter::DrawnMap* map);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

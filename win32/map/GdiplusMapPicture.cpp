@@ -8,7 +8,7 @@
 #include <shlwapi.h>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -80,11 +80,11 @@ Gdiplus::Bitmap* GdiplusMapPicture::load(const std::filesystem::path& file) {
     forget();
     std::unique_ptr<Gdiplus::Bitmap> picture = Decode(file);
     if (!picture) {
-        log::Debug(mapLog) << "map picture " << Utf8Path(file) << " not read";
+        base::log::Debug(mapLog) << "map picture " << base::Utf8Path(file) << " not read";
         return nullptr;
     }
-    log::Debug(mapLog) << "map picture " << Utf8Path(file) << " decoded, " << picture->GetWidth()
-                       << " x " << picture->GetHeight();
+    base::log::Debug(mapLog) << "map picture " << base::Utf8Path(file) << " decoded, "
+                             << picture->GetWidth() << " x " << picture->GetHeight();
     stamp_ = stamp;
     decoded_ = std::move(picture);
     return decoded_.get();
@@ -98,4 +98,4 @@ Gdiplus::Bitmap& GdiplusMapPicture::scaled(int width, int height) {
     return *scaled_;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class GdiplusMapPicture {
 public:
@@ -34,4 +34,4 @@ private:
 // A copy of source stretched to width x height with smooth interpolation.
 std::unique_ptr<Gdiplus::Bitmap> StretchedCopy(Gdiplus::Bitmap& source, int width, int height);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

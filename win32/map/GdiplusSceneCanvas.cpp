@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -99,7 +99,7 @@ public:
 
     void operator()(const geo::Label& op) const {
         const Gdiplus::SolidBrush brush(ToColor(op.colour));
-        const std::wstring text = WideFromUtf8(op.text);
+        const std::wstring text = base::WideFromUtf8(op.text);
         const Gdiplus::PointF top(static_cast<Gdiplus::REAL>(op.baseline.x),
                                   static_cast<Gdiplus::REAL>(op.baseline.y - FontAscent(font_)));
         graphics_.DrawString(text.c_str(), static_cast<INT>(text.size()), &font_, top,
@@ -180,4 +180,4 @@ std::unique_ptr<Gdiplus::Bitmap> PaintScene(const geo::MapScene& scene) {
     return bitmap;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

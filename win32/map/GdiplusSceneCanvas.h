@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // The labels' font: the system's message font at this pixel size, the first family GDI+
 // has where it lacks that face.
@@ -21,4 +21,4 @@ double FontHeight(const Gdiplus::Font& font);
 // The scene on a square bitmap of its side; nothing when GDI+ could not make the bitmap.
 std::unique_ptr<Gdiplus::Bitmap> PaintScene(const geo::MapScene& scene);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

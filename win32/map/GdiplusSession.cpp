@@ -2,7 +2,7 @@
 
 #include "win32/map/GdiplusHeaders.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 GdiplusSession::GdiplusSession() {
     const Gdiplus::GdiplusStartupInput input;
@@ -15,4 +15,4 @@ GdiplusSession::~GdiplusSession() {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class GdiplusSession {
 public:
@@ -22,4 +22,4 @@ private:
     bool started_ = false;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

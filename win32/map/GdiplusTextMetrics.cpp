@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 geo::TextExtent GdiplusTextMetrics::measure(std::string_view utf8, int fontPixels) const {
     const std::unique_ptr<Gdiplus::Font> font = SceneFont(fontPixels);
@@ -17,11 +17,11 @@ geo::TextExtent GdiplusTextMetrics::measure(std::string_view utf8, int fontPixel
     // The advance of the whole text, spaces at its end included.
     format.SetFormatFlags(format.GetFormatFlags() |
                           Gdiplus::StringFormatFlagsMeasureTrailingSpaces);
-    const std::wstring text = WideFromUtf8(utf8);
+    const std::wstring text = base::WideFromUtf8(utf8);
     Gdiplus::RectF box;
     graphics.MeasureString(text.c_str(), static_cast<INT>(text.size()), font.get(),
                            Gdiplus::PointF(0, 0), &format, &box);
     return {text.empty() ? 0.0 : box.Width, FontHeight(*font), FontAscent(*font)};
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

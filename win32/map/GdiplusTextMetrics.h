@@ -3,11 +3,11 @@
 
 #include "geo/TextMetrics.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class GdiplusTextMetrics final : public geo::TextMetrics {
 public:
     geo::TextExtent measure(std::string_view utf8, int fontPixels) const override;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -3,8 +3,8 @@
 
 #include "base/Log.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-inline constexpr log::Category mapLog{"quelvo.map"};
+inline constexpr base::log::Category mapLog{"quelvo.map"};
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 class SelectedObject {
 public:
@@ -17,4 +17,4 @@ private:
     HGDIOBJ before_;
 };
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

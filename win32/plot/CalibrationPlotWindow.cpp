@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <string>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -93,8 +93,8 @@ RECT ControlRect(int controlId, const RECT& opening, SIZE grown) {
 
 } // namespace
 
-CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const SettingsReader& settings,
-                                             const MainState& state)
+CalibrationPlotWindow::CalibrationPlotWindow(HWND owner, const profile::SettingsReader& settings,
+                                             const control::MainState& state)
     : owner_(owner), settings_(settings), state_(state) {}
 
 CalibrationPlotWindow::~CalibrationPlotWindow() {
@@ -137,7 +137,7 @@ void CalibrationPlotWindow::showStored() {
                                            presenter::PlotSource::stored));
 }
 
-void CalibrationPlotWindow::showFit(const CalibrationSnapshot& snapshot) {
+void CalibrationPlotWindow::showFit(const model::CalibrationSnapshot& snapshot) {
     display(presenter::MakeCalibrationPlot(snapshot, presenter::PlotSource::fitted));
 }
 
@@ -203,10 +203,10 @@ void CalibrationPlotWindow::replaceListWithTable() {
     SendMessageW(table, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                  LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     const std::wstring name =
-        WideFromUtf8(Text(FindControl(Form(), id::residuals)->accessibleName));
+        base::WideFromUtf8(text::Text(FindControl(Form(), id::residuals)->accessibleName));
     SetWindowTextW(table, name.c_str());
     for (std::size_t column = 0; column < dialog::plotResidualColumns.size(); ++column) {
-        std::wstring header = WideFromUtf8(Text(dialog::plotResidualColumns[column]));
+        std::wstring header = base::WideFromUtf8(text::Text(dialog::plotResidualColumns[column]));
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_FMT;
         entry.fmt = LVCFMT_RIGHT;
@@ -216,10 +216,10 @@ void CalibrationPlotWindow::replaceListWithTable() {
 }
 
 void CalibrationPlotWindow::showTexts() {
-    SetDlgItemTextW(window_, id::source, WideFromUtf8(model_.sourceText).c_str());
+    SetDlgItemTextW(window_, id::source, base::WideFromUtf8(model_.sourceText).c_str());
     // The platform's static breaks lines at "\r\n".
     std::wstring warnings;
-    for (const wchar_t character : WideFromUtf8(model_.warningText)) {
+    for (const wchar_t character : base::WideFromUtf8(model_.warningText)) {
         if (character == L'\n') {
             warnings += L'\r';
         }
@@ -234,7 +234,7 @@ void CalibrationPlotWindow::showResiduals() {
     for (std::size_t index = 0; index < model_.residuals.size(); ++index) {
         const presenter::ResidualRow& row = model_.residuals[index];
         for (std::size_t column = 0; column < row.cells.size(); ++column) {
-            std::wstring cell = WideFromUtf8(row.cells[column]);
+            std::wstring cell = base::WideFromUtf8(row.cells[column]);
             LVITEMW item{};
             item.mask = LVIF_TEXT;
             item.iItem = static_cast<int>(index);
@@ -382,13 +382,13 @@ bool CalibrationPlotWindow::exportPng(const std::filesystem::path& path) {
 
 void CalibrationPlotWindow::exportWithDialog() {
     // The filter's pairs, each text ended by a NUL, the list by another.
-    std::wstring filter = WideFromUtf8(Text(TextId::plotExportFilter));
+    std::wstring filter = base::WideFromUtf8(text::Text(text::TextId::plotExportFilter));
     filter += L'\0';
     filter += pngPattern;
     filter += L'\0';
     std::wstring file(MAX_PATH, L'\0');
     file.replace(0, std::size(defaultFileName) - 1, defaultFileName);
-    const std::wstring title = WideFromUtf8(Text(TextId::plotExportTitle));
+    const std::wstring title = base::WideFromUtf8(text::Text(text::TextId::plotExportTitle));
     OPENFILENAMEW choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = window_;
@@ -403,8 +403,8 @@ void CalibrationPlotWindow::exportWithDialog() {
     }
     file.resize(file.find(L'\0'));
     if (!exportPng(file)) {
-        const std::wstring text =
-            WideFromUtf8(FormatText(TextId::plotExportFailed, Utf8FromWide(file)));
+        const std::wstring text = base::WideFromUtf8(
+            text::FormatText(text::TextId::plotExportFailed, base::Utf8FromWide(file)));
         std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
         caption.resize(static_cast<std::size_t>(
             GetWindowTextW(window_, caption.data(), static_cast<int>(caption.size()))));
@@ -412,4 +412,4 @@ void CalibrationPlotWindow::exportWithDialog() {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -15,18 +15,22 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace win {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::win32 {
 
 class TemplateForm;
 
 class CalibrationPlotWindow {
 public:
-    CalibrationPlotWindow(HWND owner, const SettingsReader& settings, const MainState& state);
+    CalibrationPlotWindow(HWND owner, const profile::SettingsReader& settings,
+                          const control::MainState& state);
     ~CalibrationPlotWindow();
     CalibrationPlotWindow(const CalibrationPlotWindow&) = delete;
     CalibrationPlotWindow& operator=(const CalibrationPlotWindow&) = delete;
@@ -36,7 +40,7 @@ public:
     // The calibration in the profile: the EQU keys, the stored rows, range and degree.
     void showStored();
     // A fit that is not stored yet (OK in the settings dialog stores it).
-    void showFit(const CalibrationSnapshot& snapshot);
+    void showFit(const model::CalibrationSnapshot& snapshot);
     // Saves the chart at its size on the screen as a PNG picture; false when it could not be
     // written.
     bool exportPng(const std::filesystem::path& path);
@@ -67,8 +71,8 @@ private:
     HFONT font() const;
 
     HWND owner_;
-    const SettingsReader& settings_;
-    const MainState& state_;
+    const profile::SettingsReader& settings_;
+    const control::MainState& state_;
     presenter::CalibrationPlotModel model_;
     int liveAdShown_ = 0;
     std::unique_ptr<TemplateForm> form_;
@@ -82,5 +86,4 @@ private:
     GdiObject<HFONT> boldFont_;
 };
 
-} // namespace win
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -58,4 +58,4 @@ ChartGeometry LayOutChart(const presenter::CalibrationPlotModel& model, int widt
     return geometry;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

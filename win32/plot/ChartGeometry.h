@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 struct ChartPoint {
     double x = 0;
@@ -33,4 +33,4 @@ struct ChartGeometry {
 // The chart of a model in a box of width x height pixels at its top left corner.
 ChartGeometry LayOutChart(const presenter::CalibrationPlotModel& model, int width, int height);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -107,14 +107,14 @@ void ChartDrawing::axes() {
     graphics_.DrawRectangle(&axis, plot);
 
     const float titleTop = plot.GetBottom() + tickLength + lineHeight + labelGap;
-    text(std::wstring(WideFromUtf8(Text(TextId::plotAdAxis))),
+    text(std::wstring(base::WideFromUtf8(text::Text(text::TextId::plotAdAxis))),
          {plot.X, titleTop, plot.Width, lineHeight}, Gdiplus::StringAlignmentCenter,
          Gdiplus::StringAlignmentNear);
     // The bearing's title reads upwards along the left edge.
     const Gdiplus::GraphicsState state = graphics_.Save();
     graphics_.TranslateTransform(lineHeight / 2 + labelGap, plot.Y + plot.Height / 2);
     graphics_.RotateTransform(-90);
-    text(WideFromUtf8(Text(TextId::plotBearingAxis)),
+    text(base::WideFromUtf8(text::Text(text::TextId::plotBearingAxis)),
          {-plot.Height / 2, -lineHeight / 2, plot.Height, lineHeight},
          Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
     graphics_.Restore(state);
@@ -214,15 +214,17 @@ void ChartDrawing::legend() {
     };
     std::vector<Entry> entries;
     for (std::size_t degree = 0; degree < model_.curves.size(); ++degree) {
-        entries.push_back({WideFromUtf8(model_.curves[degree].name), Sample::curve,
+        entries.push_back({base::WideFromUtf8(model_.curves[degree].name), Sample::curve,
                            chartColor::curve[degree], degree});
     }
+    entries.push_back({base::WideFromUtf8(text::Text(text::TextId::plotRange)), Sample::rangeEnd,
+                       chartColor::rangeEnd});
     entries.push_back(
-        {WideFromUtf8(Text(TextId::plotRange)), Sample::rangeEnd, chartColor::rangeEnd});
-    entries.push_back({WideFromUtf8(Text(TextId::plotRows)), Sample::dot, chartColor::row});
-    entries.push_back(
-        {WideFromUtf8(Text(TextId::plotWorstRow)), Sample::ring, chartColor::worstRow});
-    entries.push_back({WideFromUtf8(Text(TextId::plotLiveAd)), Sample::dot, chartColor::liveAd});
+        {base::WideFromUtf8(text::Text(text::TextId::plotRows)), Sample::dot, chartColor::row});
+    entries.push_back({base::WideFromUtf8(text::Text(text::TextId::plotWorstRow)), Sample::ring,
+                       chartColor::worstRow});
+    entries.push_back({base::WideFromUtf8(text::Text(text::TextId::plotLiveAd)), Sample::dot,
+                       chartColor::liveAd});
 
     Gdiplus::StringFormat measure;
     measure.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
@@ -317,4 +319,4 @@ void PaintChart(Gdiplus::Graphics& graphics, HFONT font,
     graphics.ResetClip();
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -7,7 +7,7 @@
 #include "presenter/settings/CalibrationPlotModel.h"
 #include "win32/map/GdiplusHeaders.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // The colours of what the chart draws, so that a test can find them.
 namespace chartColor {
@@ -26,4 +26,4 @@ inline const Gdiplus::Color background(255, 255, 255);
 void PaintChart(Gdiplus::Graphics& graphics, HFONT font,
                 const presenter::CalibrationPlotModel& model, int liveAd, int width, int height);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool SaveChartPng(const std::filesystem::path& path, HFONT font,
     return picture.Save(path.c_str(), &*encoder, nullptr) == Gdiplus::Ok;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

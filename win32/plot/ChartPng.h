@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 // False when the picture could not be made or written.
 bool SaveChartPng(const std::filesystem::path& path, HFONT font,
                   const presenter::CalibrationPlotModel& model, int liveAd, int width, int height);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

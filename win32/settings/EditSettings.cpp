@@ -3,9 +3,9 @@
 #include "profile/Profile.h"
 #include "win32/settings/SettingsDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
-bool EditSettings(HWND owner, Profile& profile, MainState& state,
+bool EditSettings(HWND owner, profile::Profile& profile, control::MainState& state,
                   presenter::SettingsMessages& messages,
                   const presenter::SettingsWindowCalls& calls, CalibrationPlotWindow* plot) {
     return presenter::RunSettingsFlow(
@@ -19,4 +19,4 @@ bool EditSettings(HWND owner, Profile& profile, MainState& state,
         });
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -7,26 +7,28 @@
 
 #include <windows.h>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
+} // namespace quelvo::profile
+
+namespace quelvo::control {
 struct MainState;
+} // namespace quelvo::control
 
-namespace presenter {
+namespace quelvo::presenter {
 class SettingsMessages;
-}
+} // namespace quelvo::presenter
 
-namespace win {
+namespace quelvo::win32 {
 
 class CalibrationPlotWindow;
 
 // The flow behind the button "設定". Returns true when the settings were accepted. plot, when
 // given, is opened by the dialog's graph button and follows the dialog's fits while it is
 // open; it shows the stored calibration again when the dialog has gone.
-bool EditSettings(HWND owner, Profile& profile, MainState& state,
+bool EditSettings(HWND owner, profile::Profile& profile, control::MainState& state,
                   presenter::SettingsMessages& messages,
                   const presenter::SettingsWindowCalls& calls,
                   CalibrationPlotWindow* plot = nullptr);
 
-} // namespace win
-} // namespace quelvo
+} // namespace quelvo::win32

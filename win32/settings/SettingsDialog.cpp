@@ -14,7 +14,7 @@
 #include <string>
 #include <uxtheme.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 namespace {
 
@@ -61,8 +61,8 @@ private:
 
 } // namespace
 
-SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, Profile& profile,
-                               MainState& state, presenter::SettingsMessages& messages,
+SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, profile::Profile& profile,
+                               control::MainState& state, presenter::SettingsMessages& messages,
                                CalibrationPlotWindow* plot)
     : values_(values), profile_(profile), state_(state), messages_(messages), plot_(plot) {}
 
@@ -153,7 +153,7 @@ void SettingsDialog::addPlotButton(HWND dialog) {
     RECT place{entry.rect.left, entry.rect.top, entry.rect.left + entry.rect.width,
                entry.rect.top + entry.rect.height};
     MapDialogRect(dialog, &place);
-    const std::wstring caption = WideFromUtf8(Text(entry.caption));
+    const std::wstring caption = base::WideFromUtf8(text::Text(entry.caption));
     const HWND button = CreateWindowExW(
         0, WC_BUTTONW, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
         place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
@@ -249,4 +249,4 @@ void SettingsDialog::onInterpolate() {
     }
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -15,20 +15,24 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace win {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::win32 {
 
 class CalibrationPlotWindow;
 
 class SettingsDialog {
 public:
     // plot, when given, opens from the graph button and shows each fit.
-    SettingsDialog(const presenter::SettingsValues& values, Profile& profile, MainState& state,
-                   presenter::SettingsMessages& messages, CalibrationPlotWindow* plot = nullptr);
+    SettingsDialog(const presenter::SettingsValues& values, profile::Profile& profile,
+                   control::MainState& state, presenter::SettingsMessages& messages,
+                   CalibrationPlotWindow* plot = nullptr);
 
     // Shows the dialog over owner until it ends; true when it was accepted.
     bool run(HWND owner);
@@ -48,8 +52,8 @@ private:
     void onInterpolate();
 
     presenter::SettingsValues values_;
-    Profile& profile_;
-    MainState& state_;
+    profile::Profile& profile_;
+    control::MainState& state_;
     presenter::SettingsMessages& messages_;
     CalibrationPlotWindow* plot_;
     // Made when the dialog's controls exist.
@@ -57,5 +61,4 @@ private:
     std::optional<presenter::SettingsPresenter> presenter_;
 };
 
-} // namespace win
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -4,7 +4,7 @@
 #include "presenter/station/PresetsPresenter.h"
 #include "win32/dialog/PresenterDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<presenter::PresetsValues> ChoosePresets(HWND owner,
                                                       const presenter::PresetsValues& current) {
@@ -26,4 +26,4 @@ std::optional<presenter::PresetsValues> ChoosePresets(HWND owner,
     return chosen;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

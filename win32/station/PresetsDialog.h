@@ -7,9 +7,9 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<presenter::PresetsValues> ChoosePresets(HWND owner,
                                                       const presenter::PresetsValues& current);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -4,7 +4,7 @@
 #include "presenter/station/StationPresenter.h"
 #include "win32/dialog/PresenterDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<station::StationSettings> ChooseStation(HWND owner,
                                                       const station::StationSettings& current) {
@@ -13,4 +13,4 @@ std::optional<station::StationSettings> ChooseStation(HWND owner,
         [](presenter::StationPresenter& presenter) { return presenter.accept(); }, current);
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

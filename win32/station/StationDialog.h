@@ -8,9 +8,9 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<station::StationSettings> ChooseStation(HWND owner,
                                                       const station::StationSettings& current);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

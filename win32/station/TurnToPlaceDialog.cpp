@@ -4,7 +4,7 @@
 #include "presenter/station/TurnToPlacePresenter.h"
 #include "win32/dialog/PresenterDialog.h"
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<double> ChooseBearingToPlace(HWND owner, geo::LatLon station) {
     std::optional<presenter::TurnToPlacePresenter> presenter;
@@ -23,4 +23,4 @@ std::optional<double> ChooseBearingToPlace(HWND owner, geo::LatLon station) {
     return chosen;
 }
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -8,8 +8,8 @@
 #include <optional>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 
 std::optional<double> ChooseBearingToPlace(HWND owner, geo::LatLon station);
 
-} // namespace quelvo::win
+} // namespace quelvo::win32

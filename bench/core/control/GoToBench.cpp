@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 namespace {
 
 using namespace std::chrono_literals;
@@ -76,7 +76,7 @@ public:
         pending_.pop_front();
         const int ad = motor_.adValue();
         state_.currentAd = ad;
-        state_.currentBearing = AdToBearing(ad, selector_, state_.equation);
+        state_.currentBearing = model::AdToBearing(ad, selector_, state_.equation);
     }
     void catchUp(Ms time) {
         if (time > motorTime_) {
@@ -107,7 +107,7 @@ public:
 struct Scenario {
     const char* name;
     sim::AdCurve curve;
-    Degree selector;
+    model::Degree selector;
     int noiseAd;
 };
 
@@ -158,12 +158,12 @@ double BearingError(double clicked, double position) {
     return std::abs(difference);
 }
 
-void FitEquation(const sim::MotorModel& motor, CompensationEquation& equation) {
-    PointList points;
+void FitEquation(const sim::MotorModel& motor, model::CompensationEquation& equation) {
+    model::PointList points;
     for (const double bearing : calibrationBearings) {
         points.points[points.count++] = {static_cast<double>(motor.adAt(bearing)), bearing};
     }
-    const auto fit = FitCalibrationPoints(points, 0);
+    const auto fit = model::FitCalibrationPoints(points, 0);
     if (!fit.sets) {
         std::fprintf(stderr, "calibration fit failed\n");
         std::exit(1);
@@ -177,10 +177,10 @@ Outcome Run(const Scenario& scenario, bool precise) {
     sim::MotorModel motor(BenchMotor(scenario));
 
     FakeSettings settings;
-    settings.set(keys::minAd, "30");
-    settings.set(keys::maxAd, "990");
-    settings.set(keys::degreeSelector, scenario.selector);
-    settings.set(keys::precise, precise ? 1 : 0);
+    settings.set(profile::keys::minAd, "30");
+    settings.set(profile::keys::maxAd, "990");
+    settings.set(profile::keys::degreeSelector, scenario.selector);
+    settings.set(profile::keys::precise, precise ? 1 : 0);
 
     MainState state;
     FitEquation(motor, state.equation);
@@ -228,7 +228,7 @@ Outcome Run(const Scenario& scenario, bool precise) {
         const double bearing = anyBearing(random);
         const Ms start = timers.now();
         const long long drivesBefore = counting.drives;
-        const auto candidates = BearingToAdCandidates(bearing, state.equation, settings);
+        const auto candidates = model::BearingToAdCandidates(bearing, state.equation, settings);
         const bool turned = controller.StartTurnToTarget(candidates);
         runUntil(start + goToLimit, atRest);
         if (!atRest()) {
@@ -252,7 +252,7 @@ Outcome Run(const Scenario& scenario, bool precise) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::control
 
 namespace {
 
@@ -272,17 +272,18 @@ double Percentile(std::vector<double> values, double share) {
 int main() {
     using namespace quelvo;
     using sim::AdCurve;
-    const Scenario scenarios[] = {
-        {"straight, linear", AdCurve::linear, linearDegree, 0},
-        {"straight, linear, noise 2", AdCurve::linear, linearDegree, 2},
-        {"bent, cubic", AdCurve::bent, cubicDegree, 0},
-        {"bent, cubic, noise 2", AdCurve::bent, cubicDegree, 2},
+    const control::Scenario scenarios[] = {
+        {"straight, linear", AdCurve::linear, model::linearDegree, 0},
+        {"straight, linear, noise 2", AdCurve::linear, model::linearDegree, 2},
+        {"bent, cubic", AdCurve::bent, model::cubicDegree, 0},
+        {"bent, cubic, noise 2", AdCurve::bent, model::cubicDegree, 2},
     };
     std::printf("%d random clicks (seed %u) per row, one after the other; AZ 30..990; poll 500 ms, "
                 "threshold 10 AD; the unit turns 6 deg/s, coasts 0.5 s (right) and 0.4 s (left) "
                 "+-20%%, starts 0.3 s after a turn command, replies after %lld ms and reads AD "
                 "30..990 over 0..360 deg\n",
-                clicks, seed, static_cast<long long>(replyLatency.count()));
+                control::clicks, control::seed,
+                static_cast<long long>(control::replyLatency.count()));
     std::printf("AD: noise-free counts between target and rest; deg: clicked bearing to rest; "
                 "time: click to rest (precise: to the end of settling and correction); cmds: "
                 "drive commands per click; polls: all C commands of the row\n");
@@ -291,7 +292,7 @@ int main() {
                 "deg max", "t med", "t max", "cmds", "polls", "corr", "no tgt", "stuck");
     for (const auto& scenario : scenarios) {
         for (const bool precise : {false, true}) {
-            const Outcome outcome = Run(scenario, precise);
+            const control::Outcome outcome = control::Run(scenario, precise);
             const auto turns = std::max<std::size_t>(outcome.adErrors.size(), 1);
             std::printf("%-26s %-9s %6.1f %6.1f %6.1f %7.2f %7.2f %7.2f %7.1f %7.1f %6.2f %6lld "
                         "%5d %6d %5d\n",
@@ -308,6 +309,6 @@ int main() {
     std::printf("corr: corrections made; no tgt: clicks without a usable candidate (the rotator "
                 "is stopped where it is); stuck: go-tos still turning after %lld s\n",
                 static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::seconds>(goToLimit).count()));
+                    std::chrono::duration_cast<std::chrono::seconds>(control::goToLimit).count()));
     return 0;
 }

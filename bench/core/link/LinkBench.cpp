@@ -36,7 +36,7 @@ constexpr auto replyDeadline = 1s;
 
 // The window: texts arrive as queued calls and are applied on its own thread, which may be
 // busy (blocked) for a while; the reader only appends to the queue.
-class QueuedWindow final : public ReaderEvents {
+class QueuedWindow final : public link::ReaderEvents {
 public:
     explicit QueuedWindow(std::chrono::milliseconds blockPeriod) : blockPeriod_(blockPeriod) {
         thread_ = std::thread([this] { run(); });
@@ -52,7 +52,7 @@ public:
     void directionText(std::string_view text) override { post(std::string(text)); }
     void vLine(std::string_view text) override { post(std::string(text)); }
     void rLine(std::string_view text) override { post(std::string(text)); }
-    void linkStateChanged(LinkState) override {}
+    void linkStateChanged(link::LinkState) override {}
 
     // Direction texts the window has applied so far.
     int applied() const { return applied_.load(); }
@@ -104,7 +104,7 @@ private:
     std::thread thread_;
 };
 
-class PrintedMessages final : public MessageSink {
+class PrintedMessages final : public control::MessageSink {
 public:
     void showWarning(std::string_view text) override {
         std::printf("warning: %.*s\n", static_cast<int>(text.size()), text.data());
@@ -122,13 +122,13 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void Measure(const char* title, std::chrono::milliseconds blockPeriod, int idleSeconds,
-             Profile& profile) {
+             profile::Profile& profile) {
     bench::UnitLine line;
-    MainState state;
+    control::MainState state;
     state.equation.setLinear({0.0, 0.25});
     QueuedWindow window(blockPeriod);
     PrintedMessages messages;
-    SerialLink link(profile, state, window, messages);
+    link::SerialLink link(profile, state, window, messages);
     if (!line.portDevice().empty()) {
         link.setDeviceOverride("COM" + std::to_string(line.portNumber() + 1), line.portDevice());
     }
@@ -178,8 +178,8 @@ void Measure(const char* title, std::chrono::milliseconds blockPeriod, int idleS
 int main(int argc, char** argv) {
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 20;
     const quelvo::test::TempFolder folder("quelvo-bench");
-    Profile profile(folder / "quelvo.ini");
-    profile.writeInt(keys::degreeSelector, linearDegree);
+    profile::Profile profile(folder / "quelvo.ini");
+    profile.writeInt(profile::keys::degreeSelector, model::linearDegree);
     Measure("window thread free", 0ms, idleSeconds, profile);
     Measure("window thread blocked 200 ms at a time", windowBlock, idleSeconds, profile);
     return 0;

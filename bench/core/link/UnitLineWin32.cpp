@@ -14,7 +14,7 @@ constexpr wchar_t unitPort[] = L"\\\\.\\COM8";
 constexpr int linkPortNumber = 8;
 
 [[noreturn]] void Fail(const char* what) {
-    std::printf("%s: %s\n", what, SystemErrorText(::GetLastError()).c_str());
+    std::printf("%s: %s\n", what, base::SystemErrorText(::GetLastError()).c_str());
     std::exit(1);
 }
 

@@ -58,12 +58,14 @@ const std::vector<std::string> malformedDatagrams{
 };
 
 // Counts the listeners' warnings instead of printing each.
-class CountingSink final : public log::Sink {
+class CountingSink final : public base::log::Sink {
 public:
-    bool enabled(const log::Category&, log::Level level) const override {
-        return level == log::Level::warning;
+    bool enabled(const base::log::Category&, base::log::Level level) const override {
+        return level == base::log::Level::warning;
     }
-    void write(const log::Category&, log::Level, std::string_view) override { ++warnings; }
+    void write(const base::log::Category&, base::log::Level, std::string_view) override {
+        ++warnings;
+    }
     std::atomic<int> warnings{0};
 };
 
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CountingSink sink;
-    const log::ScopedSink quiet(sink);
+    const base::log::ScopedSink quiet(sink);
 
     test::WindowFolder folder;
     const std::uint16_t pstPort = FreeUdpPort();
@@ -121,9 +123,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no folder for the profile\n");
         return 1;
     }
-    quelvo::Profile profile(folder.profilePath());
-    ui::QtMessageSink messages;
-    messages.setRecorder([](ui::QtMessageSink::Kind, std::string_view text, std::string_view) {
+    quelvo::profile::Profile profile(folder.profilePath());
+    qt::QtMessageSink messages;
+    messages.setRecorder([](qt::QtMessageSink::Kind, std::string_view text, std::string_view) {
         std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
     });
     sim::SimulatedUnit unit(folder.linearUnit(6.0));
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "simulated unit: %s\n", unit.errorText().c_str());
         return 1;
     }
-    ui::MainWindow window(profile, messages);
+    qt::MainWindow window(profile, messages);
     window.setDeviceOverride("COM2", unit.linkPath());
     window.start();
     if (!SpinUntil([&] { return window.state().currentAd > 500; }, startDeadline)) {

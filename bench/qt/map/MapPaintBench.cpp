@@ -49,12 +49,12 @@ struct Run {
 };
 
 // keep: one painter for all paints; otherwise a fresh painter, so nothing is kept.
-Run PaintMany(int paints, bool keep, const quelvo::Profile& profile) {
+Run PaintMany(int paints, bool keep, const quelvo::profile::Profile& profile) {
     QImage window(client, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::lightGray);
     QPainter painter(&window);
     const QBrush background(Qt::lightGray);
-    quelvo::MapPainter kept;
+    quelvo::qt::MapPainter kept;
     kept.paint(painter, client, 0, 0, profile, false, background); // warm up: decode once
 
     Run run{0, std::nullopt};
@@ -64,7 +64,7 @@ Run PaintMany(int paints, bool keep, const quelvo::Profile& profile) {
         if (keep) {
             run.drawn = kept.paint(painter, client, 0, bearing, profile, false, background);
         } else {
-            quelvo::MapPainter fresh;
+            quelvo::qt::MapPainter fresh;
             run.drawn = fresh.paint(painter, client, 0, bearing, profile, false, background);
         }
     }
@@ -94,7 +94,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // A real profile without keys: the needle's defaults, read from the file at every paint.
-    const quelvo::Profile profile(QDir(folder.path()).filePath("quelvo.ini").toStdString());
+    const quelvo::profile::Profile profile(
+        QDir(folder.path()).filePath("quelvo.ini").toStdString());
 
     const Run fresh = PaintMany(paints, false, profile);
     const Run kept = PaintMany(paints, true, profile);

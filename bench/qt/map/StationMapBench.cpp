@@ -78,7 +78,7 @@ quelvo::geo::StationMapSpec Spec(double lat, double lon, double radiusKm) {
 }
 
 bool Draw(const quelvo::geo::StationMapSpec& spec) {
-    const quelvo::StationMapImage map = quelvo::RenderStationMap(spec);
+    const quelvo::qt::StationMapImage map = quelvo::qt::RenderStationMap(spec);
     if (map.image.isNull()) {
         std::fprintf(stderr, "%s\n", map.error.toLocal8Bit().constData());
         std::exit(1);
@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
           }));
 
     // Repaints: the kept map image onto a window-sized surface, and the map view's kept picture.
-    const QImage map = quelvo::RenderStationMap(Spec(35.68, 139.77, 20000)).image;
+    const QImage map = quelvo::qt::RenderStationMap(Spec(35.68, 139.77, 20000)).image;
     QImage window(client, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::lightGray);
     QPainter painter(&window);
@@ -164,8 +164,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write the map picture in a temporary folder\n");
         return 1;
     }
-    const quelvo::Profile profile(QDir(folder.path()).filePath("quelvo.ini").toStdString());
-    quelvo::MapPainter view;
+    const quelvo::profile::Profile profile(
+        QDir(folder.path()).filePath("quelvo.ini").toStdString());
+    quelvo::qt::MapPainter view;
     const QBrush background(Qt::lightGray);
     if (!view.paint(painter, client, 0, 0, profile, false, background)) { // decoded once here
         std::fprintf(stderr, "the map view drew nothing\n");

@@ -40,7 +40,7 @@ RotctlListener::RotctlListener(RotatorPort& rotator, HandOff handOff, CountChang
     : rotator_(rotator), handOff_(std::move(handOff)), countChanged_(std::move(countChanged)),
       clock_([] { return std::chrono::steady_clock::now(); }) {
     thread_ = std::thread([this] { run(); });
-    NameThread(thread_, "rotctld");
+    base::NameThread(thread_, "rotctld");
 }
 
 RotctlListener::~RotctlListener() {
@@ -70,7 +70,7 @@ void RotctlListener::run() {
         const auto outcome =
             poller_.wait(watches, std::max(untilIdleCheck, std::chrono::milliseconds(0)));
         if (outcome.failed) {
-            log::Warning(netLog) << "rotctld server stopped: " << outcome.error;
+            base::log::Warning(netLog) << "rotctld server stopped: " << outcome.error;
             break;
         }
         const bool idleCheckDue = std::chrono::steady_clock::now() >= nextIdleCheck;
@@ -110,8 +110,8 @@ std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     close();
     const auto address = ParseIpv4(settings.address);
     if (!address) {
-        errorText_ = FormatText(TextId::notAnIpv4Address, settings.address);
-        log::Warning(netLog) << "rotctld server not started: " << errorText_;
+        errorText_ = text::FormatText(text::TextId::notAnIpv4Address, settings.address);
+        base::log::Warning(netLog) << "rotctld server not started: " << errorText_;
         return 0;
     }
     loopbackOnly_ = IsLoopback(*address);
@@ -119,13 +119,13 @@ std::uint16_t RotctlListener::listen(const NetworkSettings& settings) {
     Listening listening = ListenTcp(*address, static_cast<std::uint16_t>(settings.port));
     if (listening.port == 0) {
         errorText_ = listening.error;
-        log::Warning(netLog) << "rotctld server not started on " << settings.address << " "
-                             << settings.port << ": " << errorText_;
+        base::log::Warning(netLog) << "rotctld server not started on " << settings.address << " "
+                                   << settings.port << ": " << errorText_;
         return 0;
     }
     listener_ = listening.socket;
     errorText_.clear();
-    log::Debug(netLog) << "listening on " << settings.address << " " << listening.port;
+    base::log::Debug(netLog) << "listening on " << settings.address << " " << listening.port;
     return listening.port;
 }
 
@@ -159,13 +159,13 @@ void RotctlListener::accept() {
             refusal = "too many clients";
         }
         if (refusal != nullptr) {
-            log::Warning(netLog) << "refused rotctl client " << peerText << ": " << refusal;
+            base::log::Warning(netLog) << "refused rotctl client " << peerText << ": " << refusal;
             CloseSocket(accepted->socket);
             continue;
         }
         // Each reply is one small write that a client waits for.
         SetNoDelay(accepted->socket);
-        log::Debug(netLog) << "rotctl client " << peerText << " connected";
+        base::log::Debug(netLog) << "rotctl client " << peerText << " connected";
         clients_.push_back(std::make_unique<Client>(nextClientId_++, accepted->socket, peerText,
                                                     rotator_, clock_()));
         countChanged_(static_cast<int>(clients_.size()));
@@ -222,8 +222,8 @@ void RotctlListener::send(Client& client) {
         client.unsent.erase(0, sent.bytes);
     }
     if (client.unsent.size() > maxUnsentReplyBytes) {
-        log::Warning(netLog) << "closed rotctl client " << client.peer
-                             << ": it does not read its replies";
+        base::log::Warning(netLog)
+            << "closed rotctl client " << client.peer << ": it does not read its replies";
         drop(client, nullptr);
     } else if (client.session.wantsClose() && client.unsent.empty()) {
         drop(client, "quit");
@@ -232,7 +232,7 @@ void RotctlListener::send(Client& client) {
 
 void RotctlListener::drop(Client& client, const char* why) {
     if (why != nullptr) {
-        log::Debug(netLog) << "rotctl client " << client.peer << " " << why;
+        base::log::Debug(netLog) << "rotctl client " << client.peer << " " << why;
     }
     CloseSocket(client.socket);
     client.dropped = true;

@@ -151,7 +151,7 @@ std::string_view LongName(Verb verb) {
 
 ParsedLine ParseRotctlLine(std::string_view text) {
     ParsedLine line;
-    text = TrimStart(text, spaceAndTab);
+    text = base::TrimStart(text, base::spaceAndTab);
     if (text.empty() || text.front() == '#') {
         return line;
     }

@@ -31,7 +31,7 @@ public:
 
     // Made on the window's thread, which window runs tasks on. rotator's bearing() and info()
     // are called on the server's thread, the rest on the window's.
-    RotctlServer(RotatorPort& rotator, Dispatcher& window,
+    RotctlServer(RotatorPort& rotator, base::Dispatcher& window,
                  ClientCountListener clientCountChanged = {});
     // Closes every client and ends the server's thread; commands not yet run are dropped, and
     // so are the tasks still queued for the window.
@@ -63,7 +63,7 @@ private:
     void handToWindow(std::uint64_t client, const ParsedLine& command);
 
     RotatorPort& rotator_;
-    Dispatcher& window_;
+    base::Dispatcher& window_;
     ClientCountListener clientCountChanged_;
     // Looked at by tasks on the window's thread, where the server also goes.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

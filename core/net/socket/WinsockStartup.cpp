@@ -38,7 +38,7 @@ int StartWinsock() {
 }
 
 std::string WinsockErrorText(int error) {
-    return SystemErrorText(static_cast<unsigned long>(error));
+    return base::SystemErrorText(static_cast<unsigned long>(error));
 }
 
 } // namespace quelvo::net

@@ -38,13 +38,13 @@ UdpRotorListener::UdpRotorListener(RotatorPort& rotator, const NetworkSettings& 
         if (headingTo_) {
             heading_.emplace(rotorName_.empty() ? defaultName : rotorName_);
         } else {
-            log::Warning(netLog) << "N1MM heading not sent: not an IPv4 host:port: "
-                                 << settings.n1mm.heading;
+            base::log::Warning(netLog)
+                << "N1MM heading not sent: not an IPv4 host:port: " << settings.n1mm.heading;
         }
     }
     if (!endpoints_.empty()) {
         thread_ = std::thread([this] { run(); });
-        NameThread(thread_, "udp rotor");
+        base::NameThread(thread_, "udp rotor");
     }
 }
 
@@ -67,18 +67,19 @@ void UdpRotorListener::open(Protocol protocol, const UdpListenerSettings& settin
     const auto address = ParseIpv4(settings.address);
     std::string error;
     if (!address) {
-        error = FormatText(TextId::notAnIpv4Address, settings.address);
+        error = text::FormatText(text::TextId::notAnIpv4Address, settings.address);
     } else {
         const Listening bound = BindSharedUdp(*address, static_cast<std::uint16_t>(settings.port));
         if (bound.port != 0) {
             endpoints_.push_back({protocol, bound.socket, bound.port, IsLoopback(*address)});
-            log::Debug(netLog) << name << " listening on " << settings.address << " " << bound.port;
+            base::log::Debug(netLog)
+                << name << " listening on " << settings.address << " " << bound.port;
             return;
         }
         error = bound.error;
     }
-    log::Warning(netLog) << name << " listener not started on " << settings.address << " "
-                         << settings.port << ": " << error;
+    base::log::Warning(netLog) << name << " listener not started on " << settings.address << " "
+                               << settings.port << ": " << error;
     errorText_ += (errorText_.empty() ? "" : "\n") + std::string(name) + ": " + error;
 }
 
@@ -102,7 +103,7 @@ void UdpRotorListener::run() {
         }
         const auto outcome = poller_.wait(watches, timeout);
         if (outcome.failed) {
-            log::Warning(netLog) << "UDP listeners stopped: " << outcome.error;
+            base::log::Warning(netLog) << "UDP listeners stopped: " << outcome.error;
             break;
         }
         for (std::size_t i = 0; i < endpoints_.size() && !stopping_; ++i) {
@@ -132,8 +133,9 @@ void UdpRotorListener::handle(Endpoint& endpoint, std::string_view datagram, std
     const bool taken = endpoint.bucket.take(now);
     endpoint.dropped += taken ? 0 : 1;
     if (endpoint.dropped != 0 && now - endpoint.dropsTold >= dropReportPeriod) {
-        log::Warning(netLog) << endpoint.dropped << " " << name << " datagrams dropped: more than "
-                             << burstDatagrams << " at once";
+        base::log::Warning(netLog)
+            << endpoint.dropped << " " << name << " datagrams dropped: more than " << burstDatagrams
+            << " at once";
         endpoint.dropped = 0;
         endpoint.dropsTold = now;
     }
@@ -142,23 +144,23 @@ void UdpRotorListener::handle(Endpoint& endpoint, std::string_view datagram, std
     }
     const std::string peerText = Ipv4Text(peer);
     if (!endpoint.loopbackOnly && !IsListedClient(allow_, peer)) {
-        log::Warning(netLog) << "refused " << name << " datagram from " << peerText
-                             << ": not in the allow list";
+        base::log::Warning(netLog)
+            << "refused " << name << " datagram from " << peerText << ": not in the allow list";
         return;
     }
     const ParsedDatagram parsed =
         n1mm ? ParseN1mmRotor(datagram, rotorName_) : ParsePstCommands(datagram);
     if (parsed.refused()) {
-        log::Warning(netLog) << "refused " << name << " datagram from " << peerText << ": "
-                             << parsed.refusal;
+        base::log::Warning(netLog)
+            << "refused " << name << " datagram from " << peerText << ": " << parsed.refusal;
         return;
     }
     if (parsed.commands.empty()) {
-        log::Debug(netLog) << name << " datagram from " << peerText << " not for us";
+        base::log::Debug(netLog) << name << " datagram from " << peerText << " not for us";
         return;
     }
-    log::Debug(netLog) << name << " datagram from " << peerText << ": " << parsed.commands.size()
-                       << " commands";
+    base::log::Debug(netLog) << name << " datagram from " << peerText << ": "
+                             << parsed.commands.size() << " commands";
     // The question comes alone; it is answered from here without the window.
     if (parsed.commands.front().verb == RotorVerb::reportAzimuth) {
         answerAzimuth(endpoint, peer);
@@ -171,7 +173,7 @@ void UdpRotorListener::answerAzimuth(const Endpoint& endpoint, std::uint32_t pee
     if (endpoint.port == lastPort ||
         !SendDatagram(endpoint.socket, PstAzimuthReply(rotator_.bearing()), peer,
                       static_cast<std::uint16_t>(endpoint.port + 1))) {
-        log::Warning(netLog) << "PST azimuth not answered to " << Ipv4Text(peer);
+        base::log::Warning(netLog) << "PST azimuth not answered to " << Ipv4Text(peer);
     }
 }
 
@@ -182,7 +184,7 @@ void UdpRotorListener::broadcastHeading() {
     }
     const auto n1mm = std::ranges::find(endpoints_, Protocol::n1mm, &Endpoint::protocol);
     if (!SendDatagram(n1mm->socket, *text, headingTo_->address, headingTo_->port)) {
-        log::Debug(netLog) << "N1MM heading not sent to " << Ipv4Text(headingTo_->address);
+        base::log::Debug(netLog) << "N1MM heading not sent to " << Ipv4Text(headingTo_->address);
     }
 }
 

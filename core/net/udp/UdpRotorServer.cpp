@@ -8,7 +8,8 @@
 
 namespace quelvo::net {
 
-UdpRotorServer::UdpRotorServer(RotatorPort& rotator, Dispatcher& window, std::string defaultName)
+UdpRotorServer::UdpRotorServer(RotatorPort& rotator, base::Dispatcher& window,
+                               std::string defaultName)
     : rotator_(rotator), window_(window), defaultName_(std::move(defaultName)) {}
 
 UdpRotorServer::~UdpRotorServer() {
@@ -101,7 +102,7 @@ void UdpRotorServer::runPending() {
         // Nobody waits for an answer over UDP: a refusal (no park position, no port) is
         // logged instead.
         if (result != rprtOk) {
-            log::Warning(netLog) << "UDP command not carried out: RPRT " << result;
+            base::log::Warning(netLog) << "UDP command not carried out: RPRT " << result;
         }
     }
 }

@@ -36,7 +36,7 @@ class UdpRotorServer final {
 public:
     // On the window's thread, as every member. defaultName is sent with the heading when
     // [N1MM] rotor is empty.
-    UdpRotorServer(RotatorPort& rotator, Dispatcher& window, std::string defaultName);
+    UdpRotorServer(RotatorPort& rotator, base::Dispatcher& window, std::string defaultName);
     // Closes the listeners; commands not yet run are dropped.
     ~UdpRotorServer();
     UdpRotorServer(const UdpRotorServer&) = delete;
@@ -62,7 +62,7 @@ private:
     void runPending();
 
     RotatorPort& rotator_;
-    Dispatcher& window_;
+    base::Dispatcher& window_;
     std::string defaultName_;
     UdpRotorListener::Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     // Looked at by tasks on the window's thread, where the server also goes.

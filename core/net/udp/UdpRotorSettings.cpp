@@ -9,8 +9,9 @@ namespace {
 
 constexpr int maxPort = 65535;
 
-UdpListenerSettings ReadListener(const SettingsReader& settings, const IntKey& enabled,
-                                 const TextKey& address, const IntKey& port) {
+UdpListenerSettings ReadListener(const profile::SettingsReader& settings,
+                                 const profile::IntKey& enabled, const profile::TextKey& address,
+                                 const profile::IntKey& port) {
     UdpListenerSettings values;
     values.enabled = settings.readInt(enabled) != 0;
     values.address = settings.readText(address);
@@ -19,8 +20,9 @@ UdpListenerSettings ReadListener(const SettingsReader& settings, const IntKey& e
     return values;
 }
 
-bool WriteListener(SettingsWriter& settings, const UdpListenerSettings& values,
-                   const IntKey& enabled, const TextKey& address, const IntKey& port) {
+bool WriteListener(profile::SettingsWriter& settings, const UdpListenerSettings& values,
+                   const profile::IntKey& enabled, const profile::TextKey& address,
+                   const profile::IntKey& port) {
     bool written = settings.writeInt(enabled, values.enabled ? 1 : 0);
     written = settings.writeText(address, values.address) && written;
     return settings.writeInt(port, values.port) && written;
@@ -28,29 +30,30 @@ bool WriteListener(SettingsWriter& settings, const UdpListenerSettings& values,
 
 } // namespace
 
-N1mmSettings ReadN1mmSettings(const SettingsReader& settings) {
+N1mmSettings ReadN1mmSettings(const profile::SettingsReader& settings) {
     N1mmSettings values;
-    static_cast<UdpListenerSettings&>(values) =
-        ReadListener(settings, keys::n1mmEnabled, keys::n1mmAddress, keys::n1mmPort);
-    values.rotor = settings.readText(keys::n1mmRotor);
-    values.heading = settings.readText(keys::n1mmHeading);
+    static_cast<UdpListenerSettings&>(values) = ReadListener(
+        settings, profile::keys::n1mmEnabled, profile::keys::n1mmAddress, profile::keys::n1mmPort);
+    values.rotor = settings.readText(profile::keys::n1mmRotor);
+    values.heading = settings.readText(profile::keys::n1mmHeading);
     return values;
 }
 
-UdpListenerSettings ReadPstUdpSettings(const SettingsReader& settings) {
-    return ReadListener(settings, keys::pstUdpEnabled, keys::pstUdpAddress, keys::pstUdpPort);
+UdpListenerSettings ReadPstUdpSettings(const profile::SettingsReader& settings) {
+    return ReadListener(settings, profile::keys::pstUdpEnabled, profile::keys::pstUdpAddress,
+                        profile::keys::pstUdpPort);
 }
 
-bool WriteN1mmSettings(SettingsWriter& settings, const N1mmSettings& values) {
-    bool written =
-        WriteListener(settings, values, keys::n1mmEnabled, keys::n1mmAddress, keys::n1mmPort);
-    written = settings.writeText(keys::n1mmRotor, values.rotor) && written;
-    return settings.writeText(keys::n1mmHeading, values.heading) && written;
+bool WriteN1mmSettings(profile::SettingsWriter& settings, const N1mmSettings& values) {
+    bool written = WriteListener(settings, values, profile::keys::n1mmEnabled,
+                                 profile::keys::n1mmAddress, profile::keys::n1mmPort);
+    written = settings.writeText(profile::keys::n1mmRotor, values.rotor) && written;
+    return settings.writeText(profile::keys::n1mmHeading, values.heading) && written;
 }
 
-bool WritePstUdpSettings(SettingsWriter& settings, const UdpListenerSettings& values) {
-    return WriteListener(settings, values, keys::pstUdpEnabled, keys::pstUdpAddress,
-                         keys::pstUdpPort);
+bool WritePstUdpSettings(profile::SettingsWriter& settings, const UdpListenerSettings& values) {
+    return WriteListener(settings, values, profile::keys::pstUdpEnabled,
+                         profile::keys::pstUdpAddress, profile::keys::pstUdpPort);
 }
 
 } // namespace quelvo::net

@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::net {
 
@@ -29,9 +29,9 @@ struct N1mmSettings : UdpListenerSettings {
 };
 
 // A port out of range reads as the key's default.
-N1mmSettings ReadN1mmSettings(const SettingsReader& settings);
-UdpListenerSettings ReadPstUdpSettings(const SettingsReader& settings);
-bool WriteN1mmSettings(SettingsWriter& settings, const N1mmSettings& values);
-bool WritePstUdpSettings(SettingsWriter& settings, const UdpListenerSettings& values);
+N1mmSettings ReadN1mmSettings(const profile::SettingsReader& settings);
+UdpListenerSettings ReadPstUdpSettings(const profile::SettingsReader& settings);
+bool WriteN1mmSettings(profile::SettingsWriter& settings, const N1mmSettings& values);
+bool WritePstUdpSettings(profile::SettingsWriter& settings, const UdpListenerSettings& values);
 
 } // namespace quelvo::net

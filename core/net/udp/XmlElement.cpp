@@ -48,7 +48,8 @@ public:
             while (at_ < text_.size() && text_[at_] != '<') {
                 ++at_;
             }
-            out.text = Trim(text_.substr(textStart, at_ - textStart), spaceTabAndLineEnds);
+            out.text =
+                base::Trim(text_.substr(textStart, at_ - textStart), base::spaceTabAndLineEnds);
             if (startsChild()) {
                 return fail("text beside elements");
             }
@@ -62,7 +63,7 @@ public:
     }
 
     void skipBlanks() {
-        at_ = text_.size() - TrimStart(text_.substr(at_), spaceTabAndLineEnds).size();
+        at_ = text_.size() - base::TrimStart(text_.substr(at_), base::spaceTabAndLineEnds).size();
     }
 
     std::string error;

@@ -9,7 +9,7 @@ namespace quelvo::presenter {
 std::string AboutVersionText() {
     const std::string name(programName);
     const std::string version(programVersion);
-    return FormatText(TextId::aboutVersion, name.c_str(), version.c_str());
+    return text::FormatText(text::TextId::aboutVersion, name.c_str(), version.c_str());
 }
 
 } // namespace quelvo::presenter

@@ -5,7 +5,7 @@
 
 namespace quelvo::presenter {
 
-DemoPort StartDemoPort(const LaunchOptions& options, const SettingsReader& settings) {
+DemoPort StartDemoPort(const LaunchOptions& options, const profile::SettingsReader& settings) {
     DemoPort demo;
     if (!options.simulate) {
         return demo;
@@ -17,7 +17,7 @@ DemoPort StartDemoPort(const LaunchOptions& options, const SettingsReader& setti
         return demo;
     }
     // The port that start-up opens: [Settings] com_p counts from 0 for COM1.
-    demo.portName = PortName(settings.readInt(keys::comPort) + 1);
+    demo.portName = link::PortName(settings.readInt(profile::keys::comPort) + 1);
     demo.device = demo.unit->devicePath();
     return demo;
 }

@@ -28,6 +28,6 @@ struct DemoPort {
 
 // With options.simulate (options.simulateBent: the bent voltage), the unit started and the
 // port it serves; without, nothing.
-DemoPort StartDemoPort(const LaunchOptions& options, const SettingsReader& settings);
+DemoPort StartDemoPort(const LaunchOptions& options, const profile::SettingsReader& settings);
 
 } // namespace quelvo::presenter

@@ -20,7 +20,7 @@ std::filesystem::path HelpFolder(const std::filesystem::path& executable) {
     const auto folder = executable.parent_path();
     std::error_code error;
     const bool besideExecutable = std::filesystem::exists(HelpFilePath(folder), error);
-    const auto installed = InstalledDataFolder(executable);
+    const auto installed = profile::InstalledDataFolder(executable);
     return besideExecutable || installed.empty() ? folder : installed;
 }
 

@@ -30,7 +30,8 @@ public:
     // Dialogs that hand back a value; nothing when cancelled.
     virtual std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings& current) = 0;
-    virtual std::optional<bool> choosePrecise(bool precise, const LearnedMotion& learned) = 0;
+    virtual std::optional<bool> choosePrecise(bool precise,
+                                              const control::LearnedMotion& learned) = 0;
     virtual std::optional<station::StationSettings> chooseStation() = 0;
     // The bearing to turn to, from the station's place toward a place the operator names.
     virtual std::optional<double> chooseBearingToPlace() = 0;

@@ -24,15 +24,15 @@ std::string PresetMenuText(std::size_t index, const station::Preset& preset) {
 std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets) {
     std::vector<MenuItem> items;
     for (const auto& entry : mainWindowMenu) {
-        items.push_back({entry.id, std::string(Text(entry.text))});
+        items.push_back({entry.id, std::string(text::Text(entry.text))});
     }
-    items.push_back({MenuId::park, std::string(Text(TextId::menuPark)), 0, true});
+    items.push_back({MenuId::park, std::string(text::Text(text::TextId::menuPark)), 0, true});
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (station::IsSet(presets[i])) {
             items.push_back({MenuId::preset, PresetMenuText(i, presets[i]), static_cast<int>(i)});
         }
     }
-    items.push_back({MenuId::presets, std::string(Text(TextId::menuPresets))});
+    items.push_back({MenuId::presets, std::string(text::Text(text::TextId::menuPresets))});
     return items;
 }
 

@@ -25,16 +25,16 @@ enum class MenuId {
 
 struct MenuEntry {
     MenuId id;
-    TextId text;
+    text::TextId text;
 };
 
 inline constexpr std::array<MenuEntry, 6> mainWindowMenu{{
-    {MenuId::about, TextId::menuAbout},
-    {MenuId::networkSettings, TextId::menuNetwork},
-    {MenuId::calibrationPlot, TextId::menuCalibrationPlot},
-    {MenuId::station, TextId::menuStation},
-    {MenuId::turnToPlace, TextId::menuTurnToPlace},
-    {MenuId::preciseGoTo, TextId::menuPreciseGoTo},
+    {MenuId::about, text::TextId::menuAbout},
+    {MenuId::networkSettings, text::TextId::menuNetwork},
+    {MenuId::calibrationPlot, text::TextId::menuCalibrationPlot},
+    {MenuId::station, text::TextId::menuStation},
+    {MenuId::turnToPlace, text::TextId::menuTurnToPlace},
+    {MenuId::preciseGoTo, text::TextId::menuPreciseGoTo},
 }};
 
 // One entry as a shell shows it; '&' marks the access key, "&&" is an ampersand.

@@ -20,7 +20,7 @@ MainWindowParts::MainWindowParts(Ports ports)
            [this](const std::string& message) { presenter_.onGeneratedMapFailed(message); }}),
       dialogs_(ports.makeDialogs(stationMaps_, presenter_)),
       presenter_({ports.profile, ports.view, ports.shell, *dialogs_, ports.messages, ports.timers,
-                  ports.dispatcher, CurrentExecutablePath()}),
+                  ports.dispatcher, profile::CurrentExecutablePath()}),
       rotctlServer_(presenter_.rotator(), ports.dispatcher,
                     [this](int count) { presenter_.onNetworkClients(count); }),
       serverPort_(rotctlServer_),

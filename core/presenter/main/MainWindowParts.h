@@ -23,9 +23,9 @@
 #include <functional>
 #include <memory>
 
-namespace quelvo {
+namespace quelvo::profile {
 class Profile;
-}
+} // namespace quelvo::profile
 
 namespace quelvo::presenter {
 
@@ -37,14 +37,14 @@ public:
         StationMaps& stationMaps, MainWindowPresenter& presenter)>;
 
     struct Ports {
-        Profile& profile;
+        profile::Profile& profile;
         dialog::DialogView& view;
         MainWindowShell& shell;
         // The warnings, the profile's write warning among them.
-        MessageSink& messages;
-        TimerService& timers;
+        control::MessageSink& messages;
+        control::TimerService& timers;
         // Carries the reader's, the servers' and the map queue's work to the window's thread.
-        Dispatcher& dispatcher;
+        base::Dispatcher& dispatcher;
         // Draws a generated map with the shell's toolkit, on the map queue's worker.
         StationMaps::RenderFunction render;
         MakeDialogs makeDialogs;
@@ -64,7 +64,7 @@ public:
 
 private:
     // First: every write of the parts after it is watched, until the last of them has gone.
-    ProfileWriteWarning writeWarning_;
+    profile::ProfileWriteWarning writeWarning_;
     // A map drawn in the background replaces the picture shown meanwhile, of another shape.
     StationMaps stationMaps_;
     std::unique_ptr<MainWindowDialogs> dialogs_;

@@ -25,9 +25,10 @@ namespace {
 
 // Every timer the window runs; all end with it.
 constexpr std::array allTimers{
-    TimerId::poll,        TimerId::versionRequest, TimerId::infoRequest, TimerId::nudge,
-    TimerId::risingWatch, TimerId::fallingWatch,   TimerId::stall,       TimerId::preciseWatch,
-    TimerId::reconnect,   TimerId::heartbeat,
+    control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
+    control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
+    control::TimerId::stall,     control::TimerId::preciseWatch,   control::TimerId::reconnect,
+    control::TimerId::heartbeat,
 };
 
 // A reply line is kept with its line ending; the box shows it without.
@@ -55,7 +56,7 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
                   rLineText_ = text;
                   view_.setText(dialog::mainId::rLine, LineForBox(text));
               },
-              [this](LinkState) { showLinkState(); },
+              [this](link::LinkState) { showLinkState(); },
           }),
       link_(profile_, state_, readerEvents_, messages_),
       controller_(state_, link_, timers_, profile_, messages_),
@@ -79,7 +80,7 @@ void MainWindowPresenter::setDeviceOverride(const std::string& portName,
 void MainWindowPresenter::start() {
     // Creation.
     shell_.place(ReadPlacement(profile_));
-    state_.motionState = stopped;
+    state_.motionState = control::stopped;
 
     // Initialisation.
     dialogs_.useStation(station::ReadStationSettings(profile_));
@@ -89,8 +90,8 @@ void MainWindowPresenter::start() {
     poll_.start();
     vLineText_.clear();
     rLineText_.clear();
-    state_.mapIndex = profile_.readInt(keys::mapIndex);
-    state_.comPortNumber = profile_.readInt(keys::comPort);
+    state_.mapIndex = profile_.readInt(profile::keys::mapIndex);
+    state_.comPortNumber = profile_.readInt(profile::keys::comPort);
     link_.OpenConfiguredPort(state_.comPortNumber);
     if (!running_) {
         // Closed while the failure message waited for the operator.
@@ -100,9 +101,9 @@ void MainWindowPresenter::start() {
     if (link_.portIsOpen()) {
         controller_.OnStop();
     }
-    timers_.setTimer(TimerId::reconnect, SerialLink::reconnectInterval);
-    timers_.setTimer(TimerId::heartbeat, WindowWatchdog::heartbeatInterval);
-    LoadCompensationEquation(state_.equation, profile_);
+    timers_.setTimer(control::TimerId::reconnect, link::SerialLink::reconnectInterval);
+    timers_.setTimer(control::TimerId::heartbeat, link::WindowWatchdog::heartbeatInterval);
+    model::LoadCompensationEquation(state_.equation, profile_);
     state_.currentBearing = 0;
     state_.drawnBearing = 0;
     eraseBackground_ = true;
@@ -122,7 +123,7 @@ void MainWindowPresenter::shutdown() {
     if (const auto outer = shell_.restoredPlacement()) {
         WritePlacement(profile_, *outer);
     }
-    for (const TimerId id : allTimers) {
+    for (const control::TimerId id : allTimers) {
         timers_.killTimer(id);
     }
     if (server_ != nullptr) {
@@ -169,12 +170,12 @@ bool MainWindowPresenter::onKey(Key key) {
     return true;
 }
 
-void MainWindowPresenter::onTimer(TimerId id) {
+void MainWindowPresenter::onTimer(control::TimerId id) {
     switch (id) {
-    case TimerId::reconnect:
+    case control::TimerId::reconnect:
         link_.onReconnectTimer();
         return;
-    case TimerId::heartbeat:
+    case control::TimerId::heartbeat:
         link_.windowAnswered();
         return;
     default:
@@ -190,7 +191,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     if (!bearing) {
         return {};
     }
-    std::string status = TurnToBearing(*bearing, controller_, state_, profile_);
+    std::string status = control::TurnToBearing(*bearing, controller_, state_, profile_);
     showStatus(status);
     return status;
 }
@@ -198,7 +199,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
 void MainWindowPresenter::onMapSelected(int index) {
     state_.mapIndex = index;
     requestRepaint(true);
-    profile_.writeInt(keys::mapIndex, index);
+    profile_.writeInt(profile::keys::mapIndex, index);
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
@@ -247,7 +248,7 @@ void MainWindowPresenter::onNetworkClients(int count) {
 }
 
 void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
-    messages_.showWarningWithDetail(Text(TextId::generatedMapFailed), detail);
+    messages_.showWarningWithDetail(text::Text(text::TextId::generatedMapFailed), detail);
     requestRepaint(true);
 }
 
@@ -299,8 +300,9 @@ void MainWindowPresenter::restartPoll() {
 
 void MainWindowPresenter::applyMapCaptions() {
     for (std::size_t index = 0; index < dialog::mapButtonIds.size(); ++index) {
-        const std::string text = profile_.readText(keys::mapCaption.at(index));
-        view_.setText(dialog::mapButtonIds[index], CutUtf8(text, keys::mapCaptionMaxBytes));
+        const std::string text = profile_.readText(profile::keys::mapCaption.at(index));
+        view_.setText(dialog::mapButtonIds[index],
+                      profile::CutUtf8(text, profile::keys::mapCaptionMaxBytes));
     }
 }
 
@@ -325,12 +327,12 @@ int MainWindowPresenter::mapSelectorIndex() const {
 }
 
 void MainWindowPresenter::showLinkState() {
-    const std::string portName = PortName(state_.comPortNumber + 1);
+    const std::string portName = link::PortName(state_.comPortNumber + 1);
     std::optional<std::filesystem::path> device;
     if (deviceOverride_ && deviceOverride_->first == portName) {
         device = deviceOverride_->second;
     } else {
-        device = PortDevice(profile_, portName);
+        device = link::PortDevice(profile_, portName);
     }
     title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_);
     shell_.setTitle(title_);
@@ -341,7 +343,7 @@ void MainWindowPresenter::showStatus(std::string_view text) {
 }
 
 void MainWindowPresenter::turnTo(double bearing) {
-    showStatus(TurnToBearing(bearing, controller_, state_, profile_));
+    showStatus(control::TurnToBearing(bearing, controller_, state_, profile_));
 }
 
 void MainWindowPresenter::startNetworkServer() {
@@ -349,7 +351,7 @@ void MainWindowPresenter::startNetworkServer() {
     if (server_ != nullptr) {
         server_->close();
         if (settings.enabled && !server_->listen(settings)) {
-            messages_.showWarningWithDetail(Text(TextId::networkServerFailed),
+            messages_.showWarningWithDetail(text::Text(text::TextId::networkServerFailed),
                                             server_->errorText());
         }
     }
@@ -358,7 +360,8 @@ void MainWindowPresenter::startNetworkServer() {
         udp_->close();
         const bool wanted = settings.n1mm.enabled || settings.pstUdp.enabled;
         if (wanted && !udp_->listen(settings)) {
-            messages_.showWarningWithDetail(Text(TextId::udpListenerFailed), udp_->errorText());
+            messages_.showWarningWithDetail(text::Text(text::TextId::udpListenerFailed),
+                                            udp_->errorText());
         }
         if (udp_->listening() != udpListening_) {
             udpListening_ = udp_->listening();
@@ -371,7 +374,7 @@ void MainWindowPresenter::openHelp() {
     const auto file = HelpFilePath(HelpFolder(executable_));
     std::error_code error;
     if (!std::filesystem::exists(file, error) || !shell_.openFile(file)) {
-        messages_.showWarning(Text(TextId::helpFailed));
+        messages_.showWarning(text::Text(text::TextId::helpFailed));
     }
 }
 
@@ -387,10 +390,10 @@ void MainWindowPresenter::editNetworkSettings() {
 }
 
 void MainWindowPresenter::editPrecise() {
-    const auto chosen =
-        dialogs_.choosePrecise(profile_.readInt(keys::precise) != 0, LoadLearnedMotion(profile_));
+    const auto chosen = dialogs_.choosePrecise(profile_.readInt(profile::keys::precise) != 0,
+                                               control::LoadLearnedMotion(profile_));
     if (chosen) {
-        profile_.writeInt(keys::precise, *chosen ? 1 : 0);
+        profile_.writeInt(profile::keys::precise, *chosen ? 1 : 0);
     }
 }
 
@@ -407,7 +410,7 @@ void MainWindowPresenter::editStation() {
 
 void MainWindowPresenter::turnToPlace() {
     if (!dialogs_.stationKnown()) {
-        messages_.showWarning(Text(TextId::noStation));
+        messages_.showWarning(text::Text(text::TextId::noStation));
         return;
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
@@ -418,7 +421,7 @@ void MainWindowPresenter::turnToPlace() {
 void MainWindowPresenter::park() {
     // The same turn as a client's park, with the status it shows.
     if (rotator_.park() == net::rprtNotAvailable) {
-        messages_.showWarning(Text(TextId::noParkPosition));
+        messages_.showWarning(text::Text(text::TextId::noParkPosition));
     }
 }
 

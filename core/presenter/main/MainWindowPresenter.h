@@ -30,25 +30,25 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::profile {
 class Profile;
-}
+} // namespace quelvo::profile
 
 namespace quelvo::presenter {
 
 class StationMaps;
 
-class MainWindowPresenter final : private RepaintSink {
+class MainWindowPresenter final : private control::RepaintSink {
 public:
     struct Ports {
-        Profile& profile;
+        profile::Profile& profile;
         dialog::DialogView& view;
         MainWindowShell& shell;
         MainWindowDialogs& dialogs;
-        MessageSink& messages;
-        TimerService& timers;
+        control::MessageSink& messages;
+        control::TimerService& timers;
         // Carries the reader thread's events to the window's thread.
-        Dispatcher& dispatcher;
+        base::Dispatcher& dispatcher;
         // Where the HELP button looks for its file.
         std::filesystem::path executable;
     };
@@ -84,7 +84,7 @@ public:
     void onButton(int id);
     // True when the key was taken (neither key ever ends the window or presses a button).
     bool onKey(Key key);
-    void onTimer(TimerId id);
+    void onTimer(control::TimerId id);
     // A left click in the client area: on the drawn map, a go-to toward its bearing, and the
     // status text it shows; empty elsewhere.
     std::string onClick(PixelPoint point);
@@ -123,8 +123,8 @@ public:
     void restartPoll();
     void applyMapCaptions();
 
-    MainState& state() { return state_; }
-    SerialLink& link() { return link_; }
+    control::MainState& state() { return state_; }
+    link::SerialLink& link() { return link_; }
     net::ControllerRotator& rotator() { return rotator_; }
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
@@ -149,18 +149,18 @@ private:
     void turnToPreset(int index);
     void editPresets();
 
-    Profile& profile_;
+    profile::Profile& profile_;
     dialog::DialogView& view_;
     MainWindowShell& shell_;
     MainWindowDialogs& dialogs_;
-    MessageSink& messages_;
-    TimerService& timers_;
+    control::MessageSink& messages_;
+    control::TimerService& timers_;
     std::filesystem::path executable_;
     NetworkServer* server_ = nullptr;
     UdpListeners* udp_ = nullptr;
     StationMaps* maps_ = nullptr;
 
-    MainState state_;
+    control::MainState state_;
     bool eraseBackground_ = false;
     bool running_ = false;
     std::string vLineText_;
@@ -170,13 +170,13 @@ private:
     UdpListening udpListening_;
     std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
 
-    ReaderEventsBridge readerEvents_;
+    link::ReaderEventsBridge readerEvents_;
     // Declared after the bridge: the link stops its reader before the bridge goes.
-    SerialLink link_;
-    RotationController controller_;
-    PollSchedule poll_;
+    link::SerialLink link_;
+    control::RotationController controller_;
+    control::PollSchedule poll_;
     // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
-    PreciseGoTo preciseGoTo_;
+    control::PreciseGoTo preciseGoTo_;
     // Network clients drive the same controller as the buttons and the map.
     net::ControllerRotator rotator_;
 };

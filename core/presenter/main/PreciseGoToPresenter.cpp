@@ -12,28 +12,29 @@ namespace {
 
 constexpr int learnedDecimals = 1;
 
-std::string CoastText(const LearnedValue& coast) {
+std::string CoastText(const control::LearnedValue& coast) {
     if (coast.stops == 0) {
-        return std::string(Text(TextId::preciseNotLearned));
+        return std::string(text::Text(text::TextId::preciseNotLearned));
     }
-    return FormatText(TextId::preciseCoast, FixedText(coast.value, learnedDecimals).c_str(),
-                      coast.stops);
+    return text::FormatText(text::TextId::preciseCoast,
+                            model::FixedText(coast.value, learnedDecimals).c_str(), coast.stops);
 }
 
 } // namespace
 
-std::string LearnedMotionText(const LearnedMotion& learned) {
-    std::string text = FormatText(TextId::preciseCoasting, CoastText(learned.coastRight).c_str(),
-                                  CoastText(learned.coastLeft).c_str());
+std::string LearnedMotionText(const control::LearnedMotion& learned) {
+    std::string text =
+        text::FormatText(text::TextId::preciseCoasting, CoastText(learned.coastRight).c_str(),
+                         CoastText(learned.coastLeft).c_str());
     if (learned.speed.stops > 0) {
-        text += FormatText(TextId::preciseSpeed,
-                           FixedText(learned.speed.value, learnedDecimals).c_str());
+        text += text::FormatText(text::TextId::preciseSpeed,
+                                 model::FixedText(learned.speed.value, learnedDecimals).c_str());
     }
     return text;
 }
 
 PreciseGoToPresenter::PreciseGoToPresenter(dialog::DialogView& view, bool precise,
-                                           const LearnedMotion& learned)
+                                           const control::LearnedMotion& learned)
     : view_(view) {
     view_.setChecked(id::precise, precise);
     view_.setText(id::learned, LearnedMotionText(learned));

@@ -11,7 +11,8 @@ namespace quelvo::presenter {
 
 class PreciseGoToPresenter {
 public:
-    PreciseGoToPresenter(dialog::DialogView& view, bool precise, const LearnedMotion& learned);
+    PreciseGoToPresenter(dialog::DialogView& view, bool precise,
+                         const control::LearnedMotion& learned);
 
     bool precise() const;
 
@@ -20,6 +21,6 @@ private:
 };
 
 // What has been learned, one line: the coasting each way and the speed, with their stops.
-std::string LearnedMotionText(const LearnedMotion& learned);
+std::string LearnedMotionText(const control::LearnedMotion& learned);
 
 } // namespace quelvo::presenter

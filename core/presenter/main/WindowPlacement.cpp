@@ -8,31 +8,31 @@ namespace quelvo::presenter {
 
 namespace {
 
-int ReadChecked(const SettingsReader& settings, const IntKey& key) {
+int ReadChecked(const profile::SettingsReader& settings, const profile::IntKey& key) {
     const int value = settings.readInt(key);
-    return value < 0 || value >= keys::placementLimit ? key.defaultValue : value;
+    return value < 0 || value >= profile::keys::placementLimit ? key.defaultValue : value;
 }
 
-int Extent(int low, int high, const IntKey& lowKey, const IntKey& highKey) {
+int Extent(int low, int high, const profile::IntKey& lowKey, const profile::IntKey& highKey) {
     return high > low ? high - low : highKey.defaultValue - lowKey.defaultValue;
 }
 
 } // namespace
 
-ScreenRect ReadPlacement(const SettingsReader& settings) {
-    const int left = ReadChecked(settings, keys::mainLeft);
-    const int top = ReadChecked(settings, keys::mainTop);
-    const int right = ReadChecked(settings, keys::mainRight);
-    const int bottom = ReadChecked(settings, keys::mainBottom);
-    return {left, top, Extent(left, right, keys::mainLeft, keys::mainRight),
-            Extent(top, bottom, keys::mainTop, keys::mainBottom)};
+ScreenRect ReadPlacement(const profile::SettingsReader& settings) {
+    const int left = ReadChecked(settings, profile::keys::mainLeft);
+    const int top = ReadChecked(settings, profile::keys::mainTop);
+    const int right = ReadChecked(settings, profile::keys::mainRight);
+    const int bottom = ReadChecked(settings, profile::keys::mainBottom);
+    return {left, top, Extent(left, right, profile::keys::mainLeft, profile::keys::mainRight),
+            Extent(top, bottom, profile::keys::mainTop, profile::keys::mainBottom)};
 }
 
-void WritePlacement(SettingsWriter& settings, const ScreenRect& outer) {
-    settings.writeInt(keys::mainLeft, outer.left);
-    settings.writeInt(keys::mainTop, outer.top);
-    settings.writeInt(keys::mainRight, outer.left + outer.width);
-    settings.writeInt(keys::mainBottom, outer.top + outer.height);
+void WritePlacement(profile::SettingsWriter& settings, const ScreenRect& outer) {
+    settings.writeInt(profile::keys::mainLeft, outer.left);
+    settings.writeInt(profile::keys::mainTop, outer.top);
+    settings.writeInt(profile::keys::mainRight, outer.left + outer.width);
+    settings.writeInt(profile::keys::mainBottom, outer.top + outer.height);
 }
 
 ScreenRect ClientGeometry(const ScreenRect& outer, const FrameMargins& frame) {

@@ -29,10 +29,10 @@ struct FrameMargins {
 // The stored rectangle, each value below 0 or of keys::placementLimit or more replaced by its
 // own default. A rectangle whose right edge is not right of its left edge takes the default
 // width, and likewise for the height, since a window cannot have a negative size.
-ScreenRect ReadPlacement(const SettingsReader& settings);
+ScreenRect ReadPlacement(const profile::SettingsReader& settings);
 
 // Writes left, top, right and bottom, in that order.
-void WritePlacement(SettingsWriter& settings, const ScreenRect& outer);
+void WritePlacement(profile::SettingsWriter& settings, const ScreenRect& outer);
 
 // The client area inside an outer rectangle with the given frame; at least one pixel wide
 // and high, however small the outer rectangle.

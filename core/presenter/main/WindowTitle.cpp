@@ -8,35 +8,35 @@ namespace quelvo::presenter {
 
 namespace {
 
-TextId StateWord(LinkState state) {
+text::TextId StateWord(link::LinkState state) {
     switch (state) {
-    case LinkState::open:
-        return TextId::linkOpen;
-    case LinkState::disconnected:
-        return TextId::linkReconnecting;
-    case LinkState::closed:
+    case link::LinkState::open:
+        return text::TextId::linkOpen;
+    case link::LinkState::disconnected:
+        return text::TextId::linkReconnecting;
+    case link::LinkState::closed:
         break;
     }
-    return TextId::linkClosed;
+    return text::TextId::linkClosed;
 }
 
 } // namespace
 
 std::string WindowTitle(std::string_view portName,
-                        const std::optional<std::filesystem::path>& device, LinkState state,
+                        const std::optional<std::filesystem::path>& device, link::LinkState state,
                         int networkClients, UdpListening udp) {
     std::string title = std::string(programName) + " - " + std::string(portName);
     if (device && !device->empty()) {
         title += " (" + device->string() + ")";
     }
     title += ' ';
-    title += Text(StateWord(state));
+    title += text::Text(StateWord(state));
     if (networkClients > 0) {
-        title += FormatText(TextId::networkClients, networkClients);
+        title += text::FormatText(text::TextId::networkClients, networkClients);
     }
     if (udp.n1mm || udp.pst) {
         const char* names = udp.n1mm && udp.pst ? "N1MM, PST" : udp.n1mm ? "N1MM" : "PST";
-        title += FormatText(TextId::udpListening, names);
+        title += text::FormatText(text::TextId::udpListening, names);
     }
     return title;
 }

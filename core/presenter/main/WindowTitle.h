@@ -16,7 +16,7 @@ namespace quelvo::presenter {
 // The device is left out when the port has none; the clients while there are none; the UDP
 // listeners while none is on.
 std::string WindowTitle(std::string_view portName,
-                        const std::optional<std::filesystem::path>& device, LinkState state,
+                        const std::optional<std::filesystem::path>& device, link::LinkState state,
                         int networkClients = 0, UdpListening udp = {});
 
 } // namespace quelvo::presenter

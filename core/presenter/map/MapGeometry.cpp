@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace quelvo {
+namespace quelvo::presenter {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::optional<double> ClickBearing(PixelPoint click, PixelSize drawn) {
     return angle + 90;
 }
 
-} // namespace quelvo
+} // namespace quelvo::presenter

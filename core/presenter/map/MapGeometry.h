@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::presenter {
 
 // The map box keeps 15 pixels free left, right and below, and 78 above for the controls.
 inline constexpr int mapLeft = 15;
@@ -63,4 +63,4 @@ std::vector<PixelPoint> OnePixelLine(PixelPoint from, PixelPoint to);
 // (and for every click while nothing has been drawn, drawn size 0).
 std::optional<double> ClickBearing(PixelPoint click, PixelSize drawn);
 
-} // namespace quelvo
+} // namespace quelvo::presenter

@@ -15,7 +15,7 @@ std::string MapFileName(int mapIndex) {
 }
 
 MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int mapIndex, int bearing,
-                      bool erase, const SettingsReader& settings) {
+                      bool erase, const profile::SettingsReader& settings) {
     MapPaint paint;
     paint.erase = erase;
     if (!picture) {
@@ -29,8 +29,8 @@ MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int ma
     paint.pictureSize = fit->drawn;
     // A negative width cannot be drawn; like a width of 0 it gives the thinnest line.
     paint.needle = NeedlePaint{MapCentre(fit->drawn), NeedleEnd(*fit, bearing),
-                               std::max(1, settings.readInt(keys::needleWidth)),
-                               settings.readInt(keys::needleColor[MapSlot(mapIndex)])};
+                               std::max(1, settings.readInt(profile::keys::needleWidth)),
+                               settings.readInt(profile::keys::needleColor[MapSlot(mapIndex)])};
     return paint;
 }
 

@@ -55,6 +55,6 @@ struct MapPaint {
 // The needle colour (keys::needleColor of the map's slot) and width (keys::needleWidth) are
 // read at every call.
 MapPaint PlanMapPaint(PixelSize client, std::optional<PixelSize> picture, int mapIndex, int bearing,
-                      bool erase, const SettingsReader& settings);
+                      bool erase, const profile::SettingsReader& settings);
 
 } // namespace quelvo::presenter

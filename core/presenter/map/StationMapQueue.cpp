@@ -11,7 +11,8 @@ bool MapRequest::samePlace(const MapRequest& other) const {
            dataFolder == other.dataFolder;
 }
 
-StationMapQueue::StationMapQueue(RenderFunction render, Dispatcher& windowThread, Handlers handlers)
+StationMapQueue::StationMapQueue(RenderFunction render, base::Dispatcher& windowThread,
+                                 Handlers handlers)
     : render_(std::move(render)), windowThread_(windowThread), handlers_(std::move(handlers)),
       alive_(std::make_shared<StationMapQueue*>(this)) {}
 

@@ -51,7 +51,7 @@ public:
     };
 
     // The dispatcher must outlive the queue.
-    StationMapQueue(RenderFunction render, Dispatcher& windowThread, Handlers handlers);
+    StationMapQueue(RenderFunction render, base::Dispatcher& windowThread, Handlers handlers);
     // Waits for a map being drawn: the worker must not outlive what it renders into. A result
     // still queued on the dispatcher is dropped.
     ~StationMapQueue();
@@ -82,7 +82,7 @@ private:
     void finished(RenderResult result);
 
     RenderFunction render_;
-    Dispatcher& windowThread_;
+    base::Dispatcher& windowThread_;
     Handlers handlers_;
     // The posted results hold it weakly: a result arriving after the queue went is dropped.
     std::shared_ptr<StationMapQueue*> alive_;

@@ -24,7 +24,7 @@ geo::StationMapSpec SpecOf(const MapRequest& request) {
 
 } // namespace
 
-StationMaps::StationMaps(RenderFunction render, Dispatcher& windowThread, Handlers handlers)
+StationMaps::StationMaps(RenderFunction render, base::Dispatcher& windowThread, Handlers handlers)
     : queue_([render =
                   std::move(render)](const MapRequest& request) { return render(SpecOf(request)); },
              windowThread,

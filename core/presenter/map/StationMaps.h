@@ -28,7 +28,7 @@ public:
         std::function<void(const std::string& message)> mapFailed;
     };
 
-    StationMaps(RenderFunction render, Dispatcher& windowThread, Handlers handlers);
+    StationMaps(RenderFunction render, base::Dispatcher& windowThread, Handlers handlers);
 
     // The folder of the world-atlas files; empty (the default) for the program's own.
     void setDataFolder(const std::filesystem::path& folder) { dataFolder_ = folder; }

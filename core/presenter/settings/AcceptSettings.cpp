@@ -6,14 +6,15 @@
 
 namespace quelvo::presenter {
 
-void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsValues& filled,
-                    const SettingsValues& accepted, const SettingsWindowCalls& window) {
+void AcceptSettings(profile::SettingsWriter& settings, control::MainState& state,
+                    const SettingsValues& filled, const SettingsValues& accepted,
+                    const SettingsWindowCalls& window) {
     window.takeMapSelection();
     WriteSettingsValues(settings, accepted);
     state.comPortNumber = accepted.comPortIndex;
     if (accepted.comPortIndex != filled.comPortIndex) {
-        log::Debug(settingsLog) << "port index " << filled.comPortIndex << " -> "
-                                << accepted.comPortIndex;
+        base::log::Debug(settingsLog)
+            << "port index " << filled.comPortIndex << " -> " << accepted.comPortIndex;
         window.reopenPort();
     }
     window.restartPoll();
@@ -21,13 +22,13 @@ void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsVa
     window.repaint();
 }
 
-bool RunSettingsFlow(SettingsStore& settings, MainState& state, const SettingsWindowCalls& window,
-                     const RunSettingsDialog& runDialog) {
+bool RunSettingsFlow(profile::SettingsStore& settings, control::MainState& state,
+                     const SettingsWindowCalls& window, const RunSettingsDialog& runDialog) {
     const SettingsValues filled = ReadSettingsValues(settings);
     window.showMapSelection();
     const std::optional<SettingsValues> accepted = runDialog(filled);
     if (!accepted) {
-        log::Debug(settingsLog) << "settings cancelled";
+        base::log::Debug(settingsLog) << "settings cancelled";
         return false;
     }
     AcceptSettings(settings, state, filled, *accepted, window);

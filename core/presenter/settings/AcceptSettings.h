@@ -9,13 +9,16 @@
 #include <functional>
 #include <optional>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsStore;
 class SettingsWriter;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::presenter {
 
 // What the flow needs of the main window; every call must be set.
 struct SettingsWindowCalls {
@@ -33,8 +36,9 @@ struct SettingsWindowCalls {
 };
 
 // After OK: filled are the values the dialog opened with, accepted those it gave back.
-void AcceptSettings(SettingsWriter& settings, MainState& state, const SettingsValues& filled,
-                    const SettingsValues& accepted, const SettingsWindowCalls& window);
+void AcceptSettings(profile::SettingsWriter& settings, control::MainState& state,
+                    const SettingsValues& filled, const SettingsValues& accepted,
+                    const SettingsWindowCalls& window);
 
 // Runs a shell's settings dialog, opened with the filled values: the values accepted, nothing
 // when the dialog was cancelled.
@@ -44,8 +48,7 @@ using RunSettingsDialog =
 // The flow behind the button "設定": the dialog's values read from the settings, the map
 // selector shown, the dialog run, and after OK everything stored and put into force as
 // AcceptSettings does. Returns true when the settings were accepted.
-bool RunSettingsFlow(SettingsStore& settings, MainState& state, const SettingsWindowCalls& window,
-                     const RunSettingsDialog& runDialog);
+bool RunSettingsFlow(profile::SettingsStore& settings, control::MainState& state,
+                     const SettingsWindowCalls& window, const RunSettingsDialog& runDialog);
 
-} // namespace presenter
-} // namespace quelvo
+} // namespace quelvo::presenter

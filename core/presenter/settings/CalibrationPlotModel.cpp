@@ -21,16 +21,16 @@ constexpr double bearingAxisMargin = 10;
 // Residuals are shown to a tenth of a degree.
 constexpr double shownResidualStep = 0.05;
 
-constexpr std::array<TextId, 3> degreeNames{TextId::settingsLinear, TextId::settingsQuadratic,
-                                            TextId::settingsCubic};
+constexpr std::array<text::TextId, 3> degreeNames{
+    text::TextId::settingsLinear, text::TextId::settingsQuadratic, text::TextId::settingsCubic};
 
 bool IsDegree(int degree) {
-    return degree >= linearDegree && degree <= cubicDegree;
+    return degree >= model::linearDegree && degree <= model::cubicDegree;
 }
 
 std::string DegreeName(int degree) {
-    return std::string(IsDegree(degree) ? Text(degreeNames[std::size_t(degree)])
-                                        : Text(TextId::plotNoDegree));
+    return std::string(IsDegree(degree) ? text::Text(degreeNames[std::size_t(degree)])
+                                        : text::Text(text::TextId::plotNoDegree));
 }
 
 // Six significant digits, as a number is shown in a list.
@@ -54,8 +54,8 @@ std::string ShownResidual(double degrees) {
 
 // The worst row is marked only when its residual shows: rows that all lie on the curve
 // have no worst one.
-int MarkedWorstRow(const CalibrationCheck& check) {
-    for (const RowResidual& residual : check.residuals) {
+int MarkedWorstRow(const model::CalibrationCheck& check) {
+    for (const model::RowResidual& residual : check.residuals) {
         if (residual.row == check.worstRow && std::abs(residual.degrees) >= shownResidualStep) {
             return residual.row;
         }
@@ -65,48 +65,52 @@ int MarkedWorstRow(const CalibrationCheck& check) {
 
 // A row is drawn where its bearing lies nearest the selected curve (whole turns apart are
 // the same bearing), so that the distance seen is its residual.
-PlotPoint RowPoint(const CalibrationSnapshot& snapshot, const CalibrationRow& row,
-                   const CalibrationCheck& check) {
-    for (const RowResidual& residual : check.residuals) {
+PlotPoint RowPoint(const model::CalibrationSnapshot& snapshot, const model::CalibrationRow& row,
+                   const model::CalibrationCheck& check) {
+    for (const model::RowResidual& residual : check.residuals) {
         if (residual.row == row.row) {
-            return {row.ad, RawBearing(row.ad, snapshot.degree, snapshot.sets) + residual.degrees};
+            return {row.ad,
+                    model::RawBearing(row.ad, snapshot.degree, snapshot.sets) + residual.degrees};
         }
     }
     return {row.ad, row.bearing};
 }
 
 void AddCurves(CalibrationPlotModel& model) {
-    const AdInterval usable = UsableAdCounts(model.snapshot.minAd, model.snapshot.maxAd);
+    const model::AdInterval usable =
+        model::UsableAdCounts(model.snapshot.minAd, model.snapshot.maxAd);
     const bool ranged = usable.first < usable.last;
-    const AdInterval drawn = ranged ? usable : AdInterval{0, plotLastAd};
+    const model::AdInterval drawn = ranged ? usable : model::AdInterval{0, plotLastAd};
     if (ranged) {
         model.rangeEnds = usable;
     }
-    for (int degree = linearDegree; degree <= cubicDegree; ++degree) {
+    for (int degree = model::linearDegree; degree <= model::cubicDegree; ++degree) {
         PlotCurve& curve = model.curves[std::size_t(degree)];
         curve.selected = degree == model.snapshot.degree;
-        curve.name = curve.selected ? FormatText(TextId::plotSelected, DegreeName(degree))
-                                    : DegreeName(degree);
+        curve.name = curve.selected
+                         ? text::FormatText(text::TextId::plotSelected, DegreeName(degree))
+                         : DegreeName(degree);
         for (int ad = drawn.first; ad <= drawn.last; ++ad) {
-            curve.points.push_back({double(ad), RawBearing(ad, degree, model.snapshot.sets)});
+            curve.points.push_back(
+                {double(ad), model::RawBearing(ad, degree, model.snapshot.sets)});
         }
     }
 }
 
-void AddRows(CalibrationPlotModel& model, const CalibrationCheck& check) {
+void AddRows(CalibrationPlotModel& model, const model::CalibrationCheck& check) {
     const int worst = MarkedWorstRow(check);
     for (std::size_t index = 0; index < model.snapshot.rows.size(); ++index) {
-        const CalibrationRow& row = model.snapshot.rows[index];
+        const model::CalibrationRow& row = model.snapshot.rows[index];
         model.rows.push_back(RowPoint(model.snapshot, row, check));
         std::string residual =
             index < check.residuals.size() ? ShownResidual(check.residuals[index].degrees) : "-";
         if (row.row == worst) {
             model.worstRow = model.rows.back();
-            residual = FormatText(TextId::plotWorstMark, residual);
+            residual = text::FormatText(text::TextId::plotWorstMark, residual);
         }
-        model.residuals.push_back(
-            {{FormatText(TextId::plotRow, row.row), Number(row.ad), Number(row.bearing), residual},
-             row.row == worst});
+        model.residuals.push_back({{text::FormatText(text::TextId::plotRow, row.row),
+                                    Number(row.ad), Number(row.bearing), residual},
+                                   row.row == worst});
     }
 }
 
@@ -138,30 +142,32 @@ void FitBearingAxis(CalibrationPlotModel& model) {
         std::ceil((highest + bearingAxisMargin) / bearingAxisStep) * bearingAxisStep;
 }
 
-void AddWarnings(CalibrationPlotModel& model, const CalibrationCheck& check) {
-    std::vector<std::string> lines = CalibrationWarningLines(check);
+void AddWarnings(CalibrationPlotModel& model, const model::CalibrationCheck& check) {
+    std::vector<std::string> lines = model::CalibrationWarningLines(check);
     model.warned = !lines.empty();
     if (!IsDegree(model.snapshot.degree)) {
-        lines.emplace_back(Text(TextId::plotNoDegreeChosen));
+        lines.emplace_back(text::Text(text::TextId::plotNoDegreeChosen));
     }
     for (const std::string& line : lines) {
         model.warningText += model.warningText.empty() ? line : "\n" + line;
     }
     if (lines.empty()) {
-        model.warningText = Text(TextId::plotNoWarnings);
+        model.warningText = text::Text(text::TextId::plotNoWarnings);
     }
 }
 
 } // namespace
 
-CalibrationPlotModel MakeCalibrationPlot(const CalibrationSnapshot& snapshot, PlotSource source) {
+CalibrationPlotModel MakeCalibrationPlot(const model::CalibrationSnapshot& snapshot,
+                                         PlotSource source) {
     CalibrationPlotModel model;
     model.snapshot = snapshot;
-    const CalibrationCheck check = CheckCalibration(snapshot);
+    const model::CalibrationCheck check = model::CheckCalibration(snapshot);
     model.sourceText =
-        FormatText(TextId::plotSource,
-                   Text(source == PlotSource::stored ? TextId::plotStored : TextId::plotFitted),
-                   DegreeName(snapshot.degree));
+        text::FormatText(text::TextId::plotSource,
+                         text::Text(source == PlotSource::stored ? text::TextId::plotStored
+                                                                 : text::TextId::plotFitted),
+                         DegreeName(snapshot.degree));
     AddCurves(model);
     AddRows(model, check);
     FitBearingAxis(model);
@@ -169,23 +175,23 @@ CalibrationPlotModel MakeCalibrationPlot(const CalibrationSnapshot& snapshot, Pl
     return model;
 }
 
-CalibrationSnapshot StoredCalibration(const SettingsReader& settings) {
+model::CalibrationSnapshot StoredCalibration(const profile::SettingsReader& settings) {
     const SettingsValues values = ReadSettingsValues(settings);
-    CalibrationTexts texts;
+    model::CalibrationTexts texts;
     texts.minText = values.minAdText;
     texts.maxText = values.maxAdText;
     texts.adTexts = values.adTexts;
     texts.bearingTexts = values.bearingTexts;
-    CompensationEquation stored;
-    LoadCompensationEquation(stored, settings);
-    return MakeCalibrationSnapshot(texts, values.equationIndex, stored.all());
+    model::CompensationEquation stored;
+    model::LoadCompensationEquation(stored, settings);
+    return model::MakeCalibrationSnapshot(texts, values.equationIndex, stored.all());
 }
 
-std::optional<PlotPoint> LiveAdMarker(const CalibrationSnapshot& snapshot, int ad) {
+std::optional<PlotPoint> LiveAdMarker(const model::CalibrationSnapshot& snapshot, int ad) {
     if (!IsDegree(snapshot.degree)) {
         return std::nullopt;
     }
-    return PlotPoint{double(ad), RawBearing(ad, snapshot.degree, snapshot.sets)};
+    return PlotPoint{double(ad), model::RawBearing(ad, snapshot.degree, snapshot.sets)};
 }
 
 } // namespace quelvo::presenter

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class SettingsReader;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::presenter {
 
 // The chart's axes in both shells: AD over the converter's whole range, with a tick every
 // 100 counts, and the bearing with a tick every 90 degrees.
@@ -46,12 +46,12 @@ struct ResidualRow {
 enum class PlotSource { stored, fitted };
 
 struct CalibrationPlotModel {
-    CalibrationSnapshot snapshot;
+    model::CalibrationSnapshot snapshot;
     std::array<PlotCurve, 3> curves; // by degree selector
     // The bearing axis, in whole steps round the curves and the rows.
     double lowestBearing = 0;
     double highestBearing = 0;
-    std::optional<AdInterval> rangeEnds; // none without a usable range
+    std::optional<model::AdInterval> rangeEnds; // none without a usable range
     std::vector<PlotPoint> rows;
     std::optional<PlotPoint> worstRow;
     std::vector<ResidualRow> residuals;
@@ -62,13 +62,13 @@ struct CalibrationPlotModel {
 
 // The curves run over the usable range; without one (missing, reversed or a single count)
 // over the converter's whole range, so that the calibration can still be seen.
-CalibrationPlotModel MakeCalibrationPlot(const CalibrationSnapshot& snapshot, PlotSource source);
+CalibrationPlotModel MakeCalibrationPlot(const model::CalibrationSnapshot& snapshot,
+                                         PlotSource source);
 
 // The calibration in the profile: the EQU keys, the stored rows, range and degree.
-CalibrationSnapshot StoredCalibration(const SettingsReader& settings);
+model::CalibrationSnapshot StoredCalibration(const profile::SettingsReader& settings);
 
 // Where the live AD value sits on the selected curve; nothing without a selected curve.
-std::optional<PlotPoint> LiveAdMarker(const CalibrationSnapshot& snapshot, int ad);
+std::optional<PlotPoint> LiveAdMarker(const model::CalibrationSnapshot& snapshot, int ad);
 
-} // namespace presenter
-} // namespace quelvo
+} // namespace quelvo::presenter

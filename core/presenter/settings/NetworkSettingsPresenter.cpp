@@ -23,7 +23,7 @@ void ShowNumber(dialog::DialogView& view, int control, int value, int low, int h
 }
 
 int NumberIn(const dialog::DialogView& view, int control, int low, int high) {
-    return std::clamp(TextToInt(view.text(control)), low, high);
+    return std::clamp(model::TextToInt(view.text(control)), low, high);
 }
 
 } // namespace
@@ -61,13 +61,13 @@ bool NetworkSettingsPresenter::isAcceptable() const {
 net::NetworkSettings NetworkSettingsPresenter::settings() const {
     net::NetworkSettings values = values_;
     values.enabled = view_.checked(id::enabled);
-    values.address = std::string(Trim(view_.text(id::address), typedBlanks));
+    values.address = std::string(base::Trim(view_.text(id::address), base::typedBlanks));
     values.port = NumberIn(view_, id::port, firstPort, lastPort);
     values.parkBearing = NumberIn(view_, id::park, 0, lastBearing);
     values.allow = net::SplitAllowList(view_.text(id::allow));
     values.n1mm.enabled = view_.checked(id::n1mmEnabled);
     values.n1mm.port = NumberIn(view_, id::n1mmPort, firstPort, lastPort);
-    values.n1mm.rotor = std::string(Trim(view_.text(id::n1mmRotor), typedBlanks));
+    values.n1mm.rotor = std::string(base::Trim(view_.text(id::n1mmRotor), base::typedBlanks));
     values.pstUdp.enabled = view_.checked(id::pstEnabled);
     values.pstUdp.port = NumberIn(view_, id::pstPort, firstPort, lastPort);
     return values;

@@ -6,6 +6,6 @@
 
 namespace quelvo::presenter {
 
-inline constexpr log::Category settingsLog{"quelvo.settings"};
+inline constexpr base::log::Category settingsLog{"quelvo.settings"};
 
 } // namespace quelvo::presenter

@@ -7,7 +7,7 @@
 
 namespace quelvo::presenter {
 
-class SettingsMessages : public MessageSink {
+class SettingsMessages : public control::MessageSink {
 public:
     // A modal box with an OK button and no icon (the equation text, too few points).
     virtual void showPlain(std::string_view text) = 0;

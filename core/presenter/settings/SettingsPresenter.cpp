@@ -64,16 +64,16 @@ void CheckRadio(dialog::DialogView& view, const std::array<int, N>& ids, int che
 
 // Each name may show what the system tells of it: "COM3 (/dev/ttyUSB0)",
 // "COM3 (USB Serial Port)".
-std::vector<std::string> PortItems(const Profile& profile) {
-    const std::map<std::string, std::string> descriptions = PortDescriptions(profile);
+std::vector<std::string> PortItems(const profile::Profile& profile) {
+    const std::map<std::string, std::string> descriptions = link::PortDescriptions(profile);
     std::vector<std::string> items;
     for (int number = 1; number <= comPortCount; ++number) {
-        const std::string name = PortName(number);
+        const std::string name = link::PortName(number);
         const auto description = descriptions.find(name);
-        items.push_back(
-            description == descriptions.end()
-                ? name
-                : FormatText(TextId::settingsPortWithDevice, name, description->second));
+        items.push_back(description == descriptions.end()
+                            ? name
+                            : text::FormatText(text::TextId::settingsPortWithDevice, name,
+                                               description->second));
     }
     return items;
 }
@@ -81,7 +81,8 @@ std::vector<std::string> PortItems(const Profile& profile) {
 } // namespace
 
 SettingsPresenter::SettingsPresenter(dialog::DialogView& view, const SettingsValues& values,
-                                     Profile& profile, MainState& state, SettingsMessages& messages)
+                                     profile::Profile& profile, control::MainState& state,
+                                     SettingsMessages& messages)
     : view_(view), values_(values), profile_(profile), state_(state), messages_(messages),
       spins_(SpinEntries()) {}
 
@@ -99,13 +100,14 @@ void SettingsPresenter::OnInitDialog(bool liveAdTimer) {
     view_.setSelection(id::comPort, listed ? values_.comPortIndex : -1);
 
     if (!liveAdTimer) {
-        messages_.showWarning(Text(TextId::timerUnavailable));
+        messages_.showWarning(text::Text(text::TextId::timerUnavailable));
     }
 
     // A caption edited by hand beyond the field's size is shown cut at a character boundary.
     for (std::size_t map = 0; map < id::mapCaption.size(); ++map) {
-        const std::string caption = profile_.readText(keys::mapCaption[map]);
-        view_.setText(id::mapCaption[map], CutUtf8(caption, keys::mapCaptionMaxBytes));
+        const std::string caption = profile_.readText(profile::keys::mapCaption[map]);
+        view_.setText(id::mapCaption[map],
+                      profile::CutUtf8(caption, profile::keys::mapCaptionMaxBytes));
     }
     for (int map = 0; map < 3; ++map) {
         showSwatch(map);
@@ -136,7 +138,7 @@ void SettingsPresenter::exchangeToControls() {
 }
 
 void SettingsPresenter::exchangeFromControls() {
-    const CalibrationTexts texts = calibrationTexts();
+    const model::CalibrationTexts texts = calibrationTexts();
     values_.minAdText = texts.minText;
     values_.maxAdText = texts.maxText;
     values_.adTexts = texts.adTexts;
@@ -145,8 +147,8 @@ void SettingsPresenter::exchangeFromControls() {
     values_.equationIndex = CheckedRadio(view_, degreeRadios);
 }
 
-CalibrationTexts SettingsPresenter::calibrationTexts() const {
-    CalibrationTexts texts;
+model::CalibrationTexts SettingsPresenter::calibrationTexts() const {
+    model::CalibrationTexts texts;
     texts.minText = view_.text(id::minAd);
     texts.maxText = view_.text(id::maxAd);
     for (std::size_t row = 0; row < id::ad.size(); ++row) {
@@ -166,7 +168,7 @@ ColorOffer SettingsPresenter::needleColorOffer(int map) const {
     ColorOffer offer;
     offer.initial = values_.needleColor[slot];
     offer.customColors.fill(white);
-    offer.customColors[0] = profile_.readInt(keys::needleColor[slot]);
+    offer.customColors[0] = profile_.readInt(profile::keys::needleColor[slot]);
     return offer;
 }
 
@@ -191,9 +193,9 @@ void SettingsPresenter::OnSelchangeComPort(int index) {
     values_.comPortIndex = index;
 }
 
-std::optional<CalibrationSnapshot> SettingsPresenter::OnInterpolate() {
-    const CalibrationTexts texts = calibrationTexts();
-    const CalibrationReading reading = ReadCalibrationRows(texts);
+std::optional<model::CalibrationSnapshot> SettingsPresenter::OnInterpolate() {
+    const model::CalibrationTexts texts = calibrationTexts();
+    const model::CalibrationReading reading = model::ReadCalibrationRows(texts);
     if (!reading.points) {
         if (!reading.warning.empty()) {
             messages_.showWarning(reading.warning);
@@ -202,7 +204,8 @@ std::optional<CalibrationSnapshot> SettingsPresenter::OnInterpolate() {
     }
 
     exchangeFromControls();
-    const CalibrationFit fit = FitCalibrationPoints(*reading.points, values_.rotateSlant);
+    const model::CalibrationFit fit =
+        model::FitCalibrationPoints(*reading.points, values_.rotateSlant);
     if (!fit.sets) {
         messages_.showPlain(fit.warning);
         return std::nullopt;
@@ -211,24 +214,25 @@ std::optional<CalibrationSnapshot> SettingsPresenter::OnInterpolate() {
     state_.equation.setLinear(fit.sets->linear);
     state_.equation.setQuadratic(fit.sets->xx2);
     state_.equation.setCubic(fit.sets->xx3);
-    log::Debug(settingsLog) << "fitted " << reading.points->count << " points, a0 "
-                            << fit.sets->linear.a0 << " a1 " << fit.sets->linear.a1;
+    base::log::Debug(settingsLog) << "fitted " << reading.points->count << " points, a0 "
+                                  << fit.sets->linear.a0 << " a1 " << fit.sets->linear.a1;
 
-    const CoefficientSets live = state_.equation.all();
+    const model::CoefficientSets live = state_.equation.all();
     // With no degree chosen there is no equation to show.
-    const std::string equationText = FormatEquationText(values_.equationIndex, live);
+    const std::string equationText = model::FormatEquationText(values_.equationIndex, live);
     if (!equationText.empty()) {
         messages_.showPlain(equationText);
     }
     showRowBearings(values_.equationIndex);
-    if (!WriteEquationProfile(live, profile_)) {
-        log::Warning(settingsLog) << "the equation could not be stored in "
-                                  << profile_.path().string();
+    if (!model::WriteEquationProfile(live, profile_)) {
+        base::log::Warning(settingsLog)
+            << "the equation could not be stored in " << profile_.path().string();
     }
 
     // A curve that turns back or leaves bearings unreachable is told before it costs a turn.
-    CalibrationSnapshot snapshot = MakeCalibrationSnapshot(texts, values_.equationIndex, live);
-    const std::string fitWarning = FitWarningMessage(CheckCalibration(snapshot));
+    model::CalibrationSnapshot snapshot =
+        model::MakeCalibrationSnapshot(texts, values_.equationIndex, live);
+    const std::string fitWarning = model::FitWarningMessage(model::CheckCalibration(snapshot));
     if (!fitWarning.empty()) {
         messages_.showWarning(fitWarning);
     }
@@ -238,7 +242,7 @@ std::optional<CalibrationSnapshot> SettingsPresenter::OnInterpolate() {
 void SettingsPresenter::showRowBearings(int equationIndex) {
     for (std::size_t row = 0; row < id::ad.size(); ++row) {
         const auto bearing =
-            ComputedBearingText(view_.text(id::ad[row]), equationIndex, state_.equation);
+            model::ComputedBearingText(view_.text(id::ad[row]), equationIndex, state_.equation);
         if (bearing) {
             view_.setText(id::computedBearing[row], *bearing);
         }
@@ -252,7 +256,8 @@ void SettingsPresenter::OnOkClicked() {
     }
     for (std::size_t map = 0; map < id::mapCaption.size(); ++map) {
         const std::string caption = view_.text(id::mapCaption[map]);
-        profile_.writeText(keys::mapCaption[map], CutUtf8(caption, keys::mapCaptionMaxBytes));
+        profile_.writeText(profile::keys::mapCaption[map],
+                           profile::CutUtf8(caption, profile::keys::mapCaptionMaxBytes));
     }
     exchangeFromControls();
 }

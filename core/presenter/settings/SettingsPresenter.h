@@ -17,12 +17,15 @@
 #include <chrono>
 #include <optional>
 
-namespace quelvo {
-
+namespace quelvo::profile {
 class Profile;
-struct MainState;
+} // namespace quelvo::profile
 
-namespace presenter {
+namespace quelvo::control {
+struct MainState;
+} // namespace quelvo::control
+
+namespace quelvo::presenter {
 
 // What the colour chooser opens with, colours as 0x00BBGGRR: the needle's colour, and the
 // stored colour first among the custom colours, the rest white.
@@ -36,8 +39,9 @@ public:
     // The live AD field follows currentAd at this period.
     static constexpr std::chrono::milliseconds liveAdPeriod{200};
 
-    SettingsPresenter(dialog::DialogView& view, const SettingsValues& values, Profile& profile,
-                      MainState& state, SettingsMessages& messages);
+    SettingsPresenter(dialog::DialogView& view, const SettingsValues& values,
+                      profile::Profile& profile, control::MainState& state,
+                      SettingsMessages& messages);
 
     // Fills the controls. liveAdTimer: whether the window's timer for onLiveAdTimer runs.
     void OnInitDialog(bool liveAdTimer);
@@ -55,7 +59,7 @@ public:
     void OnSelchangeComPort(int index);
     // The fit now in force, with the rows, range and degree it was made with; nothing when
     // the press was refused.
-    std::optional<CalibrationSnapshot> OnInterpolate();
+    std::optional<model::CalibrationSnapshot> OnInterpolate();
     // Takes the values from the controls and stores the map captions; the window then
     // closes as accepted.
     void OnOkClicked();
@@ -67,18 +71,17 @@ public:
 private:
     void exchangeToControls();
     void exchangeFromControls();
-    CalibrationTexts calibrationTexts() const;
+    model::CalibrationTexts calibrationTexts() const;
     void showRowBearings(int equationIndex);
     void showSwatch(int map);
 
     dialog::DialogView& view_;
     SettingsValues values_;
-    Profile& profile_;
-    MainState& state_;
+    profile::Profile& profile_;
+    control::MainState& state_;
     SettingsMessages& messages_;
     // In the order of dialog::settingsUpDowns.
     std::array<SpinEntry, 5> spins_;
 };
 
-} // namespace presenter
-} // namespace quelvo
+} // namespace quelvo::presenter

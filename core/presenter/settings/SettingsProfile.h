@@ -8,9 +8,9 @@ namespace quelvo::presenter {
 
 // The dialog's values from the profile, with the defaults of the dialog's filling
 // (Read/period 2).
-SettingsValues ReadSettingsValues(const SettingsReader& settings);
+SettingsValues ReadSettingsValues(const profile::SettingsReader& settings);
 
 // Stores the values; the calibration and range texts as at most their first 16 bytes.
-void WriteSettingsValues(SettingsWriter& settings, const SettingsValues& values);
+void WriteSettingsValues(profile::SettingsWriter& settings, const SettingsValues& values);
 
 } // namespace quelvo::presenter

@@ -27,13 +27,13 @@ bool PresetsPresenter::accept() {
         if (station::IsSet(entered.presets[i])) {
             const station::PresetPlace parsed = station::ParsePresetPlace(entered.presets[i].place);
             if (!parsed.error.empty()) {
-                error = FormatText(TextId::presetsPlaceError, i + 1, parsed.error);
+                error = text::FormatText(text::TextId::presetsPlaceError, i + 1, parsed.error);
                 field = id::place[i];
             }
         }
     }
     if (error.empty() && !entered.park.empty() && !station::ParkBearingFromText(entered.park)) {
-        error = FormatText(TextId::parkBearingInvalid, entered.park);
+        error = text::FormatText(text::TextId::parkBearingInvalid, entered.park);
         field = id::park;
     }
     view_.setText(id::error, error);
@@ -47,10 +47,12 @@ bool PresetsPresenter::accept() {
 PresetsValues PresetsPresenter::values() const {
     PresetsValues values;
     for (std::size_t i = 0; i < values.presets.size(); ++i) {
-        values.presets[i].name = std::string(Trim(view_.text(id::name[i]), typedBlanks));
-        values.presets[i].place = std::string(Trim(view_.text(id::place[i]), typedBlanks));
+        values.presets[i].name =
+            std::string(base::Trim(view_.text(id::name[i]), base::typedBlanks));
+        values.presets[i].place =
+            std::string(base::Trim(view_.text(id::place[i]), base::typedBlanks));
     }
-    values.park = std::string(Trim(view_.text(id::park), typedBlanks));
+    values.park = std::string(base::Trim(view_.text(id::park), base::typedBlanks));
     return values;
 }
 

@@ -21,7 +21,7 @@ std::string BearingText(double bearing) {
 
 } // namespace
 
-PresetsValues ReadPresetsValues(const SettingsReader& settings) {
+PresetsValues ReadPresetsValues(const profile::SettingsReader& settings) {
     PresetsValues values;
     values.presets = station::ReadPresets(settings);
     if (const auto park = station::ReadParkBearing(settings)) {
@@ -30,9 +30,11 @@ PresetsValues ReadPresetsValues(const SettingsReader& settings) {
     return values;
 }
 
-bool WritePresetsValues(SettingsWriter& settings, const PresetsValues& values) {
+bool WritePresetsValues(profile::SettingsWriter& settings, const PresetsValues& values) {
     bool written = station::WritePresets(settings, values.presets);
-    return settings.writeText(keys::parkBearing, Trim(values.park, spaceTabAndLineEnds)) && written;
+    return settings.writeText(profile::keys::parkBearing,
+                              base::Trim(values.park, base::spaceTabAndLineEnds)) &&
+           written;
 }
 
 } // namespace quelvo::presenter

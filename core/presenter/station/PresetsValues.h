@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 class SettingsReader;
 class SettingsWriter;
-} // namespace quelvo
+} // namespace quelvo::profile
 
 namespace quelvo::presenter {
 
@@ -20,9 +20,9 @@ struct PresetsValues {
 };
 
 // The park shown is the one in use, an older profile's [Network] park among them.
-PresetsValues ReadPresetsValues(const SettingsReader& settings);
+PresetsValues ReadPresetsValues(const profile::SettingsReader& settings);
 // Writes [Park] bearing always, so that the older key no longer stands in. False when the
 // profile could not be written.
-bool WritePresetsValues(SettingsWriter& settings, const PresetsValues& values);
+bool WritePresetsValues(profile::SettingsWriter& settings, const PresetsValues& values);
 
 } // namespace quelvo::presenter

@@ -42,7 +42,7 @@ StationPresenter::StationPresenter(dialog::DialogView& view, const station::Stat
 }
 
 std::string StationPresenter::entry(int control) const {
-    return std::string(Trim(view_.text(control), typedBlanks));
+    return std::string(base::Trim(view_.text(control), base::typedBlanks));
 }
 
 bool StationPresenter::hasStation() const {
@@ -76,19 +76,21 @@ void StationPresenter::offerNewStationMaps() {
 void StationPresenter::showComputedPlaces() {
     const std::string locator = entry(id::locator);
     const geo::ParsedPlace fromLocator = geo::ParseLocator(locator);
-    view_.setText(id::locatorCentre,
-                  locator.empty() || !fromLocator.place
-                      ? std::string()
-                      : FormatText(TextId::stationLocatorCentre,
-                                   FixedText(fromLocator.place->lat, placeDecimals).c_str(),
-                                   FixedText(fromLocator.place->lon, placeDecimals).c_str()));
+    view_.setText(
+        id::locatorCentre,
+        locator.empty() || !fromLocator.place
+            ? std::string()
+            : text::FormatText(text::TextId::stationLocatorCentre,
+                               model::FixedText(fromLocator.place->lat, placeDecimals).c_str(),
+                               model::FixedText(fromLocator.place->lon, placeDecimals).c_str()));
     const geo::ParsedPlace fromLatLon = geo::ParseLatLon(entry(id::latitude), entry(id::longitude));
     view_.setText(
         id::latLonLocator,
         !fromLatLon.place
             ? std::string()
-            : FormatText(TextId::stationLatLonLocator,
-                         geo::LatLonToLocator(*fromLatLon.place, shownLocatorCharacters).c_str()));
+            : text::FormatText(
+                  text::TextId::stationLatLonLocator,
+                  geo::LatLonToLocator(*fromLatLon.place, shownLocatorCharacters).c_str()));
 }
 
 station::StationSettings StationPresenter::settings() const {
@@ -99,10 +101,10 @@ station::StationSettings StationPresenter::settings() const {
     values.longitude = entry(id::longitude);
     for (std::size_t i = 0; i < values.maps.size(); ++i) {
         values.maps[i].generate = view_.checked(id::generate[i]);
-        values.maps[i].radiusKm = std::clamp(TextToInt(view_.text(id::radius[i])),
+        values.maps[i].radiusKm = std::clamp(model::TextToInt(view_.text(id::radius[i])),
                                              geo::smallestRadiusKm, geo::largestRadiusKm);
-        values.maps[i].caption =
-            std::string(CutUtf8(view_.text(id::caption[i]), keys::mapCaptionMaxBytes));
+        values.maps[i].caption = std::string(
+            profile::CutUtf8(view_.text(id::caption[i]), profile::keys::mapCaptionMaxBytes));
     }
     return values;
 }

@@ -23,7 +23,7 @@ void TurnToPlacePresenter::changed(int control) {
 
 void TurnToPlacePresenter::showPaths() {
     const std::string entered = view_.text(id::place);
-    const std::string_view text = Trim(entered, typedBlanks);
+    const std::string_view text = base::Trim(entered, base::typedBlanks);
     paths_.reset();
     if (text.empty()) {
         view_.setText(id::paths, "");
@@ -31,11 +31,12 @@ void TurnToPlacePresenter::showPaths() {
         view_.setText(id::paths, parsed.error);
     } else {
         paths_ = geo::PathsTo(station_, *parsed.place);
-        view_.setText(id::paths, FormatText(TextId::turnPathsText,
-                                            station::BearingText(paths_->shortBearing).c_str(),
-                                            station::DistanceText(paths_->shortKm).c_str(),
-                                            station::BearingText(paths_->longBearing).c_str(),
-                                            station::DistanceText(paths_->longKm).c_str()));
+        view_.setText(id::paths,
+                      text::FormatText(text::TextId::turnPathsText,
+                                       station::BearingText(paths_->shortBearing).c_str(),
+                                       station::DistanceText(paths_->shortKm).c_str(),
+                                       station::BearingText(paths_->longBearing).c_str(),
+                                       station::DistanceText(paths_->longKm).c_str()));
     }
     view_.enable(id::shortPath, paths_.has_value());
     view_.enable(id::longPath, paths_.has_value());

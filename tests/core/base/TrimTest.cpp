@@ -6,7 +6,7 @@
 
 namespace {
 
-using quelvo::Blanks;
+using quelvo::base::Blanks;
 
 struct TrimRow {
     const char* name;
@@ -21,15 +21,15 @@ class Trims : public ::testing::TestWithParam<TrimRow> {};
 
 TEST_P(Trims, TakeTheirBlanksFromEachEnd) {
     const TrimRow& row = GetParam();
-    EXPECT_EQ(quelvo::TrimStart(row.text, row.blanks), row.trimmedStart);
-    EXPECT_EQ(quelvo::TrimEnd(row.text, row.blanks), row.trimmedEnd);
-    EXPECT_EQ(quelvo::Trim(row.text, row.blanks), row.trimmed);
+    EXPECT_EQ(quelvo::base::TrimStart(row.text, row.blanks), row.trimmedStart);
+    EXPECT_EQ(quelvo::base::TrimEnd(row.text, row.blanks), row.trimmedEnd);
+    EXPECT_EQ(quelvo::base::Trim(row.text, row.blanks), row.trimmed);
 }
 
-using quelvo::cSpaces;
-using quelvo::spaceAndTab;
-using quelvo::spaceTabAndLineEnds;
-using quelvo::typedBlanks;
+using quelvo::base::cSpaces;
+using quelvo::base::spaceAndTab;
+using quelvo::base::spaceTabAndLineEnds;
+using quelvo::base::typedBlanks;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Trims,

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::control {
 namespace {
 
 struct StatusRow {
     const char* name;
     double bearing;
-    AdCandidates candidates;
+    model::AdCandidates candidates;
     std::string text;
 };
 
@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::control

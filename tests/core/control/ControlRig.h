@@ -16,17 +16,17 @@ namespace quelvo::testing {
 using std::chrono::milliseconds;
 
 struct ControlRig {
-    MainState state;
+    control::MainState state;
     FakeTimers timers;
     RecordingCommands commands{timers};
     FakeSettings settings;
     RecordingMessages messages;
     RecordingRepaints repaints;
-    RotationController controller{state, commands, timers, settings, messages};
-    PollSchedule poll{state, commands, timers, settings, messages, repaints};
+    control::RotationController controller{state, commands, timers, settings, messages};
+    control::PollSchedule poll{state, commands, timers, settings, messages, repaints};
 
     ControlRig() {
-        timers.onTick([this](TimerId id) {
+        timers.onTick([this](control::TimerId id) {
             if (!poll.OnTimer(id) && !controller.OnTimer(id)) {
                 ADD_FAILURE() << "tick of timer " << static_cast<int>(id) << " not handled";
             }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 namespace {
 
 using testing::FakeSettings;
@@ -72,8 +72,8 @@ TEST(LearnedMotionTest, RoundTripsThroughTheProfile) {
     learned.speed.learn(16.25);
     learned.startDelay.learn(280);
     StoreLearnedMotion(learned, LearnedMotion{}, settings);
-    EXPECT_EQ(settings.get(keys::coastRight), "3.46");
-    EXPECT_EQ(settings.readInt(keys::coastLeftStops), 2);
+    EXPECT_EQ(settings.get(profile::keys::coastRight), "3.46");
+    EXPECT_EQ(settings.readInt(profile::keys::coastLeftStops), 2);
 
     const LearnedMotion loaded = LoadLearnedMotion(settings);
     EXPECT_NEAR(loaded.coastRight.value, 3.46, 1e-12);
@@ -94,8 +94,8 @@ class UnreasonableProfile : public ::testing::TestWithParam<StoredCase> {};
 TEST_P(UnreasonableProfile, GivesTheConservativeStart) {
     const auto& c = GetParam();
     FakeSettings settings;
-    settings.set(keys::coastRight, c.value);
-    settings.set(keys::coastRightStops, c.stops);
+    settings.set(profile::keys::coastRight, c.value);
+    settings.set(profile::keys::coastRightStops, c.stops);
     const LearnedMotion loaded = LoadLearnedMotion(settings);
     EXPECT_EQ(loaded.coastRight.value, startingCoastCounts);
     EXPECT_EQ(loaded.coastRight.stops, 0);
@@ -109,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::control

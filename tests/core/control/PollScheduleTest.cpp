@@ -35,7 +35,7 @@ class PollPeriod : public ::testing::TestWithParam<PeriodRow> {};
 TEST_P(PollPeriod, IsReadPeriodInTenthsOfASecond) {
     const auto& row = GetParam();
     ControlRig rig;
-    rig.settings.set(keys::pollPeriod, row.period);
+    rig.settings.set(profile::keys::pollPeriod, row.period);
     rig.poll.start();
     rig.timers.advance(row.interval * 3);
     EXPECT_EQ(rig.commands.sent,
@@ -55,7 +55,7 @@ TEST(Poll, StartingAgainRestartsThePeriodWithTheNewValue) {
     ControlRig rig;
     rig.poll.start();
     rig.timers.advance(1300ms);
-    rig.settings.set(keys::pollPeriod, 3);
+    rig.settings.set(profile::keys::pollPeriod, 3);
     rig.poll.start();
     rig.timers.advance(700ms);
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{
@@ -64,10 +64,10 @@ TEST(Poll, StartingAgainRestartsThePeriodWithTheNewValue) {
 
 TEST(Poll, RefusedTimerWarns) {
     ControlRig rig;
-    rig.timers.refuse(TimerId::poll);
+    rig.timers.refuse(control::TimerId::poll);
     rig.poll.start();
     EXPECT_EQ(rig.messages.warnings,
-              std::vector<std::string>{std::string(Text(TextId::timerUnavailable))});
+              std::vector<std::string>{std::string(text::Text(text::TextId::timerUnavailable))});
     rig.timers.advance(10s);
     EXPECT_TRUE(rig.commands.sent.empty());
 }
@@ -77,8 +77,8 @@ TEST(Requests, VersionAt500AndInfoAt1000OnceEach) {
     rig.poll.startRequests();
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{{'V', 500ms}, {'I', 1000ms}}));
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::versionRequest));
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::infoRequest));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::versionRequest));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::infoRequest));
 }
 
 TEST(Requests, InterleaveWithThePoll) {
@@ -92,8 +92,8 @@ TEST(Requests, InterleaveWithThePoll) {
 
 TEST(Requests, RefusedTimersWarnOnceEach) {
     ControlRig rig;
-    rig.timers.refuse(TimerId::versionRequest);
-    rig.timers.refuse(TimerId::infoRequest);
+    rig.timers.refuse(control::TimerId::versionRequest);
+    rig.timers.refuse(control::TimerId::infoRequest);
     rig.poll.startRequests();
     EXPECT_EQ(rig.messages.warnings.size(), 2u);
     rig.timers.advance(1min);
@@ -109,8 +109,8 @@ TEST(Schedule, SendsNothingWithoutAPort) {
     rig.state.currentBearing = 45;
     rig.timers.advance(1min);
     EXPECT_TRUE(rig.commands.sent.empty());
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::versionRequest));
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::infoRequest));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::versionRequest));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::infoRequest));
     // The needle is still repainted.
     EXPECT_EQ(rig.repaints.requests, std::vector<bool>{false});
     EXPECT_EQ(rig.state.drawnBearing, 45);
@@ -164,8 +164,8 @@ TEST(Repaint, OneDegreeStepsAddUpAgainstTheDrawnBearing) {
 
 TEST(Dispatch, IgnoresTheControllerTimers) {
     ControlRig rig;
-    for (const TimerId id :
-         {TimerId::nudge, TimerId::risingWatch, TimerId::fallingWatch, TimerId::stall}) {
+    for (const control::TimerId id : {control::TimerId::nudge, control::TimerId::risingWatch,
+                                      control::TimerId::fallingWatch, control::TimerId::stall}) {
         EXPECT_FALSE(rig.poll.OnTimer(id));
     }
     EXPECT_TRUE(rig.commands.sent.empty());

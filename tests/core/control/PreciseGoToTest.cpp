@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-AdCandidates OneCandidate(double value) {
-    AdCandidates candidates;
+model::AdCandidates OneCandidate(double value) {
+    model::AdCandidates candidates;
     candidates.values[0] = value;
     candidates.count = 1;
     return candidates;
@@ -31,12 +31,12 @@ AdCandidates OneCandidate(double value) {
 // the motor's reading before the next tick.
 struct PreciseRig {
     explicit PreciseRig(bool precise, bool attached = true) {
-        rig.settings.set(keys::precise, precise ? 1 : 0);
+        rig.settings.set(profile::keys::precise, precise ? 1 : 0);
         if (attached) {
             preciseGoTo.emplace(rig.state, rig.commands, rig.timers, rig.settings, rig.messages,
                                 rig.controller, [this](std::string_view text) { status = text; });
         }
-        rig.timers.onTick([this](TimerId id) {
+        rig.timers.onTick([this](control::TimerId id) {
             catchUp();
             rig.state.currentAd = motor.adValue();
             if (!rig.poll.OnTimer(id) && !rig.controller.OnTimer(id) &&
@@ -70,7 +70,7 @@ struct PreciseRig {
         config.startDelay = 300ms;
         return config;
     }()};
-    std::optional<PreciseGoTo> preciseGoTo;
+    std::optional<control::PreciseGoTo> preciseGoTo;
     std::size_t handed = 0;
     std::chrono::milliseconds motorTime{0};
     std::string status;
@@ -91,9 +91,10 @@ TEST(PreciseGoToTest, OptionOffSendsWhatTheControllerAloneSends) {
     TwoGoTos(off);
     EXPECT_EQ(off.rig.commands.sent, alone.rig.commands.sent);
     EXPECT_EQ(off.restAd(), alone.restAd());
-    EXPECT_FALSE(off.rig.timers.isRunning(TimerId::preciseWatch));
+    EXPECT_FALSE(off.rig.timers.isRunning(control::TimerId::preciseWatch));
     EXPECT_TRUE(off.rig.settings.writes().empty());
-    EXPECT_EQ(off.rig.timers.due(TimerId::poll), alone.rig.timers.due(TimerId::poll));
+    EXPECT_EQ(off.rig.timers.due(control::TimerId::poll),
+              alone.rig.timers.due(control::TimerId::poll));
 }
 
 TEST(PreciseGoToTest, StopsWithinACountAndKeepsWhatItLearned) {
@@ -103,19 +104,20 @@ TEST(PreciseGoToTest, StopsWithinACountAndKeepsWhatItLearned) {
     rig.rig.timers.advance(30s);
     for (const int target : {800, 300, 310, 650}) {
         rig.rig.controller.StartTurnToTarget(OneCandidate(target));
-        EXPECT_TRUE(rig.rig.timers.isRunning(TimerId::preciseWatch));
-        EXPECT_FALSE(rig.rig.timers.isRunning(TimerId::risingWatch));
-        EXPECT_FALSE(rig.rig.timers.isRunning(TimerId::fallingWatch));
+        EXPECT_TRUE(rig.rig.timers.isRunning(control::TimerId::preciseWatch));
+        EXPECT_FALSE(rig.rig.timers.isRunning(control::TimerId::risingWatch));
+        EXPECT_FALSE(rig.rig.timers.isRunning(control::TimerId::fallingWatch));
         rig.rig.timers.advance(60s);
         EXPECT_LE(std::abs(rig.restAd() - target), 1) << "target " << target;
-        EXPECT_FALSE(rig.rig.timers.isRunning(TimerId::preciseWatch)) << "target " << target;
-        EXPECT_EQ(rig.rig.state.motionState, stopped);
+        EXPECT_FALSE(rig.rig.timers.isRunning(control::TimerId::preciseWatch))
+            << "target " << target;
+        EXPECT_EQ(rig.rig.state.motionState, control::stopped);
     }
-    EXPECT_GE(rig.rig.settings.readInt(keys::coastRightStops), 2);
-    EXPECT_GE(rig.rig.settings.readInt(keys::coastLeftStops), 1);
+    EXPECT_GE(rig.rig.settings.readInt(profile::keys::coastRightStops), 2);
+    EXPECT_GE(rig.rig.settings.readInt(profile::keys::coastLeftStops), 1);
     // 1.5 degrees of run-on at 960 counts over 360 degrees.
-    EXPECT_NEAR(std::stod(rig.rig.settings.readText(keys::coastRight)), 4.0, 0.8);
-    EXPECT_NEAR(std::stod(rig.rig.settings.readText(keys::turnSpeed)), 16.0, 1.0);
+    EXPECT_NEAR(std::stod(rig.rig.settings.readText(profile::keys::coastRight)), 4.0, 0.8);
+    EXPECT_NEAR(std::stod(rig.rig.settings.readText(profile::keys::turnSpeed)), 16.0, 1.0);
 }
 
 TEST(PreciseGoToTest, PollsEveryFiftyMillisecondsOnlyWhileAtWork) {
@@ -130,7 +132,7 @@ TEST(PreciseGoToTest, PollsEveryFiftyMillisecondsOnlyWhileAtWork) {
     // Twenty of its own and two of the poll timer.
     EXPECT_EQ(polls, 22);
     rig.rig.timers.advance(30s);
-    ASSERT_FALSE(rig.rig.timers.isRunning(TimerId::preciseWatch));
+    ASSERT_FALSE(rig.rig.timers.isRunning(control::TimerId::preciseWatch));
     const auto quiet = rig.rig.commands.sent.size();
     rig.rig.timers.advance(5s);
     EXPECT_EQ(rig.rig.commands.sent.size() - quiet, 10u);
@@ -151,7 +153,7 @@ TEST(PreciseGoToTest, OperatorStopEndsTheGoToAtOnce) {
     }
     EXPECT_LT(rig.restAd(), 700);
     // The stop was learned from all the same.
-    EXPECT_EQ(rig.rig.settings.readInt(keys::coastRightStops), 1);
+    EXPECT_EQ(rig.rig.settings.readInt(profile::keys::coastRightStops), 1);
 }
 
 TEST(PreciseGoToTest, NewClickTakesOverTheGoTo) {
@@ -163,24 +165,24 @@ TEST(PreciseGoToTest, NewClickTakesOverTheGoTo) {
     rig.rig.controller.StartTurnToTarget(OneCandidate(450));
     rig.rig.timers.advance(60s);
     EXPECT_LE(std::abs(rig.restAd() - 450), 1);
-    EXPECT_EQ(rig.rig.state.motionState, stopped);
+    EXPECT_EQ(rig.rig.state.motionState, control::stopped);
 }
 
 // A rotator that does not move while the stall check is far off: the go-to is stopped once
 // its time is up, and the status box says why.
 TEST(PreciseGoToTest, TimeOutStopsAndSaysSo) {
     PreciseRig rig(true);
-    rig.rig.settings.set(keys::stallTimeout, 600);
-    rig.rig.settings.set(keys::turnSpeed, "16");
-    rig.rig.settings.set(keys::turnSpeedStops, 3);
+    rig.rig.settings.set(profile::keys::stallTimeout, 600);
+    rig.rig.settings.set(profile::keys::turnSpeed, "16");
+    rig.rig.settings.set(profile::keys::turnSpeedStops, 3);
     rig.motor.setStalled(true);
     rig.rig.controller.StartTurnToTarget(OneCandidate(670));
     // 160 counts at 16 a second, one and a half times, and 10 s.
     rig.rig.timers.advance(24950ms);
-    EXPECT_EQ(rig.rig.state.motionState, turningRight);
+    EXPECT_EQ(rig.rig.state.motionState, control::turningRight);
     EXPECT_TRUE(rig.status.empty());
     rig.rig.timers.advance(50ms);
-    EXPECT_EQ(rig.rig.state.motionState, stopped);
+    EXPECT_EQ(rig.rig.state.motionState, control::stopped);
     EXPECT_EQ(rig.rig.commands.sent.back().letter, 'A');
     EXPECT_EQ(rig.status, "時間内に目標へ届かないため停止しました");
 }

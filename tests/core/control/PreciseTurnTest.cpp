@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 namespace {
 
 using namespace std::chrono_literals;
@@ -318,4 +318,4 @@ TEST(PreciseTurnTest, ManualTurnTeachesItsDirection) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::control

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::control {
 namespace {
 
 using namespace std::chrono_literals;
@@ -78,4 +78,4 @@ TEST(RobustLineTest, MedianOfEvenAndOddCounts) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::control

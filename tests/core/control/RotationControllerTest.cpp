@@ -21,10 +21,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string timerMessage{Text(TextId::timerUnavailable)};
+const std::string timerMessage{text::Text(text::TextId::timerUnavailable)};
 
-AdCandidates Candidates(std::vector<double> values) {
-    AdCandidates candidates;
+model::AdCandidates Candidates(std::vector<double> values) {
+    model::AdCandidates candidates;
     candidates.count = static_cast<int>(values.size());
     std::copy(values.begin(), values.end(), candidates.values.begin());
     return candidates;
@@ -36,10 +36,10 @@ enum class Button { right, left, stop };
 
 struct StateRow {
     const char* name;
-    MotionState before;
+    control::MotionState before;
     Button button;
     std::vector<SentCommand> sent;
-    MotionState after;
+    control::MotionState after;
 };
 
 class StateTable : public ::testing::TestWithParam<StateRow> {};
@@ -63,11 +63,11 @@ TEST_P(StateTable, SendsCommandsAndArmsTheStallCheck) {
     EXPECT_EQ(rig.commands.sent, row.sent);
     EXPECT_EQ(rig.state.motionState, row.after);
     if (row.button == Button::stop) {
-        EXPECT_FALSE(rig.timers.isRunning(TimerId::stall));
+        EXPECT_FALSE(rig.timers.isRunning(control::TimerId::stall));
         EXPECT_EQ(rig.state.timeoutStartAd, 0);
     } else {
         // The stall check comes a full Timeout/time after the turn command.
-        EXPECT_EQ(rig.timers.due(TimerId::stall), rig.commands.sent.back().at + 3s);
+        EXPECT_EQ(rig.timers.due(control::TimerId::stall), rig.commands.sent.back().at + 3s);
         EXPECT_EQ(rig.state.timeoutStartAd, 321);
     }
     EXPECT_TRUE(rig.messages.warnings.empty());
@@ -76,15 +76,29 @@ TEST_P(StateTable, SendsCommandsAndArmsTheStallCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, StateTable,
     ::testing::Values(
-        StateRow{"StoppedRight", stopped, Button::right, {{'R', 0ms}}, turningRight},
-        StateRow{"StoppedLeft", stopped, Button::left, {{'L', 0ms}}, turningLeft},
-        StateRow{"RightRight", turningRight, Button::right, {{'R', 0ms}}, turningRight},
-        StateRow{"RightLeft", turningRight, Button::left, {{'A', 0ms}, {'L', 200ms}}, turningLeft},
-        StateRow{"LeftLeft", turningLeft, Button::left, {{'L', 0ms}}, turningLeft},
-        StateRow{"LeftRight", turningLeft, Button::right, {{'A', 0ms}, {'R', 200ms}}, turningRight},
-        StateRow{"StoppedStop", stopped, Button::stop, {{'A', 0ms}}, stopped},
-        StateRow{"RightStop", turningRight, Button::stop, {{'A', 0ms}}, stopped},
-        StateRow{"LeftStop", turningLeft, Button::stop, {{'A', 0ms}}, stopped}),
+        StateRow{
+            "StoppedRight", control::stopped, Button::right, {{'R', 0ms}}, control::turningRight},
+        StateRow{"StoppedLeft", control::stopped, Button::left, {{'L', 0ms}}, control::turningLeft},
+        StateRow{"RightRight",
+                 control::turningRight,
+                 Button::right,
+                 {{'R', 0ms}},
+                 control::turningRight},
+        StateRow{"RightLeft",
+                 control::turningRight,
+                 Button::left,
+                 {{'A', 0ms}, {'L', 200ms}},
+                 control::turningLeft},
+        StateRow{
+            "LeftLeft", control::turningLeft, Button::left, {{'L', 0ms}}, control::turningLeft},
+        StateRow{"LeftRight",
+                 control::turningLeft,
+                 Button::right,
+                 {{'A', 0ms}, {'R', 200ms}},
+                 control::turningRight},
+        StateRow{"StoppedStop", control::stopped, Button::stop, {{'A', 0ms}}, control::stopped},
+        StateRow{"RightStop", control::turningRight, Button::stop, {{'A', 0ms}}, control::stopped},
+        StateRow{"LeftStop", control::turningLeft, Button::stop, {{'A', 0ms}}, control::stopped}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Without a port every button leaves everything as it was, but a nudge still arms
@@ -92,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct NoPortRow {
     const char* name;
-    std::function<void(RotationController&)> press;
+    std::function<void(control::RotationController&)> press;
     bool armsNudge;
 };
 
-class WithoutPort : public ::testing::TestWithParam<std::tuple<NoPortRow, MotionState>> {};
+class WithoutPort : public ::testing::TestWithParam<std::tuple<NoPortRow, control::MotionState>> {};
 
 TEST_P(WithoutPort, SendsNothingAndKeepsTheMotionState) {
     const auto& [row, before] = GetParam();
@@ -105,11 +119,11 @@ TEST_P(WithoutPort, SendsNothingAndKeepsTheMotionState) {
     rig.state.motionState = before;
     row.press(rig.controller);
     EXPECT_EQ(rig.state.motionState, before);
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::stall));
-    EXPECT_EQ(rig.timers.isRunning(TimerId::nudge), row.armsNudge);
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::stall));
+    EXPECT_EQ(rig.timers.isRunning(control::TimerId::nudge), row.armsNudge);
     rig.timers.advance(1min);
     EXPECT_TRUE(rig.commands.sent.empty());
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::nudge));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::nudge));
     EXPECT_EQ(rig.state.motionState, before);
 }
 
@@ -121,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                           NoPortRow{"Stop", [](auto& c) { c.OnStop(); }, false},
                           NoPortRow{"NudgeL", [](auto& c) { c.OnNudgeLeft(); }, true},
                           NoPortRow{"NudgeR", [](auto& c) { c.OnNudgeRight(); }, true}),
-        ::testing::Values(stopped, turningRight, turningLeft)),
+        ::testing::Values(control::stopped, control::turningRight, control::turningLeft)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" +
                std::to_string(std::get<1>(info.param));
@@ -141,7 +155,7 @@ class StallCheck : public ::testing::TestWithParam<StallRow> {};
 TEST_P(StallCheck, StopsOnlyWhenTheAdValueMovedByLessThanFive) {
     const auto& row = GetParam();
     ControlRig rig;
-    rig.settings.set(keys::stallTimeout, 3);
+    rig.settings.set(profile::keys::stallTimeout, 3);
     rig.state.currentAd = 400;
     rig.controller.OnRight();
     rig.timers.advance(1s);
@@ -159,9 +173,9 @@ TEST_P(StallCheck, StopsOnlyWhenTheAdValueMovedByLessThanFive) {
     }
     EXPECT_EQ(rig.commands.sent, expected);
     EXPECT_EQ(warnings.warnings().size(), row.stops ? 1U : 0U) << "a stall stop is told";
-    EXPECT_EQ(rig.state.motionState, row.stops ? stopped : turningRight);
+    EXPECT_EQ(rig.state.motionState, row.stops ? control::stopped : control::turningRight);
     // One check per turn: a motor that stalls afterwards is not caught again.
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::stall));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::stall));
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.sent, expected);
 }
@@ -181,17 +195,17 @@ TEST(StallCheck, ComparesAgainstTheReadingBeforeAReversal) {
     rig.state.currentAd = 480;
     rig.controller.OnRight();
     EXPECT_EQ(rig.state.timeoutStartAd, 480);
-    EXPECT_EQ(rig.timers.due(TimerId::stall), 1200ms + 3s);
+    EXPECT_EQ(rig.timers.due(control::TimerId::stall), 1200ms + 3s);
 }
 
 TEST(StallCheck, UsesTheTimeoutStoredAtEachTurn) {
     ControlRig rig;
-    rig.settings.set(keys::stallTimeout, 7);
+    rig.settings.set(profile::keys::stallTimeout, 7);
     rig.controller.OnLeft();
-    EXPECT_EQ(rig.timers.due(TimerId::stall), 7s);
-    rig.settings.set(keys::stallTimeout, 2);
+    EXPECT_EQ(rig.timers.due(control::TimerId::stall), 7s);
+    rig.settings.set(profile::keys::stallTimeout, 2);
     rig.controller.OnLeft();
-    EXPECT_EQ(rig.timers.due(TimerId::stall), 2s);
+    EXPECT_EQ(rig.timers.due(control::TimerId::stall), 2s);
 }
 
 TEST(StallCheck, AnAdValueAtTheEndsOfIntStillCompares) {
@@ -207,7 +221,7 @@ TEST(StallCheck, AnAdValueAtTheEndsOfIntStillCompares) {
 
 struct NudgeRow {
     const char* name;
-    std::function<void(RotationController&)> press;
+    std::function<void(control::RotationController&)> press;
     char turn;
     int movedBy;
     std::vector<SentCommand> stops;
@@ -218,7 +232,7 @@ class Nudge : public ::testing::TestWithParam<NudgeRow> {};
 TEST_P(Nudge, StopsAfterInstTimeAndTheStallCheckStillComes) {
     const auto& row = GetParam();
     ControlRig rig;
-    rig.settings.set(keys::nudgeTime, 3);
+    rig.settings.set(profile::keys::nudgeTime, 3);
     rig.state.currentAd = 200;
     row.press(rig.controller);
     rig.state.currentAd = 200 + row.movedBy;
@@ -226,8 +240,8 @@ TEST_P(Nudge, StopsAfterInstTimeAndTheStallCheckStillComes) {
     std::vector<SentCommand> expected{{row.turn, 0ms}};
     expected.insert(expected.end(), row.stops.begin(), row.stops.end());
     EXPECT_EQ(rig.commands.sent, expected);
-    EXPECT_EQ(rig.state.motionState, stopped);
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::nudge));
+    EXPECT_EQ(rig.state.motionState, control::stopped);
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::nudge));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Nudge, TimerStopsAgainAfterAStopButton) {
     ControlRig rig;
-    rig.settings.set(keys::nudgeTime, 5);
+    rig.settings.set(profile::keys::nudgeTime, 5);
     rig.controller.OnNudgeRight();
     rig.state.currentAd = 100;
     rig.timers.advance(100ms);
@@ -255,22 +269,22 @@ TEST(Nudge, TimerStopsAgainAfterAStopButton) {
 
 TEST(Nudge, RefusedTimerLeavesTheTurnRunning) {
     ControlRig rig;
-    rig.timers.refuse(TimerId::nudge);
+    rig.timers.refuse(control::TimerId::nudge);
     rig.controller.OnNudgeLeft();
     EXPECT_EQ(rig.messages.warnings, std::vector{timerMessage});
-    EXPECT_EQ(rig.state.motionState, turningLeft);
+    EXPECT_EQ(rig.state.motionState, control::turningLeft);
     rig.state.currentAd = -50; // moving, so the stall check lets it run
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.letters(), "L");
-    EXPECT_EQ(rig.state.motionState, turningLeft);
+    EXPECT_EQ(rig.state.motionState, control::turningLeft);
 }
 
 TEST(Turn, RefusedStallTimerWarnsAfterTheCommand) {
     ControlRig rig;
-    rig.timers.refuse(TimerId::stall);
+    rig.timers.refuse(control::TimerId::stall);
     rig.controller.OnRight();
     EXPECT_EQ(rig.commands.letters(), "R");
-    EXPECT_EQ(rig.state.motionState, turningRight);
+    EXPECT_EQ(rig.state.motionState, control::turningRight);
     EXPECT_EQ(rig.messages.warnings, std::vector{timerMessage});
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.letters(), "R");
@@ -279,10 +293,10 @@ TEST(Turn, RefusedStallTimerWarnsAfterTheCommand) {
 // A period typed as zero or less would run its timer without pause.
 struct IntervalRow {
     const char* name;
-    IntKey key;
+    profile::IntKey key;
     int value;
-    std::function<void(RotationController&)> press;
-    TimerId timer;
+    std::function<void(control::RotationController&)> press;
+    control::TimerId timer;
     milliseconds due;
 };
 
@@ -298,19 +312,20 @@ TEST_P(ProfileIntervals, AreAtLeastOneUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProfileIntervals,
-    ::testing::Values(IntervalRow{"Nudge1", keys::nudgeTime, 1, [](auto& c) { c.OnNudgeLeft(); },
-                                  TimerId::nudge, 100ms},
-                      IntervalRow{"Nudge50", keys::nudgeTime, 50, [](auto& c) { c.OnNudgeLeft(); },
-                                  TimerId::nudge, 5s},
-                      IntervalRow{"Nudge0", keys::nudgeTime, 0, [](auto& c) { c.OnNudgeLeft(); },
-                                  TimerId::nudge, 100ms},
-                      IntervalRow{"Stall0", keys::stallTimeout, 0, [](auto& c) { c.OnRight(); },
-                                  TimerId::stall, 1s},
-                      IntervalRow{"StallNegative", keys::stallTimeout, -3,
-                                  [](auto& c) { c.OnRight(); }, TimerId::stall, 1s},
-                      IntervalRow{"StallLargest", keys::stallTimeout,
+    ::testing::Values(IntervalRow{"Nudge1", profile::keys::nudgeTime, 1,
+                                  [](auto& c) { c.OnNudgeLeft(); }, control::TimerId::nudge, 100ms},
+                      IntervalRow{"Nudge50", profile::keys::nudgeTime, 50,
+                                  [](auto& c) { c.OnNudgeLeft(); }, control::TimerId::nudge, 5s},
+                      IntervalRow{"Nudge0", profile::keys::nudgeTime, 0,
+                                  [](auto& c) { c.OnNudgeLeft(); }, control::TimerId::nudge, 100ms},
+                      IntervalRow{"Stall0", profile::keys::stallTimeout, 0,
+                                  [](auto& c) { c.OnRight(); }, control::TimerId::stall, 1s},
+                      IntervalRow{"StallNegative", profile::keys::stallTimeout, -3,
+                                  [](auto& c) { c.OnRight(); }, control::TimerId::stall, 1s},
+                      IntervalRow{"StallLargest", profile::keys::stallTimeout,
                                   std::numeric_limits<int>::max(), [](auto& c) { c.OnRight(); },
-                                  TimerId::stall, std::numeric_limits<int>::max() * 1000ms}),
+                                  control::TimerId::stall,
+                                  std::numeric_limits<int>::max() * 1000ms}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The go-to turn: which candidate, which way, which watch.
@@ -322,7 +337,7 @@ struct GoToRow {
     std::vector<double> candidates;
     int targetAd;
     char turn;
-    TimerId watch;
+    control::TimerId watch;
 };
 
 class GoTo : public ::testing::TestWithParam<GoToRow> {};
@@ -330,50 +345,59 @@ class GoTo : public ::testing::TestWithParam<GoToRow> {};
 TEST_P(GoTo, PicksTheTargetTurnsAndArmsItsWatch) {
     const auto& row = GetParam();
     ControlRig rig;
-    rig.settings.set(keys::rotateSlant, row.rotateSlant);
+    rig.settings.set(profile::keys::rotateSlant, row.rotateSlant);
     rig.state.currentAd = row.currentAd;
     // The opposite watch of an earlier click is killed.
-    const TimerId other =
-        row.watch == TimerId::risingWatch ? TimerId::fallingWatch : TimerId::risingWatch;
-    rig.timers.setTimer(other, watchPeriod);
+    const control::TimerId other = row.watch == control::TimerId::risingWatch
+                                       ? control::TimerId::fallingWatch
+                                       : control::TimerId::risingWatch;
+    rig.timers.setTimer(other, control::watchPeriod);
     EXPECT_TRUE(rig.controller.StartTurnToTarget(Candidates(row.candidates)));
     EXPECT_EQ(rig.state.targetAd, row.targetAd);
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{{row.turn, 0ms}}));
     EXPECT_EQ(rig.timers.due(row.watch), 100ms);
     EXPECT_FALSE(rig.timers.isRunning(other));
-    EXPECT_TRUE(rig.timers.isRunning(TimerId::stall));
+    EXPECT_TRUE(rig.timers.isRunning(control::TimerId::stall));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GoTo,
     ::testing::Values(
-        GoToRow{"OneCandidateAbove", 0, 0, {256.0}, 256, 'R', TimerId::risingWatch},
-        GoToRow{"OneCandidateBelow", 0, 700, {256.9}, 256, 'L', TimerId::fallingWatch},
+        GoToRow{"OneCandidateAbove", 0, 0, {256.0}, 256, 'R', control::TimerId::risingWatch},
+        GoToRow{"OneCandidateBelow", 0, 700, {256.9}, 256, 'L', control::TimerId::fallingWatch},
         // Distances 478 and 322: the second is nearer.
-        GoToRow{"NearerSecond", 0, 600, {122.2, 922.2}, 922, 'R', TimerId::risingWatch},
-        GoToRow{"NearerFirst", 0, 300, {122.2, 922.2}, 122, 'L', TimerId::fallingWatch},
-        GoToRow{"TieTakesSecond", 0, 500, {400.0, 600.0}, 600, 'R', TimerId::risingWatch},
-        GoToRow{"TieTakesSecondBelow", 0, 500, {600.0, 400.0}, 400, 'L', TimerId::fallingWatch},
+        GoToRow{"NearerSecond", 0, 600, {122.2, 922.2}, 922, 'R', control::TimerId::risingWatch},
+        GoToRow{"NearerFirst", 0, 300, {122.2, 922.2}, 122, 'L', control::TimerId::fallingWatch},
+        GoToRow{"TieTakesSecond", 0, 500, {400.0, 600.0}, 600, 'R', control::TimerId::risingWatch},
+        GoToRow{"TieTakesSecondBelow",
+                0,
+                500,
+                {600.0, 400.0},
+                400,
+                'L',
+                control::TimerId::fallingWatch},
         // Compared after truncation: 400.9 and 600.9 become 400 and 600, 100 away each.
-        GoToRow{"TieAfterTruncation", 0, 500, {400.9, 600.9}, 600, 'R', TimerId::risingWatch},
-        GoToRow{"FallingSlantRising", 1, 100, {256.0}, 256, 'L', TimerId::risingWatch},
-        GoToRow{"FallingSlantFalling", 1, 500, {256.0}, 256, 'R', TimerId::fallingWatch},
-        GoToRow{"AtTarget", 0, 300, {300.7}, 300, 'L', TimerId::fallingWatch},
-        GoToRow{"AtTargetFallingSlant", 1, 300, {300.2}, 300, 'R', TimerId::fallingWatch},
+        GoToRow{
+            "TieAfterTruncation", 0, 500, {400.9, 600.9}, 600, 'R', control::TimerId::risingWatch},
+        GoToRow{"FallingSlantRising", 1, 100, {256.0}, 256, 'L', control::TimerId::risingWatch},
+        GoToRow{"FallingSlantFalling", 1, 500, {256.0}, 256, 'R', control::TimerId::fallingWatch},
+        GoToRow{"AtTarget", 0, 300, {300.7}, 300, 'L', control::TimerId::fallingWatch},
+        GoToRow{"AtTargetFallingSlant", 1, 300, {300.2}, 300, 'R', control::TimerId::fallingWatch},
         // Toward zero, not down: -0.5 is 0, so the AD value 0 is already there.
-        GoToRow{"NegativeTruncatesTowardZero", 0, 0, {-0.5}, 0, 'L', TimerId::fallingWatch},
+        GoToRow{
+            "NegativeTruncatesTowardZero", 0, 0, {-0.5}, 0, 'L', control::TimerId::fallingWatch},
         GoToRow{"FarOutCandidateHeld",
                 0,
                 0,
                 {1e12},
                 std::numeric_limits<int>::max(),
                 'R',
-                TimerId::risingWatch}),
+                control::TimerId::risingWatch}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoTargetRow {
     const char* name;
-    AdCandidates candidates;
+    model::AdCandidates candidates;
 };
 
 class GoToWithoutTarget : public ::testing::TestWithParam<NoTargetRow> {};
@@ -388,14 +412,14 @@ TEST_P(GoToWithoutTarget, StopsAndLeavesAnEarlierWatchRunning) {
     EXPECT_EQ(warnings.warnings().size(), 1U) << "the refused go-to is told";
     EXPECT_EQ(rig.commands.sent, (std::vector<SentCommand>{{'R', 0ms}, {'A', 50ms}}));
     EXPECT_EQ(rig.state.targetAd, 500);
-    EXPECT_EQ(rig.state.motionState, stopped);
-    EXPECT_EQ(rig.timers.due(TimerId::risingWatch), 100ms);
+    EXPECT_EQ(rig.state.motionState, control::stopped);
+    EXPECT_EQ(rig.timers.due(control::TimerId::risingWatch), 100ms);
     // The earlier click's watch still stops the rotator once its target is reached, even
     // though nothing turns it now.
     rig.state.currentAd = 495;
     rig.timers.advance(50ms);
     EXPECT_EQ(rig.commands.letters(), "RAA");
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::risingWatch));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::risingWatch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GoToWithoutTarget,
@@ -420,17 +444,18 @@ class Watch : public ::testing::TestWithParam<WatchRow> {};
 TEST_P(Watch, StopsStrictlyInsideTheThreshold) {
     const auto& row = GetParam();
     ControlRig rig;
-    rig.settings.set(keys::targetThreshold, row.threshold);
+    rig.settings.set(profile::keys::targetThreshold, row.threshold);
     rig.state.currentAd = row.startAd;
     rig.controller.StartTurnToTarget(Candidates({static_cast<double>(row.target)}));
-    const TimerId watch = row.startAd < row.target ? TimerId::risingWatch : TimerId::fallingWatch;
+    const control::TimerId watch =
+        row.startAd < row.target ? control::TimerId::risingWatch : control::TimerId::fallingWatch;
     rig.state.currentAd = row.adAtTick;
     rig.timers.advance(100ms);
     EXPECT_EQ(rig.commands.sent.size(), row.stops ? 2u : 1u);
     if (row.stops) {
         EXPECT_EQ(rig.commands.sent.back(), (SentCommand{'A', 100ms}));
     }
-    EXPECT_EQ(rig.state.motionState == stopped, row.stops);
+    EXPECT_EQ(rig.state.motionState == control::stopped, row.stops);
     EXPECT_EQ(rig.timers.isRunning(watch), !row.stops);
 }
 
@@ -462,7 +487,7 @@ TEST(Watch, ReadsTheThresholdAtEachTick) {
     rig.state.currentAd = 480;
     rig.timers.advance(100ms);
     EXPECT_EQ(rig.commands.letters(), "R");
-    rig.settings.set(keys::targetThreshold, 21);
+    rig.settings.set(profile::keys::targetThreshold, 21);
     rig.timers.advance(100ms);
     EXPECT_EQ(rig.commands.sent.back(), (SentCommand{'A', 200ms}));
 }
@@ -488,21 +513,21 @@ TEST(Watch, KeepsTickingWithoutAPortUntilItsTargetIsReached) {
     EXPECT_TRUE(rig.controller.StartTurnToTarget(Candidates({500.0})));
     EXPECT_EQ(rig.state.targetAd, 500);
     rig.timers.advance(10s);
-    EXPECT_TRUE(rig.timers.isRunning(TimerId::risingWatch));
+    EXPECT_TRUE(rig.timers.isRunning(control::TimerId::risingWatch));
     rig.state.currentAd = 495;
     rig.timers.advance(100ms);
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::risingWatch));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::risingWatch));
     EXPECT_TRUE(rig.commands.sent.empty());
-    EXPECT_EQ(rig.state.motionState, stopped);
+    EXPECT_EQ(rig.state.motionState, control::stopped);
 }
 
 TEST(Watch, RefusedTimerWarnsAndTheTurnGoesOn) {
     ControlRig rig;
-    rig.timers.refuse(TimerId::risingWatch);
+    rig.timers.refuse(control::TimerId::risingWatch);
     rig.state.currentAd = 100;
     EXPECT_TRUE(rig.controller.StartTurnToTarget(Candidates({500.0})));
     EXPECT_EQ(rig.messages.warnings, std::vector{timerMessage});
-    EXPECT_EQ(rig.state.motionState, turningRight);
+    EXPECT_EQ(rig.state.motionState, control::turningRight);
     rig.state.currentAd = 900;
     rig.timers.advance(1min);
     EXPECT_EQ(rig.commands.letters(), "R");
@@ -518,10 +543,10 @@ TEST(GoTo, AFurtherClickReversesAndSwapsTheWatch) {
     EXPECT_EQ(rig.commands.sent,
               (std::vector<SentCommand>{{'R', 0ms}, {'A', 1050ms}, {'L', 1250ms}}));
     EXPECT_EQ(rig.state.targetAd, 200);
-    EXPECT_FALSE(rig.timers.isRunning(TimerId::risingWatch));
+    EXPECT_FALSE(rig.timers.isRunning(control::TimerId::risingWatch));
     // Started after the reversal pause.
-    EXPECT_EQ(rig.timers.due(TimerId::fallingWatch), 1350ms);
-    EXPECT_EQ(rig.timers.due(TimerId::stall), 4250ms);
+    EXPECT_EQ(rig.timers.due(control::TimerId::fallingWatch), 1350ms);
+    EXPECT_EQ(rig.timers.due(control::TimerId::stall), 4250ms);
     rig.state.currentAd = 205;
     rig.timers.advance(300ms);
     EXPECT_EQ(rig.commands.sent.back(), (SentCommand{'A', 1350ms}));
@@ -537,7 +562,8 @@ TEST(GoTo, AtTheTargetStopsAtTheFirstWatchTick) {
 
 TEST(Dispatch, IgnoresThePollingTimers) {
     ControlRig rig;
-    for (const TimerId id : {TimerId::poll, TimerId::versionRequest, TimerId::infoRequest}) {
+    for (const control::TimerId id : {control::TimerId::poll, control::TimerId::versionRequest,
+                                      control::TimerId::infoRequest}) {
         EXPECT_FALSE(rig.controller.OnTimer(id));
     }
     EXPECT_TRUE(rig.commands.sent.empty());

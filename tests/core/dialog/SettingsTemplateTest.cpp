@@ -66,7 +66,7 @@ TEST(SettingsDialogTemplateTest, TwoCaptionsHaveColoursOfTheirOwn) {
     for (const CaptionColor& caption : settingsCaptionColors) {
         const auto control = std::ranges::find(settingsDialog.controls, caption.id, &Control::id);
         ASSERT_NE(control, settingsDialog.controls.end()) << caption.id;
-        EXPECT_NE(control->caption, TextId::none) << caption.id;
+        EXPECT_NE(control->caption, text::TextId::none) << caption.id;
     }
 }
 

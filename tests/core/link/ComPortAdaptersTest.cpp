@@ -15,7 +15,7 @@
 #include <setupapi.h>
 // clang-format on
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 // One port device in the system's list for the test's life.
@@ -65,7 +65,7 @@ private:
 
 TEST(ComPortAdapters, NamesEachPortsAdapterAsTheSystemDoes) {
     test::TempFolder folder;
-    const Profile profile(folder / "quelvo.ini");
+    const profile::Profile profile(folder / "quelvo.ini");
     {
         const InstalledPort usb(L"COM7", L"USB シリアル ポート (COM7)");
         const InstalledPort plain(L"COM12", L"Communications Port");
@@ -81,4 +81,4 @@ TEST(ComPortAdapters, NamesEachPortsAdapterAsTheSystemDoes) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

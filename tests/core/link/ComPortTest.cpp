@@ -21,7 +21,7 @@
 #include <thread>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::chrono_literals;
@@ -173,14 +173,14 @@ TEST_F(ComPortTest, AWakeEndsAWaitWithoutALimit) {
 // end at once (no spinning on empty reads), and the port opens again once the unit is back.
 TEST_F(ComPortTest, TheReaderEndsWhenTheUnitGoesAwayAndThePortReopens) {
     wait.reset();
-    MainState state;
+    control::MainState state;
     state.equation.setLinear({0.0, 0.25});
     test::RecordingEvents events;
     std::atomic<int> watches{0};
     std::atomic<int> hangUps{0};
     int error = 0;
     auto reader = ReaderThread::start(
-        port, linearDegree, state, events, [&] { ++hangUps; },
+        port, model::linearDegree, state, events, [&] { ++hangUps; },
         [&] {
             ++watches;
             return false;
@@ -208,4 +208,4 @@ TEST_F(ComPortTest, TheReaderEndsWhenTheUnitGoesAwayAndThePortReopens) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

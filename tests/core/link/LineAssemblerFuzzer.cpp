@@ -17,7 +17,7 @@ std::vector<std::string> ExpectedLines(const std::string& stream) {
     std::size_t start = 0;
     for (std::size_t end = stream.find('\n'); end != std::string::npos;
          end = stream.find('\n', start)) {
-        if (end + 1 - start <= quelvo::longestLine) {
+        if (end + 1 - start <= quelvo::link::longestLine) {
             lines.push_back(stream.substr(start, end + 1 - start));
         }
         start = end + 1;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool run = provider.ConsumeBool();
         stream.append(run ? runLength : 1, byte);
     }
-    quelvo::LineAssembler assembler;
+    quelvo::link::LineAssembler assembler;
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < stream.size()) {
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const std::string& line : lines) {
-        const quelvo::Reply reply = quelvo::ParseReply(line);
-        const std::size_t field = reply.kind == quelvo::ReplyKind::vLine ? quelvo::vLineFieldSize
-                                  : reply.kind == quelvo::ReplyKind::rLine
-                                      ? quelvo::rLineFieldSize
-                                      : quelvo::otherLineFieldSize;
+        const quelvo::link::Reply reply = quelvo::link::ParseReply(line);
+        const std::size_t field =
+            reply.kind == quelvo::link::ReplyKind::vLine   ? quelvo::link::vLineFieldSize
+            : reply.kind == quelvo::link::ReplyKind::rLine ? quelvo::link::rLineFieldSize
+                                                           : quelvo::link::otherLineFieldSize;
         if (line.compare(0, reply.text.size(), reply.text) != 0 || reply.text.size() >= field) {
             std::abort();
         }

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::string_literals;
@@ -69,4 +69,4 @@ TEST(LineAssembler, LineStaysValidUntilTheNextByte) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -12,7 +12,7 @@
 namespace quelvo::test {
 
 // Records what the reader hands to the window.
-class RecordingEvents final : public ReaderEvents {
+class RecordingEvents final : public link::ReaderEvents {
 public:
     void directionText(std::string_view text) override {
         const std::lock_guard lock(mutex_);
@@ -26,7 +26,7 @@ public:
         const std::lock_guard lock(mutex_);
         rLines_.emplace_back(text);
     }
-    void linkStateChanged(LinkState state) override {
+    void linkStateChanged(link::LinkState state) override {
         const std::lock_guard lock(mutex_);
         states_.push_back(state);
     }
@@ -47,7 +47,7 @@ public:
         const std::lock_guard lock(mutex_);
         return rLines_;
     }
-    std::vector<LinkState> states() const {
+    std::vector<link::LinkState> states() const {
         const std::lock_guard lock(mutex_);
         return states_;
     }
@@ -57,7 +57,7 @@ private:
     std::vector<std::string> directions_;
     std::vector<std::string> vLines_;
     std::vector<std::string> rLines_;
-    std::vector<LinkState> states_;
+    std::vector<link::LinkState> states_;
 };
 
 struct Warning {
@@ -65,7 +65,7 @@ struct Warning {
     std::string detail;
 };
 
-class RecordingMessages final : public MessageSink {
+class RecordingMessages final : public control::MessageSink {
 public:
     void showWarning(std::string_view text) override {
         warnings.push_back({std::string(text), {}});

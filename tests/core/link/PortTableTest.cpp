@@ -8,7 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,10 +46,10 @@ protected:
         return list;
     }
     using Table = std::vector<std::pair<std::string, std::string>>;
-    Table table() const { return profile.profileSection(keys::portsSection); }
+    Table table() const { return profile.profileSection(profile::keys::portsSection); }
 
     test::TempFolder folder;
-    Profile profile;
+    profile::Profile profile;
     SystemRoots roots;
 };
 
@@ -69,8 +69,8 @@ TEST_F(PortTableTest, NewDevicesTakeTheLowestFreeNumbers) {
     addTty("ttyS1", true, "4");
     addTty("ttyUSB1");
     addStableLink("usb-FTDI_A1-if00-port0", "ttyUSB1");
-    profile.WriteProfileString(keys::portsSection, "COM1", dev("unplugged"));
-    profile.WriteProfileString(keys::portsSection, "com2", dev("ttyUSB0"));
+    profile.WriteProfileString(profile::keys::portsSection, "COM1", dev("unplugged"));
+    profile.WriteProfileString(profile::keys::portsSection, "com2", dev("ttyUSB0"));
 
     EXPECT_EQ(portList(), (std::vector<std::string>{"com2", "COM3", "COM4"}));
     const Table expected = {{"COM1", dev("unplugged")},
@@ -98,7 +98,7 @@ TEST_F(PortTableTest, AnAdapterKeepsItsNumberWhileUnplugged) {
 TEST_F(PortTableTest, AnEntryNamingTheDeviceAnotherWayCounts) {
     addTty("ttyUSB0");
     addStableLink("usb-FTDI_A1-if00-port0", "ttyUSB0");
-    profile.WriteProfileString(keys::portsSection, "COM5", dev("ttyUSB0"));
+    profile.WriteProfileString(profile::keys::portsSection, "COM5", dev("ttyUSB0"));
     EXPECT_EQ(portList(), std::vector<std::string>{"COM5"});
     EXPECT_EQ(table().size(), 1U);
 }
@@ -106,8 +106,8 @@ TEST_F(PortTableTest, AnEntryNamingTheDeviceAnotherWayCounts) {
 // The port list of the settings dialog shows each name of the table with its device, present
 // or not, by the name's own spelling.
 TEST_F(PortTableTest, DescriptionsAreTheTablesDevices) {
-    profile.WriteProfileString(keys::portsSection, "COM3", "/dev/ttyUSB0");
-    profile.WriteProfileString(keys::portsSection, "com4", dev("gone"));
+    profile.WriteProfileString(profile::keys::portsSection, "COM3", "/dev/ttyUSB0");
+    profile.WriteProfileString(profile::keys::portsSection, "com4", dev("gone"));
     const std::map<std::string, std::string> expected = {{"COM3", "/dev/ttyUSB0"},
                                                          {"com4", dev("gone")}};
     EXPECT_EQ(PortDescriptions(profile), expected);
@@ -123,9 +123,9 @@ class PortPresence : public PortTableTest, public testing::WithParamInterface<Pr
 
 TEST_P(PortPresence, MatchesNamesExactly) {
     addTty("ttyUSB0");
-    profile.WriteProfileString(keys::portsSection, "com3", dev("ttyUSB0"));
-    profile.WriteProfileString(keys::portsSection, "COM4", dev("gone"));
-    profile.WriteProfileString(keys::portsSection, "COM12", dev("ttyUSB0"));
+    profile.WriteProfileString(profile::keys::portsSection, "com3", dev("ttyUSB0"));
+    profile.WriteProfileString(profile::keys::portsSection, "COM4", dev("gone"));
+    profile.WriteProfileString(profile::keys::portsSection, "COM12", dev("ttyUSB0"));
     EXPECT_EQ(PortIsPresent(profile, roots, GetParam().portName), GetParam().present);
 }
 
@@ -146,8 +146,9 @@ TEST_F(PortTableTest, NoDevicesAndNoTableGiveAnEmptyList) {
 // A profile that no one can write, root included: its folder is a plain file.
 TEST_F(PortTableTest, NumbersTheProfileCannotTakeAreKeptForTheRun) {
     std::ofstream(folder.path() / "plain-file") << "not a folder";
-    Profile unwritable(folder.path() / "plain-file" / "quelvo.ini");
-    ASSERT_FALSE(unwritable.WriteProfileString(keys::portsSection, "COM9", dev("ttyUSB0")));
+    profile::Profile unwritable(folder.path() / "plain-file" / "quelvo.ini");
+    ASSERT_FALSE(
+        unwritable.WriteProfileString(profile::keys::portsSection, "COM9", dev("ttyUSB0")));
 
     addTty("ttyUSB0");
     std::vector<std::string> list;
@@ -161,7 +162,7 @@ TEST_F(PortTableTest, NumbersTheProfileCannotTakeAreKeptForTheRun) {
     EnumerateSerialPorts(unwritable, roots, list);
     EXPECT_EQ(list, (std::vector<std::string>{"COM1", "COM2"}));
     EXPECT_EQ(PortDevice(unwritable, "COM2"), fs::path(dev("ttyACM0")));
-    EXPECT_TRUE(unwritable.profileSection(keys::portsSection).empty());
+    EXPECT_TRUE(unwritable.profileSection(profile::keys::portsSection).empty());
 
     // Another profile has numbers of its own.
     EXPECT_EQ(PortDevice(profile, "COM1"), std::nullopt);
@@ -174,4 +175,4 @@ TEST(PortName, NumbersTheName) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::string_literals;
@@ -85,4 +85,4 @@ TEST(ReplyLine, DirectionTextHoldsTheLongestLine) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

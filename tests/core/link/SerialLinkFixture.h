@@ -23,8 +23,8 @@ protected:
         link = makeLink();
     }
 
-    std::unique_ptr<SerialLink> makeLink() {
-        return std::make_unique<SerialLink>(profile, state, events, messages, roots);
+    std::unique_ptr<link::SerialLink> makeLink() {
+        return std::make_unique<link::SerialLink>(profile, state, events, messages, roots);
     }
 
     // A unit reachable as COM1 through a link that follows it when it reappears.
@@ -33,7 +33,7 @@ protected:
         unit = std::make_unique<sim::SimulatedUnit>(
             sim::UnitConfig{motor, folder.path() / "unit-port"});
         ASSERT_TRUE(unit->start()) << unit->errorText();
-        profile.WriteProfileString(keys::portsSection, "COM1", unit->linkPath().string());
+        profile.WriteProfileString(profile::keys::portsSection, "COM1", unit->linkPath().string());
     }
 
     // Polls with "C\n" until an AD reply has brought currentAd, and the direction text that
@@ -50,13 +50,13 @@ protected:
     }
 
     TempFolder folder;
-    Profile profile;
-    SystemRoots roots;
-    MainState state;
+    profile::Profile profile;
+    link::SystemRoots roots;
+    control::MainState state;
     RecordingEvents events;
     RecordingMessages messages;
     std::unique_ptr<sim::SimulatedUnit> unit;
-    std::unique_ptr<SerialLink> link;
+    std::unique_ptr<link::SerialLink> link;
 };
 
 } // namespace quelvo::test

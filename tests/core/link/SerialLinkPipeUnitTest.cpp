@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::chrono_literals;
@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(unit.start()) << unit.errorText();
         state.equation.setLinear({0.0, 0.25});
-        profile.WriteProfileInt(keys::degreeSelector.section, keys::degreeSelector.key,
-                                linearDegree);
+        profile.WriteProfileInt(profile::keys::degreeSelector.section,
+                                profile::keys::degreeSelector.key, model::linearDegree);
         link.setDeviceOverride(std::string(unitPort), unit.devicePath());
         link.OpenConfiguredPort(0);
         ASSERT_TRUE(link.portIsOpen())
@@ -53,8 +53,8 @@ protected:
     }
 
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
-    MainState state;
+    profile::Profile profile{folder / "quelvo.ini"};
+    control::MainState state;
     test::RecordingEvents events;
     test::RecordingMessages messages;
     // Goes after the link: a unit that went first would be a hang-up.
@@ -152,4 +152,4 @@ TEST_F(SerialLinkPipeUnit, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using test::SerialLinkFixture;
@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         startUnit(FastMotor());
         state.equation.setLinear({0.0, 0.25});
-        profile.WriteProfileInt(keys::degreeSelector.section, keys::degreeSelector.key,
-                                linearDegree);
+        profile.WriteProfileInt(profile::keys::degreeSelector.section,
+                                profile::keys::degreeSelector.key, model::linearDegree);
         link->OpenConfiguredPort(0);
         ASSERT_TRUE(link->portIsOpen());
         ASSERT_TRUE(pollUntilCurrent());
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, SerialLinkFaults,
 
 TEST_F(SerialLinkSim, TheSelectorIsReadWhenTheReaderStarts) {
     state.equation.setCubic({300.0, 0.0, 0.0, 0.0});
-    profile.WriteProfileInt(keys::degreeSelector.section, keys::degreeSelector.key, cubicDegree);
+    profile.WriteProfileInt(profile::keys::degreeSelector.section,
+                            profile::keys::degreeSelector.key, model::cubicDegree);
     ASSERT_TRUE(pollUntilCurrent());
     EXPECT_EQ(state.currentBearing, state.currentAd / 4);
     link->OpenConfiguredPort(0);
@@ -136,7 +137,7 @@ TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     EXPECT_EQ(link->state(), LinkState::disconnected);
     EXPECT_TRUE(messages.warnings.empty());
 
-    state.motionState = turningRight;
+    state.motionState = control::turningRight;
     ASSERT_TRUE(unit->reappear()) << unit->errorText();
     const sim::UnitSnapshot before = unit->snapshot();
     link->onReconnectTimer();
@@ -144,7 +145,7 @@ TEST_F(SerialLinkSim, AHangUpIsSurvivedAndTheStopGoesOutFirst) {
     ASSERT_TRUE(WaitUntil([&] { return unit->snapshot().count('A') > before.count('A'); }));
     const sim::UnitSnapshot after = unit->snapshot();
     EXPECT_EQ(after.lastCommand, 'A');
-    EXPECT_EQ(state.motionState, stopped);
+    EXPECT_EQ(state.motionState, control::stopped);
     EXPECT_EQ(after.count('C'), before.count('C'));
     EXPECT_TRUE(pollUntilCurrent());
     EXPECT_EQ(events.states().back(), LinkState::open);
@@ -179,4 +180,4 @@ TEST_F(SerialLinkSim, ReopeningWhileRepliesStreamKeepsOneReader) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using test::WaitUntil;
@@ -138,4 +138,4 @@ TEST_F(SerialLinkWatchdog, ATurnCommandedWhileTheReaderSleepsIsWatched) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

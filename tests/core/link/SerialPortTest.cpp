@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::chrono_literals;
@@ -135,4 +135,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrainCases,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::link {
 namespace {
 
 using namespace std::chrono_literals;
@@ -79,4 +79,4 @@ TEST(WindowWatchdog, ANewTurnAfterItsStopIsWatchedAgain) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::link

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using testing::FakeSettings;
@@ -100,9 +100,9 @@ struct Range {
 
 FakeSettings Profile(int selector, Range range) {
     FakeSettings settings;
-    settings.set(keys::degreeSelector, selector);
-    settings.set(keys::minAd, range.min);
-    settings.set(keys::maxAd, range.max);
+    settings.set(profile::keys::degreeSelector, selector);
+    settings.set(profile::keys::minAd, range.min);
+    settings.set(profile::keys::maxAd, range.max);
     return settings;
 }
 
@@ -328,16 +328,16 @@ TEST(BearingToAdCandidatesTest, ReadsDegreeAndRangeAtEveryCall) {
     CompensationEquation equation;
     equation.setAll(Linear(0, quarterDegree));
     EXPECT_EQ(BearingToAdCandidates(90, equation, settings).count, 1);
-    settings.set(keys::maxAd, "200");
+    settings.set(profile::keys::maxAd, "200");
     EXPECT_EQ(BearingToAdCandidates(90, equation, settings).count, 0);
-    settings.set(keys::maxAd, "1023");
-    settings.set(keys::degreeSelector, quadraticDegree); // no quadratic loaded
+    settings.set(profile::keys::maxAd, "1023");
+    settings.set(profile::keys::degreeSelector, quadraticDegree); // no quadratic loaded
     EXPECT_EQ(BearingToAdCandidates(90, equation, settings).count, 0);
 }
 
 TEST(BearingToAdCandidatesTest, MissingDegreeMeansQuadratic) {
     FakeSettings settings = Profile(linearDegree, {"0", "1023"});
-    settings.erase(keys::degreeSelector.section, keys::degreeSelector.key);
+    settings.erase(profile::keys::degreeSelector.section, profile::keys::degreeSelector.key);
     const std::vector<double> found = Candidates(100, parabola, settings);
     EXPECT_EQ(found, (std::vector<double>{820, 180}));
 }
@@ -346,15 +346,15 @@ TEST(BearingToAdCandidatesTest, MissingDegreeMeansQuadratic) {
 
 TEST(LoadCompensationEquationTest, ParsesEveryCoefficient) {
     FakeSettings settings;
-    settings.set(keys::equationA0, "-4.375000e+01");
-    settings.set(keys::equationA1, " 4.375000e-01");
-    settings.set(keys::equationXx2[0], "1");
-    settings.set(keys::equationXx2[1], "2.5junk");
-    settings.set(keys::equationXx2[2], "-3e-4");
-    settings.set(keys::equationXx3[0], "4");
-    settings.set(keys::equationXx3[1], "5");
-    settings.set(keys::equationXx3[2], "6");
-    settings.set(keys::equationXx3[3], "1.234567e-07");
+    settings.set(profile::keys::equationA0, "-4.375000e+01");
+    settings.set(profile::keys::equationA1, " 4.375000e-01");
+    settings.set(profile::keys::equationXx2[0], "1");
+    settings.set(profile::keys::equationXx2[1], "2.5junk");
+    settings.set(profile::keys::equationXx2[2], "-3e-4");
+    settings.set(profile::keys::equationXx3[0], "4");
+    settings.set(profile::keys::equationXx3[1], "5");
+    settings.set(profile::keys::equationXx3[2], "6");
+    settings.set(profile::keys::equationXx3[3], "1.234567e-07");
     CompensationEquation equation;
     LoadCompensationEquation(equation, settings);
     const CoefficientSets sets = equation.all();
@@ -372,10 +372,10 @@ TEST(LoadCompensationEquationTest, TextWithoutANumberKeepsTheCoefficient) {
     before.xx3 = {6, 7, 8, 9};
     equation.setAll(before);
     FakeSettings settings;
-    settings.set(keys::equationA0, "abc");
-    settings.set(keys::equationA1, "");
-    settings.set(keys::equationXx2[1], "x1");
-    settings.set(keys::equationXx3[3], "10");
+    settings.set(profile::keys::equationA0, "abc");
+    settings.set(profile::keys::equationA1, "");
+    settings.set(profile::keys::equationXx2[1], "x1");
+    settings.set(profile::keys::equationXx3[3], "10");
     // Missing keys read as "0".
     LoadCompensationEquation(equation, settings);
     const CoefficientSets sets = equation.all();
@@ -392,12 +392,12 @@ TEST(LoadCompensationEquationTest, EmptyProfileGivesBearingZeroAndNoCandidates) 
     LoadCompensationEquation(equation, settings);
     for (const int selector : {linearDegree, quadraticDegree, cubicDegree}) {
         EXPECT_EQ(AdToBearing(700, selector, equation), 0);
-        settings.set(keys::degreeSelector, selector);
-        settings.set(keys::minAd, "-1e9");
-        settings.set(keys::maxAd, "1e9");
+        settings.set(profile::keys::degreeSelector, selector);
+        settings.set(profile::keys::minAd, "-1e9");
+        settings.set(profile::keys::maxAd, "1e9");
         EXPECT_EQ(BearingToAdCandidates(90, equation, settings).count, 0);
     }
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 
 void PrintTo(const AdInterval& interval, std::ostream* out) {
     *out << "AD " << interval.first << ".." << interval.last;
@@ -323,4 +323,4 @@ TEST(CalibrationWarningTextTest, LinesNameIntervalsAndRows) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

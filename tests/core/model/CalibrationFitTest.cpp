@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using testing::FakeSettings;
@@ -133,8 +133,8 @@ TEST_P(WorkedExampleTest, FitsShowsAndStoresTheLine) {
 
     FakeSettings profile;
     ASSERT_TRUE(WriteEquationProfile(*fit.sets, profile));
-    EXPECT_EQ(profile.get(keys::equationA0), c.storedA0);
-    EXPECT_EQ(profile.get(keys::equationA1), c.storedA1);
+    EXPECT_EQ(profile.get(profile::keys::equationA0), c.storedA0);
+    EXPECT_EQ(profile.get(profile::keys::equationA1), c.storedA1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest,
@@ -418,7 +418,9 @@ TEST(WriteEquationProfileTest, LoadingBackKeepsSevenSignificantDigits) {
         // The stored text is read back exactly: a second round changes nothing.
         FakeSettings again;
         ASSERT_TRUE(WriteEquationProfile(back, again));
-        for (const TextKey& key : {keys::equationA0, keys::equationXx2[2], keys::equationXx3[3]}) {
+        for (const profile::TextKey& key :
+             {profile::keys::equationA0, profile::keys::equationXx2[2],
+              profile::keys::equationXx3[3]}) {
             EXPECT_EQ(again.get(key), profile.get(key));
         }
     }
@@ -460,9 +462,9 @@ TEST_P(RoundTripTest, EveryReachableBearingMapsBackWithinOneDegree) {
     CompensationEquation equation;
     equation.setAll(*fit.sets);
     FakeSettings settings;
-    settings.set(keys::degreeSelector, degree);
-    settings.set(keys::minAd, "0");
-    settings.set(keys::maxAd, "1023");
+    settings.set(profile::keys::degreeSelector, degree);
+    settings.set(profile::keys::minAd, "0");
+    settings.set(profile::keys::maxAd, "1023");
     for (int bearing = 0; bearing < 360; ++bearing) {
         const AdCandidates found = BearingToAdCandidates(bearing, equation, settings);
         // The pot covers 350 degrees: every bearing away from the stop has a candidate.
@@ -484,4 +486,4 @@ INSTANTIATE_TEST_SUITE_P(Degrees, RoundTripTest,
                          ::testing::Values(linearDegree, quadraticDegree, cubicDegree));
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -32,7 +32,7 @@ std::string_view NextField(std::string_view& rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quelvo;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    CalibrationTexts texts;
+    model::CalibrationTexts texts;
     texts.minText = NextField(rest);
     texts.maxText = NextField(rest);
     for (std::string& text : texts.adTexts) {
@@ -43,39 +43,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int rotateSlant = size % 3 - 1;
 
-    const CalibrationReading reading = ReadCalibrationRows(texts);
+    const model::CalibrationReading reading = model::ReadCalibrationRows(texts);
     if (!reading.points) {
         return 0;
     }
-    const CalibrationFit fit = FitCalibrationPoints(*reading.points, rotateSlant);
+    const model::CalibrationFit fit = model::FitCalibrationPoints(*reading.points, rotateSlant);
     if (!fit.sets) {
         return 0;
     }
-    CompensationEquation equation;
+    model::CompensationEquation equation;
     equation.setAll(*fit.sets);
     testing::FakeSettings profile;
-    WriteEquationProfile(*fit.sets, profile);
-    LoadCompensationEquation(equation, profile);
+    model::WriteEquationProfile(*fit.sets, profile);
+    model::LoadCompensationEquation(equation, profile);
     const std::string_view minText = NextField(rest);
     const std::string_view maxText = NextField(rest);
-    profile.set(keys::minAd, minText);
-    profile.set(keys::maxAd, maxText);
-    const double min = TextToDouble(minText);
-    const double max = TextToDouble(maxText);
-    for (int degree = linearDegree; degree <= cubicDegree; ++degree) {
-        FormatEquationText(degree, *fit.sets);
+    profile.set(profile::keys::minAd, minText);
+    profile.set(profile::keys::maxAd, maxText);
+    const double min = model::TextToDouble(minText);
+    const double max = model::TextToDouble(maxText);
+    for (int degree = model::linearDegree; degree <= model::cubicDegree; ++degree) {
+        model::FormatEquationText(degree, *fit.sets);
         for (const std::string& adText : texts.adTexts) {
-            ComputedBearingText(adText, degree, equation);
+            model::ComputedBearingText(adText, degree, equation);
         }
-        profile.set(keys::degreeSelector, degree);
+        profile.set(profile::keys::degreeSelector, degree);
         for (const double bearing : {0.0, 90.5, 359.0}) {
-            const AdCandidates found = BearingToAdCandidates(bearing, equation, profile);
+            const model::AdCandidates found =
+                model::BearingToAdCandidates(bearing, equation, profile);
             for (int i = 0; i < found.count; ++i) {
                 const double u = found.values[static_cast<std::size_t>(i)];
                 if (!std::isfinite(u) || u < min || u > max) {
                     std::abort();
                 }
-                AdToBearing(u, degree, equation);
+                model::AdToBearing(u, degree, equation);
             }
         }
     }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>; // AD text, bearing text
@@ -132,4 +132,4 @@ TEST(CutFieldTextTest, KeepsFifteenBytes) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 using testing::FakeSettings;
@@ -90,4 +90,4 @@ TEST(CompensationEquationConcurrencyTest, ConversionsNeverMixTwoSets) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 // Least-squares coefficients (in the scaled variable) of a polynomial with `terms` terms.
@@ -135,4 +135,4 @@ TEST_P(FitAgainstQrTest, FittedCurvesAgreeAtThePoints) {
 INSTANTIATE_TEST_SUITE_P(PointCounts, FitAgainstQrTest, ::testing::Values(2, 3, 4, 5));
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo {
+namespace quelvo::model {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedTextTest,
                                            FixedCase{-0.04, 1, "-0.0"}));
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::model

@@ -49,7 +49,7 @@ TEST(NetworkSettings, RoundTrip) {
 
 struct RangeRow {
     const char* name;
-    const IntKey* key;
+    const profile::IntKey* key;
     int stored;
     int port;
     int park;
@@ -67,8 +67,8 @@ TEST_P(OutOfRange, ReadsAsTheDefault) {
 
 TEST(NetworkSettings, UdpPortOutOfRangeReadsAsTheDefault) {
     FakeSettings settings;
-    settings.set(keys::n1mmPort, 0);
-    settings.set(keys::pstUdpPort, 65536);
+    settings.set(profile::keys::n1mmPort, 0);
+    settings.set(profile::keys::pstUdpPort, 65536);
     const NetworkSettings values = ReadNetworkSettings(settings);
     EXPECT_EQ(values.n1mm.port, 12040);
     EXPECT_EQ(values.pstUdp.port, 12000);
@@ -76,12 +76,12 @@ TEST(NetworkSettings, UdpPortOutOfRangeReadsAsTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, OutOfRange,
-    ::testing::Values(RangeRow{"PortZero", &keys::networkPort, 0, 4533, 0},
-                      RangeRow{"PortTooLarge", &keys::networkPort, 65536, 4533, 0},
-                      RangeRow{"PortLargest", &keys::networkPort, 65535, 65535, 0},
-                      RangeRow{"ParkNegative", &keys::networkPark, -1, 4533, 0},
-                      RangeRow{"ParkFullTurn", &keys::networkPark, 360, 4533, 0},
-                      RangeRow{"ParkLast", &keys::networkPark, 359, 4533, 359}),
+    ::testing::Values(RangeRow{"PortZero", &profile::keys::networkPort, 0, 4533, 0},
+                      RangeRow{"PortTooLarge", &profile::keys::networkPort, 65536, 4533, 0},
+                      RangeRow{"PortLargest", &profile::keys::networkPort, 65535, 65535, 0},
+                      RangeRow{"ParkNegative", &profile::keys::networkPark, -1, 4533, 0},
+                      RangeRow{"ParkFullTurn", &profile::keys::networkPark, 360, 4533, 0},
+                      RangeRow{"ParkLast", &profile::keys::networkPark, 359, 4533, 359}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AllowList, SplitDropsBlanksAndEmptyItems) {

@@ -24,12 +24,12 @@ namespace {
 
 // Linear equation bearing = 0.3515625 x AD: AD 256 is 90 degrees; usable range 0..1023.
 void UseLinearEquation(ControlRig& rig, std::string_view minAd = "0") {
-    rig.settings.set(keys::equationA0, "0");
-    rig.settings.set(keys::equationA1, "0.3515625");
-    rig.settings.set(keys::degreeSelector, 0);
-    rig.settings.set(keys::minAd, minAd);
-    rig.settings.set(keys::maxAd, "1023");
-    LoadCompensationEquation(rig.state.equation, rig.settings);
+    rig.settings.set(profile::keys::equationA0, "0");
+    rig.settings.set(profile::keys::equationA1, "0.3515625");
+    rig.settings.set(profile::keys::degreeSelector, 0);
+    rig.settings.set(profile::keys::minAd, minAd);
+    rig.settings.set(profile::keys::maxAd, "1023");
+    model::LoadCompensationEquation(rig.state.equation, rig.settings);
 }
 
 struct Station {
@@ -66,16 +66,17 @@ TEST_P(SetPosAsClick, SameTargetCommandsWatchAndStatus) {
     Station byNetwork;
     for (Station* station : {&byClick, &byNetwork}) {
         station->rig.state.currentAd = row.currentAd;
-        station->rig.settings.set(keys::rotateSlant, row.rotateSlant);
+        station->rig.settings.set(profile::keys::rotateSlant, row.rotateSlant);
     }
-    const std::string status =
-        TurnToBearing(row.bearing, byClick.rig.controller, byClick.rig.state, byClick.rig.settings);
+    const std::string status = control::TurnToBearing(row.bearing, byClick.rig.controller,
+                                                      byClick.rig.state, byClick.rig.settings);
     EXPECT_EQ(byNetwork.send("P " + std::to_string(row.bearing) + " 0\n"), Replies{"RPRT 0\n"});
 
     EXPECT_EQ(byNetwork.statuses, std::vector<std::string>{status});
     EXPECT_EQ(byNetwork.rig.state.targetAd, byClick.rig.state.targetAd);
     EXPECT_EQ(byNetwork.rig.commands.sent, byClick.rig.commands.sent);
-    for (TimerId id : {TimerId::risingWatch, TimerId::fallingWatch, TimerId::stall}) {
+    for (control::TimerId id :
+         {control::TimerId::risingWatch, control::TimerId::fallingWatch, control::TimerId::stall}) {
         EXPECT_EQ(byNetwork.rig.timers.due(id), byClick.rig.timers.due(id));
     }
     // Both stop at the target the same way.
@@ -113,7 +114,7 @@ TEST(SetPos, RepeatedUpdatesTheTarget) {
     EXPECT_EQ(station.rig.state.targetAd, 128);
     // Still rising toward the new target: the turn goes on, the watch restarts.
     EXPECT_EQ(station.rig.commands.letters(), "RR");
-    EXPECT_EQ(station.rig.timers.due(TimerId::risingWatch), 400ms);
+    EXPECT_EQ(station.rig.timers.due(control::TimerId::risingWatch), 400ms);
 }
 
 struct ClientBearingRow {
@@ -154,8 +155,8 @@ TEST_P(Refused, AnswersAnErrorAndSendsNothing) {
     Station station;
     EXPECT_EQ(station.send(GetParam().line), Replies{GetParam().reply});
     EXPECT_TRUE(station.rig.commands.sent.empty());
-    EXPECT_FALSE(station.rig.timers.isRunning(TimerId::risingWatch));
-    EXPECT_FALSE(station.rig.timers.isRunning(TimerId::fallingWatch));
+    EXPECT_FALSE(station.rig.timers.isRunning(control::TimerId::risingWatch));
+    EXPECT_FALSE(station.rig.timers.isRunning(control::TimerId::fallingWatch));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,7 +178,7 @@ TEST(SetPos, BearingOutsideTheUsableRangeStops) {
     Station station;
     // AD 600..1023 covers 210.9..359.6 degrees only.
     UseLinearEquation(station.rig, "600");
-    station.rig.state.motionState = turningRight;
+    station.rig.state.motionState = control::turningRight;
     EXPECT_EQ(station.send("P 90 0\n"), Replies{"RPRT -1\n"});
     EXPECT_EQ(station.rig.commands.letters(), "A");
     EXPECT_EQ(station.statuses, std::vector<std::string>{""});
@@ -185,7 +186,7 @@ TEST(SetPos, BearingOutsideTheUsableRangeStops) {
 
 TEST(Commands, StopParkAndMoveAsTheButtons) {
     Station station;
-    station.rig.settings.set(keys::parkBearing, "180");
+    station.rig.settings.set(profile::keys::parkBearing, "180");
     station.rig.state.currentAd = 0;
     EXPECT_EQ(station.send("M 16 50\n"), Replies{"RPRT 0\n"});
     EXPECT_EQ(station.send("S\n"), Replies{"RPRT 0\n"});
@@ -195,7 +196,7 @@ TEST(Commands, StopParkAndMoveAsTheButtons) {
     EXPECT_EQ(station.send("K\n"), Replies{"RPRT 0\n"});
     EXPECT_EQ(station.rig.state.targetAd, 512);
     EXPECT_EQ(station.rig.commands.letters(), "RALAR");
-    EXPECT_TRUE(station.rig.timers.isRunning(TimerId::risingWatch));
+    EXPECT_TRUE(station.rig.timers.isRunning(control::TimerId::risingWatch));
 }
 
 struct ParkRow {
@@ -212,10 +213,10 @@ TEST_P(Park, TurnsToTheParkBearingOrIsRefused) {
     const auto& row = GetParam();
     Station station;
     if (row.park) {
-        station.rig.settings.set(keys::parkBearing, *row.park);
+        station.rig.settings.set(profile::keys::parkBearing, *row.park);
     }
     if (row.networkPark) {
-        station.rig.settings.set(keys::networkPark, *row.networkPark);
+        station.rig.settings.set(profile::keys::networkPark, *row.networkPark);
     }
     station.rig.state.currentAd = 300;
     station.rig.state.targetAd = -1;
@@ -246,13 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Commands, WithoutAPortDoAsTheWindowAndSaySo) {
     Station station;
     station.rig.commands.open = false;
-    station.rig.settings.set(keys::parkBearing, "0");
+    station.rig.settings.set(profile::keys::parkBearing, "0");
     EXPECT_EQ(station.send("P 90 0\nS\nM 8 1\nK\n"),
               (Replies{"RPRT -6\n", "RPRT -6\n", "RPRT -6\n", "RPRT -6\n"}));
     EXPECT_TRUE(station.rig.commands.sent.empty());
     // As after a click without a port: target set, watch armed.
     EXPECT_EQ(station.rig.state.targetAd, 0);
-    EXPECT_TRUE(station.rig.timers.isRunning(TimerId::fallingWatch));
+    EXPECT_TRUE(station.rig.timers.isRunning(control::TimerId::fallingWatch));
 }
 
 TEST(Commands, PositionInfoAndState) {

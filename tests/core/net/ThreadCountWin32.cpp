@@ -21,7 +21,7 @@ int ThreadsNamed(const char* name) {
     if (describe == nullptr || snapshot == INVALID_HANDLE_VALUE) {
         return -1;
     }
-    const std::wstring wanted = WideFromUtf8(name);
+    const std::wstring wanted = base::WideFromUtf8(name);
     int count = 0;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;

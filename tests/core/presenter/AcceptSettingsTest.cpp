@@ -23,14 +23,14 @@ using presenter::SettingsValues;
 
 TEST(SettingsProfileTest, FillsWithTheFillingDefaults) {
     test::TempFolder folder;
-    const Profile profile(folder / "quelvo.ini");
+    const profile::Profile profile(folder / "quelvo.ini");
     const SettingsValues values = presenter::ReadSettingsValues(profile);
     EXPECT_EQ(values.readPeriod, 2);
     EXPECT_EQ(values.instantTime, 3);
     EXPECT_EQ(values.objectAdThreshold, 10);
     EXPECT_EQ(values.timeoutSeconds, 3);
     EXPECT_EQ(values.needleWidth, 3);
-    EXPECT_EQ(values.needleColor[2], keys::defaultNeedleColor);
+    EXPECT_EQ(values.needleColor[2], profile::keys::defaultNeedleColor);
     EXPECT_EQ(values.equationIndex, 1);
     EXPECT_EQ(values.comPortIndex, 1);
     EXPECT_EQ(values.rotateSlant, 0);
@@ -82,9 +82,9 @@ TEST(SettingsProfileTest, CalibrationTextsAreStoredInAtMost16Bytes) {
         values.bearingTexts[3] = c.typed;
         values.minAdText = c.typed;
         presenter::WriteSettingsValues(recorded, values);
-        EXPECT_EQ(recorded.readText(keys::calibrationAd[2]), c.stored);
-        EXPECT_EQ(recorded.readText(keys::calibrationBearing[3]), c.stored);
-        EXPECT_EQ(recorded.readText(keys::minAd), c.stored);
+        EXPECT_EQ(recorded.readText(profile::keys::calibrationAd[2]), c.stored);
+        EXPECT_EQ(recorded.readText(profile::keys::calibrationBearing[3]), c.stored);
+        EXPECT_EQ(recorded.readText(profile::keys::minAd), c.stored);
     }
 }
 
@@ -100,7 +100,7 @@ TEST(AcceptSettingsTest, PutsTheWindowsPartsIntoForceInOrder) {
     for (const Case& c : cases) {
         std::vector<std::string> calls;
         FakeSettings settings;
-        MainState state;
+        control::MainState state;
         state.comPortNumber = 1;
         presenter::SettingsWindowCalls window;
         window.showMapSelection = [&] { calls.push_back("showMapSelection"); };
@@ -112,7 +112,7 @@ TEST(AcceptSettingsTest, PutsTheWindowsPartsIntoForceInOrder) {
         };
         window.restartPoll = [&] {
             // The poll restarts with the period as now stored.
-            EXPECT_EQ(settings.readInt(keys::pollPeriod), 7);
+            EXPECT_EQ(settings.readInt(profile::keys::pollPeriod), 7);
             calls.push_back("restartPoll");
         };
         window.renewCaptions = [&] { calls.push_back("renewCaptions"); };
@@ -125,7 +125,7 @@ TEST(AcceptSettingsTest, PutsTheWindowsPartsIntoForceInOrder) {
         presenter::AcceptSettings(settings, state, filled, accepted, window);
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(state.comPortNumber, c.chosenPort);
-        EXPECT_EQ(settings.readInt(keys::comPort), c.chosenPort);
+        EXPECT_EQ(settings.readInt(profile::keys::comPort), c.chosenPort);
     }
 }
 
@@ -136,8 +136,8 @@ TEST(AcceptSettingsTest, FlowOpensWithTheStoredValuesAndStoresOnlyWhatOkGives) {
         SCOPED_TRACE(ok);
         std::vector<std::string> calls;
         FakeSettings settings;
-        settings.set(keys::needleWidth, 5);
-        MainState state;
+        settings.set(profile::keys::needleWidth, 5);
+        control::MainState state;
         presenter::SettingsWindowCalls window;
         window.showMapSelection = [&] { calls.push_back("showMapSelection"); };
         window.takeMapSelection = [&] { calls.push_back("takeMapSelection"); };
@@ -160,7 +160,7 @@ TEST(AcceptSettingsTest, FlowOpensWithTheStoredValuesAndStoresOnlyWhatOkGives) {
                 return changed;
             });
         EXPECT_EQ(accepted, ok);
-        EXPECT_EQ(settings.readInt(keys::needleWidth), ok ? 8 : 5);
+        EXPECT_EQ(settings.readInt(profile::keys::needleWidth), ok ? 8 : 5);
         const std::vector<std::string> opened{"showMapSelection", "dialog"};
         const std::vector<std::string> stored{"showMapSelection", "dialog",
                                               "takeMapSelection", "restartPoll",

@@ -37,7 +37,7 @@ double StoredLine(double ad) {
 class CalibrationPlotModelTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
+    profile::Profile profile{folder / "quelvo.ini"};
 
     CalibrationPlotModel stored(const std::string& contents) {
         std::ofstream(folder / "quelvo.ini", std::ios::binary) << contents;
@@ -76,7 +76,7 @@ TEST_F(CalibrationPlotModelTest, StoredCalibrationIsDrawnOverItsRange) {
         EXPECT_EQ(model.curves[std::size_t(c.degree)].name.find("(選択)") != std::string::npos,
                   true);
         ASSERT_TRUE(model.rangeEnds.has_value());
-        EXPECT_EQ(*model.rangeEnds, (AdInterval{c.firstAd, c.lastAd}));
+        EXPECT_EQ(*model.rangeEnds, (model::AdInterval{c.firstAd, c.lastAd}));
         EXPECT_EQ(model.rows, (std::vector<PlotPoint>{{100, 0}, {900, 350}}));
         // Both rows lie on the line: no residual shows, and no row is marked worst.
         ASSERT_EQ(model.residuals.size(), 2U);
@@ -147,7 +147,7 @@ TEST_F(CalibrationPlotModelTest, WarningsWithoutAProblemOrWithoutADegree) {
 }
 
 TEST_F(CalibrationPlotModelTest, FitIsNamedAsNotYetStored) {
-    CalibrationSnapshot snapshot;
+    model::CalibrationSnapshot snapshot;
     snapshot.degree = 2;
     snapshot.minAd = 0;
     snapshot.maxAd = 1023;

@@ -16,14 +16,14 @@ namespace {
 
 class DemoUnitTest : public ::testing::Test {
 protected:
-    Profile& profileWith(const std::string& text) {
+    profile::Profile& profileWith(const std::string& text) {
         std::ofstream(folder.path() / "quelvo.ini") << text;
-        profile = std::make_unique<Profile>(folder.path() / "quelvo.ini");
+        profile = std::make_unique<profile::Profile>(folder.path() / "quelvo.ini");
         return *profile;
     }
 
     test::TempFolder folder;
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<profile::Profile> profile;
 };
 
 TEST_F(DemoUnitTest, WithoutTheOptionNothingStarts) {

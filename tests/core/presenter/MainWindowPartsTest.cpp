@@ -46,7 +46,9 @@ public:
     chooseNetworkSettings(const net::NetworkSettings&) override {
         return std::nullopt;
     }
-    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override { return std::nullopt; }
+    std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
+        return std::nullopt;
+    }
     std::optional<station::StationSettings> chooseStation() override { return std::nullopt; }
     std::optional<double> chooseBearingToPlace() override { return std::nullopt; }
     std::optional<presenter::PresetsValues>
@@ -61,8 +63,8 @@ private:
 // COM250, which is nobody's: start-up finds no port and says so first.
 constexpr const char* baseProfile = "[Settings]\ncom_p=249\n";
 // The client area of every paint: its map square is 400 pixels.
-constexpr PixelSize client{430, 493};
-constexpr PixelSize picture{400, 400};
+constexpr presenter::PixelSize client{430, 493};
+constexpr presenter::PixelSize picture{400, 400};
 
 class MainWindowPartsTest : public ::testing::Test {
 protected:
@@ -71,7 +73,7 @@ protected:
             file = folder.path() / "quelvo.ini";
             std::ofstream(file) << baseProfile << sections;
         }
-        profile = std::make_unique<Profile>(file);
+        profile = std::make_unique<profile::Profile>(file);
         parts = std::make_unique<presenter::MainWindowParts>(presenter::MainWindowParts::Ports{
             *profile, view, shell, messages, timers, dispatcher,
             // A radius of 999 km cannot be drawn.
@@ -98,7 +100,7 @@ protected:
     std::vector<std::string> told() const { return messages.texts(); }
 
     test::TempFolder folder;
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<profile::Profile> profile;
     FakeDialogView view;
     FakeShell shell;
     DetailedMessages messages;
@@ -122,14 +124,14 @@ TEST_F(MainWindowPartsTest, TheDialogsAreMadeForThePresenterAndItsMaps) {
 TEST_F(MainWindowPartsTest, TheRotctlServerThatCannotListenIsToldWithItsOwnReason) {
     start("[Network]\nenabled=1\naddress=not-an-address\nport=4533\n");
     ASSERT_EQ(messages.told.size(), 2U);
-    EXPECT_EQ(messages.told[1].text, Text(TextId::networkServerFailed));
+    EXPECT_EQ(messages.told[1].text, text::Text(text::TextId::networkServerFailed));
     EXPECT_FALSE(messages.told[1].detail.empty());
 }
 
 TEST_F(MainWindowPartsTest, TheUdpListenerThatCannotOpenIsToldWithItsOwnReason) {
     start("[N1MM]\nenabled=1\naddress=not-an-address\n");
     ASSERT_EQ(messages.told.size(), 2U);
-    EXPECT_EQ(messages.told[1].text, Text(TextId::udpListenerFailed));
+    EXPECT_EQ(messages.told[1].text, text::Text(text::TextId::udpListenerFailed));
     EXPECT_FALSE(messages.told[1].detail.empty());
     // None is open, and the title names none.
     EXPECT_EQ(shell.title.find("UDP"), std::string::npos) << shell.title;
@@ -169,8 +171,9 @@ TEST_F(MainWindowPartsTest, AMapThatCannotBeDrawnIsToldAndItsFileShows) {
     start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=999\n");
     EXPECT_EQ(presenter().mapSource(client).pictureFile, "map1.jpg");
     ASSERT_TRUE(dispatcher.runUntil([&] { return messages.told.size() == 2; }));
-    EXPECT_EQ(messages.told[1], (ToldWarning{std::string(Text(TextId::generatedMapFailed)),
-                                             "countries-10m.json: not found"}));
+    EXPECT_EQ(messages.told[1],
+              (ToldWarning{std::string(text::Text(text::TextId::generatedMapFailed)),
+                           "countries-10m.json: not found"}));
     EXPECT_TRUE(presenter().eraseBackground());
     const presenter::MapSource source = presenter().mapSource(client);
     EXPECT_EQ(source.generated, nullptr);
@@ -187,7 +190,7 @@ TEST_F(MainWindowPartsTest, AProfileThatCannotBeWrittenIsToldOnceOnTheWindowThre
     EXPECT_TRUE(messages.told.empty());
     dispatcher.runPending();
     ASSERT_EQ(messages.told.size(), 1U);
-    EXPECT_EQ(messages.told[0].text, Text(TextId::profileNotWritten));
+    EXPECT_EQ(messages.told[0].text, text::Text(text::TextId::profileNotWritten));
     EXPECT_EQ(messages.told[0].detail.rfind(file.string() + ": ", 0), 0U);
 }
 

@@ -35,8 +35,8 @@ std::string ProfileText(int comPort, const std::string& settings = {},
 constexpr int noPort = 19;
 
 // The map picture's natural size in every paint below: square, drawn 400 x 400 in 430 x 493.
-constexpr PixelSize picture{400, 400};
-constexpr PixelSize client{430, 493};
+constexpr presenter::PixelSize picture{400, 400};
+constexpr presenter::PixelSize client{430, 493};
 
 std::string PortFailed() {
     return "COMポートが開けませんでした";
@@ -70,7 +70,7 @@ protected:
     }
 
     presenter::MainWindowPresenter& presenter() { return *rig_->presenter; }
-    MainState& state() { return rig_->presenter->state(); }
+    control::MainState& state() { return rig_->presenter->state(); }
 
     std::unique_ptr<MainWindowRig> rig_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
@@ -82,12 +82,13 @@ TEST_F(MainWindowPresenterTest, StartUpPlacesShowsPollsAndWatchesTheLink) {
     EXPECT_EQ(rig_->shell.shown, 1);
     EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{PortFailed()});
     EXPECT_EQ(rig_->shell.title, "Quelvo - COM20 closed");
-    for (const TimerId timer : {TimerId::poll, TimerId::reconnect, TimerId::heartbeat}) {
+    for (const control::TimerId timer :
+         {control::TimerId::poll, control::TimerId::reconnect, control::TimerId::heartbeat}) {
         EXPECT_TRUE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
     }
-    EXPECT_EQ(rig_->timers.due(TimerId::poll), 100ms);
-    EXPECT_EQ(rig_->timers.due(TimerId::reconnect), 2s);
-    EXPECT_EQ(rig_->timers.due(TimerId::heartbeat), 1s);
+    EXPECT_EQ(rig_->timers.due(control::TimerId::poll), 100ms);
+    EXPECT_EQ(rig_->timers.due(control::TimerId::reconnect), 2s);
+    EXPECT_EQ(rig_->timers.due(control::TimerId::heartbeat), 1s);
     EXPECT_EQ(rig_->view.focused(), id::stop);
     EXPECT_TRUE(presenter().eraseBackground());
     EXPECT_EQ(rig_->server.calls, std::vector<std::string>{"close"});
@@ -134,7 +135,8 @@ TEST_F(MainWindowPresenterTest, ClosingDuringTheFailureMessageEndsStartUp) {
     rig_->messages.whileShown = [this] { presenter().shutdown(); };
     presenter().start();
     EXPECT_EQ(rig_->messages.texts(), std::vector<std::string>{PortFailed()});
-    for (const TimerId timer : {TimerId::poll, TimerId::versionRequest, TimerId::reconnect}) {
+    for (const control::TimerId timer :
+         {control::TimerId::poll, control::TimerId::versionRequest, control::TimerId::reconnect}) {
         EXPECT_FALSE(rig_->timers.isRunning(timer)) << static_cast<int>(timer);
     }
     EXPECT_FALSE(presenter().running());
@@ -154,11 +156,11 @@ TEST_P(Shutdown, StoresTheRestoredRectangleAndEndsEverything) {
     rig_->shell.restored = GetParam().restored;
     rig_->server.calls.clear();
     presenter().shutdown();
-    EXPECT_EQ(presenter::ReadPlacement(Profile(rig_->folder.path() / "quelvo.ini")),
+    EXPECT_EQ(presenter::ReadPlacement(profile::Profile(rig_->folder.path() / "quelvo.ini")),
               GetParam().stored);
     EXPECT_EQ(rig_->timers.nextDue(), std::nullopt);
     EXPECT_EQ(rig_->server.calls, std::vector<std::string>{"close"});
-    EXPECT_EQ(presenter().link().state(), LinkState::closed);
+    EXPECT_EQ(presenter().link().state(), link::LinkState::closed);
     // Once only.
     presenter().shutdown();
     EXPECT_EQ(rig_->server.calls.size(), 1U);
@@ -177,7 +179,7 @@ struct ButtonRow {
     int button;
     char letter;
     // The timer the button leaves running.
-    TimerId timer;
+    control::TimerId timer;
 };
 
 class Button : public MainWindowPresenterTest, public ::testing::WithParamInterface<ButtonRow> {};
@@ -192,18 +194,18 @@ TEST_P(Button, SendsItsCommandToTheUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Button,
-    ::testing::Values(ButtonRow{"Right", id::right, 'R', TimerId::stall},
-                      ButtonRow{"Left", id::left, 'L', TimerId::stall},
-                      ButtonRow{"Stop", id::stop, 'A', TimerId::poll},
-                      ButtonRow{"NudgeRight", id::nudgeRight, 'R', TimerId::nudge},
-                      ButtonRow{"NudgeLeft", id::nudgeLeft, 'L', TimerId::nudge}),
+    ::testing::Values(ButtonRow{"Right", id::right, 'R', control::TimerId::stall},
+                      ButtonRow{"Left", id::left, 'L', control::TimerId::stall},
+                      ButtonRow{"Stop", id::stop, 'A', control::TimerId::poll},
+                      ButtonRow{"NudgeRight", id::nudgeRight, 'R', control::TimerId::nudge},
+                      ButtonRow{"NudgeLeft", id::nudgeLeft, 'L', control::TimerId::nudge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowPresenterTest, WithoutAPortTheTurnButtonsDoNothing) {
     start();
     presenter().onButton(id::right);
-    EXPECT_EQ(state().motionState, stopped);
-    EXPECT_FALSE(rig_->timers.isRunning(TimerId::stall));
+    EXPECT_EQ(state().motionState, control::stopped);
+    EXPECT_FALSE(rig_->timers.isRunning(control::TimerId::stall));
 }
 
 TEST_F(MainWindowPresenterTest, EscapeStopsAndEnterDoesNothingBothTaken) {
@@ -256,13 +258,13 @@ TEST_F(MainWindowPresenterTest, ClickOnTheMapTurnsTowardItsBearing) {
         return state().currentAd > 500;
     }));
     presenter().paint(client, picture);
-    const PixelPoint centre = MapCentre({400, 400});
+    const presenter::PixelPoint centre = presenter::MapCentre({400, 400});
     // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
     EXPECT_EQ(presenter().onClick({centre.x + 100, centre.y}), "角度:90 AD:256");
     EXPECT_EQ(rig_->view.text(id::status), "角度:90 AD:256");
     EXPECT_EQ(state().targetAd, 256);
     EXPECT_TRUE(received('L', 1));
-    EXPECT_TRUE(rig_->timers.isRunning(TimerId::fallingWatch));
+    EXPECT_TRUE(rig_->timers.isRunning(control::TimerId::fallingWatch));
 }
 
 TEST_F(MainWindowPresenterTest, ClickOutsideTheDrawnMapDoesNothing) {
@@ -270,17 +272,17 @@ TEST_F(MainWindowPresenterTest, ClickOutsideTheDrawnMapDoesNothing) {
     presenter().paint(client, picture);
     rig_->view.setText(id::status, "before");
     EXPECT_EQ(presenter().onClick({5, 5}), "");
-    EXPECT_EQ(presenter().onClick({mapLeft + 400, mapTop + 10}), "");
+    EXPECT_EQ(presenter().onClick({presenter::mapLeft + 400, presenter::mapTop + 10}), "");
     EXPECT_EQ(rig_->view.text(id::status), "before");
 }
 
 struct PaintRow {
     const char* name;
-    PixelSize client;
-    std::optional<PixelSize> picture;
+    presenter::PixelSize client;
+    std::optional<presenter::PixelSize> picture;
     bool drawsPicture;
-    PixelSize drawn;      // the recorded size afterwards
-    bool eraseAfterwards; // the erase still requested afterwards
+    presenter::PixelSize drawn; // the recorded size afterwards
+    bool eraseAfterwards;       // the erase still requested afterwards
 };
 
 class Paint : public MainWindowPresenterTest, public ::testing::WithParamInterface<PaintRow> {};
@@ -293,7 +295,8 @@ TEST_P(Paint, RecordsTheDrawnSizeAndEndsTheErase) {
     EXPECT_TRUE(plan.erase);
     EXPECT_EQ(plan.pictureAt.has_value(), GetParam().drawsPicture);
     EXPECT_EQ(plan.needle.has_value(), GetParam().drawsPicture);
-    EXPECT_EQ((PixelSize{state().drawnMapWidth, state().drawnMapHeight}), GetParam().drawn);
+    EXPECT_EQ((presenter::PixelSize{state().drawnMapWidth, state().drawnMapHeight}),
+              GetParam().drawn);
     EXPECT_EQ(presenter().eraseBackground(), GetParam().eraseAfterwards);
     EXPECT_EQ(presenter().paint(GetParam().client, GetParam().picture).erase,
               GetParam().eraseAfterwards);
@@ -313,10 +316,10 @@ TEST_F(MainWindowPresenterTest, NeedleFollowsTheBearingWithItsStoredLook) {
     state().currentBearing = 90;
     const presenter::MapPaint plan = presenter().paint(client, picture);
     ASSERT_TRUE(plan.needle.has_value());
-    EXPECT_EQ(plan.pictureAt, (PixelPoint{mapLeft, mapTop}));
-    EXPECT_EQ(plan.pictureSize, (PixelSize{400, 400}));
-    EXPECT_EQ(plan.needle->start, (PixelPoint{215, 278}));
-    EXPECT_EQ(plan.needle->end, (PixelPoint{415, 278}));
+    EXPECT_EQ(plan.pictureAt, (presenter::PixelPoint{presenter::mapLeft, presenter::mapTop}));
+    EXPECT_EQ(plan.pictureSize, (presenter::PixelSize{400, 400}));
+    EXPECT_EQ(plan.needle->start, (presenter::PixelPoint{215, 278}));
+    EXPECT_EQ(plan.needle->end, (presenter::PixelPoint{415, 278}));
     EXPECT_EQ(plan.needle->width, 1);
     EXPECT_EQ(plan.needle->colorRef, 255);
     EXPECT_EQ(presenter().mapFileName(), "map2.jpg");
@@ -330,7 +333,7 @@ TEST_F(MainWindowPresenterTest, MapSelectorStoresTheMapAndErases) {
     EXPECT_EQ(state().mapIndex, 2);
     EXPECT_TRUE(presenter().eraseBackground());
     EXPECT_EQ(rig_->shell.repaints, repaints + 1);
-    EXPECT_EQ(rig_->profile->readInt(keys::mapIndex), 2);
+    EXPECT_EQ(rig_->profile->readInt(profile::keys::mapIndex), 2);
     EXPECT_EQ(presenter().mapFileName(), "map3.jpg");
 }
 
@@ -387,7 +390,8 @@ TEST_F(MainWindowPresenterTest, ServerThatCannotListenIsToldWithItsReason) {
     EXPECT_EQ(rig_->server.calls, (std::vector<std::string>{"close", "listen:4533"}));
     ASSERT_EQ(rig_->messages.told.size(), 2U);
     EXPECT_EQ(rig_->messages.told[1],
-              (ToldWarning{std::string(Text(TextId::networkServerFailed)), "address in use"}));
+              (ToldWarning{std::string(text::Text(text::TextId::networkServerFailed)),
+                           "address in use"}));
 }
 
 struct UdpRow {
@@ -429,14 +433,15 @@ TEST_F(MainWindowPresenterTest, UdpListenerThatCannotOpenIsToldWithItsReason) {
     presenter().start();
     ASSERT_EQ(rig_->messages.told.size(), 2U);
     EXPECT_EQ(rig_->messages.told[1],
-              (ToldWarning{std::string(Text(TextId::udpListenerFailed)), "N1MM: address in use"}));
+              (ToldWarning{std::string(text::Text(text::TextId::udpListenerFailed)),
+                           "N1MM: address in use"}));
     EXPECT_EQ(rig_->shell.title, "Quelvo - COM20 closed");
 }
 
 TEST_F(MainWindowPresenterTest, ContextMenuOffersItsEntriesInOrder) {
     std::vector<std::string_view> texts;
     for (const auto& entry : presenter::mainWindowMenu) {
-        texts.push_back(Text(entry.text));
+        texts.push_back(text::Text(entry.text));
     }
     EXPECT_EQ(texts, (std::vector<std::string_view>{"バージョン情報 Quelvo(&A)...",
                                                     "ネットワーク制御 (rotctld)(&N)...",
@@ -473,8 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowPresenterTest, TurnToPlaceWithoutAStationSaysSo) {
     start();
     presenter().onMenu(presenter::MenuId::turnToPlace);
-    EXPECT_EQ(rig_->messages.texts(),
-              (std::vector<std::string>{PortFailed(), std::string(Text(TextId::noStation))}));
+    EXPECT_EQ(
+        rig_->messages.texts(),
+        (std::vector<std::string>{PortFailed(), std::string(text::Text(text::TextId::noStation))}));
 }
 
 TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
@@ -484,7 +490,7 @@ TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
     ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 5);
     for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
         EXPECT_EQ(items[i].id, presenter::mainWindowMenu[i].id);
-        EXPECT_EQ(items[i].text, Text(presenter::mainWindowMenu[i].text));
+        EXPECT_EQ(items[i].text, text::Text(presenter::mainWindowMenu[i].text));
         EXPECT_FALSE(items[i].separatorBefore);
     }
     const std::vector<presenter::MenuItem> added(items.begin() + presenter::mainWindowMenu.size(),
@@ -515,7 +521,7 @@ TEST_P(ParkMenuEntry, TurnsToTheParkBearingOrSaysThereIsNone) {
     EXPECT_EQ(rig_->view.text(id::status), GetParam().status);
     std::vector<std::string> told{PortFailed()};
     if (GetParam().status.empty()) {
-        told.emplace_back(Text(TextId::noParkPosition));
+        told.emplace_back(text::Text(text::TextId::noParkPosition));
     }
     EXPECT_EQ(rig_->messages.texts(), told);
 }
@@ -554,7 +560,8 @@ TEST_F(MainWindowPresenterTest, PresetPlaceWithoutAStationIsRefused) {
     start({}, "[Presets]\nname1=W6\nplace1=CM87\n");
     presenter().onMenu(presenter::MenuId::preset, 0);
     EXPECT_EQ(rig_->messages.texts(),
-              (std::vector<std::string>{PortFailed(), FormatText(TextId::presetNoStation, "W6")}));
+              (std::vector<std::string>{PortFailed(),
+                                        text::FormatText(text::TextId::presetNoStation, "W6")}));
     EXPECT_EQ(rig_->view.text(id::status), "");
 }
 
@@ -576,7 +583,7 @@ TEST_F(MainWindowPresenterTest, PresetsDialogShowsTheParkInUseAndStoresWhatIsAcc
     EXPECT_EQ(rig_->profile->GetProfileString("Presets", "place5", ""), "PM95");
     // The emptied park is no park, though the older key is still in the file.
     presenter().onMenu(presenter::MenuId::park);
-    EXPECT_EQ(rig_->messages.texts().back(), Text(TextId::noParkPosition));
+    EXPECT_EQ(rig_->messages.texts().back(), text::Text(text::TextId::noParkPosition));
 }
 
 TEST_F(MainWindowPresenterTest, AcceptedNetworkSettingsAreStoredAndTheServerRestarts) {
@@ -609,7 +616,7 @@ TEST_F(MainWindowPresenterTest, AcceptedPreciseChoiceIsStored) {
     for (const bool precise : {true, false}) {
         rig_->shell.preciseAnswer = precise;
         presenter().onMenu(presenter::MenuId::preciseGoTo);
-        EXPECT_EQ(rig_->profile->readInt(keys::precise), precise ? 1 : 0);
+        EXPECT_EQ(rig_->profile->readInt(profile::keys::precise), precise ? 1 : 0);
     }
 }
 
@@ -624,7 +631,7 @@ TEST_F(MainWindowPresenterTest, AcceptedStationIsStoredShownAndCaptioned) {
     presenter().onMenu(presenter::MenuId::station);
     EXPECT_EQ(station::ReadStationSettings(*rig_->profile).locator, "PM95vq");
     EXPECT_EQ(rig_->shell.stations.back(), chosen);
-    EXPECT_EQ(rig_->view.text(id::map2), rig_->profile->readText(keys::mapCaption[1]));
+    EXPECT_EQ(rig_->view.text(id::map2), rig_->profile->readText(profile::keys::mapCaption[1]));
     EXPECT_EQ(rig_->shell.repaints, repaints + 1);
     EXPECT_TRUE(presenter().eraseBackground());
 }
@@ -643,7 +650,7 @@ TEST_F(MainWindowPresenterTest, GeneratedMapFailureIsToldAndTheFileShows) {
     presenter().paint(client, picture);
     presenter().onGeneratedMapFailed("no atlas");
     EXPECT_EQ(rig_->messages.told.back(),
-              (ToldWarning{std::string(Text(TextId::generatedMapFailed)), "no atlas"}));
+              (ToldWarning{std::string(text::Text(text::TextId::generatedMapFailed)), "no atlas"}));
     EXPECT_TRUE(presenter().eraseBackground());
 }
 
@@ -673,7 +680,7 @@ TEST_F(MainWindowPresenterTest, AcceptedSettingsRepaintTheWindowErasingItsBackgr
     ASSERT_FALSE(presenter().eraseBackground());
     presenter().onButton(id::settings);
     ASSERT_TRUE(rig_->shell.settingsCalls.has_value());
-    rig_->profile->writeText(keys::mapCaption[0], "北");
+    rig_->profile->writeText(profile::keys::mapCaption[0], "北");
     const int repaints = rig_->shell.repaints;
     ASSERT_TRUE(RunSettings(*rig_, true));
     // One repaint, which erases: the shell's paint is told so by the plan.

@@ -67,7 +67,7 @@ public:
         opened.emplace_back("network");
         return networkAnswer;
     }
-    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override {
+    std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
         opened.emplace_back("precise");
         return preciseAnswer;
     }
@@ -121,7 +121,7 @@ public:
 };
 
 // Tasks posted from any thread, run when the test says.
-class QueuedDispatcher final : public Dispatcher {
+class QueuedDispatcher final : public base::Dispatcher {
 public:
     void post(std::function<void()> task) override {
         const std::lock_guard lock(mutex_);
@@ -153,7 +153,7 @@ struct ToldWarning {
     bool operator==(const ToldWarning&) const = default;
 };
 
-class DetailedMessages final : public MessageSink {
+class DetailedMessages final : public control::MessageSink {
 public:
     std::vector<ToldWarning> told;
     // Runs inside each warning, while the box would wait for the operator.
@@ -177,17 +177,17 @@ public:
 struct MainWindowRig {
     explicit MainWindowRig(const std::string& profileText) {
         std::ofstream(folder.path() / "quelvo.ini") << profileText;
-        profile = std::make_unique<Profile>(folder.path() / "quelvo.ini");
+        profile = std::make_unique<profile::Profile>(folder.path() / "quelvo.ini");
         presenter = std::make_unique<presenter::MainWindowPresenter>(
             presenter::MainWindowPresenter::Ports{*profile, view, shell, shell, messages, timers,
                                                   dispatcher, folder.path() / "bin" / "quelvo"});
         presenter->setNetworkServer(&server);
         presenter->setUdpListeners(&udp);
-        timers.onTick([this](TimerId id) { presenter->onTimer(id); });
+        timers.onTick([this](control::TimerId id) { presenter->onTimer(id); });
     }
 
     test::TempFolder folder;
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<profile::Profile> profile;
     FakeDialogView view;
     FakeShell shell;
     FakeServer server;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::presenter {
 
 std::ostream& operator<<(std::ostream& out, PixelPoint point) {
     return out << '(' << point.x << ", " << point.y << ')';
@@ -251,4 +251,4 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoredClick{"no height drawn", {15, 78}, {542, 0}}));
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::presenter

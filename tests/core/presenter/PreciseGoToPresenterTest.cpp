@@ -25,7 +25,7 @@ class Switch : public ::testing::TestWithParam<SwitchRow> {};
 
 TEST_P(Switch, HandsBackTheSwitch) {
     FakeDialogView view;
-    PreciseGoToPresenter presenter(view, GetParam().stored, LearnedMotion{});
+    PreciseGoToPresenter presenter(view, GetParam().stored, control::LearnedMotion{});
     EXPECT_EQ(view.checked(id::precise), GetParam().stored);
     if (GetParam().click) {
         view.setChecked(id::precise, !view.checked(id::precise));
@@ -42,16 +42,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, Switch,
 
 struct LearnedRow {
     const char* name;
-    LearnedValue right;
-    LearnedValue left;
-    LearnedValue speed;
+    control::LearnedValue right;
+    control::LearnedValue left;
+    control::LearnedValue speed;
     const char* text;
 };
 
 class Learned : public ::testing::TestWithParam<LearnedRow> {};
 
 TEST_P(Learned, ShowsWhatWasLearned) {
-    LearnedMotion learned;
+    control::LearnedMotion learned;
     learned.coastRight = GetParam().right;
     learned.coastLeft = GetParam().left;
     learned.speed = GetParam().speed;

@@ -70,15 +70,17 @@ TEST_P(Refusals, SayWhyAndFocusTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, Refusals,
-    ::testing::Values(
-        RefusalRow{"BearingTooLarge", id::place[2], "400",
-                   FormatText(TextId::presetsPlaceError, 3,
-                              FormatText(TextId::presetBearingRange, "400"))},
-        RefusalRow{"NotAPlace", id::place[9], "somewhere",
-                   FormatText(TextId::presetsPlaceError, 10, geo::ParsePlace("somewhere").error)},
-        RefusalRow{"ParkNotANumber", id::park, "south",
-                   FormatText(TextId::parkBearingInvalid, "south")},
-        RefusalRow{"ParkTooFar", id::park, "541", FormatText(TextId::parkBearingInvalid, "541")}),
+    ::testing::Values(RefusalRow{"BearingTooLarge", id::place[2], "400",
+                                 text::FormatText(text::TextId::presetsPlaceError, 3,
+                                                  text::FormatText(text::TextId::presetBearingRange,
+                                                                   "400"))},
+                      RefusalRow{"NotAPlace", id::place[9], "somewhere",
+                                 text::FormatText(text::TextId::presetsPlaceError, 10,
+                                                  geo::ParsePlace("somewhere").error)},
+                      RefusalRow{"ParkNotANumber", id::park, "south",
+                                 text::FormatText(text::TextId::parkBearingInvalid, "south")},
+                      RefusalRow{"ParkTooFar", id::park, "541",
+                                 text::FormatText(text::TextId::parkBearingInvalid, "541")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PresetsPresenter, ARefusalClearsOnceCorrected) {
@@ -101,7 +103,7 @@ protected:
 
 TEST_F(PresetsValuesOnDisk, TheOlderParkStandsInUntilTheDialogWritesItsOwn) {
     writeProfile("[Network]\nenabled=0\npark=270\n[Presets]\nname1=EU\nplace1=315\n");
-    Profile profile(file());
+    profile::Profile profile(file());
     PresetsValues values = presenter::ReadPresetsValues(profile);
     EXPECT_EQ(values.park, "270");
     EXPECT_EQ(values.presets[0], (station::Preset{"EU", "315"}));
@@ -111,17 +113,17 @@ TEST_F(PresetsValuesOnDisk, TheOlderParkStandsInUntilTheDialogWritesItsOwn) {
     ASSERT_TRUE(presenter::WritePresetsValues(profile, values));
     EXPECT_EQ(profile.GetProfileString("Park", "bearing", "absent"), "");
     EXPECT_EQ(profile.GetProfileString("Network", "park", ""), "270");
-    EXPECT_EQ(presenter::ReadPresetsValues(Profile(file())), values);
+    EXPECT_EQ(presenter::ReadPresetsValues(profile::Profile(file())), values);
 }
 
 TEST_F(PresetsValuesOnDisk, NeitherKeyMeansNoPark) {
     writeProfile("[Settings]\nmap=1\n");
-    EXPECT_EQ(presenter::ReadPresetsValues(Profile(file())), PresetsValues{});
+    EXPECT_EQ(presenter::ReadPresetsValues(profile::Profile(file())), PresetsValues{});
 }
 
 TEST_F(PresetsValuesOnDisk, AFractionalParkReadsBackAsWritten) {
     writeProfile("[Park]\nbearing = 90.5 \n");
-    EXPECT_EQ(presenter::ReadPresetsValues(Profile(file())).park, "90.5");
+    EXPECT_EQ(presenter::ReadPresetsValues(profile::Profile(file())).park, "90.5");
 }
 
 } // namespace

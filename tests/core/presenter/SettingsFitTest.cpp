@@ -13,7 +13,7 @@ namespace quelvo::testing {
 namespace {
 
 // Coefficients that no fit in these tests gives, to show that a refusal leaves them.
-const CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
+const model::CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
 
 // The warning of a fit whose curve reaches no bearing from first to last.
 std::string Unreachable(int first, int last) {
@@ -21,7 +21,7 @@ std::string Unreachable(int first, int last) {
            "° には使用範囲のどのAD値でも届きません(クリックしても停止するだけです)";
 }
 
-bool SameSets(const CoefficientSets& a, const CoefficientSets& b) {
+bool SameSets(const model::CoefficientSets& a, const model::CoefficientSets& b) {
     return a.linear.a0 == b.linear.a0 && a.linear.a1 == b.linear.a1 && a.xx2 == b.xx2 &&
            a.xx3 == b.xx3;
 }
@@ -147,11 +147,11 @@ TEST_F(SettingsFitTest, FitIsShownStoredAndInForce) {
         for (std::size_t row = 0; row < c.computed.size(); ++row) {
             EXPECT_EQ(view.text(id::computedBearing[row]), c.computed[row]);
         }
-        EXPECT_EQ(profile.readText(keys::equationA0), c.a0);
-        EXPECT_EQ(profile.readText(keys::equationA1), c.a1);
-        EXPECT_EQ(FormatCoefficient(state.equation.linear().a1), c.a1);
+        EXPECT_EQ(profile.readText(profile::keys::equationA0), c.a0);
+        EXPECT_EQ(profile.readText(profile::keys::equationA1), c.a1);
+        EXPECT_EQ(model::FormatCoefficient(state.equation.linear().a1), c.a1);
         // All nine are stored whichever degree is shown.
-        for (const TextKey& key : keys::equationXx3) {
+        for (const profile::TextKey& key : profile::keys::equationXx3) {
             EXPECT_NE(profile.GetProfileString(key.section, key.key, "absent"), "absent");
         }
         ASSERT_TRUE(snapshot.has_value());

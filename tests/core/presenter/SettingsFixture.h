@@ -24,8 +24,8 @@ using presenter::SettingsValues;
 class SettingsFixture : public ::testing::Test {
 protected:
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
-    MainState state;
+    profile::Profile profile{folder / "quelvo.ini"};
+    control::MainState state;
     RecordingSettingsMessages messages;
     FakeDialogView view;
     std::unique_ptr<presenter::SettingsPresenter> presenter;

@@ -135,7 +135,7 @@ TEST_F(SettingsPresenterTest, PortListShowsTheDevicesAndTakesOnlyAChoice) {
     open(TypicalSettingsValues());
     const std::vector<std::string> items = view.items(id::comPort);
     ASSERT_EQ(items.size(), 20U);
-    const std::map<std::string, std::string> descriptions = PortDescriptions(profile);
+    const std::map<std::string, std::string> descriptions = link::PortDescriptions(profile);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const std::string name = "COM" + std::to_string(index + 1);
         const auto description = descriptions.find(name);
@@ -192,11 +192,12 @@ TEST_F(SettingsPresenterTest, LiveAdFieldShowsTheReaderValueAtEachTick) {
 TEST_F(SettingsPresenterTest, RefusedTimerIsWarnedOfOnce) {
     open(TypicalSettingsValues(), false);
     EXPECT_EQ(messages.shown,
-              (std::vector<ShownMessage>{{true, std::string(Text(TextId::timerUnavailable))}}));
+              (std::vector<ShownMessage>{
+                  {true, std::string(text::Text(text::TextId::timerUnavailable))}}));
 }
 
 TEST_F(SettingsPresenterTest, ColourChoiceOffersTheStoredColourAndKeepsTypedFields) {
-    profile.writeInt(keys::needleColor[1], 0x123456);
+    profile.writeInt(profile::keys::needleColor[1], 0x123456);
     open(TypicalSettingsValues());
     const presenter::ColorOffer offer = presenter->needleColorOffer(1);
     EXPECT_EQ(offer.initial, 0x0000FF);
@@ -214,16 +215,16 @@ TEST_F(SettingsPresenterTest, ColourChoiceOffersTheStoredColourAndKeepsTypedFiel
     EXPECT_EQ(presenter->values().bearingTexts[0], "123");
     EXPECT_EQ(view.color(id::swatch2), 0x00FF80);
     // The profile keeps its colour until the caller stores the accepted values.
-    EXPECT_EQ(profile.readInt(keys::needleColor[1]), 0x123456);
+    EXPECT_EQ(profile.readInt(profile::keys::needleColor[1]), 0x123456);
 }
 
 TEST_F(SettingsPresenterTest, CancelledColourChoiceChangesNothing) {
     open(TypicalSettingsValues());
     view.setText(id::bearing[0], "123");
     presenter->onNeedleColorChosen(0, std::nullopt);
-    EXPECT_EQ(presenter->values().needleColor[0], keys::defaultNeedleColor);
+    EXPECT_EQ(presenter->values().needleColor[0], profile::keys::defaultNeedleColor);
     EXPECT_EQ(presenter->values().bearingTexts[0], "0");
-    EXPECT_EQ(view.color(id::swatch1), keys::defaultNeedleColor);
+    EXPECT_EQ(view.color(id::swatch1), profile::keys::defaultNeedleColor);
 }
 
 TEST_F(SettingsPresenterTest, CaptionsAreStoredOnOkCutAtACharacter) {
@@ -246,8 +247,8 @@ TEST_F(SettingsPresenterTest, CaptionsAreStoredOnOkCutAtACharacter) {
         open(TypicalSettingsValues());
         view.setText(id::mapCaption[1], c.typed);
         presenter->OnOkClicked();
-        EXPECT_EQ(profile.readText(keys::mapCaption[1]), c.stored) << c.typed;
-        EXPECT_EQ(profile.readText(keys::mapCaption[0]), "MAP1");
+        EXPECT_EQ(profile.readText(profile::keys::mapCaption[1]), c.stored) << c.typed;
+        EXPECT_EQ(profile.readText(profile::keys::mapCaption[0]), "MAP1");
     }
 }
 
@@ -256,14 +257,14 @@ TEST_F(SettingsPresenterTest, LongStoredCaptionIsShownCutAtACharacter) {
     for (int character = 0; character < 21; ++character) {
         stored += "地"; // 64 bytes in all
     }
-    profile.writeText(keys::mapCaption[2], stored);
+    profile.writeText(profile::keys::mapCaption[2], stored);
     open(TypicalSettingsValues());
     EXPECT_EQ(view.text(id::mapCaption[2]), stored.substr(0, 61));
 }
 
 // Until OK, the dialog writes nothing but what a fit stores.
 TEST_F(SettingsPresenterTest, NothingIsWrittenBeforeOk) {
-    profile.writeText(keys::mapCaption[0], "north");
+    profile.writeText(profile::keys::mapCaption[0], "north");
     const std::string before = bytes();
     open(TypicalSettingsValues());
     view.setText(id::mapCaption[0], "south");

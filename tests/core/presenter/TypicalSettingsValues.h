@@ -8,7 +8,7 @@ namespace quelvo::testing {
 
 inline presenter::SettingsValues TypicalSettingsValues() {
     presenter::SettingsValues values;
-    values.needleColor = {keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
+    values.needleColor = {profile::keys::defaultNeedleColor, 0x0000FF, 0x00FF00};
     values.needleWidth = 3;
     values.readPeriod = 5;
     values.instantTime = 3;

@@ -30,7 +30,7 @@ class StoredPlacement : public ::testing::TestWithParam<StoredRow> {};
 TEST_P(StoredPlacement, IsCheckedKeyByKey) {
     test::TempFolder folder;
     std::ofstream(folder.path() / "q.ini") << "[Settings]\n" << GetParam().stored << "\n";
-    EXPECT_EQ(ReadPlacement(Profile(folder.path() / "q.ini")), GetParam().expected);
+    EXPECT_EQ(ReadPlacement(profile::Profile(folder.path() / "q.ini")), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindowPlacement, IsWrittenAsEdges) {
     test::TempFolder folder;
-    Profile profile(folder.path() / "q.ini");
+    profile::Profile profile(folder.path() / "q.ini");
     WritePlacement(profile, {120, 60, 500, 400});
-    EXPECT_EQ(profile.readInt(keys::mainLeft), 120);
-    EXPECT_EQ(profile.readInt(keys::mainTop), 60);
-    EXPECT_EQ(profile.readInt(keys::mainRight), 620);
-    EXPECT_EQ(profile.readInt(keys::mainBottom), 460);
+    EXPECT_EQ(profile.readInt(profile::keys::mainLeft), 120);
+    EXPECT_EQ(profile.readInt(profile::keys::mainTop), 60);
+    EXPECT_EQ(profile.readInt(profile::keys::mainRight), 620);
+    EXPECT_EQ(profile.readInt(profile::keys::mainBottom), 460);
     EXPECT_EQ(ReadPlacement(profile), (ScreenRect{120, 60, 500, 400}));
 }
 

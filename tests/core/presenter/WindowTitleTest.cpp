@@ -11,7 +11,7 @@ namespace {
 struct TitleRow {
     const char* name;
     const char* device; // empty: none
-    LinkState state;
+    link::LinkState state;
     int clients;
     const char* title;
     UdpListening udp = {};
@@ -30,23 +30,23 @@ TEST_P(Title, ShowsPortDeviceStateAndClients) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Title,
-    ::testing::Values(TitleRow{"Open", "/dev/pts/3", LinkState::open, 0,
-                               "Quelvo - COM2 (/dev/pts/3) open"},
-                      TitleRow{"Closed", "/dev/ttyUSB0", LinkState::closed, 0,
-                               "Quelvo - COM2 (/dev/ttyUSB0) closed"},
-                      TitleRow{"HungUp", "/dev/pts/3", LinkState::disconnected, 0,
-                               "Quelvo - COM2 (/dev/pts/3) reconnecting"},
-                      TitleRow{"NoDevice", "", LinkState::closed, 0, "Quelvo - COM2 closed"},
-                      TitleRow{"TwoClients", "/dev/pts/3", LinkState::open, 2,
-                               "Quelvo - COM2 (/dev/pts/3) open - rotctl 2 接続中"},
-                      TitleRow{"NegativeCountNone", "", LinkState::open, -1, "Quelvo - COM2 open"},
-                      TitleRow{"N1mmListening", "", LinkState::open, 0,
-                               "Quelvo - COM2 open - UDP N1MM 待受中", UdpListening{true, false}},
-                      TitleRow{"PstListening", "", LinkState::closed, 0,
-                               "Quelvo - COM2 closed - UDP PST 待受中", UdpListening{false, true}},
-                      TitleRow{"BothAfterClients", "", LinkState::open, 1,
-                               "Quelvo - COM2 open - rotctl 1 接続中 - UDP N1MM, PST 待受中",
-                               UdpListening{true, true}}),
+    ::testing::Values(
+        TitleRow{"Open", "/dev/pts/3", link::LinkState::open, 0, "Quelvo - COM2 (/dev/pts/3) open"},
+        TitleRow{"Closed", "/dev/ttyUSB0", link::LinkState::closed, 0,
+                 "Quelvo - COM2 (/dev/ttyUSB0) closed"},
+        TitleRow{"HungUp", "/dev/pts/3", link::LinkState::disconnected, 0,
+                 "Quelvo - COM2 (/dev/pts/3) reconnecting"},
+        TitleRow{"NoDevice", "", link::LinkState::closed, 0, "Quelvo - COM2 closed"},
+        TitleRow{"TwoClients", "/dev/pts/3", link::LinkState::open, 2,
+                 "Quelvo - COM2 (/dev/pts/3) open - rotctl 2 接続中"},
+        TitleRow{"NegativeCountNone", "", link::LinkState::open, -1, "Quelvo - COM2 open"},
+        TitleRow{"N1mmListening", "", link::LinkState::open, 0,
+                 "Quelvo - COM2 open - UDP N1MM 待受中", UdpListening{true, false}},
+        TitleRow{"PstListening", "", link::LinkState::closed, 0,
+                 "Quelvo - COM2 closed - UDP PST 待受中", UdpListening{false, true}},
+        TitleRow{"BothAfterClients", "", link::LinkState::open, 1,
+                 "Quelvo - COM2 open - rotctl 1 接続中 - UDP N1MM, PST 待受中",
+                 UdpListening{true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

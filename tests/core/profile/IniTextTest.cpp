@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace quelvo::ini {
+namespace quelvo::profile::ini {
 namespace {
 
 using namespace std::string_literals;
@@ -183,4 +183,4 @@ TEST(SectionEntriesTest, KeysOfTheFirstSectionInFileOrderFirstOccurrenceOnly) {
 }
 
 } // namespace
-} // namespace quelvo::ini
+} // namespace quelvo::profile::ini

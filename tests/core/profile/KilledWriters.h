@@ -30,7 +30,7 @@ inline std::string ValueFor(int n) {
 // The writer's work: write n, then n + 1, ...; reportDone after each. Returns on a failure.
 template <typename Report>
 void WriteUntilFailure(const std::filesystem::path& file, int first, Report reportDone) {
-    Profile profile(file);
+    profile::Profile profile(file);
     for (int n = first;; ++n) {
         if (!profile.WriteProfileString("Crash", "value", ValueFor(n)) ||
             !profile.WriteProfileInt("Crash", "count", n) || !reportDone()) {
@@ -41,7 +41,7 @@ void WriteUntilFailure(const std::filesystem::path& file, int first, Report repo
 
 // The count of the writes the file holds, when it is exactly a profile the writer produced.
 inline std::optional<int> CompletedWrites(const std::string& base, const std::string& text) {
-    const auto count = ini::FindValue(text, "Crash", "count");
+    const auto count = profile::ini::FindValue(text, "Crash", "count");
     if (!count) {
         return std::nullopt;
     }
@@ -51,9 +51,9 @@ inline std::optional<int> CompletedWrites(const std::string& base, const std::st
     }
     // A kill between the value and the count leaves the value one ahead.
     for (const int valueOf : {n, n + 1}) {
-        const auto expected =
-            ini::WithValue(*ini::WithValue(base, "Crash", "value", ValueFor(valueOf)), "Crash",
-                           "count", std::to_string(n));
+        const auto expected = profile::ini::WithValue(
+            *profile::ini::WithValue(base, "Crash", "value", ValueFor(valueOf)), "Crash", "count",
+            std::to_string(n));
         if (text == *expected) {
             return n;
         }
@@ -95,11 +95,11 @@ inline void KillWritersAtRandom(WriterProcess& writer, int rounds) {
         ASSERT_TRUE(n.has_value()) << "torn profile after round " << round;
         ASSERT_GT(*n, last);
         last = *n;
-        EXPECT_EQ(Profile(file).GetProfileString("Settings", "map", ""), "1");
+        EXPECT_EQ(profile::Profile(file).GetProfileString("Settings", "map", ""), "1");
     }
 
     // The next write clears what the killed writers left behind.
-    ASSERT_TRUE(Profile(file).WriteProfileInt("Settings", "map", 2));
+    ASSERT_TRUE(profile::Profile(file).WriteProfileInt("Settings", "map", 2));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);

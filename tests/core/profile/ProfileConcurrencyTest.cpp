@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 constexpr int writes = 150;
@@ -58,4 +58,4 @@ TEST(ProfileConcurrencyTest, ConcurrentWritersLoseNothing) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

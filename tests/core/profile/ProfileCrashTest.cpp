@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 constexpr int rounds = 150;
@@ -53,4 +53,4 @@ TEST(ProfileCrashTest, AKilledWriterLeavesAWholeProfile) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

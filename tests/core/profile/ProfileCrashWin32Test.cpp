@@ -11,7 +11,7 @@
 #include <sstream>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 // Fewer than on POSIX: starting a process costs far more.
@@ -47,7 +47,7 @@ public:
             const test::ScopedEnvironment order(
                 writerOrder, std::to_string(first) + " " +
                                  std::to_string(reinterpret_cast<std::uintptr_t>(writeEnd)) + " " +
-                                 Utf8FromWide(file.wstring()));
+                                 base::Utf8FromWide(file.wstring()));
             started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                        nullptr, &startup, &process);
         }
@@ -86,7 +86,7 @@ private:
     in >> first >> handle;
     std::getline(in >> std::ws, file);
     const HANDLE report = reinterpret_cast<HANDLE>(handle);
-    test::WriteUntilFailure(WideFromUtf8(file), first, [&] {
+    test::WriteUntilFailure(base::WideFromUtf8(file), first, [&] {
         DWORD written = 0;
         return ::WriteFile(report, "w", 1, &written, nullptr) && written == 1;
     });
@@ -102,4 +102,4 @@ TEST(ProfileCrashTest, AKilledWriterLeavesAWholeProfile) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -63,22 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view otherKey = keys[(selector / 16 + 1) % keys.size()];
 
     using namespace quelvo;
-    const auto before = ini::FindValue(text, section, otherKey);
-    const auto edited = ini::WithValue(text, section, key, value);
+    const auto before = profile::ini::FindValue(text, section, otherKey);
+    const auto edited = profile::ini::WithValue(text, section, key, value);
     if (edited) {
-        Check(ini::FindValue(*edited, section, key) == value);
+        Check(profile::ini::FindValue(*edited, section, key) == value);
         if (otherKey != key) {
-            Check(ini::FindValue(*edited, section, otherKey) == before);
+            Check(profile::ini::FindValue(*edited, section, otherKey) == before);
         }
     }
-    Check(IsValidUtf8(ToUtf8(value)));
+    Check(profile::IsValidUtf8(profile::ToUtf8(value)));
 
     // The same through the store on a real file; a write of an acceptable value must succeed.
     WriteFile(text);
-    Profile profile(ProfileFile());
-    Check(IsValidUtf8(profile.GetProfileString(section, key, "")));
+    profile::Profile profile(ProfileFile());
+    Check(profile::IsValidUtf8(profile.GetProfileString(section, key, "")));
     for (const auto& [name, stored] : profile.profileSection(section)) {
-        Check(IsValidUtf8(name) && IsValidUtf8(stored) && stored.size() <= Profile::maxTextBytes);
+        Check(profile::IsValidUtf8(name) && profile::IsValidUtf8(stored) &&
+              stored.size() <= profile::Profile::maxTextBytes);
     }
     profile.GetProfileInt(section, key, -1);
     Check(profile.WriteProfileString(section, key, value) == edited.has_value());

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,4 +85,4 @@ TEST_F(ProfilePathPosixTest, InstalledLayoutInAWritableFolderUsesTheConfigFolder
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

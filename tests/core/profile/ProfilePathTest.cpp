@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,4 +41,4 @@ TEST(CurrentExecutablePathTest, NamesThisTestProgram) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <optional>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,4 +59,4 @@ TEST_F(ProfilePathWin32Test, TheEnvironmentStillNamesTheProfileOutright) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,4 +146,4 @@ TEST_F(ReadOnlyTest, AWritableProfileIsWrittenByTheSameUser) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -287,4 +287,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -27,11 +27,11 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 class ProfileFileTest : public testing::Test {
 protected:
     std::filesystem::path file() const { return folder_ / "quelvo.ini"; }
-    Profile& profile() { return profile_; }
+    profile::Profile& profile() { return profile_; }
 
 private:
     TempFolder folder_;
-    Profile profile_{folder_ / "quelvo.ini"};
+    profile::Profile profile_{folder_ / "quelvo.ini"};
 };
 
 } // namespace quelvo::test

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <windows.h>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,4 +67,4 @@ TEST_F(ProfileFileTest, TheFileKeepsItsAttributes) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

@@ -33,10 +33,10 @@ protected:
 
     test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "blocker" / "quelvo.ini";
-    Profile profile{file};
+    profile::Profile profile{file};
     test::ManualDispatcher window;
     std::vector<Told> told;
-    ProfileWriteWarning warning{
+    profile::ProfileWriteWarning warning{
         profile, window, [this](std::string_view text, std::string_view detail) {
             told.push_back({std::string(text), std::string(detail), window.onWindowThread()});
         }};
@@ -44,12 +44,12 @@ protected:
 
 TEST_F(BlockedProfile, EveryFailureIsLoggedAndTheFirstToldOnceOnTheWindowThread) {
     test::WarningLog log("quelvo.ui");
-    EXPECT_FALSE(profile.writeInt(keys::mapIndex, 1));
+    EXPECT_FALSE(profile.writeInt(profile::keys::mapIndex, 1));
     // From another thread too: the operator is still told on the window's thread.
     bool writtenOffThread = true;
-    std::thread([&] { writtenOffThread = profile.writeInt(keys::comPort, 2); }).join();
+    std::thread([&] { writtenOffThread = profile.writeInt(profile::keys::comPort, 2); }).join();
     EXPECT_FALSE(writtenOffThread);
-    EXPECT_FALSE(profile.writeInt(keys::mapIndex, 2));
+    EXPECT_FALSE(profile.writeInt(profile::keys::mapIndex, 2));
     // Told later, never inside the write.
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(window.runPending(), 1U);
@@ -65,14 +65,14 @@ TEST_F(BlockedProfile, EveryFailureIsLoggedAndTheFirstToldOnceOnTheWindowThread)
 
 TEST_F(BlockedProfile, AWarningGoneBeforeTheWindowTellsStillTellsAndListensNoMore) {
     test::WarningLog log("quelvo.ui");
-    std::optional<ProfileWriteWarning> early;
+    std::optional<profile::ProfileWriteWarning> early;
     early.emplace(profile, window, [this](std::string_view text, std::string_view) {
         told.push_back({std::string(text), {}, true});
     });
-    EXPECT_FALSE(profile.writeInt(keys::mapIndex, 1));
+    EXPECT_FALSE(profile.writeInt(profile::keys::mapIndex, 1));
     early.reset();
     // Gone: the profile tells nobody now.
-    EXPECT_FALSE(profile.writeInt(keys::mapIndex, 2));
+    EXPECT_FALSE(profile.writeInt(profile::keys::mapIndex, 2));
     EXPECT_EQ(window.runPending(), 1U);
     EXPECT_EQ(told.size(), 1U);
     EXPECT_EQ(log.warnings().size(), 1U);

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::profile {
 namespace {
 
 struct Utf8Case {
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::profile

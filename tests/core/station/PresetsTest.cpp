@@ -72,14 +72,15 @@ TEST(PresetBearing, ABearingNeedsNoStation) {
 TEST(PresetBearing, APlaceWithoutAStationIsRefusedByName) {
     const PresetBearing target = BearingOfPreset(Preset{"JA1", "PM95"}, std::nullopt);
     EXPECT_FALSE(target.bearing);
-    EXPECT_EQ(target.error, FormatText(TextId::presetNoStation, "JA1"));
+    EXPECT_EQ(target.error, text::FormatText(text::TextId::presetNoStation, "JA1"));
 }
 
 TEST(PresetBearing, AnUnreadablePlaceIsRefusedWithTheReason) {
     const PresetBearing target = BearingOfPreset(Preset{"", "400"}, geo::LatLon{0, 0});
     EXPECT_FALSE(target.bearing);
-    EXPECT_EQ(target.error, FormatText(TextId::presetUnusable, "400",
-                                       FormatText(TextId::presetBearingRange, "400")));
+    EXPECT_EQ(target.error,
+              text::FormatText(text::TextId::presetUnusable, "400",
+                               text::FormatText(text::TextId::presetBearingRange, "400")));
 }
 
 TEST(PresetLabel, TheNameElseThePlace) {
@@ -94,7 +95,7 @@ TEST(PresetsProfile, RoundTripThroughTheFileAndOtherKeysStay) {
     const auto file = folder.path() / "quelvo.ini";
     std::ofstream(file) << "[Presets]\nname1=EU\nplace1=315\nname10 = W6 \nplace10=\"CM87\"\n"
                            "note=mine\n";
-    Profile profile(file);
+    profile::Profile profile(file);
     Presets presets = ReadPresets(profile);
     EXPECT_EQ(presets[0], (Preset{"EU", "315"}));
     EXPECT_EQ(presets[9], (Preset{"W6", "CM87"}));
@@ -103,7 +104,7 @@ TEST(PresetsProfile, RoundTripThroughTheFileAndOtherKeysStay) {
     presets[1] = {"東京", "35.68,139.77"};
     presets[9] = {};
     ASSERT_TRUE(WritePresets(profile, presets));
-    EXPECT_EQ(ReadPresets(Profile(file)), presets);
+    EXPECT_EQ(ReadPresets(profile::Profile(file)), presets);
     EXPECT_EQ(profile.GetProfileString("Presets", "name2", ""), "東京");
     EXPECT_EQ(profile.GetProfileString("Presets", "note", ""), "mine");
 }

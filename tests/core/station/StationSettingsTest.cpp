@@ -17,7 +17,7 @@ namespace {
 class StationSettingsTest : public ::testing::Test {
 protected:
     void writeProfile(const std::string& text) { std::ofstream(folder_ / "quelvo.ini") << text; }
-    Profile profile() const { return Profile(folder_ / "quelvo.ini"); }
+    profile::Profile profile() const { return profile::Profile(folder_ / "quelvo.ini"); }
 
     test::TempFolder folder_;
 };
@@ -46,10 +46,10 @@ TEST_F(StationSettingsTest, WrittenValuesReadBackAndOtherKeysStay) {
     values.name = "東京";
     values.maps = NewStationMaps();
     values.maps[1].generate = false;
-    Profile store = profile();
+    profile::Profile store = profile();
     ASSERT_TRUE(WriteStationSettings(store, values));
     EXPECT_EQ(ReadStationSettings(profile()), values);
-    EXPECT_EQ(profile().readInt(keys::mapIndex), 2);
+    EXPECT_EQ(profile().readInt(profile::keys::mapIndex), 2);
     EXPECT_EQ(profile().GetProfileString("Station", "antenna", ""), "yagi");
 }
 

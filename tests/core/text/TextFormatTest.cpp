@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quelvo {
+namespace quelvo::text {
 namespace {
 
 struct Case {
@@ -38,4 +38,4 @@ TEST(TextFormatTest, FormatsATextOfTheTable) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::text

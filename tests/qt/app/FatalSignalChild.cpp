@@ -19,15 +19,15 @@
 
 namespace {
 
-class NoEvents final : public quelvo::ReaderEvents {
+class NoEvents final : public quelvo::link::ReaderEvents {
 public:
     void directionText(std::string_view) override {}
     void vLine(std::string_view) override {}
     void rLine(std::string_view) override {}
-    void linkStateChanged(quelvo::LinkState) override {}
+    void linkStateChanged(quelvo::link::LinkState) override {}
 };
 
-class NoMessages final : public quelvo::MessageSink {
+class NoMessages final : public quelvo::control::MessageSink {
 public:
     void showWarning(std::string_view) override {}
     void showWarningWithDetail(std::string_view, std::string_view) override {}
@@ -85,13 +85,13 @@ int main(int argc, char** argv) {
     // The tests want the exit status, not a core file.
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    quelvo::InstallFatalSignalStop();
+    quelvo::qt::InstallFatalSignalStop();
 
-    quelvo::Profile profile(argv[2]);
-    quelvo::MainState state;
+    quelvo::profile::Profile profile(argv[2]);
+    quelvo::control::MainState state;
     NoEvents events;
     NoMessages messages;
-    quelvo::SerialLink link(profile, state, events, messages);
+    quelvo::link::SerialLink link(profile, state, events, messages);
     link.setDeviceOverride("COM1", argv[1]);
     link.OpenConfiguredPort(0);
     if (!link.portIsOpen()) {

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace quelvo {
+namespace quelvo::qt {
 namespace {
 
 struct FaultCase {
@@ -121,4 +121,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, FatalSignalStop,
                          [](const auto& info) { return std::string(info.param.fault); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::qt

@@ -10,7 +10,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
-namespace quelvo {
+namespace quelvo::qt {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const guiEnvironment =
@@ -122,4 +122,4 @@ TEST(MakeMapCommandTest, AFileThatCannotBeWrittenFailsWithoutUsage) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::qt

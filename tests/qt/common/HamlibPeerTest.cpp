@@ -47,13 +47,13 @@ bool HamlibInstalled() {
            !QStandardPaths::findExecutable(QStringLiteral("rotctld")).isEmpty();
 }
 
-class Quiet final : public MessageSink {
+class Quiet final : public control::MessageSink {
 public:
     void showWarning(std::string_view text) override { warnings.emplace_back(text); }
     std::vector<std::string> warnings;
 };
 
-class NoRepaint final : public RepaintSink {
+class NoRepaint final : public control::RepaintSink {
 public:
     void requestRepaint(bool) override {}
 };
@@ -80,21 +80,23 @@ public:
         if (!unit->start()) {
             return false;
         }
-        profile.WriteProfileString(keys::portsSection, "COM1", unit->linkPath().string());
-        profile.writeInt(keys::comPort, 0);
-        profile.writeInt(keys::pollPeriod, 1);
-        profile.writeInt(keys::targetThreshold, 10);
-        profile.writeInt(keys::degreeSelector, 0);
-        profile.writeText(keys::equationA0, "-11.25");
-        profile.writeText(keys::equationA1, "0.375");
-        profile.writeText(keys::minAd, "30");
-        profile.writeText(keys::maxAd, "990");
-        profile.writeText(keys::parkBearing, "90");
-        LoadCompensationEquation(state.equation, profile);
-        link = std::make_unique<SerialLink>(profile, state, events, messages, roots);
+        profile.WriteProfileString(profile::keys::portsSection, "COM1", unit->linkPath().string());
+        profile.writeInt(profile::keys::comPort, 0);
+        profile.writeInt(profile::keys::pollPeriod, 1);
+        profile.writeInt(profile::keys::targetThreshold, 10);
+        profile.writeInt(profile::keys::degreeSelector, 0);
+        profile.writeText(profile::keys::equationA0, "-11.25");
+        profile.writeText(profile::keys::equationA1, "0.375");
+        profile.writeText(profile::keys::minAd, "30");
+        profile.writeText(profile::keys::maxAd, "990");
+        profile.writeText(profile::keys::parkBearing, "90");
+        model::LoadCompensationEquation(state.equation, profile);
+        link = std::make_unique<link::SerialLink>(profile, state, events, messages, roots);
         link->OpenConfiguredPort(state.comPortNumber);
-        controller = std::make_unique<RotationController>(state, *link, timers, profile, messages);
-        poll = std::make_unique<PollSchedule>(state, *link, timers, profile, messages, repaints);
+        controller =
+            std::make_unique<control::RotationController>(state, *link, timers, profile, messages);
+        poll = std::make_unique<control::PollSchedule>(state, *link, timers, profile, messages,
+                                                       repaints);
         poll->start();
         rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
                                                       "Quelvo test", nullptr);
@@ -127,25 +129,25 @@ public:
     std::filesystem::path Folder() const { return folder.path().toStdString(); }
 
     QTemporaryDir folder;
-    Profile profile;
-    SystemRoots roots;
-    MainState state;
+    profile::Profile profile;
+    link::SystemRoots roots;
+    control::MainState state;
     Quiet messages;
     NoRepaint repaints;
     QObject owner;
-    quelvo::ui::QtTimerService timers{owner, [this](TimerId id) {
+    quelvo::qt::QtTimerService timers{owner, [this](control::TimerId id) {
                                           if (!poll->OnTimer(id)) {
                                               controller->OnTimer(id);
                                           }
                                       }};
-    quelvo::ui::QtDispatcher windowThread{owner};
-    quelvo::ReaderEventsBridge events{windowThread,
-                                      {[](const std::string&) {}, [](const std::string&) {},
-                                       [](const std::string&) {}, [](LinkState) {}}};
+    quelvo::qt::QtDispatcher windowThread{owner};
+    quelvo::link::ReaderEventsBridge events{windowThread,
+                                            {[](const std::string&) {}, [](const std::string&) {},
+                                             [](const std::string&) {}, [](link::LinkState) {}}};
     std::unique_ptr<sim::SimulatedUnit> unit;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<RotationController> controller;
-    std::unique_ptr<PollSchedule> poll;
+    std::unique_ptr<link::SerialLink> link;
+    std::unique_ptr<control::RotationController> controller;
+    std::unique_ptr<control::PollSchedule> poll;
     std::unique_ptr<ControllerRotator> rotator;
     std::unique_ptr<RotctlServer> server;
 };
@@ -188,8 +190,8 @@ TEST_F(RealClient, SetPosTurnsThereAndGetPosFollows) {
     EXPECT_EQ(exitCode, 0);
     // From 180 degrees the way to 90 is to the left.
     EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().count('L') == 1; }));
-    ASSERT_TRUE(
-        SpinUntil([&] { return station->state.motionState == stopped && station->unitStill(); }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return station->state.motionState == control::stopped && station->unitStill(); }));
     EXPECT_LE(AngleBetween(station->unitDegrees(), 90.0), arrivalToleranceDegrees)
         << station->unitDegrees();
     // Once the poll has seen the resting unit, p reports what the window shows.
@@ -210,7 +212,7 @@ TEST_F(RealClient, MoveTurnsAndStopStops) {
     EXPECT_TRUE(SpinUntil([&] { return station->unitDegrees() < before - 2.0; }));
     station->rotctl({QStringLiteral("S")});
     EXPECT_TRUE(SpinUntil([&] { return station->unitStill(); }));
-    EXPECT_EQ(station->state.motionState, stopped);
+    EXPECT_EQ(station->state.motionState, control::stopped);
 
     station->rotctl({QStringLiteral("M"), QStringLiteral("16"), QStringLiteral("50")});
     EXPECT_TRUE(SpinUntil([&] { return station->unit->snapshot().drive == sim::Drive::right; }));
@@ -237,15 +239,16 @@ TEST_F(RealClient, SignedBearingThenParkTurnThereWithoutAnError) {
         EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
         EXPECT_TRUE(
             SpinUntil([&] { return station->unit->snapshot().count(step.direction) == 1; }));
-        ASSERT_TRUE(SpinUntil(
-            [&] { return station->state.motionState == stopped && station->unitStill(); }));
+        ASSERT_TRUE(SpinUntil([&] {
+            return station->state.motionState == control::stopped && station->unitStill();
+        }));
         EXPECT_LE(AngleBetween(station->unitDegrees(), step.bearing), arrivalToleranceDegrees)
             << station->unitDegrees();
     }
 }
 
 TEST_F(RealClient, ParkWithoutAParkPositionIsRefused) {
-    station->profile.writeText(keys::parkBearing, "");
+    station->profile.writeText(profile::keys::parkBearing, "");
     std::string errors;
     const std::string output = station->rotctl({QStringLiteral("K")}, nullptr, &errors);
     EXPECT_NE((output + errors).find("error"), std::string::npos) << output << errors;

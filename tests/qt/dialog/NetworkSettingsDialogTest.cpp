@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 namespace id = quelvo::dialog::networkId;
 
 namespace {

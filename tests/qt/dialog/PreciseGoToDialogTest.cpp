@@ -9,7 +9,7 @@
 #include <QTest>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 namespace id = quelvo::dialog::preciseGoToId;
 
 class PreciseGoToDialogTest : public QObject {
@@ -21,7 +21,7 @@ private slots:
 };
 
 void PreciseGoToDialogTest::handsBackTheSwitchAsClicked() {
-    PreciseGoToDialog dialog({false}, LearnedMotion{});
+    PreciseGoToDialog dialog({false}, control::LearnedMotion{});
     auto* precise = dialog.findChild<QCheckBox*>(QString::number(id::precise));
     QVERIFY(precise != nullptr);
     QVERIFY(!precise->isChecked());
@@ -30,7 +30,7 @@ void PreciseGoToDialogTest::handsBackTheSwitchAsClicked() {
 }
 
 void PreciseGoToDialogTest::showsWhatWasLearned() {
-    LearnedMotion learned;
+    control::LearnedMotion learned;
     learned.coastRight = {3.46, 12};
     PreciseGoToDialog dialog({true}, learned);
     auto* line = dialog.findChild<QLabel*>(QString::number(id::learned));

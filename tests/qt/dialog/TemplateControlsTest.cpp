@@ -24,7 +24,7 @@
 #include <vector>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 
 namespace {
 
@@ -38,8 +38,8 @@ struct Form {
 
 class Built : public ::testing::TestWithParam<Form> {};
 
-QString Shown(TextId id) {
-    return ToQString(Text(id));
+QString Shown(text::TextId id) {
+    return ToQString(text::Text(id));
 }
 
 // The caption each kind of widget shows.
@@ -87,7 +87,7 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
     const dialog::Template& form = *GetParam().form;
     QDialog dialog;
     TemplateControls controls(dialog, form);
-    EXPECT_EQ(dialog.windowTitle(), ToQString(Text(form.title)));
+    EXPECT_EQ(dialog.windowTitle(), ToQString(text::Text(form.title)));
     EXPECT_EQ(dialog.size(), DialogRect(form.size).size());
     // The widgets in the order made, which is the template's.
     const auto made = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

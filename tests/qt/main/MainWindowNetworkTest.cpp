@@ -63,11 +63,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.writeProfile(baseProfile));
-        profile = std::make_unique<Profile>(folder.profilePath());
+        profile = std::make_unique<profile::Profile>(folder.profilePath());
         port = FreePort();
-        profile->writeInt(keys::networkPort, port);
+        profile->writeInt(profile::keys::networkPort, port);
         ASSERT_TRUE(folder.writeMap(QStringLiteral("map1.jpg"), Qt::darkGreen));
-        messages.setRecorder([](ui::QtMessageSink::Kind, std::string_view, std::string_view) {});
+        messages.setRecorder([](qt::QtMessageSink::Kind, std::string_view, std::string_view) {});
     }
 
     void TearDown() override {
@@ -76,7 +76,7 @@ protected:
     }
 
     void startWindow() {
-        window = std::make_unique<ui::MainWindow>(*profile, messages);
+        window = std::make_unique<qt::MainWindow>(*profile, messages);
         unit = std::make_unique<sim::SimulatedUnit>(folder.linearUnit(30.0));
         ASSERT_TRUE(unit->start()) << unit->errorText();
         window->setDeviceOverride("COM2", unit->linkPath());
@@ -91,11 +91,11 @@ protected:
     }
 
     test::WindowFolder folder;
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<profile::Profile> profile;
     int port = 0;
-    ui::QtMessageSink messages;
+    qt::QtMessageSink messages;
     std::unique_ptr<sim::SimulatedUnit> unit;
-    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<qt::MainWindow> window;
 };
 
 // Stopped near AD 256 (90 degrees). The rig's rotator turns 30 degrees a second: a poll period
@@ -111,12 +111,13 @@ TEST_F(WindowNetwork, OffByDefault) {
 }
 
 TEST_F(WindowNetwork, SetPosDoesWhatAClickDoesAndTheClientIsShown) {
-    profile->writeInt(keys::networkEnabled, 1);
+    profile->writeInt(profile::keys::networkEnabled, 1);
     startWindow();
     const QString titleAlone = window->windowTitle();
 
     // The click first, as the reference.
-    const auto centre = MapCentre({window->state().drawnMapWidth, window->state().drawnMapHeight});
+    const auto centre =
+        presenter::MapCentre({window->state().drawnMapWidth, window->state().drawnMapHeight});
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     const QString clickStatus = statusText();
     const int clickTarget = window->state().targetAd;
@@ -131,7 +132,7 @@ TEST_F(WindowNetwork, SetPosDoesWhatAClickDoesAndTheClientIsShown) {
     EXPECT_EQ(Serve([&] { return client.ask("P 90 0\n", 1); }), "RPRT 0\n");
     EXPECT_EQ(statusText(), clickStatus);
     EXPECT_EQ(window->state().targetAd, clickTarget);
-    EXPECT_TRUE(window->isTimerRunning(TimerId::fallingWatch));
+    EXPECT_TRUE(window->isTimerRunning(control::TimerId::fallingWatch));
     EXPECT_EQ(Serve([&] { return client.ask("S\n", 1); }), "RPRT 0\n");
 
     client.hangUp();
@@ -148,13 +149,13 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
         QAction* network = nullptr;
         for (auto* action : menu->actions()) {
             items << action->text();
-            if (action->text() == QString::fromUtf8(Text(TextId::menuNetwork).data())) {
+            if (action->text() == QString::fromUtf8(text::Text(text::TextId::menuNetwork).data())) {
                 network = action;
             }
         }
         QTimer::singleShot(0, window.get(), [&] {
             auto* dialog =
-                qobject_cast<ui::NetworkSettingsDialog*>(QApplication::activeModalWidget());
+                qobject_cast<qt::NetworkSettingsDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 return;
             }
@@ -171,10 +172,10 @@ TEST_F(WindowNetwork, ContextMenuOpensTheSettingsAndAppliesThem) {
     const QPoint inside(300, 300);
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window->mapToGlobal(inside));
     QApplication::sendEvent(window.get(), &event);
-    EXPECT_TRUE(items.contains(QString::fromUtf8(Text(TextId::menuNetwork).data())));
+    EXPECT_TRUE(items.contains(QString::fromUtf8(text::Text(text::TextId::menuNetwork).data())));
     ASSERT_TRUE(SpinUntil([&] { return sawDialog; }));
-    EXPECT_EQ(profile->readInt(keys::networkEnabled), 1);
-    EXPECT_EQ(profile->readInt(keys::networkPark), 123);
+    EXPECT_EQ(profile->readInt(profile::keys::networkEnabled), 1);
+    EXPECT_EQ(profile->readInt(profile::keys::networkPark), 123);
     // The server runs at once with the new settings.
     const std::string position = Serve([&] {
         Client client(port);
@@ -191,8 +192,8 @@ TEST_F(WindowNetwork, UdpListenersOffByDefaultOpenNothing) {
 
 TEST_F(WindowNetwork, PstDatagramTurnsAsAClickDoesAndAzimuthIsAnswered) {
     const std::uint16_t pstPort = FreeUdpPort();
-    profile->writeInt(keys::pstUdpEnabled, 1);
-    profile->writeInt(keys::pstUdpPort, pstPort);
+    profile->writeInt(profile::keys::pstUdpEnabled, 1);
+    profile->writeInt(profile::keys::pstUdpPort, pstPort);
     startWindow();
     EXPECT_TRUE(window->windowTitle().endsWith(QString::fromUtf8(" - UDP PST 待受中")));
     UdpPeer logger;
@@ -213,9 +214,9 @@ TEST_F(WindowNetwork, PstDatagramTurnsAsAClickDoesAndAzimuthIsAnswered) {
 TEST_F(WindowNetwork, N1mmDatagramTurnsAndStopsAndTheHeadingReachesTheLogger) {
     const std::uint16_t n1mmPort = FreeUdpPort();
     UdpPeer heading;
-    profile->writeInt(keys::n1mmEnabled, 1);
-    profile->writeInt(keys::n1mmPort, n1mmPort);
-    profile->writeText(keys::n1mmHeading, "127.0.0.1:" + std::to_string(heading.port()));
+    profile->writeInt(profile::keys::n1mmEnabled, 1);
+    profile->writeInt(profile::keys::n1mmPort, n1mmPort);
+    profile->writeText(profile::keys::n1mmHeading, "127.0.0.1:" + std::to_string(heading.port()));
     startWindow();
     EXPECT_TRUE(window->windowTitle().endsWith(QString::fromUtf8(" - UDP N1MM 待受中")));
     std::optional<std::string> first;

@@ -41,7 +41,7 @@
 #include <vector>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 using namespace std::chrono_literals;
 
 namespace {
@@ -118,20 +118,23 @@ private slots:
 private:
     void startWindow(bool withUnit = true);
     // With the unit, once the map is drawn and the first reading is in: the map centre.
-    PixelPoint startWindowWithMap();
+    presenter::PixelPoint startWindowWithMap();
     std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
     template <typename T = QWidget> T* control(int id) const {
         return window_->findChild<T*>(QString::number(id));
     }
-    int storedInt(const IntKey& key) const { return Profile(profilePath_).readInt(key); }
+    int storedInt(const profile::IntKey& key) const {
+        return profile::Profile(profilePath_).readInt(key);
+    }
     QRect storedPlacement() const {
-        const presenter::ScreenRect stored = presenter::ReadPlacement(Profile(profilePath_));
+        const presenter::ScreenRect stored =
+            presenter::ReadPlacement(profile::Profile(profilePath_));
         return {stored.left, stored.top, stored.width, stored.height};
     }
 
     std::unique_ptr<test::WindowFolder> folder_;
     std::filesystem::path profilePath_;
-    std::unique_ptr<Profile> profile_;
+    std::unique_ptr<profile::Profile> profile_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
     QtMessageSink messages_;
     std::vector<std::string> shown_;
@@ -141,10 +144,10 @@ private:
 void MainWindowTest::init() {
     folder_ = std::make_unique<test::WindowFolder>();
     QVERIFY(folder_->isValid());
-    profilePath_ = ResolveProfilePath(CurrentExecutablePath());
+    profilePath_ = profile::ResolveProfilePath(profile::CurrentExecutablePath());
     QCOMPARE(profilePath_, folder_->profilePath());
     QVERIFY(folder_->writeProfile(baseProfile));
-    profile_ = std::make_unique<Profile>(profilePath_);
+    profile_ = std::make_unique<profile::Profile>(profilePath_);
     // map1.jpg only.
     QVERIFY(folder_->writeMap(QStringLiteral("map1.jpg"), Qt::darkGreen));
 
@@ -192,7 +195,7 @@ void MainWindowTest::controlsFollowTheTemplate() {
         QVERIFY2(widget != nullptr, qPrintable(QString::number(entry.id)));
         QCOMPARE(widget->geometry(), DialogRect(entry.rect));
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QCOMPARE(button->text(), ToQString(Text(entry.caption)));
+            QCOMPARE(button->text(), ToQString(text::Text(entry.caption)));
         } else {
             auto* edit = qobject_cast<QLineEdit*>(widget);
             QVERIFY(edit != nullptr);
@@ -268,8 +271,8 @@ void MainWindowTest::rightButtonSendsTurnRight() {
     startWindow();
     QTest::mouseClick(control(1002), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(received('R'), 1U, deadlineMs);
-    QCOMPARE(window_->state().motionState, int(turningRight));
-    QVERIFY(window_->isTimerRunning(TimerId::stall));
+    QCOMPARE(window_->state().motionState, int(control::turningRight));
+    QVERIFY(window_->isTimerRunning(control::TimerId::stall));
 }
 
 void MainWindowTest::escapeStopsEvenWhenStopped_data() {
@@ -311,16 +314,16 @@ void MainWindowTest::enterDoesNothing() {
     QVERIFY(window_->isVisible());
 }
 
-PixelPoint MainWindowTest::startWindowWithMap() {
+presenter::PixelPoint MainWindowTest::startWindowWithMap() {
     startWindow();
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().drawnMapWidth > 0, deadlineMs); }();
     // The unit stands at 180 degrees, AD 510; the go-to picks its way from the reading.
     [this] { QTRY_VERIFY_WITH_TIMEOUT(window_->state().currentAd > 500, deadlineMs); }();
-    return MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    return presenter::MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
 }
 
 void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
-    const PixelPoint centre = startWindowWithMap();
+    const presenter::PixelPoint centre = startWindowWithMap();
     // Straight right of the centre: 90 degrees, which the equation puts at AD 256 only.
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     QCOMPARE(control<QLineEdit>(1052)->text(), QString::fromUtf8("角度:90 AD:256"));
@@ -328,9 +331,9 @@ void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
 
     // A left turn, watched as the AD value falls.
     QTRY_COMPARE_WITH_TIMEOUT(received('L'), 1U, deadlineMs);
-    QVERIFY(window_->isTimerRunning(TimerId::fallingWatch));
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->isTimerRunning(TimerId::fallingWatch), deadlineMs);
-    QCOMPARE(window_->state().motionState, int(stopped));
+    QVERIFY(window_->isTimerRunning(control::TimerId::fallingWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isTimerRunning(control::TimerId::fallingWatch), deadlineMs);
+    QCOMPARE(window_->state().motionState, int(control::stopped));
     // The watch's stop, after the one of start-up.
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(received('R'), 0U);
@@ -346,12 +349,12 @@ void MainWindowTest::mapClickTurnsTowardTheClickedBearing() {
 }
 
 void MainWindowTest::mapDoubleClickIsOneClick() {
-    const PixelPoint centre = startWindowWithMap();
+    const presenter::PixelPoint centre = startWindowWithMap();
     // Through the window system, which turns the second press into a double-click.
     QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
                        QPoint(centre.x + 100, centre.y));
     QCOMPARE(window_->state().targetAd, 256);
-    QVERIFY(window_->isTimerRunning(TimerId::fallingWatch));
+    QVERIFY(window_->isTimerRunning(control::TimerId::fallingWatch));
     // Escape as a marker: once its stop has arrived, a second turn command would have too.
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
@@ -387,14 +390,14 @@ void MainWindowTest::mapSelectorStoresTheMapAndErases() {
     QVERIFY(control<QRadioButton>(1008)->isChecked());
     QCOMPARE(window_->state().mapIndex, 2);
     QVERIFY(window_->eraseBackground());
-    QCOMPARE(storedInt(keys::mapIndex), 2);
+    QCOMPARE(storedInt(profile::keys::mapIndex), 2);
     // map3.jpg is missing: the erase stays requested and the last drawn size is kept.
     QTest::qWait(0);
     QCoreApplication::processEvents();
     QVERIFY(window_->eraseBackground());
     QCOMPARE(window_->state().drawnMapWidth, drawnWidth);
     QTest::mouseClick(control(1003), Qt::LeftButton);
-    QCOMPARE(storedInt(keys::mapIndex), 0);
+    QCOMPARE(storedInt(profile::keys::mapIndex), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window_->eraseBackground(), deadlineMs);
 }
 
@@ -423,10 +426,10 @@ void MainWindowTest::withoutAPortNothingIsSent() {
     QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Quelvo - COM2 closed"),
                               deadlineMs);
     QTest::mouseClick(control(1002), Qt::LeftButton);
-    QCOMPARE(window_->state().motionState, int(stopped));
-    QVERIFY(!window_->isTimerRunning(TimerId::stall));
+    QCOMPARE(window_->state().motionState, int(control::stopped));
+    QVERIFY(!window_->isTimerRunning(control::TimerId::stall));
     window_->close();
-    QCOMPARE(storedInt(keys::mainRight), 740);
+    QCOMPARE(storedInt(profile::keys::mainRight), 740);
 }
 
 void MainWindowTest::placementIsTheOuterRectangle() {
@@ -439,8 +442,8 @@ void MainWindowTest::placementIsTheOuterRectangle() {
     // Closed where it opened: the stored rectangle comes back unchanged.
     window_->close();
     QCOMPARE(storedPlacement(), QRect(100, 50, 640, 480));
-    QCOMPARE(storedInt(keys::mainRight), 740);
-    QCOMPARE(storedInt(keys::mainBottom), 530);
+    QCOMPARE(storedInt(profile::keys::mainRight), 740);
+    QCOMPARE(storedInt(profile::keys::mainBottom), 530);
 }
 
 void MainWindowTest::firstStartShowsTheTitleBar() {
@@ -459,9 +462,9 @@ void MainWindowTest::closingStoresThePlacement() {
     window_->close();
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
     QCOMPARE(storedPlacement(), outer);
-    QCOMPARE(storedInt(keys::mainLeft), outer.left());
-    QCOMPARE(storedInt(keys::mainBottom), outer.bottom() + 1);
-    QVERIFY(!window_->isTimerRunning(TimerId::poll));
+    QCOMPARE(storedInt(profile::keys::mainLeft), outer.left());
+    QCOMPARE(storedInt(profile::keys::mainBottom), outer.bottom() + 1);
+    QVERIFY(!window_->isTimerRunning(control::TimerId::poll));
     QVERIFY(!window_->link().portIsOpen());
 }
 
@@ -472,10 +475,10 @@ void MainWindowTest::closingWhileMinimisedKeepsThePlacement() {
     QTRY_VERIFY_WITH_TIMEOUT(window_->isMinimized(), deadlineMs);
     window_->close();
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
-    QCOMPARE(storedInt(keys::mainLeft), 100);
-    QCOMPARE(storedInt(keys::mainTop), 50);
-    QCOMPARE(storedInt(keys::mainRight), 740);
-    QCOMPARE(storedInt(keys::mainBottom), 530);
+    QCOMPARE(storedInt(profile::keys::mainLeft), 100);
+    QCOMPARE(storedInt(profile::keys::mainTop), 50);
+    QCOMPARE(storedInt(profile::keys::mainRight), 740);
+    QCOMPARE(storedInt(profile::keys::mainBottom), 530);
 }
 
 void MainWindowTest::closingWhileMaximisedStoresTheRestoredRectangle() {
@@ -518,7 +521,7 @@ void MainWindowTest::terminationSignalCancelsAnOpenDialog() {
     QVERIFY(sawDialog);
     QVERIFY(!window_->isVisible());
     // Cancelled: nothing of the dialog is stored; the window's placement is.
-    QCOMPARE(Profile(profilePath_).GetProfileInt("Inst", "time", -1), -1);
+    QCOMPARE(profile::Profile(profilePath_).GetProfileInt("Inst", "time", -1), -1);
     QCOMPARE(storedPlacement(), outer);
     QTRY_COMPARE_WITH_TIMEOUT(received('A'), 2U, deadlineMs);
 }
@@ -537,9 +540,9 @@ void MainWindowTest::terminationSignalDuringStartUpEndsIt() {
     window_->start();
     QCOMPARE(shown_, std::vector<std::string>{"COMポートが開けませんでした"});
     QVERIFY(!window_->isVisible());
-    QVERIFY(!window_->isTimerRunning(TimerId::poll));
-    QVERIFY(!window_->isTimerRunning(TimerId::versionRequest));
-    QCOMPARE(storedInt(keys::mainLeft), 100);
+    QVERIFY(!window_->isTimerRunning(control::TimerId::poll));
+    QVERIFY(!window_->isTimerRunning(control::TimerId::versionRequest));
+    QCOMPARE(storedInt(profile::keys::mainLeft), 100);
 }
 
 void MainWindowTest::contextMenuOffersTheAboutBox() {
@@ -618,8 +621,8 @@ void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
     QTest::mouseClick(control(1004), Qt::LeftButton);
     QVERIFY(sawDialog);
     // Accepted: every value is stored, those the profile lacked with the dialog's defaults.
-    QCOMPARE(Profile(profilePath_).GetProfileInt("Inst", "time", -1), 3);
-    QVERIFY(window_->isTimerRunning(TimerId::poll));
+    QCOMPARE(profile::Profile(profilePath_).GetProfileInt("Inst", "time", -1), 3);
+    QVERIFY(window_->isTimerRunning(control::TimerId::poll));
     QCOMPARE(control<QRadioButton>(1007)->text(), QStringLiteral("MAP2"));
     // The port index is unchanged, so the port stays open and is not reopened.
     QVERIFY(window_->link().portIsOpen());

@@ -34,7 +34,7 @@
 #include <vector>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 using namespace std::chrono_literals;
 
 namespace {
@@ -109,7 +109,7 @@ private:
     bool generatedMapShown() const;
     // The side of a square map fitted into the window's map box.
     int squareSide() const {
-        const MapBox box = MapBoxOf({window_->width(), window_->height()});
+        const presenter::MapBox box = presenter::MapBoxOf({window_->width(), window_->height()});
         return std::min(box.width, box.height);
     }
     QColor mapCentreColor() const;
@@ -123,7 +123,7 @@ private:
     }
 
     std::unique_ptr<test::WindowFolder> folder_;
-    std::unique_ptr<Profile> profile_;
+    std::unique_ptr<profile::Profile> profile_;
     std::unique_ptr<sim::SimulatedUnit> unit_;
     QtMessageSink messages_;
     std::vector<std::string> shown_;
@@ -155,12 +155,13 @@ void StationWindowTest::cleanup() {
 
 void StationWindowTest::writeProfile(const std::string& extra) {
     QVERIFY(folder_->writeProfile(baseProfile + extra));
-    profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
+    profile_ = std::make_unique<profile::Profile>(
+        profile::ResolveProfilePath(profile::CurrentExecutablePath()));
 }
 
 void StationWindowTest::startWindow(const QString& dataFolder, bool withUnit) {
     window_ = std::make_unique<MainWindow>(*profile_, messages_);
-    window_->stationMaps().setDataFolder(PathFromUtf8(dataFolder.toStdString()));
+    window_->stationMaps().setDataFolder(base::PathFromUtf8(dataFolder.toStdString()));
     if (withUnit) {
         unit_ = std::make_unique<sim::SimulatedUnit>(folder_->linearUnit(30.0));
         QVERIFY2(unit_->start(), unit_->errorText().c_str());
@@ -180,8 +181,8 @@ bool StationWindowTest::generatedMapShown() const {
 QColor StationWindowTest::mapCentreColor() const {
     const QImage shot = window_->grab().toImage();
     // Beside the needle's start, which lies on the centre itself.
-    const PixelPoint centre =
-        MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
+    const presenter::PixelPoint centre =
+        presenter::MapCentre({window_->state().drawnMapWidth, window_->state().drawnMapHeight});
     return shot.pixelColor(centre.x - 40, centre.y + 40);
 }
 
@@ -280,17 +281,18 @@ void StationWindowTest::clickTurnsToTheGeodesicBearingOfThePlace() {
     GeographicLib::Geodesic::WGS84().Direct(frame.station.lat, frame.station.lon, azimuth,
                                             distanceKm * 1000, place.lat, place.lon);
     const geo::MapPixel pixel = geo::PixelOfPlace(frame, place);
-    const QPoint pointer(mapLeft + static_cast<int>(std::lround(pixel.x)),
-                         mapTop + static_cast<int>(std::lround(pixel.y)));
-    const auto under = geo::PlaceAtPixel(frame, {static_cast<double>(pointer.x() - mapLeft),
-                                                 static_cast<double>(pointer.y() - mapTop)});
+    const QPoint pointer(presenter::mapLeft + static_cast<int>(std::lround(pixel.x)),
+                         presenter::mapTop + static_cast<int>(std::lround(pixel.y)));
+    const auto under =
+        geo::PlaceAtPixel(frame, {static_cast<double>(pointer.x() - presenter::mapLeft),
+                                  static_cast<double>(pointer.y() - presenter::mapTop)});
     QVERIFY(under.has_value());
     QVERIFY(std::abs(under->distanceKm - distanceKm) < frame.kmPerPixel());
 
     // An equation of 0.01 degree an AD step around the expected bearing: the target AD tells
     // the bearing the go-to was given to a hundredth of a degree.
     const double a0 = under->bearing - 5;
-    CoefficientSets sets = window_->state().equation.all();
+    model::CoefficientSets sets = window_->state().equation.all();
     sets.linear.a0 = a0;
     sets.linear.a1 = 0.01;
     window_->state().equation.setAll(sets);
@@ -306,15 +308,16 @@ void StationWindowTest::pointerShowsThePlaceAndLeavesTheStatusBox() {
     QTRY_VERIFY_WITH_TIMEOUT(generatedMapShown() && window_->stationMaps().isShownMapReady(),
                              deadlineMs);
     const geo::MapFrame frame = *window_->stationMaps().shownFrame();
-    const PixelPoint centre = MapCentre({frame.side, frame.side});
+    const presenter::PixelPoint centre = presenter::MapCentre({frame.side, frame.side});
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(centre.x + 100, centre.y));
     const QString status = statusBox()->text();
     QVERIFY(status.startsWith(QString::fromUtf8("角度:90")));
 
     // New York, 40.71 N 74.01 W: about 25 degrees and 10,870 km from Tokyo, square FN20xr.
     const geo::MapPixel newYork = geo::PixelOfPlace(frame, {40.71, -74.01});
-    QTest::mouseMove(window_.get(), QPoint(mapLeft + static_cast<int>(std::lround(newYork.x)),
-                                           mapTop + static_cast<int>(std::lround(newYork.y))));
+    QTest::mouseMove(window_.get(),
+                     QPoint(presenter::mapLeft + static_cast<int>(std::lround(newYork.x)),
+                            presenter::mapTop + static_cast<int>(std::lround(newYork.y))));
     const QString text = window_->pointerText();
     QVERIFY2(text.contains(QString::fromUtf8("方位 25.")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(" km")), qPrintable(text));
@@ -344,7 +347,7 @@ void StationWindowTest::turnToAPlaceTurnsTheRotatorThroughTheGoTo() {
                 ->click();
         });
     });
-    chooseFromContextMenu(Text(TextId::menuTurnToPlace).data());
+    chooseFromContextMenu(text::Text(text::TextId::menuTurnToPlace).data());
     // The long path to New York leaves toward 205 degrees: AD 570 on 0.36 degree steps.
     QTRY_VERIFY_WITH_TIMEOUT(longBearing > 0, deadlineMs);
     QVERIFY(std::abs(longBearing - 205) < 1);
@@ -369,7 +372,7 @@ void StationWindowTest::stationDialogStoresTheStationAndItsMaps() {
             dialog->accept();
         });
     });
-    chooseFromContextMenu(Text(TextId::menuStation).data());
+    chooseFromContextMenu(text::Text(text::TextId::menuStation).data());
     QCOMPARE(profile_->GetProfileString("Station", "lat", ""), std::string("40.42"));
     QCOMPARE(profile_->GetProfileString("Station", "lon", ""), std::string("-3.70"));
     QCOMPARE(profile_->GetProfileInt("Map1", "generate", 0), 1);
@@ -383,7 +386,7 @@ void StationWindowTest::stationDialogStoresTheStationAndItsMaps() {
 void StationWindowTest::turnToAPlaceWithoutAStationSaysSo() {
     writeProfile("");
     startWindow();
-    chooseFromContextMenu(Text(TextId::menuTurnToPlace).data());
+    chooseFromContextMenu(text::Text(text::TextId::menuTurnToPlace).data());
     QTRY_COMPARE_WITH_TIMEOUT(shownCount(noStationText), std::size_t{1}, deadlineMs);
     QCOMPARE(window_->state().targetAd, 0);
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 using namespace std::chrono_literals;
 
 class WindowPartsTest : public QObject {
@@ -69,25 +69,25 @@ void WindowPartsTest::controlsEndAboveTheMap() {
 
 void WindowPartsTest::timerRestartsWithItsNewInterval() {
     QObject owner;
-    std::vector<TimerId> ticks;
-    QtTimerService timers(owner, [&](TimerId id) { ticks.push_back(id); });
-    QVERIFY(timers.setTimer(TimerId::stall, 1h));
-    QVERIFY(timers.isRunning(TimerId::stall));
-    QVERIFY(!timers.isRunning(TimerId::nudge));
+    std::vector<control::TimerId> ticks;
+    QtTimerService timers(owner, [&](control::TimerId id) { ticks.push_back(id); });
+    QVERIFY(timers.setTimer(control::TimerId::stall, 1h));
+    QVERIFY(timers.isRunning(control::TimerId::stall));
+    QVERIFY(!timers.isRunning(control::TimerId::nudge));
     // Restarted with a short interval, it ticks soon; the hour no longer counts.
-    QVERIFY(timers.setTimer(TimerId::stall, 20ms));
+    QVERIFY(timers.setTimer(control::TimerId::stall, 20ms));
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
-    QCOMPARE(ticks.front(), TimerId::stall);
-    timers.killTimer(TimerId::stall);
-    timers.killTimer(TimerId::nudge);
-    QVERIFY(!timers.isRunning(TimerId::stall));
+    QCOMPARE(ticks.front(), control::TimerId::stall);
+    timers.killTimer(control::TimerId::stall);
+    timers.killTimer(control::TimerId::nudge);
+    QVERIFY(!timers.isRunning(control::TimerId::stall));
 }
 
 void WindowPartsTest::timerBelowTheMinimumStillPauses() {
     QObject owner;
     int ticks = 0;
-    QtTimerService timers(owner, [&](TimerId) { ++ticks; });
-    QVERIFY(timers.setTimer(TimerId::poll, 0ms));
+    QtTimerService timers(owner, [&](control::TimerId) { ++ticks; });
+    QVERIFY(timers.setTimer(control::TimerId::poll, 0ms));
     // A zero interval would tick at every pass of the event loop.
     for (int pass = 0; pass < 100; ++pass) {
         QCoreApplication::processEvents();
@@ -99,31 +99,31 @@ void WindowPartsTest::timerBelowTheMinimumStillPauses() {
 void WindowPartsTest::readerEventsArriveOnTheWindowThread() {
     QObject window;
     std::vector<std::string> texts;
-    std::vector<LinkState> states;
+    std::vector<link::LinkState> states;
     bool onWindowThread = true;
     const auto here = [&] { onWindowThread &= QThread::currentThread() == window.thread(); };
     QtDispatcher windowThread(window);
-    ReaderEventsBridge bridge(windowThread, {[&](const std::string& t) {
-                                                 here();
-                                                 texts.push_back("d:" + t);
-                                             },
-                                             [&](const std::string& t) {
-                                                 here();
-                                                 texts.push_back("v:" + t);
-                                             },
-                                             [&](const std::string& t) {
-                                                 here();
-                                                 texts.push_back("r:" + t);
-                                             },
-                                             [&](LinkState s) {
-                                                 here();
-                                                 states.push_back(s);
-                                             }});
+    link::ReaderEventsBridge bridge(windowThread, {[&](const std::string& t) {
+                                                       here();
+                                                       texts.push_back("d:" + t);
+                                                   },
+                                                   [&](const std::string& t) {
+                                                       here();
+                                                       texts.push_back("v:" + t);
+                                                   },
+                                                   [&](const std::string& t) {
+                                                       here();
+                                                       texts.push_back("r:" + t);
+                                                   },
+                                                   [&](link::LinkState s) {
+                                                       here();
+                                                       states.push_back(s);
+                                                   }});
     std::thread reader([&] {
         bridge.directionText("direction=90 (AD=256)");
         bridge.vLine("V1.00\n");
         bridge.rLine("R stop\n");
-        bridge.linkStateChanged(LinkState::disconnected);
+        bridge.linkStateChanged(link::LinkState::disconnected);
     });
     reader.join();
     // The reader returned before anything ran here.
@@ -131,7 +131,7 @@ void WindowPartsTest::readerEventsArriveOnTheWindowThread() {
     QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 3U, 10000);
     QCOMPARE(texts,
              (std::vector<std::string>{"d:direction=90 (AD=256)", "v:V1.00\n", "r:R stop\n"}));
-    QCOMPARE(states, std::vector<LinkState>{LinkState::disconnected});
+    QCOMPARE(states, std::vector<link::LinkState>{link::LinkState::disconnected});
     QVERIFY(onWindowThread);
 }
 
@@ -140,7 +140,8 @@ void WindowPartsTest::readerEventsForAGoneWindowAreDropped() {
     int calls = 0;
     auto count = [&](const std::string&) { ++calls; };
     QtDispatcher windowThread(*window);
-    ReaderEventsBridge bridge(windowThread, {count, count, count, [&](LinkState) { ++calls; }});
+    link::ReaderEventsBridge bridge(windowThread,
+                                    {count, count, count, [&](link::LinkState) { ++calls; }});
     std::thread reader([&] { bridge.directionText("direction=1 (AD=3)"); });
     reader.join();
     window.reset();

@@ -23,7 +23,7 @@ void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << " x " << size.height();
 }
 
-namespace quelvo {
+namespace quelvo::qt {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const guiEnvironment =
@@ -84,7 +84,7 @@ protected:
 
     QTemporaryDir folder_;
     QString previousDirectory_;
-    Profile profile_{profilePath()};
+    profile::Profile profile_{profilePath()};
     MapPainter painter_;
     QImage canvas_{600, 500, QImage::Format_ARGB32_Premultiplied};
 };
@@ -193,8 +193,8 @@ TEST_F(MapPainterTest, DefaultNeedleIsBlueishAndThreePixelsWide) {
 TEST_F(MapPainterTest, ReadsColourAndWidthAtEveryPaint) {
     writePicture("map1.jpg", {800, 600}, mapColor[0], "PNG");
     ASSERT_TRUE(paint(0, 90, false).has_value());
-    ASSERT_TRUE(profile_.writeInt(keys::needleWidth, 7));
-    ASSERT_TRUE(profile_.writeInt(keys::needleColor[0], green));
+    ASSERT_TRUE(profile_.writeInt(profile::keys::needleWidth, 7));
+    ASSERT_TRUE(profile_.writeInt(profile::keys::needleColor[0], green));
     ASSERT_TRUE(paint(0, 90, false).has_value());
     for (int y = 278; y <= 284; ++y) {
         EXPECT_EQ(at(400, y), QColor(0, 255, 0)) << "row " << y;
@@ -327,4 +327,4 @@ TEST_F(ChangedFileTest, NewDrawnSizeScalesAgain) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::qt

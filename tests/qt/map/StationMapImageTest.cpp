@@ -26,13 +26,13 @@ enum class Seen { land, sea, outside, other };
 Seen Classify(const QImage& image, int x, int y) {
     const QColor colour = image.pixelColor(x, y);
     const StationMapPalette& palette = MapPalette();
-    if (colour == ToQColor(palette.land)) {
+    if (colour == qt::ToQColor(palette.land)) {
         return Seen::land;
     }
-    if (colour == ToQColor(palette.sea)) {
+    if (colour == qt::ToQColor(palette.sea)) {
         return Seen::sea;
     }
-    return colour == ToQColor(palette.outside) ? Seen::outside : Seen::other;
+    return colour == qt::ToQColor(palette.outside) ? Seen::outside : Seen::other;
 }
 
 QImage Render(LatLon station, double radiusKm, int side) {
@@ -42,7 +42,7 @@ QImage Render(LatLon station, double radiusKm, int side) {
     spec.radiusKm = radiusKm;
     spec.side = side;
     spec.dataFolder = dataFolder;
-    const StationMapImage map = RenderStationMap(spec);
+    const qt::StationMapImage map = qt::RenderStationMap(spec);
     EXPECT_TRUE(map.error.isEmpty()) << map.error.toStdString();
     return map.image;
 }

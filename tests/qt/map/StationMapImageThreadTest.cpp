@@ -17,18 +17,18 @@ TEST(StationMapThreadTest, DrawsTheSameOnAWorkerThread) {
     spec.radiusKm = 8000;
     spec.side = 300;
     spec.dataFolder = QUELVO_WORLD_ATLAS_DIR;
-    StationMapImage there;
-    std::thread worker([&] { there = RenderStationMap(spec); });
+    qt::StationMapImage there;
+    std::thread worker([&] { there = qt::RenderStationMap(spec); });
     worker.join();
-    const StationMapImage here = RenderStationMap(spec);
+    const qt::StationMapImage here = qt::RenderStationMap(spec);
     ASSERT_FALSE(there.image.isNull()) << there.error.toStdString();
     EXPECT_EQ(here.image, there.image);
     // Another station at once on two threads, nothing kept for it yet.
     spec.station = {-33.92, 18.42};
-    StationMapImage first;
-    StationMapImage second;
-    std::thread a([&] { first = RenderStationMap(spec); });
-    std::thread b([&] { second = RenderStationMap(spec); });
+    qt::StationMapImage first;
+    qt::StationMapImage second;
+    std::thread a([&] { first = qt::RenderStationMap(spec); });
+    std::thread b([&] { second = qt::RenderStationMap(spec); });
     a.join();
     b.join();
     ASSERT_FALSE(first.image.isNull());

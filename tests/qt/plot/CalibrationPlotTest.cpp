@@ -32,7 +32,7 @@
 namespace quelvo::testing {
 namespace {
 
-using ui::CalibrationPlotWindow;
+using qt::CalibrationPlotWindow;
 
 // A straight calibration through (100, 0) and (900, 350), stored as the dialog's OK and a
 // press of 補間計算 leave it; the quadratic and cubic sets are the same line.
@@ -77,7 +77,7 @@ class CalibrationPlotTest : public QObject {
 
 private:
     std::unique_ptr<TempProfile> temp;
-    MainState state;
+    control::MainState state;
     RecordingSettingsMessages messages;
 
     std::unique_ptr<CalibrationPlotWindow> openPlot() {
@@ -136,9 +136,9 @@ private slots:
     void followsTheSettingsDialog() {
         auto plot = openPlot();
         int openings = 0;
-        auto dialog = std::make_unique<SettingsDialog>(
+        auto dialog = std::make_unique<qt::SettingsDialog>(
             presenter::ReadSettingsValues(temp->profile()), temp->profile(), state, messages);
-        ui::FollowSettingsDialog(*dialog, *plot, [&] { ++openings; });
+        qt::FollowSettingsDialog(*dialog, *plot, [&] { ++openings; });
         dialog->show();
         for (int row = 0; row < sBentRows.size(); ++row) {
             TypeInto(*dialog, 1011 + row, sBentRows[row].section(',', 0, 0));
@@ -149,12 +149,12 @@ private slots:
         ControlOf<QAbstractButton>(*dialog, 1047)->setChecked(true);
         QTest::mouseClick(ControlOf<QPushButton>(*dialog, 1019), Qt::LeftButton);
 
-        const CoefficientSets fitted = state.equation.all();
+        const model::CoefficientSets fitted = state.equation.all();
         QCOMPARE(Strongest(*plot), 2);
         for (int degree = 0; degree < 3; ++degree) {
             const QList<QPointF> points = Points(plot->curve(degree));
             QCOMPARE(points.size(), 901);
-            QCOMPARE(points[450], QPointF(500, RawBearing(500, degree, fitted)));
+            QCOMPARE(points[450], QPointF(500, model::RawBearing(500, degree, fitted)));
         }
         // The cubic through rows on a cubic is that cubic.
         QVERIFY(qAbs(Points(plot->curve(2))[450].y() - 184.444444) < 1e-4);
@@ -171,11 +171,12 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         dialog.reset();
 
-        CompensationEquation stored;
-        LoadCompensationEquation(stored, temp->profile());
+        model::CompensationEquation stored;
+        model::LoadCompensationEquation(stored, temp->profile());
         QCOMPARE(Strongest(*plot), 0);
         QCOMPARE(Points(plot->curve(0)).size(), 1024);
-        QCOMPARE(Points(plot->curve(0))[500], QPointF(500, RawBearing(500, 0, stored.all())));
+        QCOMPARE(Points(plot->curve(0))[500],
+                 QPointF(500, model::RawBearing(500, 0, stored.all())));
         QVERIFY(qAbs(stored.all().linear.a1 - fitted.linear.a1) < 1e-6);
         QCOMPARE(Points(plot->rowPoints()), (QList<QPointF>{{100, 0}, {900, 350}}));
         QVERIFY(plot->sourceText().startsWith(QStringLiteral("保存済みの校正")));
@@ -185,9 +186,9 @@ private slots:
     // of the degree choice with 補間計算).
     void dialogButtonCoversNoControl() {
         auto plot = openPlot();
-        SettingsDialog dialog(presenter::ReadSettingsValues(temp->profile()), temp->profile(),
-                              state, messages);
-        ui::FollowSettingsDialog(dialog, *plot, [] {});
+        qt::SettingsDialog dialog(presenter::ReadSettingsValues(temp->profile()), temp->profile(),
+                                  state, messages);
+        qt::FollowSettingsDialog(dialog, *plot, [] {});
         const auto* button =
             dialog.findChild<QPushButton*>(QString::number(settingsId::calibrationPlot));
         QVERIFY(button != nullptr);
@@ -253,19 +254,21 @@ private slots:
     // The window's texts are the template's.
     void textsComeFromTheTemplate() {
         auto plot = openPlot();
-        QCOMPARE(plot->windowTitle(), ToQString(Text(dialog::calibrationPlotDialog.title)));
+        QCOMPARE(plot->windowTitle(),
+                 qt::ToQString(text::Text(dialog::calibrationPlotDialog.title)));
         QCOMPARE(plot->findChild<QChartView*>()->accessibleName(),
-                 ToQString(Text(TextId::plotTitle)));
-        QCOMPARE(plot->residualTable().accessibleName(), ToQString(Text(TextId::plotResiduals)));
+                 qt::ToQString(text::Text(text::TextId::plotTitle)));
+        QCOMPARE(plot->residualTable().accessibleName(),
+                 qt::ToQString(text::Text(text::TextId::plotResiduals)));
         for (int column = 0; column < 4; ++column) {
             QCOMPARE(plot->residualTable().horizontalHeaderItem(column)->text(),
-                     ToQString(Text(dialog::plotResidualColumns[std::size_t(column)])));
+                     qt::ToQString(text::Text(dialog::plotResidualColumns[std::size_t(column)])));
         }
         QStringList buttons;
         for (const QPushButton* button : plot->findChildren<QPushButton*>()) {
             buttons << button->text();
         }
-        QCOMPARE(buttons, QStringList{ToQString(Text(TextId::plotExport))});
+        QCOMPARE(buttons, QStringList{qt::ToQString(text::Text(text::TextId::plotExport))});
     }
 
     void exportsAPicture() {
@@ -281,14 +284,15 @@ private slots:
     }
 
     void mainWindowMenuOpensThePlot() {
-        ui::QtMessageSink sink;
-        ui::MainWindow window(temp->profile(), sink);
+        qt::QtMessageSink sink;
+        qt::MainWindow window(temp->profile(), sink);
         window.show();
         QTimer::singleShot(0, this, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu != nullptr);
             for (QAction* action : menu->actions()) {
-                if (action->text() == QString::fromUtf8(Text(TextId::menuCalibrationPlot))) {
+                if (action->text() ==
+                    QString::fromUtf8(text::Text(text::TextId::menuCalibrationPlot))) {
                     action->trigger();
                 }
             }

@@ -28,15 +28,15 @@ bool Shoot(const std::string& profile, const QString& output) {
     using namespace quelvo;
     testing::TempProfile temp(profile);
     // The coefficients as a press of 補間計算 stores them for these rows.
-    const CalibrationSnapshot rows = presenter::StoredCalibration(temp.profile());
-    PointList points;
-    for (const CalibrationRow& row : rows.rows) {
+    const model::CalibrationSnapshot rows = presenter::StoredCalibration(temp.profile());
+    model::PointList points;
+    for (const model::CalibrationRow& row : rows.rows) {
         points.points[std::size_t(points.count++)] = {row.ad, row.bearing};
     }
-    WriteEquationProfile(*FitCalibrationPoints(points, 0).sets, temp.profile());
-    MainState state;
+    model::WriteEquationProfile(*model::FitCalibrationPoints(points, 0).sets, temp.profile());
+    control::MainState state;
     state.currentAd = 512;
-    ui::CalibrationPlotWindow plot(temp.profile(), state);
+    qt::CalibrationPlotWindow plot(temp.profile(), state);
     plot.showStored();
     plot.show();
     if (!plot.grab().save(output)) {

@@ -28,14 +28,14 @@ class EditSettingsTest : public QObject {
 
 private:
     std::unique_ptr<TempProfile> temp;
-    MainState state;
+    control::MainState state;
     RecordingSettingsMessages messages;
     std::vector<std::string> calls;
 
     // Hooks that record what the flow asks of the window; run edits the dialog.
-    SettingsWindowHooks hooks(std::function<bool(SettingsDialog&)> run) {
-        SettingsWindowHooks made;
-        made.runDialog = [this, run](SettingsDialog& dialog) {
+    qt::SettingsWindowHooks hooks(std::function<bool(qt::SettingsDialog&)> run) {
+        qt::SettingsWindowHooks made;
+        made.runDialog = [this, run](qt::SettingsDialog& dialog) {
             calls.push_back("run");
             dialog.show();
             return run(dialog);
@@ -49,12 +49,12 @@ private:
         return made;
     }
 
-    static bool accept(SettingsDialog& dialog) {
+    static bool accept(qt::SettingsDialog& dialog) {
         QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::ok), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
 
-    static bool cancel(SettingsDialog& dialog) {
+    static bool cancel(qt::SettingsDialog& dialog) {
         QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::cancel), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     }
@@ -72,22 +72,23 @@ private slots:
         RecordingCommands commands(timers);
         RecordingMessages pollMessages;
         RecordingRepaints repaints;
-        PollSchedule poll(state, commands, timers, temp->profile(), pollMessages, repaints);
-        timers.onTick([&](TimerId id) { poll.OnTimer(id); });
+        control::PollSchedule poll(state, commands, timers, temp->profile(), pollMessages,
+                                   repaints);
+        timers.onTick([&](control::TimerId id) { poll.OnTimer(id); });
         poll.start();
-        QCOMPARE(timers.due(TimerId::poll), std::optional(500ms));
+        QCOMPARE(timers.due(control::TimerId::poll), std::optional(500ms));
 
-        SettingsWindowHooks made = hooks([](SettingsDialog& dialog) {
+        qt::SettingsWindowHooks made = hooks([](qt::SettingsDialog& dialog) {
             [&] { QCOMPARE(TextOf(dialog, settingsId::readPeriod), QStringLiteral("2")); }();
             return accept(dialog);
         });
         made.restartPoll = [&] { poll.start(); };
         timers.advance(250ms);
-        QVERIFY(EditSettings(temp->profile(), state, messages, made, nullptr));
+        QVERIFY(qt::EditSettings(temp->profile(), state, messages, made, nullptr));
 
         QCOMPARE(temp->profile().GetProfileInt("Read", "period", -1), 2);
         // Restarted at 250 ms: the next tick one full new period later.
-        QCOMPARE(timers.due(TimerId::poll), std::optional(450ms));
+        QCOMPARE(timers.due(control::TimerId::poll), std::optional(450ms));
         timers.advance(400ms);
         QCOMPARE(commands.sent, (std::vector<SentCommand>{{'C', 450ms}, {'C', 650ms}}));
     }
@@ -107,14 +108,14 @@ private slots:
         QFETCH(int, chosenPort);
         QFETCH(QStringList, expected);
         state.comPortNumber = 1;
-        const bool accepted =
-            EditSettings(temp->profile(), state, messages, hooks([&](SettingsDialog& dialog) {
-                             auto* combo = ControlOf<QComboBox>(dialog, settingsId::comPort);
-                             combo->setCurrentIndex(chosenPort);
-                             emit combo->activated(chosenPort);
-                             return accept(dialog);
-                         }),
-                         nullptr);
+        const bool accepted = qt::EditSettings(
+            temp->profile(), state, messages, hooks([&](qt::SettingsDialog& dialog) {
+                auto* combo = ControlOf<QComboBox>(dialog, settingsId::comPort);
+                combo->setCurrentIndex(chosenPort);
+                emit combo->activated(chosenPort);
+                return accept(dialog);
+            }),
+            nullptr);
         QVERIFY(accepted);
         QStringList got;
         for (const auto& call : calls) {
@@ -122,42 +123,44 @@ private slots:
         }
         QCOMPARE(got, expected);
         QCOMPARE(state.comPortNumber, chosenPort);
-        QCOMPARE(temp->profile().readInt(keys::comPort), chosenPort);
+        QCOMPARE(temp->profile().readInt(profile::keys::comPort), chosenPort);
     }
 
     void cancellingStoresNothing() {
-        temp->profile().writeInt(keys::needleWidth, 4);
+        temp->profile().writeInt(profile::keys::needleWidth, 4);
         const std::string before = temp->bytes();
-        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  TypeInto(dialog, settingsId::needleWidth, "7");
-                                  TypeInto(dialog, settingsId::mapCaption[0], "north");
-                                  return cancel(dialog);
-                              }),
-                              nullptr));
+        QVERIFY(!qt::EditSettings(temp->profile(), state, messages,
+                                  hooks([](qt::SettingsDialog& dialog) {
+                                      TypeInto(dialog, settingsId::needleWidth, "7");
+                                      TypeInto(dialog, settingsId::mapCaption[0], "north");
+                                      return cancel(dialog);
+                                  }),
+                                  nullptr));
         QCOMPARE(temp->bytes(), before);
         QCOMPARE(calls, (std::vector<std::string>{"showMapSelection", "run"}));
         QCOMPARE(state.comPortNumber, 1);
     }
 
     void cancellingAfterAFitKeepsTheEquation() {
-        temp->profile().writeInt(keys::needleWidth, 4);
-        QVERIFY(!EditSettings(temp->profile(), state, messages, hooks([](SettingsDialog& dialog) {
-                                  TypeInto(dialog, settingsId::minAd, "0");
-                                  TypeInto(dialog, settingsId::maxAd, "1023");
-                                  TypeInto(dialog, settingsId::ad[0], "100");
-                                  TypeInto(dialog, settingsId::bearing[0], "0");
-                                  TypeInto(dialog, settingsId::ad[1], "900");
-                                  TypeInto(dialog, settingsId::bearing[1], "350");
-                                  TypeInto(dialog, settingsId::needleWidth, "7");
-                                  dialog.OnInterpolate();
-                                  return cancel(dialog);
-                              }),
-                              nullptr));
+        temp->profile().writeInt(profile::keys::needleWidth, 4);
+        QVERIFY(!qt::EditSettings(temp->profile(), state, messages,
+                                  hooks([](qt::SettingsDialog& dialog) {
+                                      TypeInto(dialog, settingsId::minAd, "0");
+                                      TypeInto(dialog, settingsId::maxAd, "1023");
+                                      TypeInto(dialog, settingsId::ad[0], "100");
+                                      TypeInto(dialog, settingsId::bearing[0], "0");
+                                      TypeInto(dialog, settingsId::ad[1], "900");
+                                      TypeInto(dialog, settingsId::bearing[1], "350");
+                                      TypeInto(dialog, settingsId::needleWidth, "7");
+                                      dialog.OnInterpolate();
+                                      return cancel(dialog);
+                                  }),
+                                  nullptr));
         QCOMPARE(state.equation.linear().a1, 0.4375);
-        QCOMPARE(temp->profile().readText(keys::equationA1), std::string("4.375000e-01"));
-        QCOMPARE(temp->profile().readText(keys::equationA0), std::string("-4.375000e+01"));
+        QCOMPARE(temp->profile().readText(profile::keys::equationA1), std::string("4.375000e-01"));
+        QCOMPARE(temp->profile().readText(profile::keys::equationA0), std::string("-4.375000e+01"));
         // Every other edit is discarded.
-        QCOMPARE(temp->profile().readInt(keys::needleWidth), 4);
+        QCOMPARE(temp->profile().readInt(profile::keys::needleWidth), 4);
         QCOMPARE(temp->profile().GetProfileString("AZ", "0", "absent"), std::string("absent"));
     }
 };

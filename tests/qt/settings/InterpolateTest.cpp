@@ -15,7 +15,7 @@ namespace quelvo::testing {
 namespace {
 
 // Coefficients that no fit in these tests gives, to show that a refusal leaves them.
-const CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
+const model::CoefficientSets untouched{{1, 2}, {3, 4, 5}, {6, 7, 8, 9}};
 
 // The warning of a fit whose curve reaches no bearing from first to last.
 QString Unreachable(int first, int last) {
@@ -32,11 +32,11 @@ class InterpolateTest : public QObject {
 
 private:
     std::unique_ptr<TempProfile> temp;
-    MainState state;
+    control::MainState state;
     RecordingSettingsMessages messages;
 
     // A dialog with the range 0..1023, the rows empty and the given radio choices.
-    std::unique_ptr<SettingsDialog> open(int rotateSlant, int equationIndex) {
+    std::unique_ptr<qt::SettingsDialog> open(int rotateSlant, int equationIndex) {
         SettingsValues values;
         values.needleWidth = 3;
         values.readPeriod = 2;
@@ -48,13 +48,13 @@ private:
         values.rotateSlant = rotateSlant;
         values.equationIndex = equationIndex;
         auto dialog =
-            std::make_unique<SettingsDialog>(values, temp->profile(), state, messages, nullptr);
+            std::make_unique<qt::SettingsDialog>(values, temp->profile(), state, messages, nullptr);
         dialog->show();
         return dialog;
     }
 
     // Rows as "ad,bearing"; either side may be empty.
-    static void typeRows(SettingsDialog& dialog, const QStringList& rows) {
+    static void typeRows(qt::SettingsDialog& dialog, const QStringList& rows) {
         for (int row = 0; row < rows.size(); ++row) {
             const QStringList fields = rows[row].split(',');
             TypeInto(dialog, settingsId::ad[static_cast<std::size_t>(row)], fields.value(0));
@@ -62,7 +62,7 @@ private:
         }
     }
 
-    void press(SettingsDialog& dialog) {
+    void press(qt::SettingsDialog& dialog) {
         QTest::mouseClick(ControlOf<QPushButton>(dialog, settingsId::interpolate), Qt::LeftButton);
     }
 
@@ -109,11 +109,11 @@ private slots:
             QCOMPARE(TextOf(*dialog, settingsId::computedBearing[static_cast<std::size_t>(row)]),
                      computed[row]);
         }
-        QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA0)), a0);
-        QCOMPARE(QString::fromStdString(temp->profile().readText(keys::equationA1)), a1);
+        QCOMPARE(QString::fromStdString(temp->profile().readText(profile::keys::equationA0)), a0);
+        QCOMPARE(QString::fromStdString(temp->profile().readText(profile::keys::equationA1)), a1);
         QCOMPARE(QString::number(state.equation.linear().a1, 'e', 6), a1);
         // All nine are stored whichever degree is shown.
-        for (const TextKey& key : keys::equationXx3) {
+        for (const profile::TextKey& key : profile::keys::equationXx3) {
             QVERIFY(temp->profile().GetProfileString(key.section, key.key, "absent") != "absent");
         }
     }

@@ -34,13 +34,13 @@ class SettingsDialogTest : public QObject {
 
 private:
     std::unique_ptr<TempProfile> temp;
-    MainState state;
+    control::MainState state;
     RecordingSettingsMessages messages;
 
-    std::unique_ptr<SettingsDialog> open(const SettingsValues& values,
-                                         ColorChooser chooser = ChooseColorWithDialog) {
-        auto dialog = std::make_unique<SettingsDialog>(values, temp->profile(), state, messages,
-                                                       nullptr, std::move(chooser));
+    std::unique_ptr<qt::SettingsDialog> open(const SettingsValues& values,
+                                             qt::ColorChooser chooser = qt::ChooseColorWithDialog) {
+        auto dialog = std::make_unique<qt::SettingsDialog>(values, temp->profile(), state, messages,
+                                                           nullptr, std::move(chooser));
         dialog->show();
         return dialog;
     }
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, lower);
         QFETCH(int, upper);
         auto dialog = open(TypicalSettingsValues());
-        auto* spin = ControlOf<UpDownControl>(*dialog, upDown);
+        auto* spin = ControlOf<qt::UpDownControl>(*dialog, upDown);
         for (int press = 0; press < upper + 5; ++press) {
             spin->step(-1);
         }
@@ -154,7 +154,7 @@ private slots:
     }
 
     void colourChoiceOffersTheStoredColourAndKeepsTypedFields() {
-        temp->profile().writeInt(keys::needleColor[1], 0x123456);
+        temp->profile().writeInt(profile::keys::needleColor[1], 0x123456);
         int offered = -1;
         QList<QColor> customs;
         auto chooser = [&](int initial, QWidget*) -> std::optional<int> {
@@ -172,7 +172,7 @@ private slots:
 
         QCOMPARE(offered, 0x0000FF);
         QCOMPARE(customs.size(), 16);
-        QCOMPARE(customs.front(), ColorFromColorRef(0x123456));
+        QCOMPARE(customs.front(), qt::ColorFromColorRef(0x123456));
         for (qsizetype i = 1; i < customs.size(); ++i) {
             QCOMPARE(customs[i], QColor(Qt::white));
         }
@@ -180,9 +180,9 @@ private slots:
         QCOMPARE(TextOf(*dialog, settingsId::minAd), QStringLiteral("20"));
         QCOMPARE(dialog->values().needleColor[1], 0x00FF80);
         QCOMPARE(ControlOf<QFrame>(*dialog, settingsId::swatch2)->palette().color(QPalette::Window),
-                 ColorFromColorRef(0x00FF80));
+                 qt::ColorFromColorRef(0x00FF80));
         // The profile keeps its colour until the caller stores the accepted values.
-        QCOMPARE(temp->profile().readInt(keys::needleColor[1]), 0x123456);
+        QCOMPARE(temp->profile().readInt(profile::keys::needleColor[1]), 0x123456);
     }
 
     void instructionIsRedAndSlantCaptionBlue() {
@@ -246,7 +246,7 @@ private slots:
     }
 
     void cancelWritesNothing() {
-        temp->profile().writeText(keys::mapCaption[0], "north");
+        temp->profile().writeText(profile::keys::mapCaption[0], "north");
         const std::string before = temp->bytes();
         auto dialog = open(TypicalSettingsValues());
         ControlOf(*dialog, settingsId::mapCaption[0])->setText("south");
@@ -259,20 +259,20 @@ private slots:
     // leaves room for the arrows at its right.
     void controlsStandWhereTheTemplateSays() {
         auto dialog = open(TypicalSettingsValues());
-        QCOMPARE(dialog->windowTitle(), ToQString(Text(dialog::settingsDialog.title)));
+        QCOMPARE(dialog->windowTitle(), qt::ToQString(text::Text(dialog::settingsDialog.title)));
         int placed = 0;
         for (const dialog::Control& entry : dialog::settingsDialog.controls) {
             if (entry.id == dialog::unaddressed || entry.kind == dialog::ControlKind::upDown) {
                 continue;
             }
             QWidget* widget = ControlOf<QWidget>(*dialog, entry.id);
-            QRect expected = DialogRect(entry.rect);
+            QRect expected = qt::DialogRect(entry.rect);
             if (std::ranges::find(dialog::settingsUpDowns, entry.id, &dialog::UpDownRange::buddy) !=
                 dialog::settingsUpDowns.end()) {
                 expected.setRight(expected.right() - arrowsPixels);
             }
             QCOMPARE(widget->geometry(), expected);
-            const QString caption = ToQString(Text(entry.caption));
+            const QString caption = qt::ToQString(text::Text(entry.caption));
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 QCOMPARE(button->text(), caption);
             } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -345,7 +345,7 @@ private slots:
         for (QWidget* widget : controls) {
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        const auto arrows = ControlOf<UpDownControl>(*dialog, settingsId::readPeriodArrows)
+        const auto arrows = ControlOf<qt::UpDownControl>(*dialog, settingsId::readPeriodArrows)
                                 ->findChildren<QAbstractButton*>();
         QCOMPARE(arrows.size(), 2);
         for (QAbstractButton* arrow : arrows) {

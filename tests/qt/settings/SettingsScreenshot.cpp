@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
     using presenter::SettingsValues;
     testing::TempProfile temp(
         "[Ports]\nCOM3=/dev/ttyUSB0\n[STR]\nMAP1=関東\nMAP2=日本\nMAP3=世界\n");
-    MainState state;
+    control::MainState state;
     state.currentAd = 512;
     testing::RecordingSettingsMessages messages;
     SettingsValues values;
-    values.needleColor = {keys::defaultNeedleColor, 0x0000F0, 0x00A000};
+    values.needleColor = {profile::keys::defaultNeedleColor, 0x0000F0, 0x00A000};
     values.needleWidth = 3;
     values.readPeriod = 2;
     values.instantTime = 3;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     values.rotateSlant = 1;
     values.equationIndex = 0;
 
-    SettingsDialog dialog(values, temp.profile(), state, messages);
+    qt::SettingsDialog dialog(values, temp.profile(), state, messages);
     dialog.show();
     dialog.OnInterpolate();
     // The live AD field fills at the dialog's first tick; the picture is taken either way.

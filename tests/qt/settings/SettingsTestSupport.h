@@ -33,7 +33,7 @@ public:
             std::ofstream(path(), std::ios::binary) << contents;
         }
     }
-    Profile& profile() { return profile_; }
+    profile::Profile& profile() { return profile_; }
     std::filesystem::path path() const {
         return std::filesystem::path(dir_.path().toStdString()) / "quelvo.ini";
     }
@@ -45,7 +45,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    Profile profile_;
+    profile::Profile profile_;
 };
 
 template <class Widget = QLineEdit> Widget* ControlOf(QWidget& dialog, int id) {

@@ -12,7 +12,7 @@
 #include <QTest>
 
 using namespace quelvo;
-using namespace quelvo::ui;
+using namespace quelvo::qt;
 namespace id = quelvo::dialog::turnToPlaceId;
 
 namespace {

@@ -71,13 +71,13 @@ int main(int argc, char** argv) {
         std::fputs("usage: win_fatal_stop_child DEVICE PROFILE FAULT\n", stderr);
         return 2;
     }
-    quelvo::win::InstallFatalStop();
+    quelvo::win32::InstallFatalStop();
 
-    quelvo::Profile profile(argv[2]);
-    quelvo::MainState state;
+    quelvo::profile::Profile profile(argv[2]);
+    quelvo::control::MainState state;
     quelvo::test::RecordingEvents events;
     quelvo::test::RecordingMessages messages;
-    quelvo::SerialLink link(profile, state, events, messages);
+    quelvo::link::SerialLink link(profile, state, events, messages);
     link.setDeviceOverride("COM1", argv[1]);
     link.OpenConfiguredPort(0);
     if (!link.portIsOpen()) {

@@ -48,7 +48,8 @@ public:
     // Starts the child on device, with the profile, to die of fault.
     bool start(const std::filesystem::path& device, const std::filesystem::path& profile,
                std::string_view fault) {
-        const auto program = CurrentExecutablePath().parent_path() / "win_fatal_stop_child.exe";
+        const auto program =
+            profile::CurrentExecutablePath().parent_path() / "win_fatal_stop_child.exe";
         std::wstring commandLine = quoted(program.wstring()) + L" " + quoted(device.wstring()) +
                                    L" " + quoted(profile.wstring()) + L" " +
                                    quoted(std::wstring(fault.begin(), fault.end()));

@@ -15,7 +15,7 @@
 #include <ios>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 using namespace std::chrono_literals;
@@ -23,10 +23,10 @@ using namespace std::chrono_literals;
 constexpr auto replyWait = 2000ms;
 
 // The unit's answer to "I", without its line feed; empty when none came in time.
-std::string AskState(PortHandle port) {
+std::string AskState(link::PortHandle port) {
     int error = 0;
-    const auto wait = MakePortWait(port, error);
-    if (!wait || !WriteWithDeadline(port, "I\n", drainLimit)) {
+    const auto wait = link::MakePortWait(port, error);
+    if (!wait || !link::WriteWithDeadline(port, "I\n", link::drainLimit)) {
         return {};
     }
     std::string pending;
@@ -36,8 +36,8 @@ std::string AskState(PortHandle port) {
             return pending.substr(0, feed);
         }
         std::array<char, 64> bytes{};
-        const PortRead got = wait->read(bytes, 100ms);
-        if (got.kind == PortRead::Kind::hungUp) {
+        const link::PortRead got = wait->read(bytes, 100ms);
+        if (got.kind == link::PortRead::Kind::hungUp) {
             return {};
         }
         pending.append(bytes.data(), got.size);
@@ -52,7 +52,7 @@ protected:
 
 TEST_P(FatalStopOnComPort, TheStopReachesTheUnitAndTheFaultEndsTheProgram) {
     test::TempFolder folder;
-    const auto device = ComPortDevice("COM9");
+    const auto device = link::ComPortDevice("COM9");
     test::FatalStopChild child;
     ASSERT_TRUE(child.start(device, folder / "quelvo.ini", GetParam().fault));
     ASSERT_TRUE(child.waitUntilTurning());
@@ -61,14 +61,14 @@ TEST_P(FatalStopOnComPort, TheStopReachesTheUnitAndTheFaultEndsTheProgram) {
     ASSERT_TRUE(exitCode);
     EXPECT_EQ(*exitCode, GetParam().exitCode) << std::hex << *exitCode;
 
-    const OpenResult opened = OpenAndConfigurePort(device);
-    ASSERT_NE(opened.port, noPort);
+    const link::OpenResult opened = link::OpenAndConfigurePort(device);
+    ASSERT_NE(opened.port, link::noPort);
     EXPECT_EQ(AskState(opened.port), "R stop");
-    ClosePort(opened.port);
+    link::ClosePort(opened.port);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FatalStopOnComPort, testing::ValuesIn(test::faultCases),
                          [](const auto& info) { return std::string(info.param.fault); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -10,7 +10,7 @@
 #include <ios>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 class FatalStop : public testing::TestWithParam<test::FaultCase> {
@@ -45,4 +45,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, FatalStop, testing::ValuesIn(test::faultCases),
                          [](const auto& info) { return std::string(info.param.fault); });
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

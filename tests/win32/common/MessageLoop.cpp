@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace quelvo::win::test {
+namespace quelvo::win32::test {
 
 namespace {
 
@@ -113,4 +113,4 @@ void Click(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-} // namespace quelvo::win::test
+} // namespace quelvo::win32::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <windows.h>
 
-namespace quelvo::win::test {
+namespace quelvo::win32::test {
 
 // Runs the loop until done() holds; false when it does not within the guard's time (a fault,
 // not a wait: the loop normally ends as soon as done() holds).
@@ -25,4 +25,4 @@ std::wstring ChildTexts(HWND window);
 // Presses a dialog's button as a click does.
 void Click(HWND dialog, int id);
 
-} // namespace quelvo::win::test
+} // namespace quelvo::win32::test

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 TEST(Win32Dispatcher, RunsTasksFromAnotherThreadOnTheWindowThreadInOrder) {
@@ -47,4 +47,4 @@ TEST(Win32Dispatcher, DropsTasksStillQueuedWhenItGoes) {
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -9,22 +9,22 @@
 #include <sstream>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
-constexpr log::Category linkCategory{"quelvo.link"};
-constexpr log::Category netCategory{"quelvo.net"};
+constexpr base::log::Category linkCategory{"quelvo.link"};
+constexpr base::log::Category netCategory{"quelvo.net"};
 
 std::string TemporaryFile() {
     wchar_t folder[MAX_PATH]{};
     GetTempPathW(MAX_PATH, folder);
     wchar_t file[MAX_PATH]{};
     GetTempFileNameW(folder, L"qlg", 0, file);
-    return Utf8FromWide(file);
+    return base::Utf8FromWide(file);
 }
 
 std::string Contents(const std::string& path) {
-    std::ifstream in(std::filesystem::path(WideFromUtf8(path)), std::ios::binary);
+    std::ifstream in(std::filesystem::path(base::WideFromUtf8(path)), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -32,8 +32,8 @@ std::string Contents(const std::string& path) {
 
 struct EnabledCase {
     const char* debugCategories;
-    const log::Category* category;
-    log::Level level;
+    const base::log::Category* category;
+    base::log::Level level;
     bool enabled;
 };
 
@@ -41,21 +41,23 @@ class Win32LogSinkEnabled : public testing::TestWithParam<EnabledCase> {};
 
 TEST_P(Win32LogSinkEnabled, ShowsWarningsAlwaysAndDebugLinesOfTheNamedCategories) {
     const EnabledCase& given = GetParam();
-    ASSERT_EQ(_wputenv_s(L"QUELVO_LOG_DEBUG", WideFromUtf8(given.debugCategories).c_str()), 0);
+    ASSERT_EQ(_wputenv_s(L"QUELVO_LOG_DEBUG", base::WideFromUtf8(given.debugCategories).c_str()),
+              0);
     const Win32LogSink sink(Win32LogSink::OptionsFromEnvironment());
     EXPECT_EQ(sink.enabled(*given.category, given.level), given.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Win32LogSinkEnabled,
-    testing::Values(EnabledCase{"", &linkCategory, log::Level::warning, true},
-                    EnabledCase{"", &linkCategory, log::Level::critical, true},
-                    EnabledCase{"", &linkCategory, log::Level::debug, false},
-                    EnabledCase{"quelvo.link", &linkCategory, log::Level::debug, true},
-                    EnabledCase{"quelvo.link", &linkCategory, log::Level::info, true},
-                    EnabledCase{"quelvo.link", &netCategory, log::Level::debug, false},
-                    EnabledCase{"quelvo.control,,quelvo.net", &netCategory, log::Level::info, true},
-                    EnabledCase{"*", &netCategory, log::Level::debug, true}));
+    testing::Values(EnabledCase{"", &linkCategory, base::log::Level::warning, true},
+                    EnabledCase{"", &linkCategory, base::log::Level::critical, true},
+                    EnabledCase{"", &linkCategory, base::log::Level::debug, false},
+                    EnabledCase{"quelvo.link", &linkCategory, base::log::Level::debug, true},
+                    EnabledCase{"quelvo.link", &linkCategory, base::log::Level::info, true},
+                    EnabledCase{"quelvo.link", &netCategory, base::log::Level::debug, false},
+                    EnabledCase{"quelvo.control,,quelvo.net", &netCategory, base::log::Level::info,
+                                true},
+                    EnabledCase{"*", &netCategory, base::log::Level::debug, true}));
 
 TEST(Win32LogSink, AppendsEachLineWithItsCategoryAndLevelToTheNamedFile) {
     const std::string path = TemporaryFile();
@@ -63,13 +65,13 @@ TEST(Win32LogSink, AppendsEachLineWithItsCategoryAndLevelToTheNamedFile) {
         Win32LogSink::Options options;
         options.file = path;
         Win32LogSink sink(options);
-        const log::ScopedSink installed(sink);
-        log::Warning(linkCategory) << "ポート COM9 " << 3;
-        log::Debug(linkCategory) << "not shown";
+        const base::log::ScopedSink installed(sink);
+        base::log::Warning(linkCategory) << "ポート COM9 " << 3;
+        base::log::Debug(linkCategory) << "not shown";
     }
     EXPECT_EQ(Contents(path), "quelvo.link: warning: ポート COM9 3\n");
-    DeleteFileW(WideFromUtf8(path).c_str());
+    DeleteFileW(base::WideFromUtf8(path).c_str());
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 TEST(Win32MessageSink, AWarningBoxShowsTheTextAndItsDetailUnderTheProgramsName) {
@@ -21,9 +21,10 @@ TEST(Win32MessageSink, AWarningBoxShowsTheTextAndItsDetailUnderTheProgramsName) 
     });
     messages.showWarningWithDetail("ポートを開けません", "COM9: アクセスが拒否されました");
     EXPECT_EQ(title, L"Quelvo");
-    EXPECT_NE(texts.find(WideFromUtf8("ポートを開けません\n\nCOM9: アクセスが拒否されました")),
-              std::wstring::npos)
-        << Utf8FromWide(texts);
+    EXPECT_NE(
+        texts.find(base::WideFromUtf8("ポートを開けません\n\nCOM9: アクセスが拒否されました")),
+        std::wstring::npos)
+        << base::Utf8FromWide(texts);
 }
 
 TEST(Win32MessageSink, ARecorderTakesTheMessageInsteadOfABox) {
@@ -40,4 +41,4 @@ TEST(Win32MessageSink, ARecorderTakesTheMessageInsteadOfABox) {
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

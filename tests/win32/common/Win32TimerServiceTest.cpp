@@ -5,49 +5,50 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 using namespace std::chrono_literals;
 
 TEST(Win32TimerService, TicksNameTheirTimerUntilItIsKilled) {
-    std::vector<TimerId> ticks;
-    Win32TimerService timers([&](TimerId id) { ticks.push_back(id); });
-    ASSERT_TRUE(timers.setTimer(TimerId::poll, 10ms));
-    EXPECT_TRUE(timers.isRunning(TimerId::poll));
+    std::vector<control::TimerId> ticks;
+    Win32TimerService timers([&](control::TimerId id) { ticks.push_back(id); });
+    ASSERT_TRUE(timers.setTimer(control::TimerId::poll, 10ms));
+    EXPECT_TRUE(timers.isRunning(control::TimerId::poll));
     ASSERT_TRUE(test::RunMessagesUntil([&] { return ticks.size() >= 3; }));
-    EXPECT_EQ(ticks, std::vector<TimerId>(ticks.size(), TimerId::poll));
+    EXPECT_EQ(ticks, std::vector<control::TimerId>(ticks.size(), control::TimerId::poll));
 
-    timers.killTimer(TimerId::poll);
-    EXPECT_FALSE(timers.isRunning(TimerId::poll));
+    timers.killTimer(control::TimerId::poll);
+    EXPECT_FALSE(timers.isRunning(control::TimerId::poll));
     ticks.clear();
     // A poll timer still running at 10 ms would tick several times before this one.
-    ASSERT_TRUE(timers.setTimer(TimerId::heartbeat, 100ms));
+    ASSERT_TRUE(timers.setTimer(control::TimerId::heartbeat, 100ms));
     ASSERT_TRUE(test::RunMessagesUntil([&] { return !ticks.empty(); }));
-    EXPECT_EQ(ticks, std::vector{TimerId::heartbeat});
+    EXPECT_EQ(ticks, std::vector{control::TimerId::heartbeat});
 }
 
 TEST(Win32TimerService, SettingARunningTimerAgainTakesTheNewInterval) {
-    std::vector<TimerId> ticks;
-    Win32TimerService timers([&](TimerId id) { ticks.push_back(id); });
-    ASSERT_TRUE(timers.setTimer(TimerId::stall, 1h));
-    ASSERT_TRUE(timers.setTimer(TimerId::stall, 0ms)); // brought up to the shortest interval
+    std::vector<control::TimerId> ticks;
+    Win32TimerService timers([&](control::TimerId id) { ticks.push_back(id); });
+    ASSERT_TRUE(timers.setTimer(control::TimerId::stall, 1h));
+    ASSERT_TRUE(
+        timers.setTimer(control::TimerId::stall, 0ms)); // brought up to the shortest interval
     ASSERT_TRUE(test::RunMessagesUntil([&] { return !ticks.empty(); }));
-    EXPECT_EQ(ticks.front(), TimerId::stall);
+    EXPECT_EQ(ticks.front(), control::TimerId::stall);
 }
 
 TEST(Win32TimerService, KillAllStopsEveryTimerAndATickAlreadyQueuedIsDropped) {
-    std::vector<TimerId> ticks;
-    Win32TimerService timers([&](TimerId id) { ticks.push_back(id); });
-    ASSERT_TRUE(timers.setTimer(TimerId::poll, 10ms));
-    ASSERT_TRUE(timers.setTimer(TimerId::nudge, 10ms));
+    std::vector<control::TimerId> ticks;
+    Win32TimerService timers([&](control::TimerId id) { ticks.push_back(id); });
+    ASSERT_TRUE(timers.setTimer(control::TimerId::poll, 10ms));
+    ASSERT_TRUE(timers.setTimer(control::TimerId::nudge, 10ms));
     timers.killAll();
-    EXPECT_FALSE(timers.isRunning(TimerId::poll));
-    EXPECT_FALSE(timers.isRunning(TimerId::nudge));
-    ASSERT_TRUE(timers.setTimer(TimerId::reconnect, 100ms));
+    EXPECT_FALSE(timers.isRunning(control::TimerId::poll));
+    EXPECT_FALSE(timers.isRunning(control::TimerId::nudge));
+    ASSERT_TRUE(timers.setTimer(control::TimerId::reconnect, 100ms));
     ASSERT_TRUE(test::RunMessagesUntil([&] { return !ticks.empty(); }));
-    EXPECT_EQ(ticks, std::vector{TimerId::reconnect});
+    EXPECT_EQ(ticks, std::vector{control::TimerId::reconnect});
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

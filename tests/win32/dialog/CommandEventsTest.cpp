@@ -4,25 +4,25 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 using dialog::ControlKind;
 
 constexpr auto controls = std::to_array<dialog::Control>({
-    {1, ControlKind::defaultButton, TextId::dialogOk, {}},
-    {2, ControlKind::pushButton, TextId::dialogCancel, {}},
-    {10, ControlKind::edit, TextId::none, {}},
-    {11, ControlKind::numberEdit, TextId::none, {}},
-    {12, ControlKind::checkBox, TextId::none, {}},
-    {13, ControlKind::radio, TextId::none, {}},
-    {14, ControlKind::comboBox, TextId::none, {}},
-    {15, ControlKind::listBox, TextId::none, {}},
-    {16, ControlKind::pushButton, TextId::none, {}},
-    {17, ControlKind::readOnlyEdit, TextId::none, {}},
-    {18, ControlKind::leftText, TextId::none, {}},
+    {1, ControlKind::defaultButton, text::TextId::dialogOk, {}},
+    {2, ControlKind::pushButton, text::TextId::dialogCancel, {}},
+    {10, ControlKind::edit, text::TextId::none, {}},
+    {11, ControlKind::numberEdit, text::TextId::none, {}},
+    {12, ControlKind::checkBox, text::TextId::none, {}},
+    {13, ControlKind::radio, text::TextId::none, {}},
+    {14, ControlKind::comboBox, text::TextId::none, {}},
+    {15, ControlKind::listBox, text::TextId::none, {}},
+    {16, ControlKind::pushButton, text::TextId::none, {}},
+    {17, ControlKind::readOnlyEdit, text::TextId::none, {}},
+    {18, ControlKind::leftText, text::TextId::none, {}},
 });
-constexpr dialog::Template form{TextId::networkTitle, {0, 0, 100, 100}, controls};
+constexpr dialog::Template form{text::TextId::networkTitle, {0, 0, 100, 100}, controls};
 
 struct EventCase {
     int id;
@@ -53,4 +53,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventOfTest,
                                          EventCase{99, BN_CLICKED, ControlEvent::none}));
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 struct Window {
@@ -76,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryTemplate,
                          [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -20,17 +20,17 @@
 
 #include <gtest/gtest.h>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 void Type(HWND dialog, int id, const char* text) {
-    SetDlgItemTextW(dialog, id, WideFromUtf8(text).c_str());
+    SetDlgItemTextW(dialog, id, base::WideFromUtf8(text).c_str());
 }
 
 std::string TextOf(HWND dialog, int id) {
     wchar_t text[256]{};
     GetDlgItemTextW(dialog, id, text, 256);
-    return Utf8FromWide(text);
+    return base::Utf8FromWide(text);
 }
 
 // As an empty profile reads.
@@ -81,7 +81,7 @@ TEST(PreciseGoToDialog, OkHandsBackTheSwitch) {
         test::Click(dialog, dialog::preciseGoToId::precise);
         test::Click(dialog, dialog::okId);
     });
-    EXPECT_EQ(ChoosePrecise(nullptr, false, LearnedMotion{}), std::optional{true});
+    EXPECT_EQ(ChoosePrecise(nullptr, false, control::LearnedMotion{}), std::optional{true});
 }
 
 TEST(StationDialog, OkRefusesABadLocatorSayingWhyAndTakesAGoodOne) {
@@ -150,9 +150,9 @@ TEST(AboutBox, ShowsTheProgramsNameAndVersionUntilOk) {
         test::Click(dialog, dialog::aboutId::ok);
     });
     ShowAbout(nullptr);
-    EXPECT_NE(texts.find(WideFromUtf8(presenter::AboutVersionText())), std::wstring::npos);
+    EXPECT_NE(texts.find(base::WideFromUtf8(presenter::AboutVersionText())), std::wstring::npos);
     EXPECT_TRUE(hasIcon);
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

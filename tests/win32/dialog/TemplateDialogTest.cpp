@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 using dialog::Control;
@@ -44,36 +44,65 @@ constexpr int apply = 121;
 } // namespace id
 
 constexpr auto everyKind = std::to_array<Control>({
-    {id::label, ControlKind::leftText, TextId::networkAddress, {7, 7, 60, 10}},
-    {id::address, ControlKind::edit, TextId::none, {70, 5, 80, 14}, TextId::networkAddress},
-    {id::hinted, ControlKind::edit, TextId::turnPlaceHint, {160, 5, 80, 14}, TextId::turnPlace},
-    {id::port, ControlKind::numberEdit, TextId::none, {70, 22, 50, 14}, TextId::networkPort},
-    {id::enabled, ControlKind::checkBox, TextId::networkEnabled, {7, 40, 120, 12}},
-    {id::shortPath, ControlKind::firstRadio, TextId::turnShortPath, {7, 55, 60, 12}},
-    {id::longPath, ControlKind::radio, TextId::turnLongPath, {70, 55, 60, 12}},
-    {id::choice, ControlKind::comboBox, TextId::none, {7, 70, 60, 14}, TextId::stationMaps},
-    {id::list, ControlKind::listBox, TextId::none, {70, 70, 60, 40}, TextId::plotTitle},
-    {id::shown, ControlKind::readOnlyEdit, TextId::none, {140, 70, 60, 14}, TextId::stationName},
+    {id::label, ControlKind::leftText, text::TextId::networkAddress, {7, 7, 60, 10}},
+    {id::address,
+     ControlKind::edit,
+     text::TextId::none,
+     {70, 5, 80, 14},
+     text::TextId::networkAddress},
+    {id::hinted,
+     ControlKind::edit,
+     text::TextId::turnPlaceHint,
+     {160, 5, 80, 14},
+     text::TextId::turnPlace},
+    {id::port,
+     ControlKind::numberEdit,
+     text::TextId::none,
+     {70, 22, 50, 14},
+     text::TextId::networkPort},
+    {id::enabled, ControlKind::checkBox, text::TextId::networkEnabled, {7, 40, 120, 12}},
+    {id::shortPath, ControlKind::firstRadio, text::TextId::turnShortPath, {7, 55, 60, 12}},
+    {id::longPath, ControlKind::radio, text::TextId::turnLongPath, {70, 55, 60, 12}},
+    {id::choice,
+     ControlKind::comboBox,
+     text::TextId::none,
+     {7, 70, 60, 14},
+     text::TextId::stationMaps},
+    {id::list, ControlKind::listBox, text::TextId::none, {70, 70, 60, 40}, text::TextId::plotTitle},
+    {id::shown,
+     ControlKind::readOnlyEdit,
+     text::TextId::none,
+     {140, 70, 60, 14},
+     text::TextId::stationName},
     {id::lines,
      ControlKind::multilineReadOnlyEdit,
-     TextId::none,
+     text::TextId::none,
      {140, 90, 100, 30},
-     TextId::preciseLearnedName},
-    {id::group, ControlKind::groupBox, TextId::turnPaths, {5, 115, 120, 40}},
-    {id::swatch, ControlKind::colorSwatch, TextId::none, {10, 125, 18, 11}, TextId::stationMap1},
-    {id::picture, ControlKind::icon, TextId::none, {40, 125, 21, 21}, TextId::aboutIcon},
-    {id::chart, ControlKind::area, TextId::none, {130, 125, 60, 30}, TextId::plotTitle},
-    {id::error, ControlKind::errorText, TextId::stationError, {7, 160, 100, 10}},
-    {id::centred, ControlKind::centredText, TextId::networkPort, {110, 160, 60, 10}},
-    {id::right, ControlKind::rightText, TextId::networkPark, {180, 160, 60, 10}},
-    {id::width, ControlKind::edit, TextId::none, {7, 175, 30, 14}, TextId::networkPark},
-    {id::widthArrows, ControlKind::upDown, TextId::none, {37, 175, 11, 14}},
-    {id::apply, ControlKind::pushButton, TextId::stationGenerateMap1, {60, 175, 60, 16}},
-    {dialog::okId, ControlKind::defaultButton, TextId::dialogOk, {130, 175, 50, 16}},
-    {dialog::cancelId, ControlKind::pushButton, TextId::dialogCancel, {190, 175, 50, 16}},
+     text::TextId::preciseLearnedName},
+    {id::group, ControlKind::groupBox, text::TextId::turnPaths, {5, 115, 120, 40}},
+    {id::swatch,
+     ControlKind::colorSwatch,
+     text::TextId::none,
+     {10, 125, 18, 11},
+     text::TextId::stationMap1},
+    {id::picture,
+     ControlKind::icon,
+     text::TextId::none,
+     {40, 125, 21, 21},
+     text::TextId::aboutIcon},
+    {id::chart, ControlKind::area, text::TextId::none, {130, 125, 60, 30}, text::TextId::plotTitle},
+    {id::error, ControlKind::errorText, text::TextId::stationError, {7, 160, 100, 10}},
+    {id::centred, ControlKind::centredText, text::TextId::networkPort, {110, 160, 60, 10}},
+    {id::right, ControlKind::rightText, text::TextId::networkPark, {180, 160, 60, 10}},
+    {id::width, ControlKind::edit, text::TextId::none, {7, 175, 30, 14}, text::TextId::networkPark},
+    {id::widthArrows, ControlKind::upDown, text::TextId::none, {37, 175, 11, 14}},
+    {id::apply, ControlKind::pushButton, text::TextId::stationGenerateMap1, {60, 175, 60, 16}},
+    {dialog::okId, ControlKind::defaultButton, text::TextId::dialogOk, {130, 175, 50, 16}},
+    {dialog::cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {190, 175, 50, 16}},
 });
 
-constexpr dialog::Template everyKindTemplate{TextId::networkTitle, {0, 0, 250, 200}, everyKind};
+constexpr dialog::Template everyKindTemplate{
+    text::TextId::networkTitle, {0, 0, 250, 200}, everyKind};
 
 constexpr DWORD formStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
@@ -212,16 +241,16 @@ TEST_F(TemplateDialogTest, TabOrderIsTheTemplatesOrder) {
 TEST_F(TemplateDialogTest, TheDialogAndItsControlsShowTheirCaptions) {
     wchar_t title[64]{};
     GetWindowTextW(dialog, title, 64);
-    EXPECT_EQ(Utf8FromWide(title), Text(TextId::networkTitle));
-    EXPECT_EQ(view.text(id::enabled), Text(TextId::networkEnabled));
-    EXPECT_EQ(view.text(id::group), Text(TextId::turnPaths));
-    EXPECT_EQ(view.text(dialog::okId), Text(TextId::dialogOk));
+    EXPECT_EQ(base::Utf8FromWide(title), text::Text(text::TextId::networkTitle));
+    EXPECT_EQ(view.text(id::enabled), text::Text(text::TextId::networkEnabled));
+    EXPECT_EQ(view.text(id::group), text::Text(text::TextId::turnPaths));
+    EXPECT_EQ(view.text(dialog::okId), text::Text(text::TextId::dialogOk));
     // An edit's caption is its hint, not its text.
     EXPECT_EQ(view.text(id::hinted), "");
     wchar_t hint[64]{};
     ASSERT_TRUE(
         SendMessageW(item(id::hinted), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
-    EXPECT_EQ(Utf8FromWide(hint), Text(TextId::turnPlaceHint));
+    EXPECT_EQ(base::Utf8FromWide(hint), text::Text(text::TextId::turnPlaceHint));
 }
 
 TEST_F(TemplateDialogTest, AControlWithoutACaptionIsNamedByTheLabelJustBeforeIt) {
@@ -232,11 +261,11 @@ TEST_F(TemplateDialogTest, AControlWithoutACaptionIsNamedByTheLabelJustBeforeIt)
     EXPECT_FALSE(IsWindowVisible(hidden));
     wchar_t name[64]{};
     GetWindowTextW(hidden, name, 64);
-    EXPECT_EQ(Utf8FromWide(name), Text(TextId::turnPlace));
+    EXPECT_EQ(base::Utf8FromWide(name), text::Text(text::TextId::turnPlace));
     // ...and none where the template's own label does.
     EXPECT_EQ(GetWindow(item(id::address), GW_HWNDPREV), item(id::label));
     // A static that is no label is named by its own text.
-    EXPECT_EQ(view.text(id::chart), Text(TextId::plotTitle));
+    EXPECT_EQ(view.text(id::chart), text::Text(text::TextId::plotTitle));
 }
 
 TEST_F(TemplateDialogTest, TextsGoThroughTheViewAsUtf8) {
@@ -392,4 +421,4 @@ TEST(RunModal, AHandlerThatTakesOkKeepsTheDialogOpen) {
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

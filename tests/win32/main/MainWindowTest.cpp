@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const gdiplusEnvironment =
@@ -60,7 +60,7 @@ public:
         opened.emplace_back("network");
         return std::nullopt;
     }
-    std::optional<bool> choosePrecise(bool, const LearnedMotion&) override {
+    std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
         opened.emplace_back("precise");
         return std::nullopt;
     }
@@ -94,10 +94,11 @@ protected:
                                        "[EQU]\na0=0\na1=0.36\n[CompenEquation]\nN=0\n"
                                        "[AZ]\nmin=0\nmax=1023\n"
                                     << extraProfile();
-        profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
-        messages_.setRecorder([this](win::Win32MessageSink::Kind, std::string_view text,
+        profile_ = std::make_unique<profile::Profile>(
+            profile::ResolveProfilePath(profile::CurrentExecutablePath()));
+        messages_.setRecorder([this](win32::Win32MessageSink::Kind, std::string_view text,
                                      std::string_view) { told_.emplace_back(text); });
-        window_ = std::make_unique<win::MainWindow>(
+        window_ = std::make_unique<win32::MainWindow>(
             *profile_, messages_,
             [this](HWND, presenter::StationMaps& maps, presenter::MainWindowPresenter&) {
                 auto dialogs = std::make_unique<RecordingDialogs>(maps);
@@ -157,7 +158,7 @@ protected:
     std::string statusText() const {
         wchar_t text[256] = {};
         GetDlgItemTextW(window_->handle(), dialog::mainId::status, text, 256);
-        return Utf8FromWide(text);
+        return base::Utf8FromWide(text);
     }
     void pressKey(HWND target, WPARAM key) {
         PostMessageW(target, WM_KEYDOWN, key, 1);
@@ -168,14 +169,15 @@ protected:
     test::TempFolder folder_;
     std::filesystem::path previousFolder_;
     std::filesystem::path profileFile_ = folder_.path() / "quelvo.ini";
-    test::ScopedEnvironment profilePath_{"QUELVO_PROFILE", Utf8FromWide(profileFile_.wstring())};
-    std::unique_ptr<Profile> profile_;
-    win::Win32MessageSink messages_;
+    test::ScopedEnvironment profilePath_{"QUELVO_PROFILE",
+                                         base::Utf8FromWide(profileFile_.wstring())};
+    std::unique_ptr<profile::Profile> profile_;
+    win32::Win32MessageSink messages_;
     std::vector<std::string> told_;
     RecordingDialogs* dialogs_ = nullptr;
     int closed_ = 0;
     std::unique_ptr<sim::SimulatedUnit> unit_;
-    std::unique_ptr<win::MainWindow> window_;
+    std::unique_ptr<win32::MainWindow> window_;
 };
 
 // Every control of the template, at its place in dialog units, in the template's order.
@@ -214,7 +216,7 @@ TEST_F(MainWindowTest, HasTheTemplatesControlsWhereItSays) {
 TEST_F(MainWindowTest, AClickOnTheDrawnMapReachesThePresenter) {
     const int side = window_->state().drawnMapWidth;
     ASSERT_EQ(side, window_->state().drawnMapHeight);
-    const PixelPoint centre = MapCentre({side, side});
+    const presenter::PixelPoint centre = presenter::MapCentre({side, side});
     PostMessageW(window_->handle(), WM_LBUTTONDOWN, MK_LBUTTON,
                  MAKELPARAM(centre.x + side / 4, centre.y));
     ASSERT_TRUE(runUntil([this] { return !statusText().empty(); }));
@@ -264,7 +266,7 @@ TEST_F(UnitWindowTest, ADoubleClickOnTheMapIsOneClick) {
     // The stop that opening the port sends.
     ASSERT_TRUE(runUntil([this] { return received('A') == 1; }));
     const int side = window_->state().drawnMapWidth;
-    const PixelPoint centre = MapCentre({side, side});
+    const presenter::PixelPoint centre = presenter::MapCentre({side, side});
     const LPARAM at = MAKELPARAM(centre.x + side / 4, centre.y);
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
         PostMessageW(window_->handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
@@ -295,8 +297,9 @@ TEST_F(StationMapWindowTest, ThePointerShowsThePlaceOnTheGeneratedMap) {
     const geo::MapFrame frame = *window_->stationMaps().shownFrame();
     // New York, 40.71 N 74.01 W: about 25 degrees and 10,870 km from Tokyo, square FN20xr.
     const geo::MapPixel newYork = geo::PixelOfPlace(frame, {40.71, -74.01});
-    const LPARAM overNewYork = MAKELPARAM(mapLeft + static_cast<int>(std::lround(newYork.x)),
-                                          mapTop + static_cast<int>(std::lround(newYork.y)));
+    const LPARAM overNewYork =
+        MAKELPARAM(presenter::mapLeft + static_cast<int>(std::lround(newYork.x)),
+                   presenter::mapTop + static_cast<int>(std::lround(newYork.y)));
     PostMessageW(window_->handle(), WM_MOUSEMOVE, 0, overNewYork);
     ASSERT_TRUE(runUntil([this] { return !window_->pointerText().empty(); }));
     const std::string text = window_->pointerText();
@@ -333,12 +336,12 @@ TEST_P(WindowEndTest, StoresThePlacementInTheProfileFile) {
     SetWindowPos(window, nullptr, 120, 90, 520, 480, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT outer{};
     GetWindowRect(window, &outer);
-    ASSERT_TRUE(window_->isTimerRunning(TimerId::heartbeat));
+    ASSERT_TRUE(window_->isTimerRunning(control::TimerId::heartbeat));
     SendMessageW(window, GetParam().message, GetParam().wParam, 0);
     EXPECT_EQ(closed_, GetParam().closes ? 1 : 0);
-    EXPECT_FALSE(window_->isTimerRunning(TimerId::heartbeat));
+    EXPECT_FALSE(window_->isTimerRunning(control::TimerId::heartbeat));
 
-    const Profile reread(profileFile_);
+    const profile::Profile reread(profileFile_);
     const presenter::ScreenRect stored = presenter::ReadPlacement(reread);
     EXPECT_EQ(stored, (presenter::ScreenRect{outer.left, outer.top, outer.right - outer.left,
                                              outer.bottom - outer.top}));
@@ -351,4 +354,4 @@ INSTANTIATE_TEST_SUITE_P(Ends, WindowEndTest,
                                            EndCase{"session", WM_ENDSESSION, TRUE, false}));
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

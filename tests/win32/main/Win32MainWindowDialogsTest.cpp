@@ -20,14 +20,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace quelvo::win {
+namespace quelvo::win32 {
 namespace {
 
 class Win32MainWindowDialogsTest : public testing::Test {
 protected:
     void SetUp() override {
         std::ofstream(profileFile_) << "[Settings]\ncom_p=249\n";
-        profile_ = std::make_unique<Profile>(ResolveProfilePath(CurrentExecutablePath()));
+        profile_ = std::make_unique<profile::Profile>(
+            profile::ResolveProfilePath(profile::CurrentExecutablePath()));
         window_ =
             std::make_unique<MainWindow>(*profile_, messages_,
                                          [this](HWND window, presenter::StationMaps& maps,
@@ -42,8 +43,8 @@ protected:
     quelvo::test::TempFolder folder_;
     std::filesystem::path profileFile_ = folder_.path() / "quelvo.ini";
     quelvo::test::ScopedEnvironment profilePath_{"QUELVO_PROFILE",
-                                                 Utf8FromWide(profileFile_.wstring())};
-    std::unique_ptr<Profile> profile_;
+                                                 base::Utf8FromWide(profileFile_.wstring())};
+    std::unique_ptr<profile::Profile> profile_;
     Win32MessageSink messages_;
     std::unique_ptr<MainWindow> window_;
     Win32MainWindowDialogs* dialogs_ = nullptr;
@@ -52,7 +53,7 @@ protected:
 std::string TextOf(HWND dialog, int id) {
     wchar_t text[256]{};
     GetDlgItemTextW(dialog, id, text, 256);
-    return Utf8FromWide(text);
+    return base::Utf8FromWide(text);
 }
 
 TEST_F(Win32MainWindowDialogsTest, TheStationDialogOpensOverTheWindowWithTheStationInUse) {
@@ -93,4 +94,4 @@ TEST_F(Win32MainWindowDialogsTest, TurnToPlaceTakesItsPathsFromTheStationInUse) 
 }
 
 } // namespace
-} // namespace quelvo::win
+} // namespace quelvo::win32

@@ -24,7 +24,7 @@ public:
         bits_ = static_cast<std::uint32_t*>(bits);
         dc_ = CreateCompatibleDC(nullptr);
         before_ = SelectObject(dc_, bitmap_);
-        const win::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
+        const win32::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
         const RECT all{0, 0, width, height};
         FillRect(dc_, &all, brush.get());
     }

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const gdiplusEnvironment =
@@ -34,7 +34,8 @@ bool Near(COLORREF a, COLORREF b) {
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
-presenter::MapPaint PictureAt(PixelPoint at, PixelSize size, bool erase = false) {
+presenter::MapPaint PictureAt(presenter::PixelPoint at, presenter::PixelSize size,
+                              bool erase = false) {
     presenter::MapPaint plan;
     plan.erase = erase;
     plan.pictureAt = at;
@@ -54,8 +55,8 @@ protected:
 
     test::TempFolder folder_;
     test::DibCanvas canvas_{clientWidth, clientHeight, oldContent};
-    win::GdiObject<HBRUSH> brush_{CreateSolidBrush(background)};
-    win::GdiMapPainter painter_;
+    win32::GdiObject<HBRUSH> brush_{CreateSolidBrush(background)};
+    win32::GdiMapPainter painter_;
 };
 
 // The picture is drawn at the plan's place and size, stretched from its pixel size.
@@ -75,15 +76,15 @@ TEST_P(PictureFormatTest, IsDecodedAtItsPixelSizeAndScaledIntoItsRectangle) {
     EXPECT_EQ(picture->GetWidth(), 40U);
     EXPECT_EQ(picture->GetHeight(), 20U);
 
-    draw(PictureAt({mapLeft, mapTop}, {80, 40}));
-    EXPECT_TRUE(Near(at(mapLeft, mapTop), red));
-    EXPECT_TRUE(Near(at(mapLeft + 30, mapTop + 39), red));
-    EXPECT_TRUE(Near(at(mapLeft + 50, mapTop), blue));
-    EXPECT_TRUE(Near(at(mapLeft + 79, mapTop + 39), blue));
+    draw(PictureAt({presenter::mapLeft, presenter::mapTop}, {80, 40}));
+    EXPECT_TRUE(Near(at(presenter::mapLeft, presenter::mapTop), red));
+    EXPECT_TRUE(Near(at(presenter::mapLeft + 30, presenter::mapTop + 39), red));
+    EXPECT_TRUE(Near(at(presenter::mapLeft + 50, presenter::mapTop), blue));
+    EXPECT_TRUE(Near(at(presenter::mapLeft + 79, presenter::mapTop + 39), blue));
     // Nothing outside its rectangle.
-    EXPECT_EQ(at(mapLeft + 80, mapTop), oldContent);
-    EXPECT_EQ(at(mapLeft, mapTop + 40), oldContent);
-    EXPECT_EQ(at(mapLeft - 1, mapTop), oldContent);
+    EXPECT_EQ(at(presenter::mapLeft + 80, presenter::mapTop), oldContent);
+    EXPECT_EQ(at(presenter::mapLeft, presenter::mapTop + 40), oldContent);
+    EXPECT_EQ(at(presenter::mapLeft - 1, presenter::mapTop), oldContent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureFormatTest,
@@ -124,13 +125,13 @@ TEST_F(GdiMapPainterTest, APictureIsDecodedAgainOnlyWhenItsFileChanged) {
 TEST_F(GdiMapPainterTest, EraseFillsTheClientAreaAndOtherwiseTheOldContentStays) {
     test::WriteBmp(file("map1.jpg"), {40, 20, red, red});
     ASSERT_NE(painter_.picture(file("map1.jpg")), nullptr);
-    draw(PictureAt({mapLeft, mapTop}, {40, 20}));
+    draw(PictureAt({presenter::mapLeft, presenter::mapTop}, {40, 20}));
     EXPECT_EQ(at(0, 0), oldContent);
     EXPECT_EQ(at(clientWidth - 1, clientHeight - 1), oldContent);
-    draw(PictureAt({mapLeft, mapTop}, {40, 20}, true));
+    draw(PictureAt({presenter::mapLeft, presenter::mapTop}, {40, 20}, true));
     EXPECT_EQ(at(0, 0), background);
     EXPECT_EQ(at(clientWidth - 1, clientHeight - 1), background);
-    EXPECT_EQ(at(mapLeft, mapTop), red);
+    EXPECT_EQ(at(presenter::mapLeft, presenter::mapTop), red);
 }
 
 // A generated map of an earlier size fills the rectangle of this size until its own is drawn.
@@ -140,15 +141,15 @@ TEST_F(GdiMapPainterTest, AGeneratedMapOfAnotherSizeIsStretched) {
         Gdiplus::Graphics graphics(&generated);
         graphics.Clear(Gdiplus::Color(255, 255, 0, 0));
     }
-    draw(PictureAt({mapLeft, mapTop}, {60, 60}), &generated);
-    EXPECT_EQ(at(mapLeft, mapTop), red);
-    EXPECT_EQ(at(mapLeft + 59, mapTop + 59), red);
-    EXPECT_EQ(at(mapLeft + 60, mapTop + 59), oldContent);
+    draw(PictureAt({presenter::mapLeft, presenter::mapTop}, {60, 60}), &generated);
+    EXPECT_EQ(at(presenter::mapLeft, presenter::mapTop), red);
+    EXPECT_EQ(at(presenter::mapLeft + 59, presenter::mapTop + 59), red);
+    EXPECT_EQ(at(presenter::mapLeft + 60, presenter::mapTop + 59), oldContent);
 }
 
 struct NeedleEndCase {
-    PixelPoint end; // left out by a one-pixel line
-    PixelPoint lastDrawn;
+    presenter::PixelPoint end; // left out by a one-pixel line
+    presenter::PixelPoint lastDrawn;
 };
 
 class NeedleEndTest : public GdiMapPainterTest,
@@ -158,7 +159,7 @@ TEST_P(NeedleEndTest, OnePixelNeedleLeavesOutItsLastPixel) {
     test::WriteBmp(file("map1.jpg"), {160, 160, white, white});
     ASSERT_NE(painter_.picture(file("map1.jpg")), nullptr);
     presenter::MapPaint plan = PictureAt({0, 0}, {160, 160});
-    const PixelPoint centre{80, 80};
+    const presenter::PixelPoint centre{80, 80};
     plan.needle = presenter::NeedlePaint{centre, GetParam().end, 1, static_cast<int>(blue)};
     draw(plan);
     EXPECT_EQ(at(centre.x, centre.y), blue);
@@ -192,4 +193,4 @@ TEST_F(GdiMapPainterTest, WideNeedleHasRoundEnds) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

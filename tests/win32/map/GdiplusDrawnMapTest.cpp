@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const gdiplusEnvironment =
@@ -33,9 +33,9 @@ bool Is(Gdiplus::Bitmap& bitmap, int x, int y, geo::Colour colour) {
 
 TEST(GdiplusDrawnMapTest, DrawsLandSeaAndTheRimFromTheAtlas) {
     const presenter::RenderResult drawn =
-        win::GdiplusDrawnMap::render(Tokyo(QUELVO_WORLD_ATLAS_DIR));
+        win32::GdiplusDrawnMap::render(Tokyo(QUELVO_WORLD_ATLAS_DIR));
     ASSERT_NE(drawn.map, nullptr) << drawn.error;
-    Gdiplus::Bitmap& bitmap = *win::BitmapOf(drawn.map.get());
+    Gdiplus::Bitmap& bitmap = *win32::BitmapOf(drawn.map.get());
     ASSERT_EQ(bitmap.GetWidth(), 300U);
     ASSERT_EQ(bitmap.GetHeight(), 300U);
     const geo::StationMapPalette& palette = geo::MapPalette();
@@ -56,11 +56,11 @@ TEST(GdiplusDrawnMapTest, DrawsLandSeaAndTheRimFromTheAtlas) {
 
 TEST(GdiplusDrawnMapTest, AMissingAtlasIsAnErrorAndNoMap) {
     const test::TempFolder empty;
-    const presenter::RenderResult drawn = win::GdiplusDrawnMap::render(Tokyo(empty.path()));
+    const presenter::RenderResult drawn = win32::GdiplusDrawnMap::render(Tokyo(empty.path()));
     EXPECT_EQ(drawn.map, nullptr);
     EXPECT_FALSE(drawn.error.empty());
-    EXPECT_EQ(win::BitmapOf(nullptr), nullptr);
+    EXPECT_EQ(win32::BitmapOf(nullptr), nullptr);
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

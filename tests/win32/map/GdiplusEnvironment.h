@@ -11,13 +11,13 @@ namespace quelvo::test {
 class GdiplusEnvironment final : public ::testing::Environment {
 public:
     void SetUp() override {
-        session_ = std::make_unique<win::GdiplusSession>();
+        session_ = std::make_unique<win32::GdiplusSession>();
         ASSERT_TRUE(session_->started());
     }
     void TearDown() override { session_.reset(); }
 
 private:
-    std::unique_ptr<win::GdiplusSession> session_;
+    std::unique_ptr<win32::GdiplusSession> session_;
 };
 
 } // namespace quelvo::test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quelvo {
+namespace quelvo::win32 {
 namespace {
 
 [[maybe_unused]] ::testing::Environment* const gdiplusEnvironment =
@@ -32,7 +32,7 @@ TEST(GdiplusSceneCanvasTest, AreasFillUnderTheOddEvenRule) {
     // Inside one: filled; inside two: a hole; inside three: filled again.
     scene.ops.push_back(
         geo::FillArea{{Square(10, 90), Square(30, 70)}, {geo::Circle{{50, 50}, 10}}, land});
-    const std::unique_ptr<Gdiplus::Bitmap> drawn = win::PaintScene(scene);
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = win32::PaintScene(scene);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->GetWidth(), 100U);
     EXPECT_EQ(PixelOf(*drawn, 20, 20), land);
@@ -42,7 +42,7 @@ TEST(GdiplusSceneCanvasTest, AreasFillUnderTheOddEvenRule) {
 }
 
 TEST(GdiplusSceneCanvasTest, TextMetricsGrowWithTextAndSize) {
-    const win::GdiplusTextMetrics metrics;
+    const win32::GdiplusTextMetrics metrics;
     const geo::TextExtent small = metrics.measure("Tokyo", 10);
     const geo::TextExtent large = metrics.measure("Tokyo", 20);
     EXPECT_GT(small.width, 0);
@@ -56,12 +56,12 @@ TEST(GdiplusSceneCanvasTest, TextMetricsGrowWithTextAndSize) {
 
 // A label's ink lies within the box the metrics give from its baseline, and not outside it.
 TEST(GdiplusSceneCanvasTest, ALabelLiesWhereItsMetricsSay) {
-    const win::GdiplusTextMetrics metrics;
+    const win32::GdiplusTextMetrics metrics;
     const geo::TextExtent extent = metrics.measure("HHHH", 20);
     const geo::Point baseline{10, 40};
     geo::MapScene scene{100, 20, {}};
     scene.ops.push_back(geo::Label{"HHHH", baseline, ink});
-    const std::unique_ptr<Gdiplus::Bitmap> drawn = win::PaintScene(scene);
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = win32::PaintScene(scene);
     ASSERT_NE(drawn, nullptr);
     int inked = 0;
     int stray = 0;
@@ -81,4 +81,4 @@ TEST(GdiplusSceneCanvasTest, ALabelLiesWhereItsMetricsSay) {
 }
 
 } // namespace
-} // namespace quelvo
+} // namespace quelvo::win32

@@ -28,7 +28,7 @@ namespace quelvo::testing {
 namespace {
 
 namespace id = dialog::plotId;
-using win::test::RunMessagesUntil;
+using win32::test::RunMessagesUntil;
 
 // A straight calibration through (100, 0) and (900, 350), with a third row 20 degrees off it.
 constexpr char storedProfile[] = "[AZ]\nmin=50\nmax=950\n0=100\n1=900\n2=500\n"
@@ -61,10 +61,10 @@ RECT Place(HWND window, int control) {
 
 class CalibrationPlotWindowTest : public ::testing::Test {
 protected:
-    win::GdiplusSession gdiplus;
+    win32::GdiplusSession gdiplus;
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
-    MainState state;
+    profile::Profile profile{folder / "quelvo.ini"};
+    control::MainState state;
 
     void SetUp() override {
         std::ofstream(folder / "quelvo.ini", std::ios::binary) << storedProfile;
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
-    win::CalibrationPlotWindow plot(nullptr, profile, state);
+    win32::CalibrationPlotWindow plot(nullptr, profile, state);
     plot.showStored();
     plot.show();
     const HWND window = plot.handle();
@@ -83,7 +83,7 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
     ASSERT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), LRESULT(model.residuals.size()));
     for (std::size_t row = 0; row < model.residuals.size(); ++row) {
         for (std::size_t column = 0; column < 4; ++column) {
-            EXPECT_EQ(Utf8FromWide(Cell(table, int(row), int(column))),
+            EXPECT_EQ(base::Utf8FromWide(Cell(table, int(row), int(column))),
                       model.residuals[row].cells[column]);
         }
     }
@@ -110,8 +110,8 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
     ASSERT_TRUE(model.warned);
     std::wstring warnings = TextOf(window, id::warnings);
     std::erase(warnings, L'\r');
-    EXPECT_EQ(Utf8FromWide(warnings), model.warningText);
-    EXPECT_EQ(Utf8FromWide(TextOf(window, id::source)), model.sourceText);
+    EXPECT_EQ(base::Utf8FromWide(warnings), model.warningText);
+    EXPECT_EQ(base::Utf8FromWide(TextOf(window, id::source)), model.sourceText);
 
     const RECT chart = Place(window, id::chart);
     const RECT list = Place(window, id::residuals);
@@ -154,15 +154,15 @@ TEST_F(CalibrationPlotWindowTest, ShowsTheModelAndGivesTheChartTheRoom) {
 constexpr int fileNameField = 0x47C;
 
 TEST_F(CalibrationPlotWindowTest, ExportButtonSavesWhereTheOperatorChooses) {
-    win::CalibrationPlotWindow plot(nullptr, profile, state);
+    win32::CalibrationPlotWindow plot(nullptr, profile, state);
     plot.showStored();
     plot.show();
     const auto path = folder / "校正グラフ.png";
-    win::test::WhenDialogOpens([&](HWND chooser) {
+    win32::test::WhenDialogOpens([&](HWND chooser) {
         SetDlgItemTextW(chooser, fileNameField, path.c_str());
-        win::test::Click(chooser, IDOK);
+        win32::test::Click(chooser, IDOK);
     });
-    win::test::Click(plot.handle(), id::exportPng);
+    win32::test::Click(plot.handle(), id::exportPng);
 
     Gdiplus::Bitmap picture(path.c_str());
     ASSERT_EQ(picture.GetLastStatus(), Gdiplus::Ok);
@@ -178,16 +178,16 @@ bool MarkerAt(HWND window, const presenter::CalibrationPlotModel& model, int ad)
     GetClientRect(chart, &client);
     test::DibCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
     SendMessageW(chart, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
-    const win::ChartPoint at = win::LayOutChart(model, client.right, client.bottom)
-                                   .at(ad, RawBearing(ad, 0, model.snapshot.sets));
+    const win32::ChartPoint at = win32::LayOutChart(model, client.right, client.bottom)
+                                     .at(ad, model::RawBearing(ad, 0, model.snapshot.sets));
     // Beside the dotted line through the live AD value.
     return Near(canvas.pixel(int(std::lround(at.x)) + 4, int(std::lround(at.y))),
-                win::chartColor::liveAd);
+                win32::chartColor::liveAd);
 }
 
 TEST_F(CalibrationPlotWindowTest, MarkerFollowsTheLiveAdWhileShown) {
     state.currentAd = 300;
-    win::CalibrationPlotWindow plot(nullptr, profile, state);
+    win32::CalibrationPlotWindow plot(nullptr, profile, state);
     plot.showStored();
     plot.show();
     EXPECT_TRUE(MarkerAt(plot.handle(), plot.model(), 300));

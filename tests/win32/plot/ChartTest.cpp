@@ -22,8 +22,8 @@ namespace quelvo::testing {
 namespace {
 
 using presenter::CalibrationPlotModel;
-using win::ChartGeometry;
-using win::ChartPoint;
+using win32::ChartGeometry;
+using win32::ChartPoint;
 
 constexpr int width = 640;
 constexpr int height = 420;
@@ -49,9 +49,9 @@ std::string ProfileText(int degree) {
 
 class ChartTest : public ::testing::Test {
 protected:
-    win::GdiplusSession gdiplus;
+    win32::GdiplusSession gdiplus;
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
+    profile::Profile profile{folder / "quelvo.ini"};
     // The system's, as the window's font is where GDI+ cannot draw that.
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 
@@ -63,7 +63,7 @@ protected:
 
     void paint(const test::DibCanvas& canvas, const CalibrationPlotModel& model, int liveAd) {
         Gdiplus::Graphics graphics(canvas.dc());
-        win::PaintChart(graphics, font, model, liveAd, width, height);
+        win32::PaintChart(graphics, font, model, liveAd, width, height);
     }
 };
 
@@ -71,17 +71,19 @@ TEST_F(ChartTest, SelectedCurveIsDrawnWhereTheModelPutsItOverTheOthers) {
     for (int selected = 0; selected < 3; ++selected) {
         SCOPED_TRACE(selected);
         const CalibrationPlotModel model = stored(selected);
-        const ChartGeometry geometry = win::LayOutChart(model, width, height);
+        const ChartGeometry geometry = win32::LayOutChart(model, width, height);
         test::DibCanvas canvas(width, height, RGB(255, 255, 255));
         paint(canvas, model, 1000);
         for (const int ad : {250, 400, 550, 700}) {
             SCOPED_TRACE(ad);
-            const ChartPoint on = geometry.at(ad, RawBearing(ad, selected, model.snapshot.sets));
-            EXPECT_TRUE(PixelIs(canvas, on, win::chartColor::curve[selected]));
+            const ChartPoint on =
+                geometry.at(ad, model::RawBearing(ad, selected, model.snapshot.sets));
+            EXPECT_TRUE(PixelIs(canvas, on, win32::chartColor::curve[selected]));
             for (int other = 0; other < 3; ++other) {
-                const ChartPoint off = geometry.at(ad, RawBearing(ad, other, model.snapshot.sets));
+                const ChartPoint off =
+                    geometry.at(ad, model::RawBearing(ad, other, model.snapshot.sets));
                 if (std::abs(off.y - on.y) > 8) {
-                    EXPECT_FALSE(PixelIs(canvas, off, win::chartColor::curve[selected]));
+                    EXPECT_FALSE(PixelIs(canvas, off, win32::chartColor::curve[selected]));
                 }
             }
         }
@@ -91,7 +93,7 @@ TEST_F(ChartTest, SelectedCurveIsDrawnWhereTheModelPutsItOverTheOthers) {
 TEST_F(ChartTest, LiveAdMarkerSitsOnTheSelectedCurve) {
     constexpr int liveAd = 450;
     const CalibrationPlotModel model = stored(1);
-    const ChartGeometry geometry = win::LayOutChart(model, width, height);
+    const ChartGeometry geometry = win32::LayOutChart(model, width, height);
     test::DibCanvas canvas(width, height, RGB(255, 255, 255));
     paint(canvas, model, liveAd);
     const auto marker = presenter::LiveAdMarker(model.snapshot, liveAd);
@@ -99,23 +101,23 @@ TEST_F(ChartTest, LiveAdMarkerSitsOnTheSelectedCurve) {
     // Beside the dotted line through the live AD value, which has the marker's colour too.
     ChartPoint at = geometry.at(*marker);
     at.x += 4;
-    EXPECT_TRUE(PixelIs(canvas, at, win::chartColor::liveAd));
+    EXPECT_TRUE(PixelIs(canvas, at, win32::chartColor::liveAd));
     for (const double away : {-20.0, 20.0}) {
-        EXPECT_FALSE(PixelIs(canvas, {at.x, at.y + away}, win::chartColor::liveAd));
+        EXPECT_FALSE(PixelIs(canvas, {at.x, at.y + away}, win32::chartColor::liveAd));
     }
 
     // Without a chosen degree there is no curve to sit on.
     const CalibrationPlotModel unchosen = stored(5);
     test::DibCanvas bare(width, height, RGB(255, 255, 255));
     paint(bare, unchosen, liveAd);
-    ChartPoint bareAt = win::LayOutChart(unchosen, width, height).at(*marker);
+    ChartPoint bareAt = win32::LayOutChart(unchosen, width, height).at(*marker);
     bareAt.x += 4;
-    EXPECT_FALSE(PixelIs(bare, bareAt, win::chartColor::liveAd));
+    EXPECT_FALSE(PixelIs(bare, bareAt, win32::chartColor::liveAd));
 }
 
 TEST_F(ChartTest, FrameRunsOverTheWholeConverterAndTheModelsBearings) {
     const CalibrationPlotModel model = stored(0);
-    const ChartGeometry geometry = win::LayOutChart(model, width, height);
+    const ChartGeometry geometry = win32::LayOutChart(model, width, height);
     const ChartPoint lowest = geometry.at(0, model.lowestBearing);
     const ChartPoint highest = geometry.at(1023, model.highestBearing);
     EXPECT_DOUBLE_EQ(lowest.x, geometry.plot.left);
@@ -141,7 +143,7 @@ TEST_F(ChartTest, FrameRunsOverTheWholeConverterAndTheModelsBearings) {
 TEST_F(ChartTest, PngExportIsReadBackAtTheChartsSize) {
     const CalibrationPlotModel model = stored(2);
     const auto path = folder / "校正.png";
-    ASSERT_TRUE(win::SaveChartPng(path, font, model, 450, width, height));
+    ASSERT_TRUE(win32::SaveChartPng(path, font, model, 450, width, height));
 
     Gdiplus::Bitmap picture(path.c_str());
     ASSERT_EQ(picture.GetLastStatus(), Gdiplus::Ok);
@@ -150,14 +152,14 @@ TEST_F(ChartTest, PngExportIsReadBackAtTheChartsSize) {
     GUID format{};
     picture.GetRawFormat(&format);
     EXPECT_TRUE(IsEqualGUID(format, Gdiplus::ImageFormatPNG));
-    const ChartPoint on =
-        win::LayOutChart(model, width, height).at(300, RawBearing(300, 2, model.snapshot.sets));
+    const ChartPoint on = win32::LayOutChart(model, width, height)
+                              .at(300, model::RawBearing(300, 2, model.snapshot.sets));
     Gdiplus::Color pixel;
     picture.GetPixel(int(std::lround(on.x)), int(std::lround(on.y)), &pixel);
-    EXPECT_TRUE(Near(RGB(pixel.GetR(), pixel.GetG(), pixel.GetB()), win::chartColor::curve[2]));
+    EXPECT_TRUE(Near(RGB(pixel.GetR(), pixel.GetG(), pixel.GetB()), win32::chartColor::curve[2]));
 
     EXPECT_FALSE(
-        win::SaveChartPng(folder / "missing" / "chart.png", font, model, 450, width, height));
+        win32::SaveChartPng(folder / "missing" / "chart.png", font, model, 450, width, height));
 }
 
 } // namespace

@@ -27,9 +27,9 @@ namespace quelvo::testing {
 namespace {
 
 namespace id = dialog::settingsId;
-using win::test::Click;
-using win::test::RunMessagesUntil;
-using win::test::WhenDialogOpens;
+using win32::test::Click;
+using win32::test::RunMessagesUntil;
+using win32::test::WhenDialogOpens;
 
 std::wstring TextOf(HWND dialog, int control) {
     wchar_t text[256]{};
@@ -57,10 +57,10 @@ void Choose(HWND dialog, int listId, int index) {
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    win::GdiplusSession gdiplus; // the plot's chart
+    win32::GdiplusSession gdiplus; // the plot's chart
     test::TempFolder folder;
-    Profile profile{folder / "quelvo.ini"};
-    MainState state;
+    profile::Profile profile{folder / "quelvo.ini"};
+    control::MainState state;
     RecordingSettingsMessages messages;
     std::vector<std::string> called;
     presenter::SettingsWindowCalls calls{
@@ -74,11 +74,11 @@ protected:
 
     void SetUp() override {
         presenter::WriteSettingsValues(profile, TypicalSettingsValues());
-        profile.writeText(keys::mapCaption[0], "六甲");
+        profile.writeText(profile::keys::mapCaption[0], "六甲");
     }
     // What the profile on disk holds now.
     presenter::SettingsValues stored() const {
-        return presenter::ReadSettingsValues(Profile(folder / "quelvo.ini"));
+        return presenter::ReadSettingsValues(profile::Profile(folder / "quelvo.ini"));
     }
 };
 
@@ -111,7 +111,7 @@ TEST_F(SettingsDialogTest, FillsFromTheProfileAndOkStoresTheChanges) {
         Click(dialog, id::cubic);
         Click(dialog, IDOK);
     });
-    ASSERT_TRUE(win::EditSettings(nullptr, profile, state, messages, calls));
+    ASSERT_TRUE(win32::EditSettings(nullptr, profile, state, messages, calls));
 
     EXPECT_EQ(seen.needleWidth, L"3");
     EXPECT_EQ(seen.readPeriod, L"5");
@@ -130,7 +130,7 @@ TEST_F(SettingsDialogTest, FillsFromTheProfileAndOkStoresTheChanges) {
     EXPECT_EQ(after.bearingTexts[1], "170");
     EXPECT_EQ(after.equationIndex, 2);
     EXPECT_EQ(after.needleColor, TypicalSettingsValues().needleColor);
-    EXPECT_EQ(Profile(folder / "quelvo.ini").readText(keys::mapCaption[1]), "北");
+    EXPECT_EQ(profile::Profile(folder / "quelvo.ini").readText(profile::keys::mapCaption[1]), "北");
     EXPECT_EQ(state.comPortNumber, 4);
     EXPECT_EQ(called,
               (std::vector<std::string>{"showMapSelection", "takeMapSelection", "reopenPort",
@@ -139,7 +139,7 @@ TEST_F(SettingsDialogTest, FillsFromTheProfileAndOkStoresTheChanges) {
 }
 
 TEST_F(SettingsDialogTest, CancelStoresNothingWhileThePlotFollowsTheFit) {
-    win::CalibrationPlotWindow plot(nullptr, profile, state);
+    win32::CalibrationPlotWindow plot(nullptr, profile, state);
     bool plotShown = false;
     std::string sourceAfterFit;
     WhenDialogOpens([&](HWND dialog) {
@@ -150,11 +150,12 @@ TEST_F(SettingsDialogTest, CancelStoresNothingWhileThePlotFollowsTheFit) {
         sourceAfterFit = plot.model().sourceText;
         Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(win::EditSettings(nullptr, profile, state, messages, calls, &plot));
+    EXPECT_FALSE(win32::EditSettings(nullptr, profile, state, messages, calls, &plot));
 
     EXPECT_TRUE(plotShown);
-    EXPECT_NE(sourceAfterFit.find(Text(TextId::plotFitted)), std::string::npos);
-    EXPECT_NE(plot.model().sourceText.find(Text(TextId::plotStored)), std::string::npos);
+    EXPECT_NE(sourceAfterFit.find(text::Text(text::TextId::plotFitted)), std::string::npos);
+    EXPECT_NE(plot.model().sourceText.find(text::Text(text::TextId::plotStored)),
+              std::string::npos);
     EXPECT_EQ(stored().needleWidth, 3);
     EXPECT_EQ(called, std::vector<std::string>{"showMapSelection"});
     // The fit's equation was told.
@@ -182,7 +183,7 @@ TEST_F(SettingsDialogTest, InstructionIsRedAndSlantCaptionBlue) {
         DeleteDC(context);
         Click(dialog, IDCANCEL);
     });
-    EXPECT_FALSE(win::EditSettings(nullptr, profile, state, messages, calls));
+    EXPECT_FALSE(win32::EditSettings(nullptr, profile, state, messages, calls));
     EXPECT_EQ(instruction, RGB(250, 5, 5));
     EXPECT_EQ(slant, RGB(5, 5, 250));
     EXPECT_NE(other, RGB(250, 5, 5));
@@ -217,7 +218,7 @@ TEST_F(SettingsDialogTest, NeedleColourComesFromThePlatformsChooserAndShowsInIts
         swatch = canvas.pixel(client.right / 2, client.bottom / 2);
         Click(dialog, IDOK);
     });
-    ASSERT_TRUE(win::EditSettings(nullptr, profile, state, messages, calls));
+    ASSERT_TRUE(win32::EditSettings(nullptr, profile, state, messages, calls));
 
     // The chooser opened on map 2's colour, 0x0000FF: red.
     EXPECT_EQ(offered, RGB(255, 0, 0));

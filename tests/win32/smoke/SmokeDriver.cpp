@@ -52,7 +52,7 @@ HWND MainWindow(std::wstring_view text) {
     return search.found;
 }
 
-quelvo::PixelSize ClientSize(HWND window) {
+quelvo::presenter::PixelSize ClientSize(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     return {client.right, client.bottom};
@@ -62,7 +62,7 @@ int Wait(std::wstring_view text, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
         if (const HWND window = MainWindow(text); window != nullptr) {
-            const quelvo::PixelSize client = ClientSize(window);
+            const quelvo::presenter::PixelSize client = ClientSize(window);
             std::printf("client %d %d\n", client.width, client.height);
             return 0;
         }
@@ -91,17 +91,18 @@ int ClickMap(std::wstring_view text, int dx, int dy) {
         std::printf("no main window\n");
         return 1;
     }
-    const quelvo::MapBox box = quelvo::MapBoxOf(ClientSize(window));
+    const quelvo::presenter::MapBox box = quelvo::presenter::MapBoxOf(ClientSize(window));
     const int side = std::min(box.width, box.height);
-    const quelvo::PixelPoint centre = quelvo::MapCentre({side, side});
-    const quelvo::PixelPoint click{centre.x + dx, centre.y + dy};
+    const quelvo::presenter::PixelPoint centre = quelvo::presenter::MapCentre({side, side});
+    const quelvo::presenter::PixelPoint click{centre.x + dx, centre.y + dy};
     POINT screen{click.x, click.y};
     ClientToScreen(window, &screen);
     SetForegroundWindow(window);
     Mouse(MOUSEEVENTF_MOVE, screen);
     Mouse(MOUSEEVENTF_LEFTDOWN, screen);
     Mouse(MOUSEEVENTF_LEFTUP, screen);
-    std::printf("bearing %.1f\n", quelvo::ClickBearing(click, {side, side}).value_or(-1));
+    std::printf("bearing %.1f\n",
+                quelvo::presenter::ClickBearing(click, {side, side}).value_or(-1));
     return 0;
 }
 
