@@ -8,7 +8,9 @@ Rules:
      the program's code includes no test or benchmark.
   3. A target's sources include only the folders of what it links (its own folder, and what
      every target it links offers on); a folder's headers only what one of its targets links.
-  4. A target's include path holds the include roots of exactly those folders: nothing of the
+  4. The core includes no toolkit (Qt) and the Win32 API only in a Win32 back-end, a file
+     whose name says Win32 (FooWin32.cpp, Win32Error.cpp) and that the build picks.
+  5. A target's include path holds the include roots of exactly those folders: nothing of the
      source tree itself.
 
 Usage: check_layering.py SOURCE_DIR BUILD_DIR "base;text;..."  (BUILD_DIR holds layering-map.txt)
@@ -19,6 +21,10 @@ import sys
 from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
+TOOLKIT_HEADER = re.compile(r"^Q|^qt|^Qt")
+WIN32_HEADER = re.compile(r"^(windows|winsock2|ws2tcpip|shlobj|shlwapi|setupapi|objbase|"
+                          r"commctrl|devguid|initguid|knownfolders|mswsock)\.h$", re.IGNORECASE)
 SOURCE_SUFFIXES = {".h", ".cpp", ".in"}
 TREES = ("core", "qt", "win32", "tests", "bench")
 SHELLS = ("qt", "win32")
@@ -89,6 +95,12 @@ def main():
     includes = {}
     for path in files:
         text = (source / path).read_text(encoding="utf-8", errors="replace")
+        if path.parts[0] == "core":
+            for header in SYSTEM_INCLUDE.findall(text):
+                if TOOLKIT_HEADER.match(header):
+                    errors.append(f"{path}: the core includes the toolkit's <{header}>")
+                elif WIN32_HEADER.match(header) and "Win32" not in path.name:
+                    errors.append(f"{path}: includes <{header}> outside a Win32 back-end")
         includes[path] = [
             (name, found) for name in INCLUDE.findall(text)
             if (found := included_file(name, source)) is not None
@@ -151,7 +163,7 @@ def main():
                     f"{path}: includes {name}, but no target of {own_folder} links {theirs}"
                 )
 
-    # Rule 4: the include path itself.
+    # Rule 5: the include path itself.
     roots = {binary / "include" / folder.replace("/", "-"): folder for folder in folders}
     for target in targets:
         for directory in map(Path, target.includes):
