@@ -1,9 +1,9 @@
 #include "net/NetworkSettings.h"
 
 #include "base/Trim.h"
-#include "model/Bearing.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "station/ParkBearing.h"
 
 namespace quelvo::net {
 
@@ -24,8 +24,7 @@ NetworkSettings ReadNetworkSettings(const profile::SettingsReader& settings) {
     values.enabled = settings.readInt(profile::keys::networkEnabled) != 0;
     values.address = settings.readText(profile::keys::networkAddress);
     values.port = InRangeOrDefault(settings, profile::keys::networkPort, 1, maxPort);
-    values.parkBearing =
-        InRangeOrDefault(settings, profile::keys::networkPark, 0, model::fullTurn - 1);
+    values.parkBearing = station::ReadNetworkParkBearing(settings);
     values.allow = SplitAllowList(settings.readText(profile::keys::networkAllow));
     values.n1mm = ReadN1mmSettings(settings);
     values.pstUdp = ReadPstUdpSettings(settings);

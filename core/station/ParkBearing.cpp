@@ -35,16 +35,19 @@ std::optional<double> ParkBearingFromText(std::string_view text) {
     return model::BearingInRange(value);
 }
 
+int ReadNetworkParkBearing(const profile::SettingsReader& settings) {
+    const int stored = settings.readInt(profile::keys::networkPark);
+    return stored >= 0 && stored < model::fullTurn ? stored
+                                                   : profile::keys::networkPark.defaultValue;
+}
+
 std::optional<double> ReadParkBearing(const profile::SettingsReader& settings) {
     const std::string stored = ReadOrAbsent(settings, profile::keys::parkBearing);
     if (stored == absent) {
         if (ReadOrAbsent(settings, profile::keys::networkPark) == absent) {
             return std::nullopt;
         }
-        // The older key held whole degrees, 0..359.
-        const int legacy = settings.readInt(profile::keys::networkPark);
-        return legacy >= 0 && legacy < model::fullTurn ? legacy
-                                                       : profile::keys::networkPark.defaultValue;
+        return ReadNetworkParkBearing(settings);
     }
     if (stored.empty()) {
         return std::nullopt;

@@ -15,6 +15,9 @@ namespace quelvo::station {
 // not a bearing.
 std::optional<double> ReadParkBearing(const profile::SettingsReader& settings);
 
+// An older profile's [Network] park: whole degrees, 0..359; its default when out of range.
+int ReadNetworkParkBearing(const profile::SettingsReader& settings);
+
 // A park bearing as typed: a number in -180..540 with blanks around it, read modulo 360.
 std::optional<double> ParkBearingFromText(std::string_view text);
 
