@@ -118,6 +118,16 @@ inline constexpr IntKey pstUdpEnabled{"PstUdp", "enabled", 0};
 inline constexpr TextKey pstUdpAddress{"PstUdp", "address", "127.0.0.1"};
 inline constexpr IntKey pstUdpPort{"PstUdp", "port", 12000};
 
+// [Rotator]: which driver turns the antenna. driver "unit" (the default) is the interface
+// unit on [Settings] com_p; "hamlib" is Hamlib's rotator model on port (a COMn name of
+// [Ports], a device path, or host:port for a network rotator) at speed baud. offset (degrees,
+// a decimal number) is added to what the controller reports and taken off what is sent.
+inline constexpr TextKey rotatorDriver{"Rotator", "driver", "unit"};
+inline constexpr IntKey rotatorModel{"Rotator", "model", 1};
+inline constexpr TextKey rotatorPort{"Rotator", "port", ""};
+inline constexpr IntKey rotatorSpeed{"Rotator", "speed", 9600};
+inline constexpr TextKey rotatorOffset{"Rotator", "offset", "0"};
+
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.
 inline constexpr TextKey stationLocator{"Station", "locator", ""};

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation fonts-ipafont-gothic
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
-    libhamlib-utils libgeographiclib-dev
+    libhamlib-utils libhamlib-dev libgeographiclib-dev
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
     icoutils nsis zip unzip xdotool imagemagick python3
 )

@@ -3,9 +3,9 @@
 // with it blocked 200 ms at a time, as a reversal's pause blocks it.
 // Usage: bench_rotctl [requests]
 
-#include "net/RotatorPort.h"
-#include "net/RotatorResult.h"
 #include "net/rotctl/RotctlServer.h"
+#include "rotator/Rotator.h"
+#include "rotator/RotatorResult.h"
 #include "tests/support/ManualDispatcher.h"
 
 #include <QCoreApplication>
@@ -35,14 +35,16 @@ constexpr std::chrono::milliseconds windowBlock{200};
 constexpr std::chrono::milliseconds windowFree{20};
 constexpr int windowBlocks = 5;
 
-class StillRotator final : public quelvo::net::RotatorPort {
+class StillRotator final : public quelvo::rotator::Rotator {
 public:
     double bearing() const override { return 123.0; }
-    int turnTo(double) override { return quelvo::net::rprtOk; }
-    int stop() override { return quelvo::net::rprtOk; }
-    int park() override { return quelvo::net::rprtOk; }
-    int move(int) override { return quelvo::net::rprtOk; }
+    int turnTo(double) override { return quelvo::rotator::rprtOk; }
+    int stop() override { return quelvo::rotator::rprtOk; }
+    int park() override { return quelvo::rotator::rprtOk; }
+    int move(int) override { return quelvo::rotator::rprtOk; }
+    void nudge(int) override {}
     std::string info() const override { return "bench"; }
+    quelvo::rotator::RotatorLimits limits() const override { return {}; }
 };
 
 int Connect(int port) {

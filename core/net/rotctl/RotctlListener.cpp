@@ -20,9 +20,9 @@ constexpr std::size_t readChunkBytes = 4096;
 } // namespace
 
 struct RotctlListener::Client {
-    Client(std::uint64_t id_, SocketHandle socket_, std::string peer_, RotatorPort& rotator,
+    Client(std::uint64_t id_, SocketHandle socket_, std::string peer_, rotator::Rotator& rotator,
            std::chrono::steady_clock::time_point now)
-        : id(id_), socket(socket_), peer(std::move(peer_)), session(rotator, RotatorLimits{}),
+        : id(id_), socket(socket_), peer(std::move(peer_)), session(rotator, rotator.limits()),
           lastActivity(now) {}
 
     std::uint64_t id;
@@ -36,7 +36,8 @@ struct RotctlListener::Client {
     bool dropped = false;
 };
 
-RotctlListener::RotctlListener(RotatorPort& rotator, HandOff handOff, CountChanged countChanged)
+RotctlListener::RotctlListener(rotator::Rotator& rotator, HandOff handOff,
+                               CountChanged countChanged)
     : rotator_(rotator), handOff_(std::move(handOff)), countChanged_(std::move(countChanged)),
       clock_([] { return std::chrono::steady_clock::now(); }) {
     thread_ = std::thread([this] { run(); });

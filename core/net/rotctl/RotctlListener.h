@@ -22,9 +22,11 @@
 #include <thread>
 #include <vector>
 
-namespace quelvo::net {
+namespace quelvo::rotator {
+class Rotator;
+} // namespace quelvo::rotator
 
-class RotatorPort;
+namespace quelvo::net {
 
 class RotctlListener {
 public:
@@ -37,7 +39,7 @@ public:
     // How often idle clients are looked for.
     static constexpr std::chrono::seconds idleCheckPeriod{15};
 
-    RotctlListener(RotatorPort& rotator, HandOff handOff, CountChanged countChanged);
+    RotctlListener(rotator::Rotator& rotator, HandOff handOff, CountChanged countChanged);
     // Closes every socket and ends the thread.
     ~RotctlListener();
     RotctlListener(const RotctlListener&) = delete;
@@ -72,7 +74,7 @@ private:
     Client* findClient(std::uint64_t id) const;
     RotctlSession::CommandHandler handOffFor(std::uint64_t id) const;
 
-    RotatorPort& rotator_;
+    rotator::Rotator& rotator_;
     HandOff handOff_;
     CountChanged countChanged_;
     // Made before the thread starts: without a wake-up it is not started at all.

@@ -231,17 +231,17 @@ std::string FormatPosition(const ParsedLine& line, double azimuth, double elevat
     if (!line.extended) {
         return az + '\n' + el + '\n';
     }
-    return Extended(line, {"Azimuth: " + az, "Elevation: " + el}, rprtOk);
+    return Extended(line, {"Azimuth: " + az, "Elevation: " + el}, rotator::rprtOk);
 }
 
 std::string FormatInfo(const ParsedLine& line, std::string_view info) {
     if (!line.extended) {
         return std::string(info) + '\n';
     }
-    return Extended(line, {"Info: " + std::string(info)}, rprtOk);
+    return Extended(line, {"Info: " + std::string(info)}, rotator::rprtOk);
 }
 
-std::string FormatDumpState(const ParsedLine& line, const RotatorLimits& limits) {
+std::string FormatDumpState(const ParsedLine& line, const rotator::RotatorLimits& limits) {
     const std::string minAz = Fixed("%f", limits.minAzimuth);
     const std::string maxAz = Fixed("%f", limits.maxAzimuth);
     const std::string minEl = Fixed("%f", limits.minElevation);
@@ -256,10 +256,10 @@ std::string FormatDumpState(const ParsedLine& line, const RotatorLimits& limits)
                      "Minimum Azimuth: " + minAz, "Maximum Azimuth: " + maxAz,
                      "Minimum Elevation: " + minEl, "Maximum Elevation: " + maxEl, "South Zero: 0",
                      "rot_type=Az", "done"},
-                    rprtOk);
+                    rotator::rprtOk);
 }
 
-std::string FormatDumpCaps(const ParsedLine& line, const RotatorLimits& limits,
+std::string FormatDumpCaps(const ParsedLine& line, const rotator::RotatorLimits& limits,
                            std::string_view modelName) {
     // One block of tab-aligned lines whatever the separator, as rotctld sends it.
     std::string caps = "Caps dump for model:\t" + std::to_string(limits.model) + "\n";
@@ -284,7 +284,7 @@ std::string FormatDumpCaps(const ParsedLine& line, const RotatorLimits& limits,
     if (line.extended) {
         reply = Header(line) + line.separator;
     }
-    return reply + caps + "RPRT " + std::to_string(rprtOk) + "\n";
+    return reply + caps + "RPRT " + std::to_string(rotator::rprtOk) + "\n";
 }
 
 } // namespace quelvo::net

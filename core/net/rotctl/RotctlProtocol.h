@@ -11,19 +11,12 @@
 //
 // Pure code: bytes in, replies out, no sockets.
 
-#include "model/BearingRange.h"
-#include "net/RotatorResult.h"
+#include "rotator/Rotator.h"
 
 #include <string>
 #include <string_view>
 
 namespace quelvo::net {
-
-// Hamlib's move directions; a rotator without elevation takes only left and right.
-inline constexpr int moveUp = 2;
-inline constexpr int moveDown = 4;
-inline constexpr int moveLeft = 8;
-inline constexpr int moveRight = 16;
 
 enum class Verb { getPos, setPos, stop, park, move, getInfo, dumpState, dumpCaps, quit };
 
@@ -53,23 +46,14 @@ ParsedLine ParseRotctlLine(std::string_view line);
 // The long name of a verb, as the extended header spells it ("get_pos").
 std::string_view LongName(Verb verb);
 
-// What the rotator reports in the dump_state reply.
-struct RotatorLimits {
-    int model = 1;
-    double minAzimuth = model::lowestBearing;
-    double maxAzimuth = model::highestBearing;
-    double minElevation = 0.0;
-    double maxElevation = 0.0;
-};
-
 // Replies, each a whole reply for one write.
 std::string FormatResult(const ParsedLine& line, int code);
 std::string FormatPosition(const ParsedLine& line, double azimuth, double elevation);
 std::string FormatInfo(const ParsedLine& line, std::string_view info);
-std::string FormatDumpState(const ParsedLine& line, const RotatorLimits& limits);
+std::string FormatDumpState(const ParsedLine& line, const rotator::RotatorLimits& limits);
 // The capabilities as rotctld's dump_caps lists them for an azimuth rotator, modelName in
 // its "Model name:" line; the limits in its "Min Azimuth:" and "Max Azimuth:" lines.
-std::string FormatDumpCaps(const ParsedLine& line, const RotatorLimits& limits,
+std::string FormatDumpCaps(const ParsedLine& line, const rotator::RotatorLimits& limits,
                            std::string_view modelName);
 
 } // namespace quelvo::net

@@ -6,7 +6,7 @@
 
 namespace quelvo::net {
 
-RotctlServer::RotctlServer(RotatorPort& rotator, base::Dispatcher& window,
+RotctlServer::RotctlServer(rotator::Rotator& rotator, base::Dispatcher& window,
                            ClientCountListener clientCountChanged)
     : rotator_(rotator), window_(window), clientCountChanged_(std::move(clientCountChanged)),
       listener_(std::make_unique<RotctlListener>(

@@ -16,9 +16,11 @@
 #include <memory>
 #include <string>
 
-namespace quelvo::net {
+namespace quelvo::rotator {
+class Rotator;
+} // namespace quelvo::rotator
 
-class RotatorPort;
+namespace quelvo::net {
 
 class RotctlServer final {
 public:
@@ -31,7 +33,7 @@ public:
 
     // Made on the window's thread, which window runs tasks on. rotator's bearing() and info()
     // are called on the server's thread, the rest on the window's.
-    RotctlServer(RotatorPort& rotator, base::Dispatcher& window,
+    RotctlServer(rotator::Rotator& rotator, base::Dispatcher& window,
                  ClientCountListener clientCountChanged = {});
     // Closes every client and ends the server's thread; commands not yet run are dropped, and
     // so are the tasks still queued for the window.
@@ -62,7 +64,7 @@ private:
     void toWindow(std::function<void()> task);
     void handToWindow(std::uint64_t client, const ParsedLine& command);
 
-    RotatorPort& rotator_;
+    rotator::Rotator& rotator_;
     base::Dispatcher& window_;
     ClientCountListener clientCountChanged_;
     // Looked at by tasks on the window's thread, where the server also goes.

@@ -1,11 +1,11 @@
 #include "net/rotctl/RotctlSession.h"
 
 #include "model/BearingRange.h"
-#include "net/RotatorPort.h"
+#include "rotator/Rotator.h"
 
 namespace quelvo::net {
 
-RotctlSession::RotctlSession(RotatorPort& rotator, RotatorLimits limits)
+RotctlSession::RotctlSession(rotator::Rotator& rotator, rotator::RotatorLimits limits)
     : rotator_(rotator), limits_(limits) {}
 
 void RotctlSession::feed(std::string_view bytes, const ReplyHandler& reply) {
@@ -36,7 +36,7 @@ void RotctlSession::runKeptLines(const ReplyHandler& reply, const CommandHandler
         const Line line = std::move(kept_.front());
         kept_.pop_front();
         if (line.tooLong) {
-            reply(FormatResult(ParsedLine{}, rprtInvalidArgument));
+            reply(FormatResult(ParsedLine{}, rotator::rprtInvalidArgument));
             continue;
         }
         Answer answered = answer(line.text);
@@ -61,9 +61,9 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
     case LineKind::empty:
         return {};
     case LineKind::unknown:
-        return {FormatResult(line, rprtNotImplemented), {}};
+        return {FormatResult(line, rotator::rprtNotImplemented), {}};
     case LineKind::badArgument:
-        return {FormatResult(line, rprtInvalidArgument), {}};
+        return {FormatResult(line, rotator::rprtInvalidArgument), {}};
     case LineKind::command:
         break;
     }
@@ -76,14 +76,14 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
                                  ? std::nullopt
                                  : model::BearingInRange(line.azimuth);
         if (!bearing) {
-            return {FormatResult(line, rprtInvalidArgument), {}};
+            return {FormatResult(line, rotator::rprtInvalidArgument), {}};
         }
         line.azimuth = *bearing;
         return {{}, line};
     }
     case Verb::move:
-        if (line.direction != moveLeft && line.direction != moveRight) {
-            return {FormatResult(line, rprtInvalidArgument), {}};
+        if (line.direction != rotator::moveLeft && line.direction != rotator::moveRight) {
+            return {FormatResult(line, rotator::rprtInvalidArgument), {}};
         }
         return {{}, line};
     case Verb::stop:
@@ -102,7 +102,7 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
     return {};
 }
 
-std::string RunRotatorCommand(RotatorPort& rotator, const ParsedLine& command) {
+std::string RunRotatorCommand(rotator::Rotator& rotator, const ParsedLine& command) {
     switch (command.verb) {
     case Verb::setPos:
         return FormatResult(command, rotator.turnTo(command.azimuth));
@@ -114,7 +114,7 @@ std::string RunRotatorCommand(RotatorPort& rotator, const ParsedLine& command) {
         return FormatResult(command, rotator.move(command.direction));
     default:
         // The session hands on nothing else.
-        return FormatResult(command, rprtNotImplemented);
+        return FormatResult(command, rotator::rprtNotImplemented);
     }
 }
 

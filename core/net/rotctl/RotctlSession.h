@@ -15,9 +15,11 @@
 #include <string>
 #include <string_view>
 
-namespace quelvo::net {
+namespace quelvo::rotator {
+class Rotator;
+} // namespace quelvo::rotator
 
-class RotatorPort;
+namespace quelvo::net {
 
 class RotctlSession {
 public:
@@ -26,7 +28,7 @@ public:
     using CommandHandler = std::function<std::optional<std::string>(const ParsedLine& command)>;
 
     // rotator's bearing() and info() are called on the session's thread.
-    RotctlSession(RotatorPort& rotator, RotatorLimits limits);
+    RotctlSession(rotator::Rotator& rotator, rotator::RotatorLimits limits);
 
     // Runs every complete command in bytes on this thread, in order, handing each reply to
     // reply. After a quit command the rest is ignored and wantsClose() is true.
@@ -54,8 +56,8 @@ private:
     Answer answer(std::string_view line);
     void runKeptLines(const ReplyHandler& reply, const CommandHandler& command);
 
-    RotatorPort& rotator_;
-    RotatorLimits limits_;
+    rotator::Rotator& rotator_;
+    rotator::RotatorLimits limits_;
     RotctlLineFramer framer_;
     std::deque<Line> kept_;
     bool waiting_ = false;
@@ -64,6 +66,6 @@ private:
 
 // Runs a command the session has checked and handed on (a turn, stop, park or move) and
 // formats its reply. Called on the rotator's thread.
-std::string RunRotatorCommand(RotatorPort& rotator, const ParsedLine& command);
+std::string RunRotatorCommand(rotator::Rotator& rotator, const ParsedLine& command);
 
 } // namespace quelvo::net

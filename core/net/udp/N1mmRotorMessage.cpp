@@ -1,7 +1,7 @@
 #include "net/udp/N1mmRotorMessage.h"
 
 #include "model/Bearing.h"
-#include "net/udp/DecimalText.h"
+#include "model/DecimalText.h"
 #include "net/udp/XmlElement.h"
 
 #include <optional>
@@ -50,7 +50,7 @@ std::optional<double> NumberIn(std::optional<std::string_view> text, double low,
     if (!text) {
         return std::nullopt;
     }
-    const auto value = ParseDecimal(*text);
+    const auto value = model::ParseDecimal(*text);
     if (!value || *value < low || *value > high) {
         return std::nullopt;
     }

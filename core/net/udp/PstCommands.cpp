@@ -1,7 +1,7 @@
 #include "net/udp/PstCommands.h"
 
 #include "model/Bearing.h"
-#include "net/udp/DecimalText.h"
+#include "model/DecimalText.h"
 #include "net/udp/XmlElement.h"
 
 namespace quelvo::net {
@@ -31,7 +31,7 @@ ParsedDatagram ParsePstCommands(std::string_view datagram) {
     ParsedDatagram commands;
     for (const XmlElement& element : root.children) {
         if (element.name == "AZIMUTH") {
-            const auto bearing = ParseDecimal(element.text);
+            const auto bearing = model::ParseDecimal(element.text);
             if (!bearing || *bearing < 0.0 || *bearing > model::fullTurn) {
                 return Refused("AZIMUTH not a number from 0 to 360");
             }

@@ -2,9 +2,9 @@
 
 #include "base/ThreadName.h"
 #include "net/NetLog.h"
-#include "net/RotatorPort.h"
 #include "net/udp/N1mmRotorMessage.h"
 #include "net/udp/PstCommands.h"
+#include "rotator/Rotator.h"
 #include "text/TextFormat.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ const char* ProtocolName(bool n1mm) {
 
 } // namespace
 
-UdpRotorListener::UdpRotorListener(RotatorPort& rotator, const NetworkSettings& settings,
+UdpRotorListener::UdpRotorListener(rotator::Rotator& rotator, const NetworkSettings& settings,
                                    const std::string& defaultName, HandOff handOff, Clock clock)
     : rotator_(rotator), handOff_(std::move(handOff)), clock_(std::move(clock)),
       allow_(settings.allow), rotorName_(settings.n1mm.rotor) {

@@ -24,9 +24,11 @@
 #include <thread>
 #include <vector>
 
-namespace quelvo::net {
+namespace quelvo::rotator {
+class Rotator;
+} // namespace quelvo::rotator
 
-class RotatorPort;
+namespace quelvo::net {
 
 class UdpRotorListener {
 public:
@@ -45,7 +47,7 @@ public:
     // Opens the listeners settings enables, at once; the thread runs while one is open.
     // The heading is sent as settings.n1mm.rotor, or as defaultName when that is empty.
     // Throws std::system_error when the system has nothing left for the thread's wake-up.
-    UdpRotorListener(RotatorPort& rotator, const NetworkSettings& settings,
+    UdpRotorListener(rotator::Rotator& rotator, const NetworkSettings& settings,
                      const std::string& defaultName, HandOff handOff, Clock clock);
     // Closes the sockets and ends the thread.
     ~UdpRotorListener();
@@ -79,7 +81,7 @@ private:
     void answerAzimuth(const Endpoint& endpoint, std::uint32_t peer);
     void broadcastHeading();
 
-    RotatorPort& rotator_;
+    rotator::Rotator& rotator_;
     HandOff handOff_;
     Clock clock_;
     std::vector<std::string> allow_;

@@ -1,14 +1,14 @@
 #include "net/udp/UdpRotorServer.h"
 
 #include "net/NetLog.h"
-#include "net/RotatorPort.h"
-#include "net/RotatorResult.h"
+#include "rotator/Rotator.h"
+#include "rotator/RotatorResult.h"
 
 #include <system_error>
 
 namespace quelvo::net {
 
-UdpRotorServer::UdpRotorServer(RotatorPort& rotator, base::Dispatcher& window,
+UdpRotorServer::UdpRotorServer(rotator::Rotator& rotator, base::Dispatcher& window,
                                std::string defaultName)
     : rotator_(rotator), window_(window), defaultName_(std::move(defaultName)) {}
 
@@ -85,7 +85,7 @@ void UdpRotorServer::runPending() {
         due.swap(pending_);
     }
     for (const RotorCommand& command : due) {
-        int result = rprtOk;
+        int result = rotator::rprtOk;
         switch (command.verb) {
         case RotorVerb::turn:
             result = rotator_.turnTo(command.bearing);
@@ -101,7 +101,7 @@ void UdpRotorServer::runPending() {
         }
         // Nobody waits for an answer over UDP: a refusal (no park position, no port) is
         // logged instead.
-        if (result != rprtOk) {
+        if (result != rotator::rprtOk) {
             base::log::Warning(netLog) << "UDP command not carried out: RPRT " << result;
         }
     }

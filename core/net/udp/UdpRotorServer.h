@@ -28,15 +28,17 @@
 #include <string>
 #include <vector>
 
-namespace quelvo::net {
+namespace quelvo::rotator {
+class Rotator;
+} // namespace quelvo::rotator
 
-class RotatorPort;
+namespace quelvo::net {
 
 class UdpRotorServer final {
 public:
     // On the window's thread, as every member. defaultName is sent with the heading when
     // [N1MM] rotor is empty.
-    UdpRotorServer(RotatorPort& rotator, base::Dispatcher& window, std::string defaultName);
+    UdpRotorServer(rotator::Rotator& rotator, base::Dispatcher& window, std::string defaultName);
     // Closes the listeners; commands not yet run are dropped.
     ~UdpRotorServer();
     UdpRotorServer(const UdpRotorServer&) = delete;
@@ -61,7 +63,7 @@ private:
     // On the window's thread.
     void runPending();
 
-    RotatorPort& rotator_;
+    rotator::Rotator& rotator_;
     base::Dispatcher& window_;
     std::string defaultName_;
     UdpRotorListener::Clock clock_ = [] { return std::chrono::steady_clock::now(); };

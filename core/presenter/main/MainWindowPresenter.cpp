@@ -5,7 +5,6 @@
 #include "dialog/MainTemplate.h"
 #include "link/PortTable.h"
 #include "model/EquationProfile.h"
-#include "net/RotatorResult.h"
 #include "presenter/main/HelpFile.h"
 #include "presenter/main/ProgramInfo.h"
 #include "presenter/main/WindowTitle.h"
@@ -13,6 +12,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
+#include "rotator/RotatorResult.h"
 #include "station/StationPlace.h"
 #include "text/Texts.h"
 
@@ -420,7 +420,7 @@ void MainWindowPresenter::turnToPlace() {
 
 void MainWindowPresenter::park() {
     // The same turn as a client's park, with the status it shows.
-    if (rotator_.park() == net::rprtNotAvailable) {
+    if (rotator_.park() == rotator::rprtNotAvailable) {
         messages_.showWarning(text::Text(text::TextId::noParkPosition));
     }
 }

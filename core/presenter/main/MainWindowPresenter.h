@@ -14,7 +14,6 @@
 #include "dialog/DialogView.h"
 #include "link/ReaderEventsBridge.h"
 #include "link/SerialLink.h"
-#include "net/ControllerRotator.h"
 #include "presenter/main/MainWindowDialogs.h"
 #include "presenter/main/MainWindowMenu.h"
 #include "presenter/main/MainWindowShell.h"
@@ -22,6 +21,7 @@
 #include "presenter/main/UdpListeners.h"
 #include "presenter/map/MapPaint.h"
 #include "presenter/settings/AcceptSettings.h"
+#include "rotator/UnitRotator.h"
 
 #include <filesystem>
 #include <optional>
@@ -125,7 +125,7 @@ public:
 
     control::MainState& state() { return state_; }
     link::SerialLink& link() { return link_; }
-    net::ControllerRotator& rotator() { return rotator_; }
+    rotator::UnitRotator& rotator() { return rotator_; }
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
     const std::string& rLineText() const { return rLineText_; }
@@ -178,7 +178,7 @@ private:
     // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
     control::PreciseGoTo preciseGoTo_;
     // Network clients drive the same controller as the buttons and the map.
-    net::ControllerRotator rotator_;
+    rotator::UnitRotator rotator_;
 };
 
 } // namespace quelvo::presenter

@@ -1,8 +1,8 @@
 #pragma once
 // A rotator for the server's tests that stands still and counts the commands it is given.
 
-#include "net/RotatorPort.h"
-#include "net/RotatorResult.h"
+#include "rotator/Rotator.h"
+#include "rotator/RotatorResult.h"
 
 #include <atomic>
 #include <sstream>
@@ -15,7 +15,7 @@ namespace quelvo::net::test {
 
 // Its bearing is published from any thread, as the serial link's reader does; its commands
 // must run on the window's thread.
-class FixedRotator final : public RotatorPort {
+class FixedRotator final : public rotator::Rotator {
 public:
     double bearing() const override { return shown.load(); }
     int turnTo(double bearing) override {
@@ -29,10 +29,12 @@ public:
     int park() override {
         ++parks;
         const int result = ran("park");
-        return parkRefused ? rprtNotAvailable : result;
+        return parkRefused ? rotator::rprtNotAvailable : result;
     }
     int move(int direction) override { return ran("move " + std::to_string(direction)); }
+    void nudge(int direction) override { ran("nudge " + std::to_string(direction)); }
     std::string info() const override { return "test rotator"; }
+    rotator::RotatorLimits limits() const override { return advertised; }
 
     // Made on the test's thread, which stands for the window's.
     const std::thread::id windowThread = std::this_thread::get_id();
@@ -40,6 +42,8 @@ public:
     double lastTarget = -1.0;
     int turns = 0;
     int parks = 0;
+    // What dump_state and dump_caps announce.
+    rotator::RotatorLimits advertised;
     // As when the profile has no park position.
     bool parkRefused = false;
     // Commands of every kind, and those run on another thread than the window's.
@@ -53,7 +57,7 @@ private:
         carriedOut.push_back(std::move(command));
         ++commands;
         offWindowThread += std::this_thread::get_id() == windowThread ? 0 : 1;
-        return rprtOk;
+        return rotator::rprtOk;
     }
 };
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes through the framer and the session to a recording rotator: every
 // reply must be well formed and every bounded line must get at most one.
 
-#include "net/RotatorPort.h"
 #include "net/rotctl/RotctlProtocol.h"
 #include "net/rotctl/RotctlSession.h"
+#include "rotator/Rotator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace {
 
-class QuietRotator final : public quelvo::net::RotatorPort {
+class QuietRotator final : public quelvo::rotator::Rotator {
 public:
     double bearing() const override { return 123.0; }
     int turnTo(double bearing) override {
@@ -21,17 +21,19 @@ public:
         if (!(bearing >= 0.0 && bearing < 360.0)) {
             std::abort();
         }
-        return quelvo::net::rprtOk;
+        return quelvo::rotator::rprtOk;
     }
-    int stop() override { return quelvo::net::rprtOk; }
-    int park() override { return quelvo::net::rprtOk; }
+    int stop() override { return quelvo::rotator::rprtOk; }
+    int park() override { return quelvo::rotator::rprtOk; }
     int move(int direction) override {
-        if (direction != quelvo::net::moveLeft && direction != quelvo::net::moveRight) {
+        if (direction != quelvo::rotator::moveLeft && direction != quelvo::rotator::moveRight) {
             std::abort();
         }
-        return quelvo::net::rprtOk;
+        return quelvo::rotator::rprtOk;
     }
+    void nudge(int) override {}
     std::string info() const override { return "fuzz"; }
+    quelvo::rotator::RotatorLimits limits() const override { return {}; }
 };
 
 } // namespace

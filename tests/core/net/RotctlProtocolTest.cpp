@@ -91,7 +91,7 @@ TEST(Parse, TakesTheNumbersOfSetPosAndMove) {
     EXPECT_DOUBLE_EQ(set.elevation, -3.25);
     EXPECT_EQ(set.arguments, "90,5 -3.25");
     const ParsedLine move = ParseRotctlLine("\\move  16   50");
-    EXPECT_EQ(move.direction, moveRight);
+    EXPECT_EQ(move.direction, quelvo::rotator::moveRight);
     EXPECT_EQ(move.speed, 50);
     EXPECT_EQ(move.arguments, "16 50");
 }
@@ -106,9 +106,9 @@ std::string ReplyTo(const std::string& text) {
     const ParsedLine line = ParseRotctlLine(text);
     switch (line.kind) {
     case LineKind::unknown:
-        return FormatResult(line, rprtNotImplemented);
+        return FormatResult(line, quelvo::rotator::rprtNotImplemented);
     case LineKind::badArgument:
-        return FormatResult(line, rprtInvalidArgument);
+        return FormatResult(line, quelvo::rotator::rprtInvalidArgument);
     default:
         break;
     }
@@ -118,11 +118,11 @@ std::string ReplyTo(const std::string& text) {
     case Verb::getInfo:
         return FormatInfo(line, "Quelvo");
     case Verb::dumpState:
-        return FormatDumpState(line, RotatorLimits{});
+        return FormatDumpState(line, quelvo::rotator::RotatorLimits{});
     case Verb::dumpCaps:
-        return FormatDumpCaps(line, RotatorLimits{}, "Quelvo");
+        return FormatDumpCaps(line, quelvo::rotator::RotatorLimits{}, "Quelvo");
     default:
-        return FormatResult(line, rprtOk);
+        return FormatResult(line, quelvo::rotator::rprtOk);
     }
 }
 

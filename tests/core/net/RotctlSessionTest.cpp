@@ -6,7 +6,7 @@
 #include "control/TurnToBearing.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "net/ControllerRotator.h"
+#include "rotator/UnitRotator.h"
 #include "profile/ProfileKeys.h"
 #include "tests/core/control/ControlRig.h"
 
@@ -35,10 +35,10 @@ void UseLinearEquation(ControlRig& rig, std::string_view minAd = "0") {
 struct Station {
     ControlRig rig;
     std::vector<std::string> statuses;
-    ControllerRotator rotator{
+    quelvo::rotator::UnitRotator rotator{
         rig.controller, rig.state,  rig.commands,
         rig.settings,   "Quelvo 1", [this](const std::string& text) { statuses.push_back(text); }};
-    RotctlSession session{rotator, RotatorLimits{}};
+    RotctlSession session{rotator, quelvo::rotator::RotatorLimits{}};
 
     Station() { UseLinearEquation(rig); }
 

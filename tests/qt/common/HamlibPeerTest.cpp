@@ -10,7 +10,7 @@
 #include "link/SerialLink.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "net/ControllerRotator.h"
+#include "rotator/UnitRotator.h"
 #include "net/rotctl/RotctlServer.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
@@ -98,7 +98,7 @@ public:
         poll = std::make_unique<control::PollSchedule>(state, *link, timers, profile, messages,
                                                        repaints);
         poll->start();
-        rotator = std::make_unique<ControllerRotator>(*controller, state, *link, profile,
+        rotator = std::make_unique<quelvo::rotator::UnitRotator>(*controller, state, *link, profile,
                                                       "Quelvo test", nullptr);
         server = std::make_unique<RotctlServer>(*rotator, windowThread);
         return link->portIsOpen() && server->listen(NetworkSettings{true, "127.0.0.1", 0, 0, {}});
@@ -148,7 +148,7 @@ public:
     std::unique_ptr<link::SerialLink> link;
     std::unique_ptr<control::RotationController> controller;
     std::unique_ptr<control::PollSchedule> poll;
-    std::unique_ptr<ControllerRotator> rotator;
+    std::unique_ptr<quelvo::rotator::UnitRotator> rotator;
     std::unique_ptr<RotctlServer> server;
 };
 

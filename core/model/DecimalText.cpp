@@ -1,8 +1,8 @@
-#include "net/udp/DecimalText.h"
+#include "model/DecimalText.h"
 
 #include <charconv>
 
-namespace quelvo::net {
+namespace quelvo::model {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace quelvo::net
+} // namespace quelvo::model

@@ -1,8 +1,8 @@
 #pragma once
-// The rotator as the window drives it: a network command does what the operator's click or
-// button does, through the same controller and go-to entry.
+// The interface unit as a rotator: every command, the operator's or a network client's, goes
+// through the same rotation controller and go-to entry as the buttons and the map.
 
-#include "net/RotatorPort.h"
+#include "rotator/Rotator.h"
 
 #include <functional>
 #include <string>
@@ -20,21 +20,23 @@ namespace quelvo::control {
 struct MainState;
 } // namespace quelvo::control
 
-namespace quelvo::net {
+namespace quelvo::rotator {
 
-class ControllerRotator final : public RotatorPort {
+class UnitRotator final : public Rotator {
 public:
     // showStatus receives the status box text of each go-to, as after a click.
-    ControllerRotator(control::RotationController& controller, control::MainState& state,
-                      const control::CommandSink& commands, const profile::SettingsReader& settings,
-                      std::string info, std::function<void(const std::string&)> showStatus);
+    UnitRotator(control::RotationController& controller, control::MainState& state,
+                const control::CommandSink& commands, const profile::SettingsReader& settings,
+                std::string info, std::function<void(const std::string&)> showStatus);
 
     double bearing() const override;
     int turnTo(double bearing) override;
     int stop() override;
     int park() override;
     int move(int direction) override;
+    void nudge(int direction) override;
     std::string info() const override { return info_; }
+    RotatorLimits limits() const override { return {}; }
 
 private:
     // What the window does either way; the client learns whether it reached the unit.
@@ -48,4 +50,4 @@ private:
     std::function<void(const std::string&)> showStatus_;
 };
 
-} // namespace quelvo::net
+} // namespace quelvo::rotator

@@ -1,30 +1,28 @@
-#include "net/ControllerRotator.h"
+#include "rotator/UnitRotator.h"
 
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "control/RotationController.h"
 #include "control/TurnToBearing.h"
-#include "net/RotatorResult.h"
-#include "net/rotctl/RotctlProtocol.h"
 #include "profile/ProfileKeys.h"
 #include "profile/Settings.h"
+#include "rotator/RotatorResult.h"
 #include "station/ParkBearing.h"
 
-namespace quelvo::net {
+namespace quelvo::rotator {
 
-ControllerRotator::ControllerRotator(control::RotationController& controller,
-                                     control::MainState& state,
-                                     const control::CommandSink& commands,
-                                     const profile::SettingsReader& settings, std::string info,
-                                     std::function<void(const std::string&)> showStatus)
+UnitRotator::UnitRotator(control::RotationController& controller, control::MainState& state,
+                         const control::CommandSink& commands,
+                         const profile::SettingsReader& settings, std::string info,
+                         std::function<void(const std::string&)> showStatus)
     : controller_(controller), state_(state), commands_(commands), settings_(settings),
       info_(std::move(info)), showStatus_(std::move(showStatus)) {}
 
-double ControllerRotator::bearing() const {
+double UnitRotator::bearing() const {
     return state_.currentBearing.load();
 }
 
-int ControllerRotator::turnTo(double bearing) {
+int UnitRotator::turnTo(double bearing) {
     const std::string status = control::TurnToBearing(bearing, controller_, state_, settings_);
     if (showStatus_) {
         showStatus_(status);
@@ -36,12 +34,12 @@ int ControllerRotator::turnTo(double bearing) {
     return resultOfCommand();
 }
 
-int ControllerRotator::stop() {
+int UnitRotator::stop() {
     controller_.OnStop();
     return resultOfCommand();
 }
 
-int ControllerRotator::park() {
+int UnitRotator::park() {
     const auto bearing = station::ReadParkBearing(settings_);
     if (!bearing) {
         return rprtNotAvailable;
@@ -49,7 +47,7 @@ int ControllerRotator::park() {
     return turnTo(*bearing);
 }
 
-int ControllerRotator::move(int direction) {
+int UnitRotator::move(int direction) {
     if (direction == moveLeft) {
         controller_.OnLeft();
     } else if (direction == moveRight) {
@@ -60,9 +58,17 @@ int ControllerRotator::move(int direction) {
     return resultOfCommand();
 }
 
-int ControllerRotator::resultOfCommand() const {
+void UnitRotator::nudge(int direction) {
+    if (direction == moveLeft) {
+        controller_.OnNudgeLeft();
+    } else if (direction == moveRight) {
+        controller_.OnNudgeRight();
+    }
+}
+
+int UnitRotator::resultOfCommand() const {
     // Without a port the window sends nothing; the client is told so instead of "done".
     return commands_.portIsOpen() ? rprtOk : rprtIoError;
 }
 
-} // namespace quelvo::net
+} // namespace quelvo::rotator

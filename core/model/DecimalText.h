@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-namespace quelvo::net {
+namespace quelvo::model {
 
 std::optional<double> ParseDecimal(std::string_view text);
 
-} // namespace quelvo::net
+} // namespace quelvo::model

@@ -1,8 +1,8 @@
 #pragma once
-// What a command to the rotator (net/RotatorPort.h) returns: Hamlib's error numbers, which the
+// What a command to the rotator (rotator/Rotator.h) returns: Hamlib's error numbers, which the
 // rotctld protocol sends after "RPRT" and the UDP listeners log when a command is refused.
 
-namespace quelvo::net {
+namespace quelvo::rotator {
 
 inline constexpr int rprtOk = 0;
 inline constexpr int rprtInvalidArgument = -1;
@@ -10,4 +10,4 @@ inline constexpr int rprtNotImplemented = -4;
 inline constexpr int rprtIoError = -6;
 inline constexpr int rprtNotAvailable = -11;
 
-} // namespace quelvo::net
+} // namespace quelvo::rotator
