@@ -27,11 +27,13 @@ using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage = R"(Usage: quelvo-sim [OPTION]...
-Behaves as the rotator's interface unit on a pseudo-terminal. Prints the terminal's path
-(/dev/pts/N) as one line on standard output, then answers the unit's commands until
-SIGINT or SIGTERM: "C" with "AD=<0..1023>", "V" with "V1.00", "I" with "R stop",
-"R right" or "R left"; "R", "L" and "A" turn right, turn left and stop.
+Behaves as the rotator's interface unit, or with --protocol as a commercial controller, on
+a pseudo-terminal. Prints the terminal's path (/dev/pts/N) as one line on standard output,
+then answers the commands until SIGINT or SIGTERM. The unit answers "C" with
+"AD=<0..1023>", "V" with "V1.00", "I" with "R stop", "R right" or "R left"; "R", "L" and
+"A" turn right, turn left and stop.
 
+Device:
   --protocol NAME      what to be (default unit):
                          unit      the interface unit
                          gs232a    a Yaesu GS-232A interface (9600 baud): "C2" answered
@@ -43,6 +45,7 @@ SIGINT or SIGTERM: "C" with "AD=<0..1023>", "V" with "V1.00", "I" with "R stop",
                        A controller turns to the angles it is sent and stops there; its
                        elevation turns from 0 to 180 degrees, starting at 0, as fast as the
                        azimuth. Unplugged (a hang-up), it carries on; the unit stops.
+                       The motor options below are the azimuth's.
 
 Motor:
   --speed DEG          turning speed in degrees per second (default 6)
@@ -70,7 +73,7 @@ Faults:
                          long     a 600-byte line beginning "AD=1023" before each reply
                          split    replies go out 3 bytes at a time, 20 ms apart
   --hangup-after SEC   close the terminal SEC seconds after start-up, as an unplugged
-                       adapter: a client sees a hang-up; the rotator stops
+                       adapter: a client sees a hang-up; the unit's rotator stops
   --reappear-after SEC come back on a new terminal SEC seconds after the hang-up and
                        print its path as a further line
   --control DIR        take requests while running from files made in the folder DIR,
