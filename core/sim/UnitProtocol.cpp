@@ -59,6 +59,11 @@ std::optional<DeviceProtocol::Obeyed> UnitProtocol::push(char byte) {
     return Obeyed{*letter, *letter == 'A', Answer(*letter, motor_)};
 }
 
+void UnitProtocol::linkLost() {
+    motor_.command('A');
+    framer_ = CommandFramer{};
+}
+
 std::string GarbageLine(std::mt19937& random) {
     std::uniform_int_distribution<int> length(1, garbageMaxLength);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -32,8 +32,9 @@ public:
 
     std::optional<Obeyed> push(char byte) override;
     void advance(std::chrono::duration<double> elapsed) override { motor_.advance(elapsed); }
-    // Unplugged, the unit lets go of its relays: the rotator stops.
-    void linkLost() override { motor_.command('A'); }
+    // Unplugged, the unit lets go of its relays, and the rotator stops; plugged in again, it
+    // frames afresh.
+    void linkLost() override;
     void setStalled(bool stalled) override { motor_.setStalled(stalled); }
     const MotorModel& azimuth() const override { return motor_; }
     double elevationDegrees() const override { return 0.0; }
