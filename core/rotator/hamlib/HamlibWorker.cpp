@@ -106,15 +106,18 @@ private:
             Post(shared_, command.session,
                  [azimuth](const Events& events) { events.position(azimuth); });
         } else {
-            check(read, command);
+            // A position that cannot be read leaves the driver nothing to show or to stop by.
+            check(read, command, Refusal::fails);
         }
     }
 
-    void check(int result, const ControllerCommand& command) {
+    enum class Refusal { logged, fails };
+
+    void check(int result, const ControllerCommand& command, Refusal refusal = Refusal::logged) {
         if (result >= 0) {
             return;
         }
-        if (!MeansControllerGone(result)) {
+        if (!MeansControllerGone(result) && refusal == Refusal::logged) {
             base::log::Warning(hamlibLog) << "refused: " << HamlibErrorText(result);
             return;
         }
