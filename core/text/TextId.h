@@ -327,6 +327,7 @@ enum class TextId : int {
     hamlibSpeedOutOfRange,
     hamlibPortMissing,
     hamlibPortNotInList,
+    hamlibPortOpenFailed,
     hamlibHostUnknown,
     hamlibHostRefused,
     hamlibHostSilent,

@@ -329,7 +329,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::mapBitmapFailed, "GDI+ could not make the map's bitmap"},
     // Hamlib rotator
     {TextId::hamlibTimeout, "ローテーターが応答しません (タイムアウト)"},
-    {TextId::hamlibIoError, "ローテーターとの通信が切れました (入出力エラー)"},
+    {TextId::hamlibIoError, "ローテーターとの入出力エラーです"},
     {TextId::hamlibProtocolError, "ローテーターの応答が読めません (プロトコルエラー)"},
     {TextId::hamlibBusError, "ローテーターのバスでエラーが起きました"},
     {TextId::hamlibBusBusy, "ローテーターのバスがふさがっています"},
@@ -348,6 +348,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::hamlibSpeedOutOfRange, "このモデルの通信速度は %s から %s bps です"},
     {TextId::hamlibPortMissing, "ローテーターのポートが設定されていません"},
     {TextId::hamlibPortNotInList, "%s はポート一覧 (プロファイルの [Ports]) にありません"},
+    {TextId::hamlibPortOpenFailed, "%s を開けません: %s"},
     {TextId::hamlibHostUnknown, "ホスト %s が見つかりません"},
     {TextId::hamlibHostRefused, "%s が接続を拒否しました"},
     {TextId::hamlibHostSilent, "%s から接続の応答がありません"},

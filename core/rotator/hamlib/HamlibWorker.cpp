@@ -10,6 +10,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace quelvo::rotator {
 
@@ -26,7 +29,7 @@ struct HamlibWorker::Shared {
     bool going = false;
     bool finished = false;
     // nullptr once the worker has gone: nothing is posted after that.
-    base::Dispatcher* window;
+    base::Dispatcher* window = nullptr;
     std::shared_ptr<WindowSide> windowSide;
 };
 
@@ -85,8 +88,6 @@ public:
             return;
         }
     }
-
-    void close() { controller_.close(); }
 
 private:
     void open(const ControllerCommand& command) {

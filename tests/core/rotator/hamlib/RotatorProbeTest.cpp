@@ -48,6 +48,8 @@ TEST_F(RotatorProbeTest, TellsWhyThePlaceCannotBeOpened) {
     } cases[] = {
         {99999, "/dev/null", "Hamlib にローテーターのモデル 99999 はありません"},
         {603, "", "Yaesu GS-232B: ローテーターのポートが設定されていません"},
+        {603, "/dev/quelvo-missing",
+         "Yaesu GS-232B: /dev/quelvo-missing を開けません: ローテーターとの入出力エラーです"},
     };
     for (const auto& probeCase : cases) {
         EXPECT_EQ(probe(probeCase.model, probeCase.port), probeCase.text) << probeCase.port;
