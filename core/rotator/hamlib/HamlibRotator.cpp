@@ -44,10 +44,14 @@ void HamlibRotator::start() {
     running_ = true;
     link_->open(place_);
     views_.model(modelText());
+    restartPoll();
+    timers_.setTimer(control::TimerId::reconnect, reconnectInterval);
+}
+
+void HamlibRotator::restartPoll() {
     control::StartTimerOrWarn(timers_, messages_, control::TimerId::poll,
                               control::IntervalFromProfile(settings_, profile::keys::pollPeriod,
                                                            control::pollPeriodUnit));
-    timers_.setTimer(control::TimerId::reconnect, reconnectInterval);
 }
 
 void HamlibRotator::shutdown() {
@@ -99,6 +103,8 @@ std::string HamlibRotator::goTo(double bearing) {
     } else if (caps_->canSetPosition) {
         target_ = *target;
         motion_ = Motion::goingTo;
+        // The way the controller turns, so that a turn the other way after it pauses first.
+        direction_ = *target >= position_.value_or(*target) ? moveRight : moveLeft;
         link_->setPosition(*target);
         armStallCheck();
         status = text::FormatText(text::TextId::rotatorGoToStatus, Rounded(bearing));

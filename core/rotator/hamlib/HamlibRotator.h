@@ -73,6 +73,8 @@ public:
 
     // Opens the controller and starts the poll and the reopening timer.
     void start();
+    // The poll at the [Read] period now in the profile.
+    void restartPoll();
     // Stops the rotator, ends the timers and closes the controller. Once.
     void shutdown();
     // Ticks of the poll, nudge, stall and reconnect timers; false for the others.

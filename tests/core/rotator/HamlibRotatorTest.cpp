@@ -4,6 +4,7 @@
 #include "rotator/hamlib/HamlibRotator.h"
 
 #include "profile/ProfileKeys.h"
+#include "tests/core/rotator/FakeControllerLink.h"
 #include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/RecordingPorts.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,37 +23,7 @@ using control::TimerId;
 using std::chrono::milliseconds;
 using text::TextId;
 
-class FakeLink final : public ControllerLink {
-public:
-    explicit FakeLink(std::vector<std::string>& calls) : calls_(calls) {}
-    void open(const ControllerPlace& place) override { calls_.push_back("open " + place.path); }
-    void readPosition() override { calls_.push_back("read"); }
-    void setPosition(double azimuth) override { record("set", azimuth); }
-    void move(int direction, milliseconds delay) override {
-        calls_.push_back("move " + std::to_string(direction) + " after " +
-                         std::to_string(delay.count()));
-    }
-    void stop() override { calls_.push_back("stop"); }
-    void close() override { calls_.push_back("close"); }
-
-private:
-    void record(const char* verb, double value) {
-        std::ostringstream text;
-        text << verb << " " << value;
-        calls_.push_back(text.str());
-    }
-    std::vector<std::string>& calls_;
-};
-
-ControllerCaps FullCaps() {
-    ControllerCaps caps;
-    caps.maker = "Yaesu";
-    caps.modelName = "GS-232B";
-    caps.canReadPosition = caps.canSetPosition = caps.canMove = caps.canStop = true;
-    caps.minAzimuth = 0.0;
-    caps.maxAzimuth = 450.0;
-    return caps;
-}
+using testing::FullCaps;
 
 class HamlibRotatorTest : public ::testing::Test {
 protected:
@@ -76,7 +46,7 @@ protected:
             HamlibRotator::Ports{mainState, timers, messages, repaints, settings, views,
                                  [this](ControllerLink::Events given) {
                                      events = std::move(given);
-                                     return std::make_unique<FakeLink>(calls);
+                                     return std::make_unique<testing::FakeControllerLink>(calls);
                                  }},
             ControllerPlace{603, "/dev/pts/7", 9600}, offset, "Quelvo 0.1.0");
         rotator->start();
