@@ -4,7 +4,8 @@
 # libraries for Windows, installed into a prefix outside the repository, beside the host's
 # header-only JSON reader (linked there, as the prefix must not offer the host's other headers).
 # Prints the prefix. Each library is built once per source version and recipe, which its stamp
-# in the prefix names. A build says only how long it took; a failed one shows its log.
+# in the prefix names. A build says only how long it took; a failed one shows its log and
+# leaves its folder to look into.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
@@ -73,8 +74,8 @@ build_hamlib() {
     rm "$build/source/include/hamlib/config.h"
     mkdir "$build/objects"
     # Static only, without what a rotator program does not use: the bindings, USB, readline,
-    # XML, INDI, the parallel port, WinRadio (a DLL it loads) and the HTML rig matrix; the
-    # host's pkg-config is to find none of the host's libraries.
+    # XML, INDI, the parallel port, WinRadio's receivers and the HTML rig matrix; pkg-config is
+    # to find none of the host's libraries.
     quietly env --chdir="$build/objects" ../source/configure --host=x86_64-w64-mingw32 \
         CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix CFLAGS=-O2 \
         PKG_CONFIG_LIBDIR=/nonexistent --prefix="$prefix" --disable-shared --enable-static \
