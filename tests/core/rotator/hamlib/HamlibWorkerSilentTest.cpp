@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <string>
 #include <unistd.h>
 
 using namespace quelvo;
@@ -18,7 +19,7 @@ using namespace quelvo::rotator::test;
 
 namespace {
 
-constexpr const char* timedOut = "ローテーターが応答しません (タイムアウト)";
+const std::string timedOut = "ローテーターが応答しません (タイムアウト)";
 
 class HamlibWorkerSilentTest : public ::testing::Test {
 protected:
@@ -45,7 +46,7 @@ TEST_F(HamlibWorkerSilentTest, APeerThatNeverAnswersFails) {
     ASSERT_TRUE(peer.acceptOne());
     callEverything(place);
     EXPECT_TRUE(window.runUntil([&] { return !seen.failures.empty(); }));
-    EXPECT_EQ(seen.failures.front(), timedOut);
+    EXPECT_EQ(seen.failures.front(), place.path + " を開けません: " + timedOut);
     EXPECT_TRUE(seen.opened.empty());
 }
 
