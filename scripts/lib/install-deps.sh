@@ -11,7 +11,7 @@ packages=(
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libhamlib-dev libgeographiclib-dev
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
-    icoutils nsis zip unzip xdotool imagemagick python3
+    icoutils nsis zip unzip xdotool imagemagick python3 locales
 )
 
 sudo_cmd=()
@@ -28,10 +28,20 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# GeographicLib for the Windows build comes from Debian's source package, built by
-# scripts/lib/build-windows-deps.sh: fetched once into the cache, outside the repository.
+# The Hamlib worker's test under a German locale, whose decimal comma Hamlib's network client
+# would send.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# The libraries that the Windows build makes from Debian's source packages: each fetched once
+# into the cache, outside the repository, and unpacked by scripts/lib/build-windows-deps.sh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
-if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
+missing_sources=()
+for p in geographiclib hamlib; do
+    compgen -G "$cache/src/${p}_*.dsc" >/dev/null || missing_sources+=("$p")
+done
+if ((${#missing_sources[@]})); then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
         # The mirror the machine already uses for its binary packages.
         # shellcheck source=/dev/null
@@ -47,5 +57,5 @@ if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
     fi
     "${sudo_cmd[@]}" apt-get update -qq
     mkdir -p "$cache/src"
-    (cd "$cache/src" && apt-get source -qq geographiclib)
+    (cd "$cache/src" && apt-get source --download-only -qq "${missing_sources[@]}")
 fi
