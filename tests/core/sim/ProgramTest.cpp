@@ -126,6 +126,8 @@ TEST_F(ProgramTest, HangsUpAndReappearsOnSchedule) {
 
 // A controller served, and a fault switched while it runs by a file in its control folder.
 TEST_F(ProgramTest, ServesAControllerAndTakesRequests) {
+    // A reply takes milliseconds: this long without one is a silent controller.
+    constexpr std::chrono::milliseconds aReplyWouldHaveCome{300};
     const fs::path control = folder_ / "control";
     fs::create_directory(control);
     SimProgram program(
@@ -140,8 +142,7 @@ TEST_F(ProgramTest, ServesAControllerAndTakesRequests) {
     };
     ASSERT_TRUE(request("silent-on"));
     ASSERT_TRUE(client.send("C\r"));
-    // A silent controller's reply would come within milliseconds.
-    EXPECT_EQ(client.readLine(std::chrono::milliseconds(300)), std::nullopt);
+    EXPECT_EQ(client.readLine(aReplyWouldHaveCome), std::nullopt);
     ASSERT_TRUE(request("silent-off"));
     EXPECT_EQ(client.ask("B\r"), "EL=000\r\n");
 
