@@ -1,7 +1,6 @@
 #include "sim/SimulatedUnit.h"
 
-#include "sim/Gs232Protocol.h"
-#include "sim/Rot2ProgProtocol.h"
+#include "sim/DeviceProtocols.h"
 #include "sim/UnitPort.h"
 #include "sim/UnitProtocol.h"
 
@@ -29,20 +28,6 @@ std::size_t Index(Fault fault) {
     return static_cast<std::size_t>(fault);
 }
 
-std::unique_ptr<DeviceProtocol> MakeProtocol(Protocol protocol, const MotorConfig& motor) {
-    switch (protocol) {
-    case Protocol::gs232a:
-        return std::make_unique<Gs232Protocol>(Gs232Model::a, motor);
-    case Protocol::gs232b:
-        return std::make_unique<Gs232Protocol>(Gs232Model::b, motor);
-    case Protocol::rot2prog:
-        return std::make_unique<Rot2ProgProtocol>(motor);
-    case Protocol::unit:
-        break;
-    }
-    return std::make_unique<UnitProtocol>(motor);
-}
-
 } // namespace
 
 std::optional<Fault> FaultNamed(std::string_view name) {
@@ -64,7 +49,7 @@ std::uint64_t UnitSnapshot::count(char letter) const {
 
 struct SimulatedUnit::State {
     explicit State(UnitConfig unitConfig)
-        : config(std::move(unitConfig)), device(MakeProtocol(config.protocol, config.motor)),
+        : config(std::move(unitConfig)), device(MakeDeviceProtocol(config.protocol, config.motor)),
           garbage(config.motor.seed + 1) {}
 
     // The rotator follows the steady clock, caught up whenever someone looks at it.

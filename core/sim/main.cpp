@@ -2,6 +2,7 @@
 // to run the program, its tests and demonstrations without a rotator.
 
 #include "sim/ControlFolder.h"
+#include "sim/DeviceProtocols.h"
 #include "sim/SimulatedUnit.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ namespace {
 
 using quelvo::sim::Fault;
 using quelvo::sim::Protocol;
+using quelvo::sim::ProtocolNamed;
 using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
 
@@ -100,21 +102,6 @@ std::optional<double> Number(const char* text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<Protocol> ProtocolNamed(std::string_view name) {
-    static constexpr std::pair<std::string_view, Protocol> names[] = {
-        {"unit", Protocol::unit},
-        {"gs232a", Protocol::gs232a},
-        {"gs232b", Protocol::gs232b},
-        {"rot2prog", Protocol::rot2prog},
-    };
-    for (const auto& [named, protocol] : names) {
-        if (named == name) {
-            return protocol;
-        }
-    }
-    return std::nullopt;
 }
 
 // The options, or nullopt after a message on standard error.
