@@ -6,6 +6,8 @@
 //  - whether every reply's direction text reached the window;
 //  - the CPU time of the whole process with the port open and the line idle.
 #include "bench/core/link/UnitLine.h"
+#include "bench/support/Percentile.h"
+#include "bench/support/PrintedMessages.h"
 #include "control/ControlPorts.h"
 #include "control/MainState.h"
 #include "link/SerialLink.h"
@@ -13,7 +15,6 @@
 #include "profile/ProfileKeys.h"
 #include "tests/support/TempFolder.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -104,30 +105,13 @@ private:
     std::thread thread_;
 };
 
-class PrintedMessages final : public control::MessageSink {
-public:
-    void showWarning(std::string_view text) override {
-        std::printf("warning: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    void showWarningWithDetail(std::string_view text, std::string_view detail) override {
-        std::printf("warning: %.*s (%.*s)\n", static_cast<int>(text.size()), text.data(),
-                    static_cast<int>(detail.size()), detail.data());
-    }
-};
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    return values[index];
-}
-
 void Measure(const char* title, std::chrono::milliseconds blockPeriod, int idleSeconds,
              profile::Profile& profile) {
     bench::UnitLine line;
     control::MainState state;
     state.equation.setLinear({0.0, 0.25});
     QueuedWindow window(blockPeriod);
-    PrintedMessages messages;
+    bench::PrintedMessages messages;
     link::SerialLink link(profile, state, window, messages);
     if (!line.portDevice().empty()) {
         link.setDeviceOverride("COM" + std::to_string(line.portNumber() + 1), line.portDevice());
@@ -160,8 +144,8 @@ void Measure(const char* title, std::chrono::milliseconds blockPeriod, int idleS
 
     std::printf("== %s\n", title);
     std::printf("reply latency over %d replies: median %.1f us, p99 %.1f us, max %.1f us\n",
-                replyCount, Percentile(latencies, 0.5), Percentile(latencies, 0.99),
-                Percentile(latencies, 1.0));
+                replyCount, bench::Percentile(latencies, 0.5), bench::Percentile(latencies, 0.99),
+                bench::Percentile(latencies, 1.0));
     std::printf("replies not seen in time: %d; direction texts applied by the window: %d of %d\n",
                 lost, window.applied(), replyCount);
 
