@@ -95,14 +95,25 @@ void MotorModel::startMoving() {
     }
 }
 
+std::chrono::duration<double> MotorModel::coastFrom(Drive from) const {
+    return from == Drive::left && config_.coastLeft ? *config_.coastLeft : config_.coast;
+}
+
 std::chrono::duration<double> MotorModel::nextCoast(Drive from) {
-    const auto base = from == Drive::left && config_.coastLeft ? *config_.coastLeft : config_.coast;
+    const auto base = coastFrom(from);
     if (config_.coastVariation <= 0.0) {
         return base;
     }
     std::uniform_real_distribution<double> share(1.0 - config_.coastVariation,
                                                  1.0 + config_.coastVariation);
     return base * share(coastRandom_);
+}
+
+double MotorModel::runOnDegrees(Drive from) const {
+    if (from == Drive::stopped) {
+        return 0.0;
+    }
+    return config_.speedDegreesPerSecond * coastFrom(from).count() / 2.0;
 }
 
 void MotorModel::advance(std::chrono::duration<double> elapsed) {

@@ -67,6 +67,9 @@ public:
     int adAt(double degrees) const;
 
     Drive drive() const { return drive_; }
+    // How far a stop from full speed in this direction lets the rotator run on, before the
+    // variation of coasting: what a controller allows for to stop at a bearing.
+    double runOnDegrees(Drive from) const;
     // True while the position is changing (driven and free to move, or coasting) or about to
     // (a turn command waiting for its start).
     bool isTurning() const;
@@ -81,6 +84,8 @@ private:
     bool atEndStop(double velocity) const;
     void startMoving();
     void move(double seconds, bool driven);
+    // The coasting time of a stop from this direction, before its variation.
+    std::chrono::duration<double> coastFrom(Drive from) const;
     std::chrono::duration<double> nextCoast(Drive from);
 
     MotorConfig config_;

@@ -1,5 +1,7 @@
 #include "sim/SimulatedUnit.h"
 
+#include "sim/Gs232Protocol.h"
+#include "sim/Rot2ProgProtocol.h"
 #include "sim/UnitPort.h"
 #include "sim/UnitProtocol.h"
 
@@ -27,7 +29,34 @@ std::size_t Index(Fault fault) {
     return static_cast<std::size_t>(fault);
 }
 
+std::unique_ptr<DeviceProtocol> MakeProtocol(Protocol protocol, const MotorConfig& motor) {
+    switch (protocol) {
+    case Protocol::gs232a:
+        return std::make_unique<Gs232Protocol>(Gs232Model::a, motor);
+    case Protocol::gs232b:
+        return std::make_unique<Gs232Protocol>(Gs232Model::b, motor);
+    case Protocol::rot2prog:
+        return std::make_unique<Rot2ProgProtocol>(motor);
+    case Protocol::unit:
+        break;
+    }
+    return std::make_unique<UnitProtocol>(motor);
+}
+
 } // namespace
+
+std::optional<Fault> FaultNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Fault> names[] = {
+        {"silent", Fault::silent},  {"stall", Fault::stall},        {"garbage", Fault::garbage},
+        {"long", Fault::longLines}, {"split", Fault::splitReplies},
+    };
+    for (const auto& [named, fault] : names) {
+        if (named == name) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
 
 std::uint64_t UnitSnapshot::count(char letter) const {
     return letter >= 'A' && letter <= 'Z' ? commandCounts[letter - 'A'] : 0;
@@ -35,12 +64,13 @@ std::uint64_t UnitSnapshot::count(char letter) const {
 
 struct SimulatedUnit::State {
     explicit State(UnitConfig unitConfig)
-        : config(std::move(unitConfig)), motor(config.motor), garbage(config.motor.seed + 1) {}
+        : config(std::move(unitConfig)), device(MakeProtocol(config.protocol, config.motor)),
+          garbage(config.motor.seed + 1) {}
 
-    // The motor follows the steady clock, caught up whenever someone looks at it.
+    // The rotator follows the steady clock, caught up whenever someone looks at it.
     void advance() {
         const Clock::time_point now = Clock::now();
-        motor.advance(now - movedAt);
+        device->advance(now - movedAt);
         movedAt = now;
     }
 
@@ -54,14 +84,15 @@ struct SimulatedUnit::State {
     std::array<std::atomic<bool>, faultCount> faults{};
     std::atomic<bool> running{false};
 
-    // Guards the motor, the port and what the unit has seen.
+    // Guards the device, the port and what the unit has seen.
     mutable std::mutex lock;
-    MotorModel motor;
+    std::unique_ptr<DeviceProtocol> device;
     Clock::time_point movedAt = Clock::now();
     std::mt19937 garbage;
     std::unique_ptr<UnitPort> port;
     char lastCommand = '\0';
     std::array<std::uint64_t, 26> commandCounts{};
+    std::uint64_t stops = 0;
     std::uint64_t repliesSent = 0;
     std::string error;
 
@@ -70,7 +101,6 @@ struct SimulatedUnit::State {
     std::thread thread;
 
     // Owned by the thread while it runs.
-    CommandFramer framer;
     std::string output;
 };
 
@@ -84,7 +114,6 @@ bool SimulatedUnit::State::connect() {
     }
     advance();
     port = std::move(opened);
-    framer = CommandFramer{};
     output.clear();
     // The port stays as it is until the thread has been joined.
     thread = std::thread([this, &served = *port] { serve(served); });
@@ -98,7 +127,7 @@ void SimulatedUnit::State::disconnect() {
     }
     const std::lock_guard guard(lock);
     advance();
-    motor.command('A');
+    device->linkLost();
     port.reset();
 }
 
@@ -133,16 +162,19 @@ void SimulatedUnit::State::serve(UnitPort& served) {
 
 void SimulatedUnit::State::received(const char* bytes, std::size_t size) {
     const std::lock_guard guard(lock);
+    // The bytes of one read arrive together.
+    advance();
     for (std::size_t at = 0; at < size; ++at) {
-        const std::optional<char> letter = framer.push(bytes[at]);
-        if (!letter) {
+        const std::optional<DeviceProtocol::Obeyed> command = device->push(bytes[at]);
+        if (!command) {
             continue;
         }
-        advance();
-        ++commandCounts[*letter - 'A'];
-        lastCommand = *letter;
-        const std::string reply = Answer(*letter, motor);
-        if (reply.empty() || faults[Index(Fault::silent)]) {
+        if (command->letter >= 'A' && command->letter <= 'Z') {
+            ++commandCounts[command->letter - 'A'];
+            lastCommand = command->letter;
+        }
+        stops += command->stops ? 1 : 0;
+        if (command->reply.empty() || faults[Index(Fault::silent)]) {
             continue;
         }
         std::string lines;
@@ -152,7 +184,7 @@ void SimulatedUnit::State::received(const char* bytes, std::size_t size) {
         if (faults[Index(Fault::longLines)]) {
             lines += OverlongLine();
         }
-        lines += reply;
+        lines += command->reply;
         if (output.size() + lines.size() <= outputLimit) {
             output += lines;
             ++repliesSent;
@@ -213,7 +245,7 @@ void SimulatedUnit::setFault(Fault fault, bool on) {
     if (fault == Fault::stall) {
         const std::lock_guard guard(state_->lock);
         state_->advance();
-        state_->motor.setStalled(on);
+        state_->device->setStalled(on);
     }
 }
 
@@ -242,13 +274,16 @@ bool SimulatedUnit::reappear() {
 UnitSnapshot SimulatedUnit::snapshot() const {
     const std::lock_guard guard(state_->lock);
     state_->advance();
+    const DeviceProtocol& device = *state_->device;
     UnitSnapshot shot;
-    shot.positionDegrees = state_->motor.positionDegrees();
-    shot.ad = state_->motor.adAt(shot.positionDegrees);
-    shot.drive = state_->motor.drive();
-    shot.turning = state_->motor.isTurning();
+    shot.positionDegrees = device.azimuth().positionDegrees();
+    shot.elevationDegrees = device.elevationDegrees();
+    shot.ad = device.azimuth().adAt(shot.positionDegrees);
+    shot.drive = device.azimuth().drive();
+    shot.turning = device.isTurning();
     shot.lastCommand = state_->lastCommand;
     shot.commandCounts = state_->commandCounts;
+    shot.stops = state_->stops;
     shot.repliesSent = state_->repliesSent;
     return shot;
 }

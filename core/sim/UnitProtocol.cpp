@@ -51,6 +51,19 @@ std::string Answer(char letter, MotorModel& motor) {
     }
 }
 
+std::optional<DeviceProtocol::Obeyed> UnitProtocol::push(char byte) {
+    const std::optional<char> letter = framer_.push(byte);
+    if (!letter) {
+        return std::nullopt;
+    }
+    return Obeyed{*letter, *letter == 'A', Answer(*letter, motor_)};
+}
+
+void UnitProtocol::linkLost() {
+    motor_.command('A');
+    framer_ = CommandFramer{};
+}
+
 std::string GarbageLine(std::mt19937& random) {
     std::uniform_int_distribution<int> length(1, garbageMaxLength);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -1,13 +1,16 @@
-// quelvo-sim: the rotator's interface unit on a pseudo-terminal, to run the program, its tests
-// and demonstrations without a rotator.
+// quelvo-sim: the rotator's interface unit, or a commercial controller, on a pseudo-terminal,
+// to run the program, its tests and demonstrations without a rotator.
 
+#include "sim/ControlFolder.h"
 #include "sim/SimulatedUnit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <getopt.h>
 #include <iostream>
 #include <limits>
@@ -19,13 +22,30 @@
 namespace {
 
 using quelvo::sim::Fault;
+using quelvo::sim::Protocol;
 using Seconds = std::chrono::duration<double>;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage = R"(Usage: quelvo-sim [OPTION]...
-Behaves as the rotator's interface unit on a pseudo-terminal. Prints the terminal's path
-(/dev/pts/N) as one line on standard output, then answers the unit's commands until
-SIGINT or SIGTERM: "C" with "AD=<0..1023>", "V" with "V1.00", "I" with "R stop",
-"R right" or "R left"; "R", "L" and "A" turn right, turn left and stop.
+Behaves as the rotator's interface unit, or with --protocol as a commercial controller, on
+a pseudo-terminal. Prints the terminal's path (/dev/pts/N) as one line on standard output,
+then answers the commands until SIGINT or SIGTERM. The unit answers "C" with
+"AD=<0..1023>", "V" with "V1.00", "I" with "R stop", "R right" or "R left"; "R", "L" and
+"A" turn right, turn left and stop.
+
+Device:
+  --protocol NAME      what to be (default unit):
+                         unit      the interface unit
+                         gs232a    a Yaesu GS-232A interface (9600 baud): "C2" answered
+                                   "+0aaa+0eee", "Maaa", "Waaa eee", "R", "L", "A", "S"...
+                         gs232b    a Yaesu GS-232B interface (9600 baud): "C2" answered
+                                   "AZ=aaa  EL=eee", unknown commands "?>"
+                         rot2prog  a SPID Rot2Prog (600 baud): 13-byte packets, 12-byte
+                                   replies, 0.5 degree steps
+                       A controller turns to the angles it is sent and stops there; its
+                       elevation turns from 0 to 180 degrees, starting at 0, as fast as the
+                       azimuth. Unplugged (a hang-up), it carries on; the unit stops.
+                       The motor options below are the azimuth's.
 
 Motor:
   --speed DEG          turning speed in degrees per second (default 6)
@@ -53,9 +73,13 @@ Faults:
                          long     a 600-byte line beginning "AD=1023" before each reply
                          split    replies go out 3 bytes at a time, 20 ms apart
   --hangup-after SEC   close the terminal SEC seconds after start-up, as an unplugged
-                       adapter: a client sees a hang-up; the rotator stops
+                       adapter: a client sees a hang-up; the unit's rotator stops
   --reappear-after SEC come back on a new terminal SEC seconds after the hang-up and
                        print its path as a further line
+  --control DIR        take requests while running from files made in the folder DIR,
+                       every 0.05 s; each file is removed once its request is done:
+                         hang-up, reappear    as the two options above, now
+                         NAME-on, NAME-off    switch the fault NAME (silent, stall...)
 
   --help               show this text
 )";
@@ -65,6 +89,7 @@ struct Options {
     std::vector<Fault> faults;
     std::optional<Seconds> hangupAfter;
     std::optional<Seconds> reappearAfter;
+    std::optional<std::filesystem::path> control;
 };
 
 std::optional<double> Number(const char* text) {
@@ -77,28 +102,39 @@ std::optional<double> Number(const char* text) {
     return value;
 }
 
-std::optional<Fault> FaultNamed(std::string_view name) {
-    if (name == "silent") {
-        return Fault::silent;
-    }
-    if (name == "stall") {
-        return Fault::stall;
-    }
-    if (name == "garbage") {
-        return Fault::garbage;
-    }
-    if (name == "long") {
-        return Fault::longLines;
-    }
-    if (name == "split") {
-        return Fault::splitReplies;
+std::optional<Protocol> ProtocolNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Protocol> names[] = {
+        {"unit", Protocol::unit},
+        {"gs232a", Protocol::gs232a},
+        {"gs232b", Protocol::gs232b},
+        {"rot2prog", Protocol::rot2prog},
+    };
+    for (const auto& [named, protocol] : names) {
+        if (named == name) {
+            return protocol;
+        }
     }
     return std::nullopt;
 }
 
 // The options, or nullopt after a message on standard error.
 std::optional<Options> Parse(int argc, char** argv) {
-    enum Code { speed = 1, coast, start, min, max, curve, noise, seed, link, fault, hangup, back };
+    enum Code {
+        speed = 1,
+        coast,
+        start,
+        min,
+        max,
+        curve,
+        noise,
+        seed,
+        link,
+        fault,
+        hangup,
+        back,
+        protocol,
+        control,
+    };
     static const option longOptions[] = {
         {"speed", required_argument, nullptr, speed},
         {"coast", required_argument, nullptr, coast},
@@ -112,6 +148,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         {"fault", required_argument, nullptr, fault},
         {"hangup-after", required_argument, nullptr, hangup},
         {"reappear-after", required_argument, nullptr, back},
+        {"protocol", required_argument, nullptr, protocol},
+        {"control", required_argument, nullptr, control},
         {"help", no_argument, nullptr, 'h'},
         {nullptr, 0, nullptr, 0},
     };
@@ -132,7 +170,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
         const std::string_view text = optarg;
         const std::optional<double> value = Number(optarg);
-        const bool numeric = code != curve && code != link && code != fault;
+        const bool numeric =
+            code != curve && code != link && code != fault && code != protocol && code != control;
         if (numeric && !value) {
             return bad("not a number: " + std::string(text));
         }
@@ -181,11 +220,24 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.unit.link = text;
             break;
         case fault:
-            if (const std::optional<Fault> named = FaultNamed(text)) {
+            if (const std::optional<Fault> named = quelvo::sim::FaultNamed(text)) {
                 options.faults.push_back(*named);
             } else {
                 return bad("unknown fault: " + std::string(text));
             }
+            break;
+        case protocol:
+            if (const std::optional<Protocol> named = ProtocolNamed(text)) {
+                options.unit.protocol = *named;
+            } else {
+                return bad("unknown protocol: " + std::string(text));
+            }
+            break;
+        case control:
+            if (!std::filesystem::is_directory(text)) {
+                return bad("--control needs a folder: " + std::string(text));
+            }
+            options.control = text;
             break;
         case hangup:
         case back:
@@ -212,15 +264,14 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 // Waits for SIGINT or SIGTERM until the deadline (none: for ever); true when one came.
-bool Signalled(const sigset_t& stopSignals,
-               std::optional<std::chrono::steady_clock::time_point> deadline) {
+bool Signalled(const sigset_t& stopSignals, std::optional<Clock::time_point> deadline) {
     for (;;) {
         if (!deadline) {
             int signal = 0;
             return ::sigwait(&stopSignals, &signal) == 0;
         }
-        const auto left = *deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) {
+        const auto left = *deadline - Clock::now();
+        if (left <= Clock::duration::zero()) {
             return false;
         }
         const auto whole = std::chrono::duration_cast<std::chrono::seconds>(left);
@@ -233,6 +284,26 @@ bool Signalled(const sigset_t& stopSignals,
             return false;
         }
     }
+}
+
+std::optional<Clock::time_point> Earliest(std::optional<Clock::time_point> a,
+                                          std::optional<Clock::time_point> b) {
+    if (!a || !b) {
+        return a ? a : b;
+    }
+    return std::min(*a, *b);
+}
+
+Clock::time_point After(Seconds delay) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
+}
+
+void SayHungUp() {
+    std::cerr << "quelvo-sim: hung up\n";
+}
+
+void SayPath(const quelvo::sim::SimulatedUnit& unit) {
+    std::cout << unit.devicePath().string() << std::endl;
 }
 
 } // namespace
@@ -257,32 +328,49 @@ int main(int argc, char** argv) {
         std::cerr << "quelvo-sim: " << unit.errorText() << '\n';
         return 1;
     }
-    std::cout << unit.devicePath().string() << std::endl;
+    SayPath(unit);
 
-    using Clock = std::chrono::steady_clock;
-    auto after = [](Seconds delay) {
-        return Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
-    };
-    bool stopped = false;
+    std::optional<Clock::time_point> hangUpAt;
     if (options->hangupAfter) {
-        stopped = Signalled(stopSignals, after(*options->hangupAfter));
-        if (!stopped) {
-            unit.hangUp();
-            std::cerr << "quelvo-sim: hung up\n";
+        hangUpAt = After(*options->hangupAfter);
+    }
+    std::optional<Clock::time_point> reappearAt;
+    for (;;) {
+        std::optional<Clock::time_point> wakeAt = Earliest(hangUpAt, reappearAt);
+        if (options->control) {
+            wakeAt = Earliest(wakeAt, Clock::now() + quelvo::sim::controlFolderPeriod);
         }
-        if (!stopped && options->reappearAfter) {
-            stopped = Signalled(stopSignals, after(*options->reappearAfter));
-            if (!stopped && !unit.reappear()) {
+        if (Signalled(stopSignals, wakeAt)) {
+            break;
+        }
+        if (hangUpAt && Clock::now() >= *hangUpAt) {
+            hangUpAt.reset();
+            unit.hangUp();
+            SayHungUp();
+            if (options->reappearAfter) {
+                reappearAt = After(*options->reappearAfter);
+            }
+        }
+        if (reappearAt && Clock::now() >= *reappearAt) {
+            reappearAt.reset();
+            if (!unit.reappear()) {
                 std::cerr << "quelvo-sim: " << unit.errorText() << '\n';
                 return 1;
             }
-            if (!stopped) {
-                std::cout << unit.devicePath().string() << std::endl;
+            SayPath(unit);
+        }
+        if (options->control) {
+            const quelvo::sim::ControlOutcome outcome =
+                quelvo::sim::ServeControlFolder(*options->control, unit);
+            if (outcome.hungUp) {
+                SayHungUp();
+            }
+            if (outcome.reappeared) {
+                SayPath(unit);
+            } else if (!outcome.error.empty()) {
+                std::cerr << "quelvo-sim: " << outcome.error << '\n';
             }
         }
-    }
-    if (!stopped) {
-        Signalled(stopSignals, std::nullopt);
     }
     unit.stop();
     return 0;

@@ -122,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
             "RightCoastsTheCommonTime", UnevenUnit(), {{'R', 1400ms}, {'A', 2s}}, 187.5, false}),
     [](const testing::TestParamInfo<MotionCase>& info) { return info.param.name; });
 
+// The run-on a controller allows for is the one the motor makes.
+TEST(MotorModel, RunOnIsWhereAStopFromFullSpeedEnds) {
+    for (const Drive from : {Drive::right, Drive::left}) {
+        MotorModel motor(UnevenUnit());
+        motor.command(from == Drive::right ? 'R' : 'L');
+        motor.advance(2s);
+        const double stoppedAt = motor.positionDegrees();
+        const double runOn = motor.runOnDegrees(from);
+        motor.command('A');
+        motor.advance(5s);
+        EXPECT_NEAR(std::abs(motor.positionDegrees() - stoppedAt), runOn, exact);
+    }
+    EXPECT_EQ(MotorModel().runOnDegrees(Drive::stopped), 0.0);
+}
+
 // Each stop's run-on lies within the variation of its direction's coasting, and it varies.
 TEST(MotorModel, CoastingVariesFromStopToStop) {
     MotorConfig config;

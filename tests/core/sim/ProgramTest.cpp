@@ -1,85 +1,24 @@
 // quelvo-sim as an operator runs it: options, the printed path, the link and the signals.
 
 #include "tests/core/sim/PtyClient.h"
+#include "tests/core/sim/SimProgram.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace quelvo::sim {
 namespace {
 
 namespace fs = std::filesystem;
-using quelvo::test::WaitUntil;
 using test::PtyClient;
-
-// The program running with its standard output on a pipe.
-class SimProgram {
-public:
-    explicit SimProgram(std::vector<std::string> arguments) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        ::posix_spawn_file_actions_addclose(&actions, out[0]);
-        arguments.insert(arguments.begin(), QUELVO_SIM_PROGRAM);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (::posix_spawn(&pid_, QUELVO_SIM_PROGRAM, &actions, nullptr, argv.data(), environ) !=
-            0) {
-            pid_ = -1;
-        }
-        ::posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        output_.emplace(out[0]);
-    }
-    ~SimProgram() {
-        if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    SimProgram(const SimProgram&) = delete;
-    SimProgram& operator=(const SimProgram&) = delete;
-
-    std::optional<std::string> readLine() { return output_->readLine(); }
-    void signal(int number) const { ::kill(pid_, number); }
-    // The exit code once the program has ended, nullopt when it is still running at the deadline
-    // or ended by a signal.
-    std::optional<int> exitCode() {
-        WaitUntil([&] {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = status;
-            }
-            return status_.has_value();
-        });
-        if (!status_ || !WIFEXITED(*status_)) {
-            return std::nullopt;
-        }
-        return WEXITSTATUS(*status_);
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
-    std::optional<PtyClient> output_;
-};
+using test::SimProgram;
 
 class ProgramTest : public testing::Test {
 protected:
@@ -95,10 +34,11 @@ TEST_F(ProgramTest, HelpExplainsEveryOption) {
     }
     EXPECT_EQ(program.exitCode(), 0);
     for (const char* option :
-         {"--speed", "--coast", "--start", "--min",   "--max",          "--curve",
-          "--noise", "--seed",  "--link",  "--fault", "--hangup-after", "--reappear-after",
-          "--help",  "silent",  "stall",   "garbage", "long",           "split",
-          "linear",  "bent"}) {
+         {"--speed",  "--coast",   "--start",    "--min",    "--max",          "--curve",
+          "--noise",  "--seed",    "--link",     "--fault",  "--hangup-after", "--reappear-after",
+          "--help",   "silent",    "stall",      "garbage",  "long",           "split",
+          "linear",   "bent",      "--protocol", "unit",     "gs232a",         "gs232b",
+          "rot2prog", "--control", "hang-up",    "reappear", "NAME-on",        "NAME-off"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
@@ -129,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"RangeBackwards", {"--min", "10", "--max", "5"}},
                     Refusal{"StartBeyondTheEndStop", {"--start", "400"}},
                     Refusal{"ReappearWithoutHangUp", {"--reappear-after", "1"}},
+                    Refusal{"UnknownProtocol", {"--protocol", "gs999"}},
+                    Refusal{"ControlFolderMissing", {"--control", "/nonexistent/quelvo-sim"}},
                     Refusal{"StrayArgument", {"stray"}}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
@@ -180,6 +122,38 @@ TEST_F(ProgramTest, HangsUpAndReappearsOnSchedule) {
     program.signal(SIGINT);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(link_)));
+}
+
+// A controller served, and a fault switched while it runs by a file in its control folder.
+TEST_F(ProgramTest, ServesAControllerAndTakesRequests) {
+    // A reply takes milliseconds: this long without one is a silent controller.
+    constexpr std::chrono::milliseconds aReplyWouldHaveCome{300};
+    const fs::path control = folder_ / "control";
+    fs::create_directory(control);
+    SimProgram program(
+        {"--protocol", "gs232b", "--link", link_.string(), "--control", control.string()});
+    ASSERT_TRUE(program.readLine());
+    PtyClient client(link_);
+    EXPECT_EQ(client.ask("C2\r"), "AZ=180  EL=000\r\n");
+
+    auto request = [&](const char* name) {
+        std::ofstream(control / name).put('\n');
+        return quelvo::test::WaitUntil([&] { return !fs::exists(control / name); });
+    };
+    ASSERT_TRUE(request("silent-on"));
+    ASSERT_TRUE(client.send("C\r"));
+    EXPECT_EQ(client.readLine(aReplyWouldHaveCome), std::nullopt);
+    ASSERT_TRUE(request("silent-off"));
+    EXPECT_EQ(client.ask("B\r"), "EL=000\r\n");
+
+    ASSERT_TRUE(request("hang-up"));
+    EXPECT_TRUE(client.waitForHangUp());
+    ASSERT_TRUE(request("reappear"));
+    const std::optional<std::string> again = program.readLine();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(fs::read_symlink(link_).string() + "\n", *again);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

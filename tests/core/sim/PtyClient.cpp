@@ -38,13 +38,14 @@ bool PtyClient::send(std::string_view bytes) {
     return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
-std::optional<std::string> PtyClient::readLine(std::chrono::milliseconds deadline) {
+template <typename Complete>
+std::optional<std::string> PtyClient::take(Complete complete, std::chrono::milliseconds deadline) {
     const Clock::time_point end = Clock::now() + deadline;
     for (;;) {
-        if (const auto feed = pending_.find('\n'); feed != std::string::npos) {
-            std::string line = pending_.substr(0, feed + 1);
-            pending_.erase(0, feed + 1);
-            return line;
+        if (const std::size_t size = complete(pending_); size > 0) {
+            std::string taken = pending_.substr(0, size);
+            pending_.erase(0, size);
+            return taken;
         }
         pollfd wait{fd_, POLLIN, 0};
         const int ready = ::poll(&wait, 1, MillisecondsUntil(end));
@@ -65,6 +66,20 @@ std::optional<std::string> PtyClient::readLine(std::chrono::milliseconds deadlin
             return std::nullopt;
         }
     }
+}
+
+std::optional<std::string> PtyClient::readLine(std::chrono::milliseconds deadline) {
+    return take(
+        [](const std::string& pending) {
+            const std::size_t feed = pending.find('\n');
+            return feed == std::string::npos ? 0 : feed + 1;
+        },
+        deadline);
+}
+
+std::optional<std::string> PtyClient::read(std::size_t count, std::chrono::milliseconds deadline) {
+    return take([count](const std::string& pending) { return pending.size() >= count ? count : 0; },
+                deadline);
 }
 
 std::optional<std::string> PtyClient::ask(std::string_view command) {

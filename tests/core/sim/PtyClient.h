@@ -5,6 +5,7 @@
 #include "tests/support/WaitUntil.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,12 +32,19 @@ public:
     // The next line with its line feed, or nullopt when none is complete by the deadline or
     // the terminal hung up.
     std::optional<std::string> readLine(std::chrono::milliseconds deadline = generousDeadline);
+    // The next count bytes, as readLine.
+    std::optional<std::string> read(std::size_t count,
+                                    std::chrono::milliseconds deadline = generousDeadline);
     // Sends a command and returns the next line.
     std::optional<std::string> ask(std::string_view command);
     // True once the terminal reports a hang-up and reads end (0 bytes or EIO).
     bool waitForHangUp(std::chrono::milliseconds deadline = generousDeadline);
 
 private:
+    // The first bytes received once complete(pending) tells how many make what is awaited.
+    template <typename Complete>
+    std::optional<std::string> take(Complete complete, std::chrono::milliseconds deadline);
+
     int fd_ = -1;
     std::string pending_;
 };
