@@ -13,6 +13,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "rotator/RotatorResult.h"
+#include "rotator/RotatorSettings.h"
 #include "station/StationPlace.h"
 #include "text/Texts.h"
 
@@ -214,6 +215,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::networkSettings:
         editNetworkSettings();
         break;
+    case MenuId::rotatorSettings:
+        editRotatorSettings();
+        break;
     case MenuId::calibrationPlot:
         dialogs_.showCalibrationPlot();
         break;
@@ -388,6 +392,17 @@ void MainWindowPresenter::editNetworkSettings() {
         startNetworkServer();
     }
 }
+
+void MainWindowPresenter::editRotatorSettings() {
+    const auto chosen = dialogs_.chooseRotatorSettings(rotator::ReadRotatorSettings(profile_));
+    if (!chosen) {
+        return;
+    }
+    rotator::WriteRotatorSettings(profile_, *chosen);
+    useRotatorSettings();
+}
+
+void MainWindowPresenter::useRotatorSettings() {}
 
 void MainWindowPresenter::editPrecise() {
     const auto chosen = dialogs_.choosePrecise(profile_.readInt(profile::keys::precise) != 0,

@@ -142,6 +142,9 @@ private:
     void startNetworkServer();
     void openHelp();
     void editNetworkSettings();
+    void editRotatorSettings();
+    // Puts the [Rotator] settings as now stored into force.
+    void useRotatorSettings();
     void editPrecise();
     void editStation();
     void turnToPlace();
