@@ -112,8 +112,7 @@ QtMainWindowDialogs::chooseRotatorSettings(const rotator::RotatorSettings& now) 
     // goes, and the tester's probe an answer still queued.
     QtDispatcher answers(window_);
     presenter::ProbeRotatorTester tester(answers, profile_);
-    RotatorSettingsDialog dialog(now, presenter::OfferedRotatorChoices(profile_), tester,
-                                 &window_);
+    RotatorSettingsDialog dialog(now, presenter::OfferedRotatorChoices(profile_), tester, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

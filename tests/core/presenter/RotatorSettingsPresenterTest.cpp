@@ -76,7 +76,7 @@ TEST_F(RotatorSettingsPresenterTest, ShowsTheStoredValuesAndHandsThemBack) {
                                         "    Rot1Prog (902)", "    Rot2Prog (901)", "Yaesu",
                                         "    GS-232A (601)", "    GS-232B (603)"}));
     EXPECT_EQ(view.selection(id::models), 8);
-    EXPECT_EQ(view.text(id::chosen), "機種: Yaesu GS-232B (603)");
+    EXPECT_EQ(view.text(id::chosen), "モデル: Yaesu GS-232B (603)");
     EXPECT_EQ(view.items(id::port),
               (std::vector<std::string>{"COM1", "COM2", "COM3 (/dev/ttyUSB0)"}));
     EXPECT_EQ(view.text(id::port), "COM3 (/dev/ttyUSB0)");
@@ -95,15 +95,15 @@ TEST_F(RotatorSettingsPresenterTest, ShowsTheStoredValuesAndHandsThemBack) {
 TEST_F(RotatorSettingsPresenterTest, HandsBackWhatWasChosenAndTyped) {
     open(rotator::RotatorSettings{});
     EXPECT_EQ(view.checkedIds(), (std::set<int>{id::unit}));
-    EXPECT_EQ(view.text(id::chosen), "機種: Hamlib Dummy (1)");
+    EXPECT_EQ(view.text(id::chosen), "モデル: Hamlib Dummy (1)");
     chooseDriver(rotator::Driver::hamlib);
     choose(id::models, 5);
     type(id::port, " /dev/ttyACM0 ");
     choose(id::speed, 8);
     type(id::offset, "7.25");
     EXPECT_TRUE(presenter().accept());
-    EXPECT_EQ(presenter().settings(),
-              (rotator::RotatorSettings{rotator::Driver::hamlib, 901, "/dev/ttyACM0", 115200, 7.25}));
+    EXPECT_EQ(presenter().settings(), (rotator::RotatorSettings{rotator::Driver::hamlib, 901,
+                                                                "/dev/ttyACM0", 115200, 7.25}));
     // A port chosen from the list is stored by its name.
     type(id::port, "COM3 (/dev/ttyUSB0)");
     EXPECT_EQ(presenter().settings().port, "COM3");
@@ -124,12 +124,12 @@ TEST_F(RotatorSettingsPresenterTest, TheSearchFiltersTheListAndTheChosenModelSta
     EXPECT_EQ(view.items(id::models),
               (std::vector<std::string>{"SPID", "    Rot1Prog (902)", "    Rot2Prog (901)"}));
     EXPECT_EQ(view.selection(id::models), -1);
-    EXPECT_EQ(view.text(id::chosen), "機種: Yaesu GS-232B (603)");
+    EXPECT_EQ(view.text(id::chosen), "モデル: Yaesu GS-232B (603)");
     // A maker's heading chooses nothing.
     choose(id::models, 0);
     EXPECT_EQ(presenter().settings().model, 603);
     choose(id::models, 2);
-    EXPECT_EQ(view.text(id::chosen), "機種: SPID Rot2Prog (901)");
+    EXPECT_EQ(view.text(id::chosen), "モデル: SPID Rot2Prog (901)");
     type(id::search, "");
     EXPECT_EQ(view.items(id::models).size(), 9U);
     EXPECT_EQ(view.selection(id::models), 5);
@@ -137,8 +137,8 @@ TEST_F(RotatorSettingsPresenterTest, TheSearchFiltersTheListAndTheChosenModelSta
 }
 
 TEST_F(RotatorSettingsPresenterTest, TheUnitLeavesTheHamlibFieldsDisabled) {
-    constexpr std::array hamlibFields{id::search, id::models, id::port, id::speed, id::offset,
-                                      id::test};
+    constexpr std::array hamlibFields{id::search, id::models, id::port,
+                                      id::speed,  id::offset, id::test};
     open(rotator::RotatorSettings{});
     for (const int field : hamlibFields) {
         EXPECT_FALSE(view.isEnabled(field)) << field;
