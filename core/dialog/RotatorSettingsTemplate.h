@@ -27,8 +27,8 @@ inline constexpr int error = 1712;
 // In tab order. The note on the unit follows both radio buttons, which a static between them
 // would part into two groups.
 inline constexpr auto rotatorSettingsControls = std::to_array<Control>({
-    {rotatorId::unit, ControlKind::firstRadio, text::TextId::rotatorUnit, {7, 7, 100, 12}},
-    {rotatorId::hamlib, ControlKind::radio, text::TextId::rotatorHamlib, {7, 21, 100, 12}},
+    {rotatorId::unit, ControlKind::firstRadio, text::TextId::rotatorUnit, {7, 7, 102, 12}},
+    {rotatorId::hamlib, ControlKind::radio, text::TextId::rotatorHamlib, {7, 21, 102, 12}},
     {unaddressed, ControlKind::leftText, text::TextId::rotatorUnitNote, {110, 9, 143, 10}},
     {unaddressed, ControlKind::leftText, text::TextId::rotatorSearch, {19, 39, 30, 10}},
     {rotatorId::search,
@@ -78,13 +78,13 @@ inline constexpr auto rotatorSettingsControls = std::to_array<Control>({
     {rotatorId::error,
      ControlKind::errorText,
      text::TextId::none,
-     {7, 269, 246, 22},
+     {7, 269, 246, 33},
      text::TextId::rotatorErrorName},
-    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {142, 295, 53, 16}},
-    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {200, 295, 53, 16}},
+    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {142, 306, 53, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {200, 306, 53, 16}},
 });
 
 inline constexpr Template rotatorSettingsTemplate{
-    text::TextId::rotatorTitle, {0, 0, 260, 318}, rotatorSettingsControls};
+    text::TextId::rotatorTitle, {0, 0, 260, 329}, rotatorSettingsControls};
 
 } // namespace quelvo::dialog

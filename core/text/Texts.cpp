@@ -359,7 +359,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::menuRotator, "ローテーターの設定(&O)..."},
     {TextId::rotatorTitle, "ローテーターの設定"},
     {TextId::rotatorUnit, "インターフェースユニット"},
-    {TextId::rotatorUnitNote, "COMポートと校正は「設定」で"},
+    {TextId::rotatorUnitNote, "(COMポートと校正は「設定」で)"},
     {TextId::rotatorHamlib, "Hamlib のモデル"},
     {TextId::rotatorSearch, "検索"},
     {TextId::rotatorSearchHint, "メーカー、モデル名、または番号"},
