@@ -306,6 +306,14 @@ enum class TextId : int {
     mapCredit,
     mapPointer,
     mapBitmapFailed,
+    // Rotator driven through Hamlib
+    rotatorModelNumber,
+    rotatorNotOpen,
+    rotatorGoToStatus,
+    rotatorOutOfRange,
+    rotatorCannotGoTo,
+    rotatorCannotTurn,
+    rotatorStalled,
     // Hamlib rotator
     hamlibTimeout,
     hamlibIoError,

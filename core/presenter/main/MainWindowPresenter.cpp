@@ -13,7 +13,6 @@
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "rotator/RotatorResult.h"
-#include "rotator/RotatorSettings.h"
 #include "station/StationPlace.h"
 #include "text/Texts.h"
 
@@ -64,9 +63,9 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
       poll_(state_, link_, timers_, profile_, messages_, *this),
       preciseGoTo_(state_, link_, timers_, profile_, messages_, controller_,
                    [this](std::string_view text) { showStatus(text); }),
-      rotator_(controller_, state_, link_, profile_,
-               std::string(programName) + " " + std::string(programVersion),
-               [this](const std::string& text) { showStatus(text); }) {}
+      unitRotator_(controller_, state_, link_, profile_,
+                   std::string(programName) + " " + std::string(programVersion),
+                   [this](const std::string& text) { showStatus(text); }) {}
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
@@ -88,14 +87,57 @@ void MainWindowPresenter::start() {
     setMapSelector(state_.mapIndex);
     shell_.showWindow();
     running_ = true;
-    poll_.start();
     vLineText_.clear();
     rLineText_.clear();
     state_.mapIndex = profile_.readInt(profile::keys::mapIndex);
     state_.comPortNumber = profile_.readInt(profile::keys::comPort);
-    link_.OpenConfiguredPort(state_.comPortNumber);
+    startDriver(rotator::ReadRotatorSettings(profile_));
     if (!running_) {
         // Closed while the failure message waited for the operator.
+        return;
+    }
+    model::LoadCompensationEquation(state_.equation, profile_);
+    state_.currentBearing = 0;
+    state_.drawnBearing = 0;
+    eraseBackground_ = true;
+    setMapSelector(static_cast<int>(MapSlot(state_.mapIndex)));
+    if (!hamlib_) {
+        poll_.startRequests();
+    }
+    applyMapCaptions();
+    startNetworkServer();
+    view_.focus(dialog::mainDialogControls.front().id);
+}
+
+void MainWindowPresenter::startDriver(const rotator::RotatorSettings& settings) {
+    if (settings.driver == rotator::Driver::hamlib && makeControllerLink_) {
+        rotator::HamlibRotator::Views views{
+            [this](std::string_view text) { view_.setText(dialog::mainId::direction, text); },
+            [this](std::string_view text) {
+                vLineText_ = text;
+                view_.setText(dialog::mainId::vLine, text);
+            },
+            [this](std::string_view text) {
+                rLineText_ = text;
+                view_.setText(dialog::mainId::rLine, text);
+            },
+            [this](std::string_view text) { showStatus(text); },
+            [this] { showLinkState(); },
+        };
+        hamlib_ = std::make_unique<rotator::HamlibRotator>(
+            rotator::HamlibRotator::Ports{state_, timers_, messages_, *this, profile_,
+                                          std::move(views), makeControllerLink_},
+            rotator::ControllerPlace{settings.model, settings.port, settings.speed},
+            settings.offset, unitRotator_.info());
+        rotator_.use(*hamlib_);
+        hamlib_->start();
+        showLinkState();
+        return;
+    }
+    rotator_.use(unitRotator_);
+    poll_.start();
+    link_.OpenConfiguredPort(state_.comPortNumber);
+    if (!running_) {
         return;
     }
     showLinkState();
@@ -104,15 +146,38 @@ void MainWindowPresenter::start() {
     }
     timers_.setTimer(control::TimerId::reconnect, link::SerialLink::reconnectInterval);
     timers_.setTimer(control::TimerId::heartbeat, link::WindowWatchdog::heartbeatInterval);
-    model::LoadCompensationEquation(state_.equation, profile_);
-    state_.currentBearing = 0;
-    state_.drawnBearing = 0;
-    eraseBackground_ = true;
-    setMapSelector(static_cast<int>(MapSlot(state_.mapIndex)));
-    poll_.startRequests();
-    applyMapCaptions();
-    startNetworkServer();
-    view_.focus(dialog::mainDialogControls.front().id);
+}
+
+void MainWindowPresenter::stopDriver() {
+    if (hamlib_) {
+        hamlib_->shutdown();
+        rotator_.use(unitRotator_);
+        hamlib_.reset();
+    } else {
+        controller_.OnStop();
+    }
+    for (const control::TimerId id : allTimers) {
+        timers_.killTimer(id);
+    }
+    link_.close();
+}
+
+void MainWindowPresenter::useRotatorSettings() {
+    // No server thread may call the driver while it changes.
+    if (server_ != nullptr) {
+        server_->close();
+    }
+    if (udp_ != nullptr) {
+        udp_->close();
+    }
+    stopDriver();
+    startDriver(rotator::ReadRotatorSettings(profile_));
+    if (!hamlib_) {
+        poll_.startRequests();
+    }
+    if (running_) {
+        startNetworkServer();
+    }
 }
 
 void MainWindowPresenter::shutdown() {
@@ -120,7 +185,11 @@ void MainWindowPresenter::shutdown() {
         return;
     }
     running_ = false;
-    controller_.OnStop();
+    if (hamlib_) {
+        hamlib_->shutdown();
+    } else {
+        controller_.OnStop();
+    }
     if (const auto outer = shell_.restoredPlacement()) {
         WritePlacement(profile_, *outer);
     }
@@ -139,22 +208,22 @@ void MainWindowPresenter::shutdown() {
 void MainWindowPresenter::onButton(int id) {
     switch (id) {
     case dialog::mainId::left:
-        controller_.OnLeft();
+        rotator_.move(rotator::moveLeft);
         break;
     case dialog::mainId::stop:
-        controller_.OnStop();
+        rotator_.stop();
         break;
     case dialog::mainId::right:
-        controller_.OnRight();
+        rotator_.move(rotator::moveRight);
         break;
     case dialog::mainId::settings:
         dialogs_.openSettings(settingsWindowCalls());
         break;
     case dialog::mainId::nudgeLeft:
-        controller_.OnNudgeLeft();
+        rotator_.nudge(rotator::moveLeft);
         break;
     case dialog::mainId::nudgeRight:
-        controller_.OnNudgeRight();
+        rotator_.nudge(rotator::moveRight);
         break;
     case dialog::mainId::help:
         openHelp();
@@ -166,12 +235,15 @@ void MainWindowPresenter::onButton(int id) {
 
 bool MainWindowPresenter::onKey(Key key) {
     if (key == Key::escape) {
-        controller_.OnStop();
+        rotator_.stop();
     }
     return true;
 }
 
 void MainWindowPresenter::onTimer(control::TimerId id) {
+    if (hamlib_ && hamlib_->onTimer(id)) {
+        return;
+    }
     switch (id) {
     case control::TimerId::reconnect:
         link_.onReconnectTimer();
@@ -191,6 +263,9 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     const auto bearing = ClickBearing(point, {state_.drawnMapWidth, state_.drawnMapHeight});
     if (!bearing) {
         return {};
+    }
+    if (hamlib_) {
+        return hamlib_->goTo(*bearing);
     }
     std::string status = control::TurnToBearing(*bearing, controller_, state_, profile_);
     showStatus(status);
@@ -293,12 +368,20 @@ void MainWindowPresenter::takeMapSelection() {
 }
 
 void MainWindowPresenter::reopenPort() {
+    // The unit's port is not the Hamlib rotator's, which stays as it is.
+    if (hamlib_) {
+        return;
+    }
     link_.OpenConfiguredPort(state_.comPortNumber);
     // Another port that opens as the old one did changes no state, only the title.
     showLinkState();
 }
 
 void MainWindowPresenter::restartPoll() {
+    if (hamlib_) {
+        hamlib_->restartPoll();
+        return;
+    }
     poll_.start();
 }
 
@@ -331,6 +414,13 @@ int MainWindowPresenter::mapSelectorIndex() const {
 }
 
 void MainWindowPresenter::showLinkState() {
+    if (hamlib_) {
+        title_ =
+            WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
+                        hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault());
+        shell_.setTitle(title_);
+        return;
+    }
     const std::string portName = link::PortName(state_.comPortNumber + 1);
     std::optional<std::filesystem::path> device;
     if (deviceOverride_ && deviceOverride_->first == portName) {
@@ -347,6 +437,10 @@ void MainWindowPresenter::showStatus(std::string_view text) {
 }
 
 void MainWindowPresenter::turnTo(double bearing) {
+    if (hamlib_) {
+        hamlib_->goTo(bearing);
+        return;
+    }
     showStatus(control::TurnToBearing(bearing, controller_, state_, profile_));
 }
 
@@ -401,8 +495,6 @@ void MainWindowPresenter::editRotatorSettings() {
     rotator::WriteRotatorSettings(profile_, *chosen);
     useRotatorSettings();
 }
-
-void MainWindowPresenter::useRotatorSettings() {}
 
 void MainWindowPresenter::editPrecise() {
     const auto chosen = dialogs_.choosePrecise(profile_.readInt(profile::keys::precise) != 0,

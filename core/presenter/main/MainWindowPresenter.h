@@ -21,9 +21,13 @@
 #include "presenter/main/UdpListeners.h"
 #include "presenter/map/MapPaint.h"
 #include "presenter/settings/AcceptSettings.h"
+#include "rotator/RotatorSettings.h"
+#include "rotator/RotatorSwitch.h"
 #include "rotator/UnitRotator.h"
+#include "rotator/hamlib/HamlibRotator.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +74,11 @@ public:
     // files; none (the default): the files alone. Set before start(); they must outlive the
     // presenter's paints.
     void setStationMaps(StationMaps* maps) { maps_ = maps; }
+    // Makes the worker of a Hamlib rotator when [Rotator] driver is hamlib; set before start().
+    // Without it only the interface unit is driven.
+    void setControllerLinkFactory(rotator::HamlibRotator::MakeLink makeLink) {
+        makeControllerLink_ = std::move(makeLink);
+    }
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
@@ -125,7 +134,10 @@ public:
 
     control::MainState& state() { return state_; }
     link::SerialLink& link() { return link_; }
-    rotator::UnitRotator& rotator() { return rotator_; }
+    // The driver in use, as every command source sees it; the same object whichever it is.
+    rotator::Rotator& rotator() { return rotator_; }
+    // The Hamlib driver while it drives, else nothing.
+    rotator::HamlibRotator* hamlibRotator() { return hamlib_.get(); }
     bool eraseBackground() const { return eraseBackground_; }
     const std::string& vLineText() const { return vLineText_; }
     const std::string& rLineText() const { return rLineText_; }
@@ -137,14 +149,18 @@ private:
     void setMapSelector(int index);
     int mapSelectorIndex() const;
     void showLinkState();
+    // Starts and stops the driver of the [Rotator] settings: the interface unit's link, poll and
+    // watchdog, or the Hamlib rotator.
+    void startDriver(const rotator::RotatorSettings& settings);
+    void stopDriver();
+    // The rotator dialog's values were written: the servers pause while the driver changes.
+    void useRotatorSettings();
     void showStatus(std::string_view text);
     void turnTo(double bearing);
     void startNetworkServer();
     void openHelp();
     void editNetworkSettings();
     void editRotatorSettings();
-    // Puts the [Rotator] settings as now stored into force.
-    void useRotatorSettings();
     void editPrecise();
     void editStation();
     void turnToPlace();
@@ -181,7 +197,10 @@ private:
     // Observes the controller from here on; it stops a go-to itself when [Goto] precise is 1.
     control::PreciseGoTo preciseGoTo_;
     // Network clients drive the same controller as the buttons and the map.
-    rotator::UnitRotator rotator_;
+    rotator::UnitRotator unitRotator_;
+    rotator::HamlibRotator::MakeLink makeControllerLink_;
+    std::unique_ptr<rotator::HamlibRotator> hamlib_;
+    rotator::RotatorSwitch rotator_{unitRotator_};
 };
 
 } // namespace quelvo::presenter

@@ -24,13 +24,17 @@ text::TextId StateWord(link::LinkState state) {
 
 std::string WindowTitle(std::string_view portName,
                         const std::optional<std::filesystem::path>& device, link::LinkState state,
-                        int networkClients, UdpListening udp) {
+                        int networkClients, UdpListening udp, std::string_view fault) {
     std::string title = std::string(programName) + " - " + std::string(portName);
     if (device && !device->empty()) {
         title += " (" + device->string() + ")";
     }
     title += ' ';
     title += text::Text(StateWord(state));
+    if (!fault.empty()) {
+        title += ": ";
+        title += fault;
+    }
     if (networkClients > 0) {
         title += text::FormatText(text::TextId::networkClients, networkClients);
     }

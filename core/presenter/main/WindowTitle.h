@@ -1,7 +1,8 @@
 #pragma once
 // The main window's title with the serial link's state and the network clients:
 // "Quelvo - COM2 (/dev/pts/3) open", "... closed", "... reconnecting",
-// "... open - rotctl 2 接続中", "... open - UDP N1MM, PST 待受中".
+// "... open - rotctl 2 接続中", "... open - UDP N1MM, PST 待受中",
+// "Quelvo - Yaesu GS-232B (/dev/ttyUSB0) reconnecting: 応答がありません".
 
 #include "link/ReaderEvents.h"
 #include "presenter/main/UdpListeners.h"
@@ -14,9 +15,9 @@
 namespace quelvo::presenter {
 
 // The device is left out when the port has none; the clients while there are none; the UDP
-// listeners while none is on.
+// listeners while none is on; the fault (why a rotator does not answer) while it is empty.
 std::string WindowTitle(std::string_view portName,
                         const std::optional<std::filesystem::path>& device, link::LinkState state,
-                        int networkClients = 0, UdpListening udp = {});
+                        int networkClients = 0, UdpListening udp = {}, std::string_view fault = {});
 
 } // namespace quelvo::presenter

@@ -1,0 +1,118 @@
+// The main window driving a Hamlib rotator through a fake controller link: every command
+// source reaches the controller, the title tells its state, and closing closes it.
+
+#include "dialog/MainTemplate.h"
+#include "presenter/map/MapGeometry.h"
+#include "tests/core/presenter/MainWindowRig.h"
+#include "tests/core/rotator/FakeControllerLink.h"
+#include "text/TextFormat.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quelvo {
+namespace {
+
+namespace id = dialog::mainId;
+using namespace std::chrono_literals;
+using presenter::MenuId;
+using Calls = std::vector<std::string>;
+
+constexpr presenter::PixelSize picture{400, 400};
+constexpr presenter::PixelSize client{430, 493};
+
+class MainWindowRotatorTest : public ::testing::Test {
+protected:
+    void start(const std::string& profileText) {
+        rig = std::make_unique<testing::MainWindowRig>(profileText);
+        rig->presenter->setControllerLinkFactory([this](rotator::ControllerLink::Events given) {
+            events = std::move(given);
+            return std::make_unique<testing::FakeControllerLink>(calls);
+        });
+        rig->presenter->start();
+    }
+    void startOpened() {
+        start("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n[Park]\nbearing=200\n"
+              "[Presets]\nname1=EU\nplace1=315\n");
+        events.opened(testing::FullCaps());
+        events.position(100.0);
+        calls.clear();
+    }
+    presenter::MainWindowPresenter& presenter() { return *rig->presenter; }
+
+    // Before the rig: the presenter closes its controller when it goes.
+    Calls calls;
+    rotator::ControllerLink::Events events;
+    std::unique_ptr<testing::MainWindowRig> rig;
+};
+
+TEST_F(MainWindowRotatorTest, WithoutTheSectionTheUnitDrivesAndNoControllerIsMade) {
+    start("[Settings]\ncom_p=1\n");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(presenter().hamlibRotator(), nullptr);
+    EXPECT_TRUE(rig->timers.isRunning(control::TimerId::heartbeat));
+}
+
+TEST_F(MainWindowRotatorTest, StartUpOpensTheControllerAndTheTitleFollowsIt) {
+    start("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n");
+    EXPECT_EQ(calls, Calls{"open /dev/pts/7"});
+    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::heartbeat)) << "the unit's watchdog";
+    EXPECT_EQ(rig->shell.title, "Quelvo - " +
+                                    text::FormatText(text::TextId::rotatorModelNumber, 603) +
+                                    " (/dev/pts/7) closed");
+    events.opened(testing::FullCaps());
+    EXPECT_EQ(rig->shell.title, "Quelvo - Yaesu GS-232B (/dev/pts/7) open");
+    EXPECT_EQ(rig->view.text(id::vLine), "Yaesu GS-232B");
+    events.position(123.4);
+    EXPECT_EQ(rig->view.text(id::direction), "direction=123 (123.4)");
+    events.failed("応答がありません");
+    EXPECT_EQ(rig->shell.title,
+              "Quelvo - Yaesu GS-232B (/dev/pts/7) reconnecting: 応答がありません");
+    EXPECT_EQ(rig->view.text(id::rLine), "応答がありません");
+}
+
+TEST_F(MainWindowRotatorTest, ButtonsKeysClicksParkAndPresetsReachTheController) {
+    startOpened();
+    presenter().onButton(id::right);
+    presenter().onButton(id::stop);
+    presenter().onButton(id::left);
+    EXPECT_TRUE(presenter().onKey(presenter::MainWindowPresenter::Key::escape));
+    EXPECT_EQ(calls, (Calls{"move 16 after 0", "stop", "move 8 after 0", "stop"}));
+
+    calls.clear();
+    presenter().paint(client, picture);
+    const presenter::PixelPoint centre = presenter::MapCentre({400, 400});
+    EXPECT_EQ(presenter().onClick({centre.x + 100, centre.y}),
+              text::FormatText(text::TextId::rotatorGoToStatus, 90));
+    presenter().onMenu(MenuId::park);
+    presenter().onMenu(MenuId::preset, 0);
+    EXPECT_EQ(calls, (Calls{"set 90", "set 200", "set 315"}));
+
+    calls.clear();
+    presenter().onButton(id::nudgeRight);
+    rig->timers.advance(300ms);
+    EXPECT_EQ(calls, (Calls{"move 16 after 0", "stop"}));
+}
+
+TEST_F(MainWindowRotatorTest, NetworkClientsSeeTheControllersLimitsAndTurnIt) {
+    startOpened();
+    rotator::Rotator& rotator = presenter().rotator();
+    EXPECT_EQ(rotator.limits().model, 603);
+    EXPECT_EQ(rotator.limits().maxAzimuth, 450.0);
+    EXPECT_EQ(rotator.turnTo(45.0), rotator::rprtOk);
+    EXPECT_EQ(calls, Calls{"set 45"});
+}
+
+TEST_F(MainWindowRotatorTest, ClosingStopsAndClosesTheController) {
+    startOpened();
+    presenter().onButton(id::right);
+    presenter().shutdown();
+    EXPECT_EQ(calls, (Calls{"move 16 after 0", "close"}));
+    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::poll));
+}
+
+} // namespace
+} // namespace quelvo
