@@ -1,6 +1,7 @@
 // Quelvo: points an amateur-radio antenna through a rotator's interface unit.
 
 #include "base/Log.h"
+#include "base/NumberLocale.h"
 #include "qt/app/CommandLine.h"
 #include "qt/app/MakeMapCommand.h"
 #include "qt/app/QuelvoApp.h"
@@ -27,5 +28,8 @@ int main(int argc, char** argv) {
         return exit->code;
     }
     QApplication application(argc, argv);
+    // Qt has set the process's locale from the environment; numbers that libraries print (Hamlib's
+    // network client among them) keep their decimal point.
+    quelvo::base::KeepNumbersInCLocale();
     return quelvo::qt::QuelvoApp().InitInstance(std::get<quelvo::qt::LaunchOptions>(command));
 }

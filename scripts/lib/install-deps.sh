@@ -11,7 +11,7 @@ packages=(
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libhamlib-dev libgeographiclib-dev
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
-    icoutils nsis zip unzip xdotool imagemagick python3
+    icoutils nsis zip unzip xdotool imagemagick python3 locales
 )
 
 sudo_cmd=()
@@ -26,6 +26,12 @@ if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+# The Hamlib worker's test under a German locale, whose decimal comma Hamlib's network client
+# would send.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 # GeographicLib for the Windows build comes from Debian's source package, built by

@@ -33,6 +33,8 @@ struct ControllerPlace {
     int model = 1;
     std::string path;
     int speed = 9600;
+
+    bool operator==(const ControllerPlace&) const = default;
 };
 
 class ControllerLink {

@@ -39,7 +39,8 @@ PlaceOrError ControllerPlaceOf(const profile::Profile& profile, const RotatorSet
     if (place.path.empty() && caps->port_type != RIG_PORT_NONE) {
         return Refused(std::string(text::Text(text::TextId::hamlibPortMissing)));
     }
-    if (KindOfPort(place.path) == PortKind::serialDevice && IsComPortName(place.path)) {
+    if (KindOfPort(place.model, place.path) == PortKind::serialDevice &&
+        IsComPortName(place.path)) {
         auto path = ComPortPath(profile, place.path);
         if (!path) {
             return Refused(text::FormatText(text::TextId::hamlibPortNotInList, place.path));

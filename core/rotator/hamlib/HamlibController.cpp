@@ -32,7 +32,11 @@ std::variant<ControllerCaps, std::string> HamlibController::open(const Controlle
     if (rot_get_caps(place.model) == nullptr) {
         return text::FormatText(text::TextId::hamlibUnknownModel, place.model);
     }
-    if (const auto host = SplitHostAndPort(place.path)) {
+    if (KindOfPort(place.model, place.path) == PortKind::networkHost) {
+        const auto host = SplitHostAndPort(place.path);
+        if (!host) {
+            return text::FormatText(text::TextId::hamlibHostUnknown, place.path);
+        }
         if (auto failure = HostReachFailure(*host, connectWait)) {
             return std::move(*failure);
         }
@@ -66,7 +70,7 @@ std::optional<std::string> HamlibController::configure(const ControllerPlace& pl
             return HamlibErrorText(set);
         }
     }
-    if (caps.port_type == RIG_PORT_SERIAL && KindOfPort(place.path) == PortKind::serialDevice) {
+    if (KindOfPort(place.model, place.path) == PortKind::serialDevice) {
         if (caps.serial_rate_max > 0 &&
             (place.speed < caps.serial_rate_min || place.speed > caps.serial_rate_max)) {
             return text::FormatText(text::TextId::hamlibSpeedOutOfRange, caps.serial_rate_min,

@@ -14,10 +14,13 @@ namespace quelvo::rotator {
 
 namespace {
 
-// Hamlib writes a line in pieces now and then; a piece is written as it comes.
+// A longer line is cut. Hamlib writes a line in pieces now and then, each as it comes.
 constexpr std::size_t longestTraceLine = 1024;
 
 int WriteTrace(enum rig_debug_level_e, rig_ptr_t, const char* format, va_list arguments) {
+    if (!base::log::Enabled(hamlibLog, base::log::Level::debug)) {
+        return 0;
+    }
     std::array<char, longestTraceLine> line{};
     const int length = std::vsnprintf(line.data(), line.size(), format, arguments);
     if (length > 0) {
