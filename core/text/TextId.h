@@ -358,6 +358,7 @@ enum class TextId : int {
     rotatorPort,
     rotatorPortHint,
     rotatorPortKindName,
+    rotatorPortNone,
     rotatorPortSerial,
     rotatorPortNetwork,
     rotatorSpeed,

@@ -379,6 +379,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::rotatorPort, "ポート"},
     {TextId::rotatorPortHint, "COM3、/dev/ttyUSB0、または ホスト:4533"},
     {TextId::rotatorPortKindName, "ポートの種類"},
+    {TextId::rotatorPortNone, "このモデルはポートを使いません"},
     {TextId::rotatorPortSerial, "シリアルポートとして開きます"},
     {TextId::rotatorPortNetwork, "ネットワーク (TCP) のアドレスとして接続します"},
     {TextId::rotatorSpeed, "通信速度 (bps)"},
@@ -390,8 +391,8 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::rotatorNoModel, "Hamlib のモデルを一覧から選んでください。"},
     {TextId::rotatorNoPort,
      "ポートを入れてください (COMポート、デバイスのパス、または ホスト:ポート)。"},
-    {TextId::rotatorNeedsAddress, "このモデルはネットワークの rotctld につなぎます。ポートには "
-                                  "ホスト:ポート を入れてください: 「%s」"},
+    {TextId::rotatorNeedsAddress,
+     "ネットワークのアドレスは ホスト:ポート で入れてください (ポートは 1 から 65535): 「%s」"},
     {TextId::rotatorBadOffset,
      "方位のずれは -360 から 360 までの数で入れてください (小数点は「.」): 「%s」"},
 }};

@@ -18,8 +18,6 @@ namespace id = dialog::rotatorId;
 
 namespace {
 
-// Hamlib's network client, which reaches a rotctld at host:port.
-constexpr int networkClientModel = 2;
 constexpr std::array<int, 9> usualSpeeds{600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 constexpr double widestOffset = 360.0;
 constexpr int offsetDecimals = 1;
@@ -104,6 +102,8 @@ void RotatorSettingsPresenter::changed(int control) {
             rows_[static_cast<std::size_t>(row)].model != 0) {
             chosen_ = rows_[static_cast<std::size_t>(row)].model;
             showChosen();
+            showPortKind();
+            enableFields();
         }
         break;
     }
@@ -132,6 +132,10 @@ std::string RotatorSettingsPresenter::portEntry() const {
     return listed == choices_.ports.end() ? entry : listed->name;
 }
 
+rotator::PortKind RotatorSettingsPresenter::portKind() const {
+    return rotator::KindOfPort(chosen_, portEntry());
+}
+
 std::optional<double> RotatorSettingsPresenter::offsetEntry() const {
     const std::optional<double> offset = model::ParseDecimal(Entry(view_, id::offset));
     if (!offset || std::abs(*offset) > widestOffset) {
@@ -145,11 +149,11 @@ std::optional<RotatorSettingsPresenter::Refusal> RotatorSettingsPresenter::refus
         return Refusal{id::models, std::string(text::Text(text::TextId::rotatorNoModel))};
     }
     const std::string port = portEntry();
-    if (port.empty()) {
+    const rotator::PortKind kind = portKind();
+    if (kind != rotator::PortKind::none && port.empty()) {
         return Refusal{id::port, std::string(text::Text(text::TextId::rotatorNoPort))};
     }
-    if (chosen_ == networkClientModel &&
-        rotator::KindOfPort(port) != rotator::PortKind::networkHost) {
+    if (kind == rotator::PortKind::networkHost && !rotator::SplitHostAndPort(port)) {
         return Refusal{id::port, text::FormatText(text::TextId::rotatorNeedsAddress, port)};
     }
     if (!offsetEntry()) {
@@ -216,24 +220,33 @@ void RotatorSettingsPresenter::showChosen() {
 }
 
 void RotatorSettingsPresenter::showPortKind() {
-    const std::string port = portEntry();
-    const bool network = rotator::KindOfPort(port) == rotator::PortKind::networkHost;
-    view_.setText(id::portKind,
-                  port.empty()
-                      ? std::string()
-                      : std::string(text::Text(network ? text::TextId::rotatorPortNetwork
-                                                       : text::TextId::rotatorPortSerial)));
+    std::string said;
+    switch (portKind()) {
+    case rotator::PortKind::none:
+        said = text::Text(text::TextId::rotatorPortNone);
+        break;
+    case rotator::PortKind::serialDevice:
+    case rotator::PortKind::networkHost:
+        if (!portEntry().empty()) {
+            said = text::Text(portKind() == rotator::PortKind::networkHost
+                                  ? text::TextId::rotatorPortNetwork
+                                  : text::TextId::rotatorPortSerial);
+        }
+        break;
+    }
+    view_.setText(id::portKind, said);
 }
 
 void RotatorSettingsPresenter::enableFields() {
     const bool hamlib = hamlibChosen();
     for (const int control :
-         {id::search, id::models, id::chosen, id::port, id::portKind, id::offset, id::testResult}) {
+         {id::search, id::models, id::chosen, id::portKind, id::offset, id::testResult}) {
         view_.enable(control, hamlib);
     }
-    // A network rotator has no serial line.
-    view_.enable(id::speed,
-                 hamlib && rotator::KindOfPort(portEntry()) != rotator::PortKind::networkHost);
+    const rotator::PortKind kind = portKind();
+    view_.enable(id::port, hamlib && kind != rotator::PortKind::none);
+    // Only a serial line has a speed.
+    view_.enable(id::speed, hamlib && kind == rotator::PortKind::serialDevice);
     view_.enable(id::test, hamlib && !testRunning_);
 }
 

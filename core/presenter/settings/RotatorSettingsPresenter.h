@@ -1,9 +1,10 @@
 #pragma once
 // What the rotator dialog decides: the driver and the fields it enables, the model list that
-// the search filters and the model chosen in it, which kind of port the text names (Hamlib
-// opens host:port as a network address whatever the model), the speeds offered, the test with
-// the values as they stand, the refusals at OK with the field they name, and the values OK
-// hands back. The caller stores them and puts the driver into force; the dialog writes nothing.
+// the search filters and the model chosen in it, which kind of port Hamlib opens for the model
+// at the text typed (a serial model takes an IPv4 address with a port as a network address),
+// the speeds offered, the test with the values as they stand, the refusals at OK with the field
+// they name, and the values OK hands back. The caller stores them and puts the driver into
+// force; the dialog writes nothing.
 //
 // Window's thread.
 
@@ -13,6 +14,7 @@
 #include "presenter/settings/RotatorTester.h"
 #include "rotator/RotatorSettings.h"
 #include "rotator/hamlib/HamlibModels.h"
+#include "rotator/hamlib/PortKind.h"
 
 #include <optional>
 #include <span>
@@ -60,6 +62,7 @@ private:
 
     bool hamlibChosen() const;
     std::string portEntry() const;
+    rotator::PortKind portKind() const;
     std::optional<double> offsetEntry() const;
     std::optional<Refusal> refusal() const;
     // Says why the entries are refused, or clears the reason; true when they are sound.

@@ -139,7 +139,8 @@ TEST_F(RotatorSettingsPresenterTest, TheSearchFiltersTheListAndTheChosenModelSta
 TEST_F(RotatorSettingsPresenterTest, TheUnitLeavesTheHamlibFieldsDisabled) {
     constexpr std::array hamlibFields{id::search, id::models, id::port,
                                       id::speed,  id::offset, id::test};
-    open(rotator::RotatorSettings{});
+    const rotator::RotatorSettings stored{rotator::Driver::unit, 603, "COM3", 4800, -12.5};
+    open(stored);
     for (const int field : hamlibFields) {
         EXPECT_FALSE(view.isEnabled(field)) << field;
     }
@@ -152,32 +153,50 @@ TEST_F(RotatorSettingsPresenterTest, TheUnitLeavesTheHamlibFieldsDisabled) {
     type(id::offset, "east");
     chooseDriver(rotator::Driver::unit);
     EXPECT_TRUE(presenter().accept());
-    EXPECT_EQ(presenter().settings(), rotator::RotatorSettings{});
+    EXPECT_EQ(presenter().settings(), stored);
 }
 
 struct PortRow {
+    int model;
     const char* typed;
-    text::TextId kind; // none: no port typed
+    text::TextId kind; // none: nothing said
+    bool portEnabled;
     bool speedEnabled;
 };
 
-class SaysWhichKindOfPort : public RotatorSettingsPresenterTest,
-                            public ::testing::WithParamInterface<PortRow> {};
+class SaysWhichKindOfPortHamlibOpens : public RotatorSettingsPresenterTest,
+                                       public ::testing::WithParamInterface<PortRow> {};
 
-TEST_P(SaysWhichKindOfPort, AndOffersTheSpeedOnlyForASerialLine) {
-    open(Gs232b());
-    type(id::port, GetParam().typed);
-    EXPECT_EQ(view.text(id::portKind), Shown(GetParam().kind));
-    EXPECT_EQ(view.isEnabled(id::speed), GetParam().speedEnabled);
+TEST_P(SaysWhichKindOfPortHamlibOpens, AndOffersTheSpeedOnlyForASerialLine) {
+    const PortRow& row = GetParam();
+    open({rotator::Driver::hamlib, row.model, "", 9600, 0.0});
+    type(id::port, row.typed);
+    EXPECT_EQ(view.text(id::portKind), Shown(row.kind));
+    EXPECT_EQ(view.isEnabled(id::port), row.portEnabled);
+    EXPECT_EQ(view.isEnabled(id::speed), row.speedEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ports, SaysWhichKindOfPort,
-    ::testing::Values(PortRow{"COM3 (/dev/ttyUSB0)", text::TextId::rotatorPortSerial, true},
-                      PortRow{"/dev/ttyUSB1", text::TextId::rotatorPortSerial, true},
-                      PortRow{"192.168.1.20:4533", text::TextId::rotatorPortNetwork, false},
-                      PortRow{"rotor.local:4533", text::TextId::rotatorPortNetwork, false},
-                      PortRow{" ", text::TextId::none, true}));
+    Ports, SaysWhichKindOfPortHamlibOpens,
+    ::testing::Values(
+        PortRow{603, "COM3 (/dev/ttyUSB0)", text::TextId::rotatorPortSerial, true, true},
+        PortRow{603, "/dev/ttyUSB1", text::TextId::rotatorPortSerial, true, true},
+        PortRow{603, "192.168.1.20:4533", text::TextId::rotatorPortNetwork, true, false},
+        // A serial model opens a host name with a port as a file.
+        PortRow{603, "rotor.local:4533", text::TextId::rotatorPortSerial, true, true},
+        PortRow{603, " ", text::TextId::none, true, true},
+        PortRow{2, "rotor.local", text::TextId::rotatorPortNetwork, true, false},
+        PortRow{1, "", text::TextId::rotatorPortNone, false, false}));
+
+TEST_F(RotatorSettingsPresenterTest, AModelWithoutAPortNeedsNone) {
+    open({rotator::Driver::hamlib, 603, "", 9600, 0.0});
+    EXPECT_FALSE(presenter().accept());
+    choose(id::models, 1); // Hamlib's dummy
+    EXPECT_EQ(view.text(id::portKind), Shown(text::TextId::rotatorPortNone));
+    EXPECT_FALSE(view.isEnabled(id::port));
+    EXPECT_TRUE(presenter().accept());
+    EXPECT_EQ(presenter().settings().model, 1);
+}
 
 struct Refusal {
     const char* what;
@@ -209,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"NoModel", 4242, "COM3", "0", id::models, Shown(text::TextId::rotatorNoModel)},
         Refusal{"NoPort", 603, " ", "0", id::port, Shown(text::TextId::rotatorNoPort)},
-        Refusal{"NetworkModelOnASerialPort", 2, "/dev/ttyUSB0", "0", id::port,
-                text::FormatText(text::TextId::rotatorNeedsAddress, "/dev/ttyUSB0")},
+        Refusal{"NetworkPortOutOfRange", 2, "rotor.local:0", "0", id::port,
+                text::FormatText(text::TextId::rotatorNeedsAddress, "rotor.local:0")},
         Refusal{"OffsetWithAComma", 603, "COM3", "12,5", id::offset,
                 "方位のずれは -360 から 360 までの数で入れてください (小数点は「.」): 「12,5」"},
         Refusal{"OffsetBeyondAFullTurn", 603, "COM3", "360.5", id::offset,
@@ -218,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RotatorSettingsPresenterTest, ASoundEntryClearsTheRefusal) {
-    open({rotator::Driver::hamlib, 2, "/dev/ttyUSB0", 9600, 0.0});
+    open({rotator::Driver::hamlib, 2, "rotor.local:65536", 9600, 0.0});
     EXPECT_FALSE(presenter().accept());
     type(id::port, "rotor.local:4533");
     type(id::offset, "-360");

@@ -126,9 +126,10 @@ TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
     RotatorSettingsDialog dialog(rotator::RotatorSettings{}, Choices(), tester);
     dialog.setFont(DialogFont());
     const auto shown = [](text::TextId id) { return std::string(text::Text(id)); };
-    const std::array<std::pair<int, std::string>, 9> texts{{
+    const std::array<std::pair<int, std::string>, 10> texts{{
         {id::chosen,
          text::FormatText(text::TextId::rotatorChosen, "Prosistel", "D elevation CBOX", 1002)},
+        {id::portKind, shown(text::TextId::rotatorPortNone)},
         {id::portKind, shown(text::TextId::rotatorPortSerial)},
         {id::portKind, shown(text::TextId::rotatorPortNetwork)},
         {id::testResult,
@@ -149,14 +150,14 @@ TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
     }
 }
 
-// Hamlib's dummy rotator needs no device; its port is only a name here.
+// Hamlib's dummy rotator needs no port.
 TEST(RotatorSettingsDialog, TestReadsTheDummyRotatorOnceWhileTheDialogRuns) {
     test::TempFolder folder;
     const profile::Profile profile(folder / "quelvo.ini");
     QWidget window;
     QtDispatcher answers(window);
     presenter::ProbeRotatorTester tester(answers, profile);
-    RotatorSettingsDialog dialog({rotator::Driver::hamlib, 1, "/dev/null", 9600, 0.0},
+    RotatorSettingsDialog dialog({rotator::Driver::hamlib, 1, "", 9600, 0.0},
                                  presenter::OfferedRotatorChoices(profile), tester, &window);
     dialog.show();
     auto* test = Control<QPushButton>(dialog, id::test);
