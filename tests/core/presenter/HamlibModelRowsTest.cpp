@@ -2,7 +2,8 @@
 
 #include "presenter/settings/HamlibModelRows.h"
 
-#include <array>
+#include "tests/core/presenter/RotatorChoices.h"
+
 #include <gtest/gtest.h>
 
 using namespace quelvo;
@@ -10,14 +11,6 @@ using presenter::HamlibModelRows;
 using presenter::ModelRow;
 
 namespace {
-
-const std::array<rotator::HamlibModel, 5> models{{
-    {2, "Hamlib", "NET rotctl"},
-    {902, "SPID", "Rot1Prog"},
-    {901, "SPID", "Rot2Prog"},
-    {601, "Yaesu", "GS-232A"},
-    {603, "Yaesu", "GS-232B"},
-}};
 
 struct Search {
     const char* what;
@@ -29,7 +22,8 @@ class FindsModels : public ::testing::TestWithParam<Search> {};
 
 TEST_P(FindsModels, UnderTheirMakersHeading) {
     std::vector<int> found;
-    for (const ModelRow& row : HamlibModelRows(models, GetParam().typed)) {
+    for (const ModelRow& row :
+         HamlibModelRows(quelvo::testing::someHamlibModels, GetParam().typed)) {
         found.push_back(row.model);
     }
     EXPECT_EQ(found, GetParam().found);
@@ -37,7 +31,7 @@ TEST_P(FindsModels, UnderTheirMakersHeading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, FindsModels,
-    ::testing::Values(Search{"Nothing", "", {0, 2, 0, 902, 901, 0, 601, 603}},
+    ::testing::Values(Search{"Nothing", "", {0, 1, 2, 0, 902, 901, 0, 601, 603}},
                       Search{"Maker", "yaesu", {0, 601, 603}},
                       Search{"NameInAnyCase", "gs-232b", {0, 603}},
                       Search{"PartOfANumber", "90", {0, 902, 901}},
@@ -47,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(HamlibModelRows, AHeadingNamesItsMakerAndAModelRowItsNameAndNumber) {
-    EXPECT_EQ(HamlibModelRows(models, "net"),
+    EXPECT_EQ(HamlibModelRows(quelvo::testing::someHamlibModels, "net"),
               (std::vector<ModelRow>{{"Hamlib", 0}, {"    NET rotctl (2)", 2}}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "dialog/RotatorSettingsTemplate.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
+#include "tests/core/presenter/RotatorChoices.h"
 #include "tests/support/FakeDialogView.h"
 #include "text/TextFormat.h"
 
@@ -14,23 +15,10 @@ using namespace quelvo;
 using quelvo::presenter::RotatorSettingsPresenter;
 using quelvo::testing::FakeDialogView;
 using quelvo::testing::FakeRotatorTester;
+using quelvo::testing::SomeRotatorChoices;
 namespace id = quelvo::dialog::rotatorId;
 
 namespace {
-
-// In Hamlib's order: by maker, then name.
-const std::array<rotator::HamlibModel, 6> models{{
-    {1, "Hamlib", "Dummy"},
-    {2, "Hamlib", "NET rotctl"},
-    {902, "SPID", "Rot1Prog"},
-    {901, "SPID", "Rot2Prog"},
-    {601, "Yaesu", "GS-232A"},
-    {603, "Yaesu", "GS-232B"},
-}};
-
-RotatorSettingsPresenter::Choices Choices() {
-    return {models, {{"COM1", "COM1"}, {"COM2", "COM2"}, {"COM3", "COM3 (/dev/ttyUSB0)"}}};
-}
 
 rotator::RotatorSettings Gs232b() {
     return {rotator::Driver::hamlib, 603, "COM3", 4800, -12.5};
@@ -43,7 +31,7 @@ std::string Shown(text::TextId id) {
 class RotatorSettingsPresenterTest : public ::testing::Test {
 protected:
     void open(const rotator::RotatorSettings& values) {
-        presenter_.emplace(view, values, Choices(), tester);
+        presenter_.emplace(view, values, SomeRotatorChoices(), tester);
     }
     RotatorSettingsPresenter& presenter() { return *presenter_; }
     // The operator types into a control or chooses from a list.

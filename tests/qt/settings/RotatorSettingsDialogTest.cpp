@@ -11,6 +11,7 @@
 #include "qt/common/DialogFont.h"
 #include "qt/common/QtDispatcher.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
+#include "tests/core/presenter/RotatorChoices.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
@@ -38,16 +39,6 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
 
-const std::array<rotator::HamlibModel, 3> models{{
-    {1, "Hamlib", "Dummy"},
-    {601, "Yaesu", "GS-232A"},
-    {603, "Yaesu", "GS-232B"},
-}};
-
-presenter::RotatorSettingsPresenter::Choices Choices() {
-    return {models, {{"COM1", "COM1"}, {"COM2", "COM2 (/dev/ttyUSB0)"}}};
-}
-
 template <class Widget> Widget* Control(QDialog& dialog, int control) {
     auto* widget = dialog.findChild<Widget*>(QString::number(control));
     EXPECT_NE(widget, nullptr) << control;
@@ -60,7 +51,8 @@ QString Shown(text::TextId id) {
 
 TEST(RotatorSettingsDialog, TheWidgetsReachThePresenterAndShowWhatItDecides) {
     quelvo::testing::FakeRotatorTester tester;
-    RotatorSettingsDialog dialog(rotator::RotatorSettings{}, Choices(), tester);
+    RotatorSettingsDialog dialog(rotator::RotatorSettings{}, quelvo::testing::SomeRotatorChoices(),
+                                 tester);
     dialog.show();
     auto* list = Control<QListWidget>(dialog, id::models);
     auto* port = Control<QComboBox>(dialog, id::port);
@@ -76,7 +68,7 @@ TEST(RotatorSettingsDialog, TheWidgetsReachThePresenterAndShowWhatItDecides) {
     EXPECT_EQ(Control<QLabel>(dialog, id::chosen)->text(),
               QString::fromUtf8("モデル: Yaesu GS-232B (603)"));
 
-    port->setCurrentIndex(1);
+    port->setCurrentIndex(2);
     EXPECT_EQ(Control<QLabel>(dialog, id::portKind)->text(),
               Shown(text::TextId::rotatorPortSerial));
     port->lineEdit()->clear();
@@ -86,7 +78,7 @@ TEST(RotatorSettingsDialog, TheWidgetsReachThePresenterAndShowWhatItDecides) {
     EXPECT_FALSE(Control<QComboBox>(dialog, id::speed)->isEnabled());
     // Typing leaves the list as it was given.
     QTest::keyClick(port->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(port->count(), 2);
+    EXPECT_EQ(port->count(), 3);
 
     Control<QPushButton>(dialog, id::test)->click();
     ASSERT_EQ(tester.started.size(), 1U);
@@ -96,11 +88,11 @@ TEST(RotatorSettingsDialog, TheWidgetsReachThePresenterAndShowWhatItDecides) {
 
 TEST(RotatorSettingsDialog, OkClosesOnlyOnSoundEntries) {
     quelvo::testing::FakeRotatorTester tester;
-    RotatorSettingsDialog dialog({rotator::Driver::hamlib, 601, "COM2", 9600, 0.0}, Choices(),
-                                 tester);
+    RotatorSettingsDialog dialog({rotator::Driver::hamlib, 601, "COM3", 9600, 0.0},
+                                 quelvo::testing::SomeRotatorChoices(), tester);
     dialog.show();
     EXPECT_EQ(Control<QComboBox>(dialog, id::port)->currentText(),
-              QStringLiteral("COM2 (/dev/ttyUSB0)"));
+              QStringLiteral("COM3 (/dev/ttyUSB0)"));
     auto* offset = Control<QLineEdit>(dialog, id::offset);
     offset->selectAll();
     QTest::keyClicks(offset, "12,5");
@@ -116,14 +108,15 @@ TEST(RotatorSettingsDialog, OkClosesOnlyOnSoundEntries) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.settings(),
-              (rotator::RotatorSettings{rotator::Driver::hamlib, 601, "COM2", 57600, 12.5}));
+              (rotator::RotatorSettings{rotator::Driver::hamlib, 601, "COM3", 57600, 12.5}));
 }
 
 // The longest of each kind, in the dialog font: a test's failure with the model's name, a
 // refusal naming a long path.
 TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
     quelvo::testing::FakeRotatorTester tester;
-    RotatorSettingsDialog dialog(rotator::RotatorSettings{}, Choices(), tester);
+    RotatorSettingsDialog dialog(rotator::RotatorSettings{}, quelvo::testing::SomeRotatorChoices(),
+                                 tester);
     dialog.setFont(DialogFont());
     const auto shown = [](text::TextId id) { return std::string(text::Text(id)); };
     const std::array<std::pair<int, std::string>, 10> texts{{

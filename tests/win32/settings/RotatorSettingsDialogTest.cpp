@@ -5,17 +5,16 @@
 
 #include "win32/settings/RotatorSettingsDialog.h"
 
-#include "base/WideText.h"
 #include "dialog/RotatorSettingsTemplate.h"
 #include "presenter/settings/ProbeRotatorTester.h"
 #include "profile/Profile.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
+#include "tests/core/presenter/RotatorChoices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win32/common/MessageLoop.h"
 #include "text/TextFormat.h"
 #include "win32/common/Win32Dispatcher.h"
 
-#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -25,27 +24,9 @@ namespace {
 namespace id = dialog::rotatorId;
 using win32::test::Click;
 using win32::test::RunMessagesUntil;
+using win32::test::TextOf;
+using win32::test::Type;
 using win32::test::WhenDialogOpens;
-
-const std::array<rotator::HamlibModel, 3> models{{
-    {1, "Hamlib", "Dummy"},
-    {601, "Yaesu", "GS-232A"},
-    {603, "Yaesu", "GS-232B"},
-}};
-
-presenter::RotatorSettingsPresenter::Choices Choices() {
-    return {models, {{"COM1", "COM1"}, {"COM2", "COM2 (USB Serial Port)"}}};
-}
-
-std::string TextOf(HWND dialog, int control) {
-    wchar_t text[256]{};
-    GetDlgItemTextW(dialog, control, text, 256);
-    return base::Utf8FromWide(text);
-}
-
-void Type(HWND dialog, int control, const char* text) {
-    SetDlgItemTextW(dialog, control, base::WideFromUtf8(text).c_str());
-}
 
 bool Enabled(HWND dialog, int control) {
     return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE;
@@ -85,8 +66,8 @@ TEST(RotatorSettingsDialog, OkHandsBackWhatWasChosenAndTyped) {
         Type(dialog, id::offset, "-7.5");
         Click(dialog, dialog::okId);
     });
-    const auto chosen =
-        win32::ChooseRotatorSettings(nullptr, rotator::RotatorSettings{}, Choices(), tester);
+    const auto chosen = win32::ChooseRotatorSettings(nullptr, rotator::RotatorSettings{},
+                                                     SomeRotatorChoices(), tester);
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(chosenText, "モデル: Yaesu GS-232B (603)");
     EXPECT_EQ(portKind, text::Text(text::TextId::rotatorPortSerial));
@@ -107,7 +88,7 @@ TEST(RotatorSettingsDialog, OkRefusesABadOffsetSayingWhyAndCancelHandsBackNothin
         Click(dialog, dialog::cancelId);
     });
     EXPECT_FALSE(win32::ChooseRotatorSettings(
-        nullptr, {rotator::Driver::hamlib, 603, "COM1", 9600, 0.0}, Choices(), tester));
+        nullptr, {rotator::Driver::hamlib, 603, "COM1", 9600, 0.0}, SomeRotatorChoices(), tester));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(refusal, text::FormatText(text::TextId::rotatorBadOffset, "12,5"));
 }
