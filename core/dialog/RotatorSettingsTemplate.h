@@ -25,7 +25,7 @@ inline constexpr int error = 1712;
 } // namespace rotatorId
 
 // In tab order. The note on the unit follows both radio buttons, which a static between them
-// would part into two groups.
+// would split into two groups.
 inline constexpr auto rotatorSettingsControls = std::to_array<Control>({
     {rotatorId::unit, ControlKind::firstRadio, text::TextId::rotatorUnit, {7, 7, 102, 12}},
     {rotatorId::hamlib, ControlKind::radio, text::TextId::rotatorHamlib, {7, 21, 102, 12}},

@@ -42,8 +42,8 @@ inline bool TextFits(const QWidget& widget, const QString& text) {
         return (needed.height() + line / 2) / line <= lines && needed.width() <= widget.width();
     }
     if (qobject_cast<const QAbstractButton*>(&widget) != nullptr) {
-        return std::ranges::all_of(text.split(QLatin1Char('\n')), [&](const QString& part) {
-            return metrics.horizontalAdvance(part) + CaptionRoom(widget) <= widget.width();
+        return std::ranges::all_of(text.split(QLatin1Char('\n')), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) + CaptionRoom(widget) <= widget.width();
         });
     }
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the rotator dialog's model list: each maker's heading, and under it its models
 // that the search text finds. The search is a few words; a model is found when every word is
-// part of its maker, its name or its number, whatever the case of the letters.
+// found in its maker, its name or its number, whatever the case of the letters.
 //
 // Pure; any thread.
 

@@ -54,15 +54,13 @@ TEST_P(TemplateLayout, ControlsLieInsideAndApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, TemplateLayout,
-                         ::testing::Values(Form{"about", &aboutDialog},
-                                           Form{"network", &networkSettingsTemplate},
-                                           Form{"precise", &preciseGoToTemplate},
-                                           Form{"presets", &presetsTemplate},
-                                           Form{"rotator", &rotatorSettingsTemplate},
-                                           Form{"station", &stationTemplate},
-                                           Form{"turn", &turnToPlaceTemplate}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, TemplateLayout,
+    ::testing::Values(Form{"about", &aboutDialog}, Form{"network", &networkSettingsTemplate},
+                      Form{"precise", &preciseGoToTemplate}, Form{"presets", &presetsTemplate},
+                      Form{"rotator", &rotatorSettingsTemplate}, Form{"station", &stationTemplate},
+                      Form{"turn", &turnToPlaceTemplate}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quelvo::dialog
