@@ -335,6 +335,7 @@ enum class TextId : int {
     hamlibSpeedOutOfRange,
     hamlibPortMissing,
     hamlibPortNotInList,
+    hamlibPortOpenFailed,
     hamlibHostUnknown,
     hamlibHostRefused,
     hamlibHostSilent,

@@ -337,7 +337,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::rotatorStalled, "回転器の位置が変わらないため停止しました"},
     // Hamlib rotator
     {TextId::hamlibTimeout, "ローテーターが応答しません (タイムアウト)"},
-    {TextId::hamlibIoError, "ローテーターとの通信が切れました (入出力エラー)"},
+    {TextId::hamlibIoError, "ローテーターとの入出力エラーです"},
     {TextId::hamlibProtocolError, "ローテーターの応答が読めません (プロトコルエラー)"},
     {TextId::hamlibBusError, "ローテーターのバスでエラーが起きました"},
     {TextId::hamlibBusBusy, "ローテーターのバスがふさがっています"},
@@ -356,6 +356,7 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::hamlibSpeedOutOfRange, "このモデルの通信速度は %s から %s bps です"},
     {TextId::hamlibPortMissing, "ローテーターのポートが設定されていません"},
     {TextId::hamlibPortNotInList, "%s はポート一覧 (プロファイルの [Ports]) にありません"},
+    {TextId::hamlibPortOpenFailed, "%s を開けません: %s"},
     {TextId::hamlibHostUnknown, "ホスト %s が見つかりません"},
     {TextId::hamlibHostRefused, "%s が接続を拒否しました"},
     {TextId::hamlibHostSilent, "%s から接続の応答がありません"},

@@ -36,6 +36,11 @@ for notice in GeographicLib:libgeographiclib-dev nlohmann-json:nlohmann-json3-de
     mingw-w64-runtime:mingw-w64-x86-64-dev gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
     windows_text "/usr/share/doc/${notice#*:}/copyright" >"$stage/licences/${notice%%:*}.txt"
 done
+# Hamlib, linked in statically: what its licence lets a user do and how, its notice, and the
+# licence's text, which the notice names by its path on Debian.
+windows_text "$here/Hamlib.txt" /usr/share/doc/libhamlib-dev/copyright \
+    >"$stage/licences/Hamlib.txt"
+windows_text /usr/share/common-licenses/LGPL-2.1 >"$stage/licences/LGPL-2.1.txt"
 
 # The installer's file lists, made from the staged tree so the two never differ.
 files=$out/files.nsh

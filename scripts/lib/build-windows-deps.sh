@@ -1,36 +1,101 @@
 #!/usr/bin/env bash
-# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, from
-# Debian's source package (fetched by scripts/lib/install-deps.sh), as a static library for
-# Windows, installed into a prefix outside the repository, beside the host's header-only JSON
-# reader (linked there, as the prefix must not offer the host's other headers). Prints the
-# prefix; builds only once per source version.
+# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib and
+# Hamlib, from Debian's source packages (fetched by scripts/lib/install-deps.sh), as static
+# libraries for Windows, installed into a prefix outside the repository, beside the host's
+# header-only JSON reader (linked there, as the prefix must not offer the host's other headers).
+# Prints the prefix. Each library is built once per source version and recipe, which its stamp
+# in the prefix names. A build says only how long it took; a failed one shows its log and
+# leaves its folder to look into.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
 prefix=$cache/win64
+jobs=$(nproc)
 
-source=$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'geographiclib-*' 2>/dev/null |
-    sort -V | tail -n 1)
-if [[ -z $source ]]; then
-    echo "build-windows-deps.sh: no GeographicLib source in $cache/src (scripts/lib/install-deps.sh" \
-        "fetches it)" >&2
-    exit 1
-fi
-stamp=$prefix/$(basename "$source").built
-if [[ ! -f $stamp ]]; then
-    build=$cache/build-$(basename "$source")
+# Runs a step with its output in the build's log, shown only when the step fails.
+quietly() {
+    if ! "$@" >>"$log" 2>&1; then
+        echo "build-windows-deps.sh: failed: $*" >&2
+        tail -n 60 "$log" >&2
+        echo "build-windows-deps.sh: the whole log is $log" >&2
+        exit 1
+    fi
+}
+
+# build_once PACKAGE RECIPE: runs build_PACKAGE unless the stamp of the newest fetched source
+# names RECIPE. A recipe's version goes up whenever what it builds changes, so that every
+# machine builds that library again. build_PACKAGE finds the source package in $dsc, a fresh
+# folder in $build and installs into $prefix.
+build_once() {
+    local package=$1 recipe=$2 dsc name stamp build log started=$SECONDS
+    dsc=$(find "$cache/src" -maxdepth 1 -name "${package}_*.dsc" 2>/dev/null | sort -V | tail -n 1)
+    if [[ -z $dsc ]]; then
+        echo "build-windows-deps.sh: no $package source in $cache/src" \
+            "(scripts/lib/install-deps.sh fetches it)" >&2
+        exit 1
+    fi
+    name=$(basename "$dsc" .dsc)
+    stamp=$prefix/$name.built
+    [[ -f $stamp && $(<"$stamp") == "$recipe" ]] && return
+    build=$cache/build-$name
+    log=$cache/build-$name.log
+    rm -rf "$build" "$log"
+    rm -f "$prefix/${package}"[-_]*.built
+    mkdir -p "$build" "$prefix/include" "$prefix/lib"
+    "build_$package"
+    rm -rf "$build"
+    echo "$recipe" >"$stamp"
+    echo "built $name for Windows in $((SECONDS - started)) s" >&2
+}
+
+build_geographiclib() {
+    quietly dpkg-source -x "$dsc" "$build/source"
     # The library alone: no tools, examples, documentation or manual pages.
-    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    quietly cmake -S "$build/source" -B "$build/objects" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBUILD_SHARED_LIBS=OFF \
-        -DBUILD_DOCUMENTATION=OFF -DBUILD_MANPAGES=OFF -DEXAMPLEDIR= >&2
-    cmake --build "$build" --target GeographicLib_STATIC >&2
-    rm -rf "${prefix:?}/include/GeographicLib" "${prefix:?}/lib"
-    mkdir -p "$prefix/include/GeographicLib" "$prefix/lib"
-    cp "$source"/include/GeographicLib/*.hpp "$build/include/GeographicLib/Config.h" \
+        -DBUILD_DOCUMENTATION=OFF -DBUILD_MANPAGES=OFF -DEXAMPLEDIR=
+    quietly cmake --build "$build/objects" --target GeographicLib_STATIC
+    rm -rf "${prefix:?}/include/GeographicLib" "$prefix/lib/libGeographicLib.a"
+    mkdir "$prefix/include/GeographicLib"
+    cp "$build"/source/include/GeographicLib/*.hpp "$build/objects/include/GeographicLib/Config.h" \
         "$prefix/include/GeographicLib/"
-    cp "$(find "$build" -name 'libGeographicLib*.a' | head -n 1)" "$prefix/lib/libGeographicLib.a"
-    touch "$stamp"
-fi
-mkdir -p "$prefix/include"
+    cp "$(find "$build/objects" -name 'libGeographicLib*.a' | head -n 1)" \
+        "$prefix/lib/libGeographicLib.a"
+}
+
+# Hamlib's one library, libhamlib.a, with every rotator and rig back-end in it, and its headers.
+build_hamlib() {
+    # The upstream release without Debian's patches: they serve Debian's own packaging (its
+    # bindings, documentation, tests and the programs built against it), and one changes
+    # tests/Makefile.am, which would have make run automake again. The unpacked tree is ours
+    # to change: the release ships an include/hamlib/config.h made on its maintainer's
+    # machine, which would shadow the one configure makes for Windows in the build folder.
+    quietly dpkg-source --skip-patches -x "$dsc" "$build/source"
+    rm "$build/source/include/hamlib/config.h"
+    mkdir "$build/objects"
+    # Static only, without what a rotator program does not use: the bindings, USB, readline,
+    # XML, INDI, the parallel port, WinRadio's receivers and the HTML rig matrix; pkg-config is
+    # to find none of the host's libraries.
+    quietly env --chdir="$build/objects" ../source/configure --host=x86_64-w64-mingw32 \
+        CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix CFLAGS=-O2 \
+        PKG_CONFIG_LIBDIR=/nonexistent --prefix="$prefix" --disable-shared --enable-static \
+        --disable-dependency-tracking --without-cxx-binding --without-libusb --without-readline \
+        --without-indi --without-xml-support --disable-html-matrix --disable-winradio \
+        --disable-parallel
+    # The library and what it is made of, without the utilities (tests/) and the manual (doc/):
+    # every other folder of the top-level SUBDIRS, side by side, then src/, which links them.
+    quietly make -C "$build/objects" -j "$jobs" -f Makefile -f - hamlib-library <<'EOF'
+parts := $(sort $(filter-out src tests doc $(BINDINGS),$(SUBDIRS)))
+.PHONY: hamlib-library $(parts)
+hamlib-library: $(parts) ; $(MAKE) -C src
+$(parts): ; $(MAKE) -C $@
+EOF
+    rm -rf "${prefix:?}/include/hamlib" "$prefix"/lib/libhamlib.*
+    quietly make -C "$build/objects/src" install
+    quietly make -C "$build/objects/include" install
+}
+
+build_once geographiclib "GeographicLib recipe 1"
+build_once hamlib "Hamlib recipe 1"
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
 echo "$prefix"

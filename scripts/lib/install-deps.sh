@@ -34,10 +34,14 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
-# GeographicLib for the Windows build comes from Debian's source package, built by
-# scripts/lib/build-windows-deps.sh: fetched once into the cache, outside the repository.
+# The libraries that the Windows build makes from Debian's source packages: each fetched once
+# into the cache, outside the repository, and unpacked by scripts/lib/build-windows-deps.sh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
-if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
+missing_sources=()
+for p in geographiclib hamlib; do
+    compgen -G "$cache/src/${p}_*.dsc" >/dev/null || missing_sources+=("$p")
+done
+if ((${#missing_sources[@]})); then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
         # The mirror the machine already uses for its binary packages.
         # shellcheck source=/dev/null
@@ -53,5 +57,5 @@ if ! compgen -G "$cache/src/geographiclib-*/CMakeLists.txt" >/dev/null; then
     fi
     "${sudo_cmd[@]}" apt-get update -qq
     mkdir -p "$cache/src"
-    (cd "$cache/src" && apt-get source -qq geographiclib)
+    (cd "$cache/src" && apt-get source --download-only -qq "${missing_sources[@]}")
 fi

@@ -44,8 +44,9 @@ public:
         std::function<void(const ControllerCaps& caps)> opened;
         // A position read back, in the controller's degrees (no offset applied).
         std::function<void(double azimuth)> position;
-        // The controller could not be opened or stopped answering (time-out, I/O error, a lost
-        // connection); the worker has closed it. The text is ours, for the title and the R box.
+        // The controller could not be opened, stopped answering (time-out, I/O error, a lost
+        // connection) or refused a read; the worker has closed it. The text is ours, for the title
+        // and the R box.
         std::function<void(const std::string& error)> failed;
     };
 

@@ -19,6 +19,19 @@ std::string TextOrEmpty(const char* text) {
     return text != nullptr ? std::string(text) : std::string();
 }
 
+// A network host is tried with our own time-out first: Hamlib's connect has none.
+std::optional<std::string> NetworkFailure(const ControllerPlace& place,
+                                          std::chrono::milliseconds wait) {
+    if (KindOfPort(place.model, place.path) != PortKind::networkHost) {
+        return std::nullopt;
+    }
+    const auto host = SplitHostAndPort(place.path);
+    if (!host) {
+        return text::FormatText(text::TextId::hamlibHostUnknown, place.path);
+    }
+    return HostReachFailure(*host, wait);
+}
+
 } // namespace
 
 HamlibController::~HamlibController() {
@@ -32,14 +45,8 @@ std::variant<ControllerCaps, std::string> HamlibController::open(const Controlle
     if (rot_get_caps(place.model) == nullptr) {
         return text::FormatText(text::TextId::hamlibUnknownModel, place.model);
     }
-    if (KindOfPort(place.model, place.path) == PortKind::networkHost) {
-        const auto host = SplitHostAndPort(place.path);
-        if (!host) {
-            return text::FormatText(text::TextId::hamlibHostUnknown, place.path);
-        }
-        if (auto failure = HostReachFailure(*host, connectWait)) {
-            return std::move(*failure);
-        }
+    if (auto failure = NetworkFailure(place, connectWait)) {
+        return std::move(*failure);
     }
     rot_ = rot_init(place.model);
     elevation_ = 0.0F;
@@ -52,7 +59,9 @@ std::variant<ControllerCaps, std::string> HamlibController::open(const Controlle
     }
     if (const int opened = rot_open(rot_); opened != RIG_OK) {
         rot_cleanup(std::exchange(rot_, nullptr));
-        return HamlibErrorText(opened);
+        return place.path.empty() ? HamlibErrorText(opened)
+                                  : text::FormatText(text::TextId::hamlibPortOpenFailed, place.path,
+                                                     HamlibErrorText(opened));
     }
     // A controller left turning by a lost link stops before anything else.
     if (const int stopped = stop(); MeansControllerGone(stopped)) {

@@ -12,7 +12,8 @@ std::string HamlibErrorText(int result);
 
 // True for the errors after which the controller does not answer (a time-out, an I/O or
 // protocol error, a lost connection, a bus fault, no power): the worker closes it and the
-// driver opens it again later. A refused command leaves it open.
+// driver opens it again later. A refused command leaves it open; a refused read does not
+// (HamlibWorker).
 bool MeansControllerGone(int result);
 
 } // namespace quelvo::rotator

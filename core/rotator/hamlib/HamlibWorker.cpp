@@ -10,6 +10,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace quelvo::rotator {
 
@@ -26,7 +29,7 @@ struct HamlibWorker::Shared {
     bool going = false;
     bool finished = false;
     // nullptr once the worker has gone: nothing is posted after that.
-    base::Dispatcher* window;
+    base::Dispatcher* window = nullptr;
     std::shared_ptr<WindowSide> windowSide;
 };
 
@@ -86,8 +89,6 @@ public:
         }
     }
 
-    void close() { controller_.close(); }
-
 private:
     void open(const ControllerCommand& command) {
         auto opened = controller_.open(command.place);
@@ -106,15 +107,18 @@ private:
             Post(shared_, command.session,
                  [azimuth](const Events& events) { events.position(azimuth); });
         } else {
-            check(read, command);
+            // A position that cannot be read leaves the driver nothing to show or to stop by.
+            check(read, command, Refusal::fails);
         }
     }
 
-    void check(int result, const ControllerCommand& command) {
+    enum class Refusal { logged, fails };
+
+    void check(int result, const ControllerCommand& command, Refusal refusal = Refusal::logged) {
         if (result >= 0) {
             return;
         }
-        if (!MeansControllerGone(result)) {
+        if (!MeansControllerGone(result) && refusal == Refusal::logged) {
             base::log::Warning(hamlibLog) << "refused: " << HamlibErrorText(result);
             return;
         }

@@ -1,3 +1,4 @@
+#include "base/WideText.h"
 #include "rotator/hamlib/HostReach.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ Reach ConnectError(int error) {
     return error == WSAECONNREFUSED ? Reach::refused : Reach::failed;
 }
 
-Reach TryAddress(const addrinfo& address, Clock::time_point deadline) {
+Reach TryAddress(const ADDRINFOW& address, Clock::time_point deadline) {
     const SOCKET socket = ::socket(address.ai_family, address.ai_socktype, address.ai_protocol);
     if (socket == INVALID_SOCKET) {
         return Reach::failed;
@@ -87,18 +88,20 @@ Reach TryToReach(const HostAndPort& place, std::chrono::milliseconds wait) {
     if (!winsock.started()) {
         return Reach::failed;
     }
-    addrinfo hints{};
+    // The wide-character resolver, so that a host name is read as the UTF-8 it is.
+    ADDRINFOW hints{};
+    hints.ai_flags = AI_NUMERICSERV;
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(place.host.c_str(), place.port.c_str(), &hints, &found) != 0) {
+    ADDRINFOW* found = nullptr;
+    if (::GetAddrInfoW(base::WideFromUtf8(place.host).c_str(),
+                       base::WideFromUtf8(place.port).c_str(), &hints, &found) != 0) {
         return Reach::unknownHost;
     }
-    const std::unique_ptr<addrinfo, void(WSAAPI*)(addrinfo*)> addresses(found, ::freeaddrinfo);
+    const std::unique_ptr<ADDRINFOW, void(WSAAPI*)(ADDRINFOW*)> addresses(found, ::FreeAddrInfoW);
     const auto deadline = Clock::now() + wait;
     Reach outcome = Reach::failed;
-    for (const addrinfo* address = found; address != nullptr && outcome != Reach::connected;
+    for (const ADDRINFOW* address = found; address != nullptr && outcome != Reach::connected;
          address = address->ai_next) {
         outcome = std::min(outcome, TryAddress(*address, deadline));
     }

@@ -41,7 +41,8 @@ entry() { wine reg query "$key" /v "$1" /reg:64 | tr -d '\r' | sed -n "s/^ *$1 *
 
 wine "$setup" /S || fail "the installer exited with $?"
 for file in quelvo.exe quelvo-help.html uninstall.exe data/world-atlas/countries-50m.json \
-    data/world-atlas/countries-10m.json licences/Quelvo.txt; do
+    data/world-atlas/countries-10m.json licences/Quelvo.txt licences/Hamlib.txt \
+    licences/LGPL-2.1.txt; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 [[ -f $shortcut ]] || fail "no Start-menu entry"

@@ -16,7 +16,7 @@ TEST(HamlibErrorsTest, TellsEachErrorInOurTextAndWhetherTheControllerIsGone) {
         bool gone;
     } cases[] = {
         {-RIG_ETIMEOUT, "ローテーターが応答しません (タイムアウト)", true},
-        {-RIG_EIO, "ローテーターとの通信が切れました (入出力エラー)", true},
+        {-RIG_EIO, "ローテーターとの入出力エラーです", true},
         {-RIG_EPROTO, "ローテーターの応答が読めません (プロトコルエラー)", true},
         {-RIG_EPOWER, "ローテーターの電源が入っていません", true},
         {-RIG_ENAVAIL, "このモデルではその操作は使えません", false},

@@ -1,6 +1,6 @@
 // A controller gone silent, on a network and on a serial line: the worker fails it within
 // Hamlib's bounded time-outs, while the window's calls return at once (the test's thread makes
-// them while the worker is stuck).
+// them while the worker is stuck). A host that refuses fails at once.
 
 #include "rotator/Rotator.h"
 #include "tests/core/rotator/hamlib/RotctldProcess.h"
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <string>
 #include <unistd.h>
 
 using namespace quelvo;
@@ -18,7 +19,7 @@ using namespace quelvo::rotator::test;
 
 namespace {
 
-constexpr const char* timedOut = "ローテーターが応答しません (タイムアウト)";
+const std::string timedOut = "ローテーターが応答しません (タイムアウト)";
 
 class HamlibWorkerSilentTest : public ::testing::Test {
 protected:
@@ -45,8 +46,15 @@ TEST_F(HamlibWorkerSilentTest, APeerThatNeverAnswersFails) {
     ASSERT_TRUE(peer.acceptOne());
     callEverything(place);
     EXPECT_TRUE(window.runUntil([&] { return !seen.failures.empty(); }));
-    EXPECT_EQ(seen.failures.front(), timedOut);
+    EXPECT_EQ(seen.failures.front(), place.path + " を開けません: " + timedOut);
     EXPECT_TRUE(seen.opened.empty());
+}
+
+TEST_F(HamlibWorkerSilentTest, AHostNobodyListensOnRefuses) {
+    const int port = FreeTcpPort();
+    worker->open({2, "127.0.0.1:" + std::to_string(port), 9600});
+    ASSERT_TRUE(window.runUntil([&] { return !seen.failures.empty(); }));
+    EXPECT_EQ(seen.failures.front(), "127.0.0.1:" + std::to_string(port) + " が接続を拒否しました");
 }
 
 TEST_F(HamlibWorkerSilentTest, ASerialControllerThatNeverAnswersFails) {

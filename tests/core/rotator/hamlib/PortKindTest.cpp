@@ -1,4 +1,5 @@
-// Which kind of port a Hamlib path names, and where the [Rotator] settings put the controller.
+// Which kind of port a Hamlib path names, and where the [Rotator] settings put the controller
+// when the port is not a COMn name (ComPortPlace*Test.cpp: those are each platform's).
 
 #include "rotator/hamlib/PortKind.h"
 
@@ -72,21 +73,18 @@ TEST(PortKindTest, SplitsANetworkPathAsHamlibDoes) {
 TEST(ControllerPlaceOfTest, ResolvesThePortOfTheSettings) {
     test::TempFolder folder;
     profile::Profile profile(folder / "quelvo.ini");
-    ASSERT_TRUE(profile.WriteProfileString("Ports", "COM3", "/dev/ttyUSB0"));
     const struct {
         int model;
         const char* port;
         const char* path;
         const char* error;
     } cases[] = {
-        {603, "COM3", "/dev/ttyUSB0", ""},
         {603, " /dev/ttyS1 ", "/dev/ttyS1", ""},
         {603, "10.0.0.5:4533", "10.0.0.5:4533", ""},
         {2, "localhost:4533", "localhost:4533", ""},
         {1, "", "", ""},
-        {603, "COM4", "", "COM4 はポート一覧 (プロファイルの [Ports]) にありません"},
         {603, "", "", "ローテーターのポートが設定されていません"},
-        {99999, "COM3", "", "Hamlib にローテーターのモデル 99999 はありません"},
+        {99999, "/dev/ttyS1", "", "Hamlib にローテーターのモデル 99999 はありません"},
     };
     for (const auto& placeCase : cases) {
         RotatorSettings settings;

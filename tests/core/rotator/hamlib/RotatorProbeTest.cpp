@@ -48,7 +48,8 @@ TEST_F(RotatorProbeTest, TellsWhyThePlaceCannotBeOpened) {
     } cases[] = {
         {99999, "/dev/null", "Hamlib にローテーターのモデル 99999 はありません"},
         {603, "", "Yaesu GS-232B: ローテーターのポートが設定されていません"},
-        {603, "COM7", "Yaesu GS-232B: COM7 はポート一覧 (プロファイルの [Ports]) にありません"},
+        {603, "/dev/quelvo-missing",
+         "Yaesu GS-232B: /dev/quelvo-missing を開けません: ローテーターとの入出力エラーです"},
     };
     for (const auto& probeCase : cases) {
         EXPECT_EQ(probe(probeCase.model, probeCase.port), probeCase.text) << probeCase.port;
