@@ -329,12 +329,12 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::mapBitmapFailed, "GDI+ could not make the map's bitmap"},
     // Rotator driven through Hamlib
     {TextId::rotatorModelNumber, "Hamlib 型番 %d"},
-    {TextId::rotatorNotOpen, "回転器に接続されていません"},
+    {TextId::rotatorNotOpen, "ローテーターに接続されていません"},
     {TextId::rotatorGoToStatus, "角度:%d"},
-    {TextId::rotatorOutOfRange, "角度 %d は回転器の範囲外です"},
-    {TextId::rotatorCannotGoTo, "この回転器は位置を返さないため、角度を指定して回せません"},
-    {TextId::rotatorCannotTurn, "この回転器は左右の回転を指示できません"},
-    {TextId::rotatorStalled, "回転器の位置が変わらないため停止しました"},
+    {TextId::rotatorOutOfRange, "角度 %d はローテーターの範囲外です"},
+    {TextId::rotatorCannotGoTo, "このローテーターは位置を返さないため、角度を指定して回せません"},
+    {TextId::rotatorCannotTurn, "このローテーターは左右の回転を指示できません"},
+    {TextId::rotatorStalled, "ローテーターの位置が変わらないため停止しました"},
     // Hamlib rotator
     {TextId::hamlibTimeout, "ローテーターが応答しません (タイムアウト)"},
     {TextId::hamlibIoError, "ローテーターとの入出力エラーです"},

@@ -2,7 +2,9 @@
 
 #include "presenter/main/ProgramInfo.h"
 #include "profile/ProfilePath.h"
+#include "rotator/hamlib/HamlibWorker.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,10 @@ MainWindowParts::MainWindowParts(Ports ports)
     presenter_.setNetworkServer(&serverPort_);
     presenter_.setUdpListeners(&udpPort_);
     presenter_.setStationMaps(&stationMaps_);
+    presenter_.setControllerLinkFactory(
+        [&window = ports.dispatcher](rotator::ControllerLink::Events events) {
+            return std::make_unique<rotator::HamlibWorker>(window, std::move(events));
+        });
 }
 
 MainWindowParts::~MainWindowParts() {

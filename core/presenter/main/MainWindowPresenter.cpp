@@ -13,6 +13,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "rotator/RotatorResult.h"
+#include "rotator/hamlib/ControllerPlaceOf.h"
 #include "station/StationPlace.h"
 #include "text/Texts.h"
 
@@ -124,13 +125,19 @@ void MainWindowPresenter::startDriver(const rotator::RotatorSettings& settings) 
             [this](std::string_view text) { showStatus(text); },
             [this] { showLinkState(); },
         };
+        const rotator::PlaceOrError place = rotator::ControllerPlaceOf(profile_, settings);
         hamlib_ = std::make_unique<rotator::HamlibRotator>(
             rotator::HamlibRotator::Ports{state_, timers_, messages_, *this, profile_,
                                           std::move(views), makeControllerLink_},
-            rotator::ControllerPlace{settings.model, settings.port, settings.speed},
+            place.place.value_or(
+                rotator::ControllerPlace{settings.model, settings.port, settings.speed}),
             settings.offset, unitRotator_.info());
         rotator_.use(*hamlib_);
-        hamlib_->start();
+        if (place.place) {
+            hamlib_->start();
+        } else {
+            hamlib_->startUnusable(place.error);
+        }
         showLinkState();
         return;
     }

@@ -48,6 +48,14 @@ void HamlibRotator::start() {
     timers_.setTimer(control::TimerId::reconnect, reconnectInterval);
 }
 
+void HamlibRotator::startUnusable(std::string_view error) {
+    base::log::Warning(rotatorLog) << "no controller to open: " << error;
+    fault_ = error;
+    views_.model(modelText());
+    views_.state(error);
+    views_.linkChanged();
+}
+
 void HamlibRotator::restartPoll() {
     control::StartTimerOrWarn(timers_, messages_, control::TimerId::poll,
                               control::IntervalFromProfile(settings_, profile::keys::pollPeriod,

@@ -73,6 +73,9 @@ public:
 
     // Opens the controller and starts the poll and the reopening timer.
     void start();
+    // Instead of start() when the settings name no controller it could open: shows why, and
+    // turns nothing until other settings are given.
+    void startUnusable(std::string_view error);
     // The poll at the [Read] period now in the profile.
     void restartPoll();
     // Stops the rotator, ends the timers and closes the controller. Once.
