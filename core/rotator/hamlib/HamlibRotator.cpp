@@ -4,6 +4,7 @@
 #include "control/PollSchedule.h"
 #include "control/TimerIntervals.h"
 #include "link/ReplyLine.h"
+#include "link/WindowWatchdog.h"
 #include "model/Bearing.h"
 #include "model/NumberText.h"
 #include "profile/ProfileKeys.h"
@@ -46,6 +47,7 @@ void HamlibRotator::start() {
     views_.model(modelText());
     restartPoll();
     timers_.setTimer(control::TimerId::reconnect, reconnectInterval);
+    timers_.setTimer(control::TimerId::heartbeat, link::WindowWatchdog::heartbeatInterval);
 }
 
 void HamlibRotator::startUnusable(std::string_view error) {
@@ -88,6 +90,9 @@ bool HamlibRotator::onTimer(control::TimerId id) {
         return true;
     case control::TimerId::stall:
         onStallTick();
+        return true;
+    case control::TimerId::heartbeat:
+        link_->windowAnswered();
         return true;
     case control::TimerId::reconnect:
         if (running_ && linkState_ == link::LinkState::disconnected) {

@@ -80,7 +80,7 @@ public:
     void restartPoll();
     // Stops the rotator, ends the timers and closes the controller. Once.
     void shutdown();
-    // Ticks of the poll, nudge, stall and reconnect timers; false for the others.
+    // Ticks of the poll, nudge, stall, reconnect and heartbeat timers; false for the others.
     bool onTimer(control::TimerId id);
 
     // A go-to toward bearing (a click, a place, a preset), with the status box text it shows.

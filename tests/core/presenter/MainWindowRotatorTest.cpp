@@ -59,7 +59,6 @@ TEST_F(MainWindowRotatorTest, WithoutTheSectionTheUnitDrivesAndNoControllerIsMad
 TEST_F(MainWindowRotatorTest, StartUpOpensTheControllerAndTheTitleFollowsIt) {
     start("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n");
     EXPECT_EQ(calls, Calls{"open /dev/pts/7"});
-    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::heartbeat)) << "the unit's watchdog";
     EXPECT_EQ(rig->shell.title, "Quelvo - " +
                                     text::FormatText(text::TextId::rotatorModelNumber, 603) +
                                     " (/dev/pts/7) closed");

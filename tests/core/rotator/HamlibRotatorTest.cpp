@@ -46,7 +46,10 @@ protected:
             HamlibRotator::Ports{mainState, timers, messages, repaints, settings, views,
                                  [this](ControllerLink::Events given) {
                                      events = std::move(given);
-                                     return std::make_unique<testing::FakeControllerLink>(calls);
+                                     auto made =
+                                         std::make_unique<testing::FakeControllerLink>(calls);
+                                     link = made.get();
+                                     return made;
                                  }},
             ControllerPlace{603, "/dev/pts/7", 9600}, offset, "Quelvo 0.1.0");
         rotator->start();
@@ -67,6 +70,7 @@ protected:
     std::vector<std::string> calls;
     std::string direction, model, state, status;
     int linkChanges = 0;
+    testing::FakeControllerLink* link = nullptr;
     std::unique_ptr<HamlibRotator> rotator;
 };
 
@@ -85,6 +89,7 @@ TEST_F(HamlibRotatorTest, OpensThenPollsEveryReadPeriodOnceTheControllerAnswers)
     calls.clear();
     timers.advance(milliseconds{1000});
     EXPECT_EQ(calls, (std::vector<std::string>{"read", "read"}));
+    EXPECT_EQ(link->answers, 1) << "the window's heartbeat reaches the worker's watch";
 }
 
 TEST_F(HamlibRotatorTest, ShowsTheReportedPositionWithTheOffsetAndRepaintsWhenItMoves) {
