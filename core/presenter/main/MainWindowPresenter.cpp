@@ -297,6 +297,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::networkSettings:
         editNetworkSettings();
         break;
+    case MenuId::rotatorSettings:
+        editRotatorSettings();
+        break;
     case MenuId::calibrationPlot:
         dialogs_.showCalibrationPlot();
         break;
@@ -489,6 +492,15 @@ void MainWindowPresenter::editNetworkSettings() {
     if (running_) {
         startNetworkServer();
     }
+}
+
+void MainWindowPresenter::editRotatorSettings() {
+    const auto chosen = dialogs_.chooseRotatorSettings(rotator::ReadRotatorSettings(profile_));
+    if (!chosen) {
+        return;
+    }
+    rotator::WriteRotatorSettings(profile_, *chosen);
+    useRotatorSettings();
 }
 
 void MainWindowPresenter::editPrecise() {
