@@ -312,21 +312,19 @@ void HamlibRotator::onPollTick() {
 }
 
 std::optional<double> HamlibRotator::controllerTarget(double bearing) const {
+    // 0..360 as logging programs send it: Hamlib's limits (-180..450 for most models) say what
+    // its backends take, not where the mast can turn, so the controller picks its own way.
     const double wanted = model::WrappedBearing(bearing - offset_);
-    const double now = position_.value_or(wanted);
-    std::optional<double> best;
-    // Every way of writing the bearing within the controller's range; an overlapping rotator
-    // (0..450) has two.
-    for (double candidate = wanted - 2 * fullTurn; candidate <= wanted + 2 * fullTurn;
-         candidate += fullTurn) {
-        if (candidate < caps_->minAzimuth || candidate > caps_->maxAzimuth) {
-            continue;
-        }
-        if (!best || std::abs(candidate - now) < std::abs(*best - now)) {
-            best = candidate;
+    if (wanted >= caps_->minAzimuth && wanted <= caps_->maxAzimuth) {
+        return wanted;
+    }
+    // A controller counted from south (-180..180) takes the bearing a turn lower.
+    for (const double candidate : {wanted - fullTurn, wanted + fullTurn}) {
+        if (candidate >= caps_->minAzimuth && candidate <= caps_->maxAzimuth) {
+            return candidate;
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 void HamlibRotator::showStatus(std::string_view text) {

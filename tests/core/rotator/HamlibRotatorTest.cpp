@@ -143,17 +143,17 @@ TEST_F(HamlibRotatorTest, ATurnThatDoesNotMoveTwoDegreesInTheStallTimeIsStopped)
     EXPECT_FALSE(timers.isRunning(TimerId::stall));
 }
 
-TEST_F(HamlibRotatorTest, AGoToUsesSetPositionOnTheNearestWayWithinTheLimits) {
+TEST_F(HamlibRotatorTest, AGoToSendsTheBearingLessTheOffsetAsZeroTo360) {
     struct Case {
         double position;
         double bearing;
         double offset;
         std::string sent;
     };
-    // 0..450: a bearing of 30 can be 30 or 390, whichever is nearer.
+    // Sent as 0..360 wherever the rotator is: the controller knows its own way round.
     const std::vector<Case> cases{
         {100.0, 30.0, 0.0, "set 30"},
-        {420.0, 30.0, 0.0, "set 390"},
+        {420.0, 30.0, 0.0, "set 30"},
         {100.0, 200.0, 20.0, "set 180"},
         {100.0, 5.0, 10.0, "set 355"},
     };
@@ -176,6 +176,12 @@ TEST_F(HamlibRotatorTest, AGoToOutsideTheLimitsIsRefused) {
     EXPECT_EQ(rotator->turnTo(270.0), rprtInvalidArgument);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(status, text::FormatText(TextId::rotatorOutOfRange, 270));
+    // Counted from south: 270 is -90 to it.
+    make();
+    caps.minAzimuth = -180.0;
+    openWith(caps, 0.0);
+    rotator->goTo(270.0);
+    EXPECT_EQ(calls, std::vector<std::string>{"set -90"});
 }
 
 TEST_F(HamlibRotatorTest, WithoutSetPositionItTurnsAndStopsWhereAReadingReachesTheTarget) {
