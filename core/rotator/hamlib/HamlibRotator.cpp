@@ -218,6 +218,10 @@ void HamlibRotator::onOpened(const ControllerCaps& caps) {
 
 void HamlibRotator::onPosition(double azimuth) {
     position_ = azimuth;
+    if (motion_ != Motion::stopped && !stallStart_) {
+        // A turn commanded before the first reading is measured from that reading.
+        stallStart_ = azimuth;
+    }
     const double bearing = model::WrappedBearing(azimuth + offset_);
     bearing_ = bearing;
     state_.currentBearing = Rounded(bearing) % model::fullTurn;

@@ -143,6 +143,18 @@ TEST_F(HamlibRotatorTest, ATurnThatDoesNotMoveTwoDegreesInTheStallTimeIsStopped)
     EXPECT_FALSE(timers.isRunning(TimerId::stall));
 }
 
+TEST_F(HamlibRotatorTest, ATurnBeforeTheFirstReadingIsMeasuredFromThatReading) {
+    make();
+    events.opened(FullCaps());
+    rotator->move(moveRight);
+    timers.advance(milliseconds{1000});
+    events.position(100.0);
+    timers.advance(milliseconds{1500});
+    events.position(104.0);
+    timers.advance(milliseconds{500});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stop"), 0);
+}
+
 TEST_F(HamlibRotatorTest, AGoToSendsTheBearingLessTheOffsetAsZeroTo360) {
     struct Case {
         double position;
