@@ -32,6 +32,7 @@ enum class ControlKind {
     errorText, // left-aligned text that says why an entry was refused
     groupBox,
     comboBox,
+    editableComboBox, // a list to choose from or a text typed; its caption is the typing hint
     listBox,
     upDown,      // arrows for its buddy edit
     numberEdit,  // an edit of a whole number with its arrows, as one control

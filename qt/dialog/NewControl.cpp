@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -62,6 +63,16 @@ QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
         return new QRadioButton(caption, &parent);
     case Kind::comboBox:
         return new QComboBox(&parent);
+    case Kind::editableComboBox: {
+        auto* box = new QComboBox(&parent);
+        box->setEditable(true);
+        // What is typed stays a text of its own; the list holds only what it was given.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setPlaceholderText(caption);
+        return box;
+    }
+    case Kind::listBox:
+        return new QListWidget(&parent);
     case Kind::pushButton:
     case Kind::defaultButton: {
         auto* button = new QPushButton(caption, &parent);
@@ -80,7 +91,6 @@ QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
         return icon;
     }
     case Kind::multilineReadOnlyEdit:
-    case Kind::listBox:
     case Kind::upDown:
     case Kind::area:
         break;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QStringList>
 #include <algorithm>
@@ -84,6 +85,8 @@ void QtDialogView::setText(int id, std::string_view text) {
         }
     } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
         group->setTitle(shown);
+    } else if (auto* box = qobject_cast<QComboBox*>(&widget); box && box->isEditable()) {
+        box->setEditText(shown);
     }
 }
 
@@ -110,24 +113,37 @@ void QtDialogView::setChecked(int id, bool checked) {
 }
 
 void QtDialogView::setItems(int id, const std::vector<std::string>& items) {
-    if (auto* box = qobject_cast<QComboBox*>(&control(id))) {
-        QStringList texts;
-        for (const std::string& item : items) {
-            texts.append(ToQString(item));
-        }
+    QStringList texts;
+    for (const std::string& item : items) {
+        texts.append(ToQString(item));
+    }
+    QWidget& widget = control(id);
+    if (auto* box = qobject_cast<QComboBox*>(&widget)) {
         box->clear();
         box->addItems(texts);
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        list->clear();
+        list->addItems(texts);
     }
 }
 
 int QtDialogView::selection(int id) const {
-    auto* box = qobject_cast<QComboBox*>(&control(id));
-    return box != nullptr ? box->currentIndex() : -1;
+    QWidget& widget = control(id);
+    if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+        return box->currentIndex();
+    }
+    if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        return list->currentRow();
+    }
+    return -1;
 }
 
 void QtDialogView::setSelection(int id, int index) {
-    if (auto* box = qobject_cast<QComboBox*>(&control(id))) {
+    QWidget& widget = control(id);
+    if (auto* box = qobject_cast<QComboBox*>(&widget)) {
         box->setCurrentIndex(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        list->setCurrentRow(index);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The view a presenter talks to, over a window's direct children built from its template:
 // each control is found by its object name, the decimal id of its template. Edits, numbers,
-// labels, group boxes and buttons give and take their text, check boxes and radio buttons
-// their state, combo boxes their items and choice, number edits their range, frames their
-// fill colour.
+// labels, group boxes, buttons and editable combo boxes give and take their text, check boxes
+// and radio buttons their state, combo boxes and lists their items and choice, number edits
+// their range, frames their fill colour.
 
 #include "dialog/DialogTemplate.h"
 #include "dialog/DialogView.h"

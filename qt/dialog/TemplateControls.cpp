@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace quelvo::qt {
@@ -59,8 +61,23 @@ void TemplateControls::connectEvents(Event changed, Event clicked) {
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             QObject::connect(check, &QCheckBox::toggled, &dialog_,
                              [changed, control] { changed(control); });
-        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
-            QObject::connect(box, &QComboBox::currentIndexChanged, &dialog_,
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            // The button that was let go tells nothing of its own.
+            QObject::connect(radio, &QRadioButton::toggled, &dialog_,
+                             [changed, control](bool checked) {
+                                 if (checked) {
+                                     changed(control);
+                                 }
+                             });
+        } else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->isEditable()) {
+            // A text typed or chosen from the list alike.
+            QObject::connect(box, &QComboBox::editTextChanged, &dialog_,
+                             [changed, control] { changed(control); });
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, &dialog_,
+                             [changed, control] { changed(control); });
+        } else if (auto* rows = qobject_cast<QListWidget*>(widget)) {
+            QObject::connect(rows, &QListWidget::currentRowChanged, &dialog_,
                              [changed, control] { changed(control); });
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (control != dialog::okId && control != dialog::cancelId) {

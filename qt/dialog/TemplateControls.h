@@ -22,8 +22,9 @@ public:
 
     TemplateControls(QDialog& dialog, const dialog::Template& form);
 
-    // From now on: `changed` when an edit, a number, a check box or a list has a new value,
-    // `clicked` when a button other than OK and Cancel is pressed (those two are the dialog's own).
+    // From now on: `changed` when an edit, a number, a check box, a list or a combo box has a
+    // new value (typed or chosen) or a radio button is chosen, `clicked` when a button other
+    // than OK and Cancel is pressed (those two are the dialog's own).
     void connectEvents(Event changed, Event clicked);
 
 private:

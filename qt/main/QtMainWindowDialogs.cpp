@@ -2,7 +2,9 @@
 
 #include "presenter/main/MainWindowPresenter.h"
 #include "presenter/map/StationMaps.h"
+#include "presenter/settings/ProbeRotatorTester.h"
 #include "profile/Profile.h"
+#include "qt/common/QtDispatcher.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/dialog/AboutBox.h"
 #include "qt/dialog/NetworkSettingsDialog.h"
@@ -10,6 +12,7 @@
 #include "qt/plot/CalibrationPlotWindow.h"
 #include "qt/plot/SettingsDialogPlotLink.h"
 #include "qt/settings/EditSettings.h"
+#include "qt/settings/RotatorSettingsDialog.h"
 #include "qt/station/PresetsDialog.h"
 #include "qt/station/StationDialog.h"
 #include "qt/station/TurnToPlaceDialog.h"
@@ -101,6 +104,19 @@ QtMainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
         return std::nullopt;
     }
     return dialog.values();
+}
+
+std::optional<rotator::RotatorSettings>
+QtMainWindowDialogs::chooseRotatorSettings(const rotator::RotatorSettings& now) {
+    // Made before the dialog and gone after it: the dialog drops a test still running as it
+    // goes, and the tester's probe an answer still queued.
+    QtDispatcher answers(window_);
+    presenter::ProbeRotatorTester tester(answers, profile_);
+    RotatorSettingsDialog dialog(now, presenter::OfferedRotatorChoices(profile_), tester, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
 }
 
 } // namespace quelvo::qt

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the main window opens on Qt: the settings dialog with its calibration plot, the
-// About box, and the station, turn-to-place, presets, network and precise go-to dialogs, each modal
-// over the main window.
+// About box, and the station, turn-to-place, presets, network, rotator and precise go-to
+// dialogs, each modal over the main window.
 
 #include "presenter/main/MainWindowDialogs.h"
 
@@ -40,6 +40,8 @@ public:
     std::optional<double> chooseBearingToPlace() override;
     std::optional<presenter::PresetsValues>
     choosePresets(const presenter::PresetsValues& current) override;
+    std::optional<rotator::RotatorSettings>
+    chooseRotatorSettings(const rotator::RotatorSettings& now) override;
 
 private:
     // The calibration plot is made at its first use and lives with the window.

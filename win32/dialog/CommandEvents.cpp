@@ -23,6 +23,10 @@ ControlEvent EventOf(const dialog::Template& form, int id, int notification) {
         return notification == BN_CLICKED ? ControlEvent::changed : ControlEvent::none;
     case ControlKind::comboBox:
         return notification == CBN_SELCHANGE ? ControlEvent::changed : ControlEvent::none;
+    case ControlKind::editableComboBox:
+        return notification == CBN_SELCHANGE || notification == CBN_EDITCHANGE
+                   ? ControlEvent::changed
+                   : ControlEvent::none;
     case ControlKind::listBox:
         return notification == LBN_SELCHANGE ? ControlEvent::changed : ControlEvent::none;
     case ControlKind::defaultButton:

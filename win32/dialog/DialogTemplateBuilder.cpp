@@ -121,6 +121,7 @@ bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* pre
     case ControlKind::multilineReadOnlyEdit:
     case ControlKind::numberEdit:
     case ControlKind::comboBox:
+    case ControlKind::editableComboBox:
     case ControlKind::listBox:
         break;
     default:
@@ -131,15 +132,16 @@ bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* pre
             previous->caption != control.accessibleName);
 }
 
-// What the template's text field holds for a control: its caption, except an edit's, which is
-// the hint shown while it is empty (set when the dialog opens), and an owner-drawn static's,
-// whose window text is its accessible name.
+// What the template's text field holds for a control: its caption, except an edit's or an
+// editable combo box's, which is the hint shown while it is empty (set when the dialog opens),
+// and an owner-drawn static's, whose window text is its accessible name.
 std::wstring WindowText(const dialog::Control& control) {
     switch (control.kind) {
     case ControlKind::edit:
     case ControlKind::readOnlyEdit:
     case ControlKind::multilineReadOnlyEdit:
     case ControlKind::numberEdit:
+    case ControlKind::editableComboBox:
     case ControlKind::icon:
         return {};
     case ControlKind::area:
@@ -186,6 +188,8 @@ ControlClass ClassOf(ControlKind kind) {
         return {WC_BUTTONW, BS_GROUPBOX | WS_GROUP};
     case ControlKind::comboBox:
         return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | focusable};
+    case ControlKind::editableComboBox:
+        return {WC_COMBOBOXW, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | focusable};
     case ControlKind::listBox:
         return {WC_LISTBOXW,
                 LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | focusable};
@@ -217,7 +221,8 @@ DialogTemplateWords BuildDialogTemplate(const dialog::Template& form, DWORD styl
         dialog::Rect rect = control.rect;
         if (control.kind == ControlKind::numberEdit) {
             rect.width -= numberArrowsWidth;
-        } else if (control.kind == ControlKind::comboBox) {
+        } else if (control.kind == ControlKind::comboBox ||
+                   control.kind == ControlKind::editableComboBox) {
             rect.height += dropDownListHeight;
         }
         // A box drawn with a border gets the sunken edge that the platform's own dialogs give it.

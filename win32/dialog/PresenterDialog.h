@@ -27,8 +27,9 @@ struct PresenterEvents {
 bool RunPresenterDialog(HWND owner, const dialog::Template& form,
                         const std::function<PresenterEvents(dialog::DialogView& view)>& open);
 
-// A dialog whose presenter, made over the view from `made`, hears every new value and hands
-// back its settings() on OK when accepts(presenter) holds; nothing when cancelled.
+// A dialog whose presenter, made over the view from `made`, hears every new value (and every
+// press of a button of its own, when it has clicked()) and hands back its settings() on OK when
+// accepts(presenter) holds; nothing when cancelled.
 template <typename Presenter, typename Accepts, typename... Made>
 auto ChooseSettings(HWND owner, const dialog::Template& form, Accepts accepts, const Made&... made)
     -> std::optional<decltype(std::declval<const Presenter&>().settings())> {
@@ -38,6 +39,12 @@ auto ChooseSettings(HWND owner, const dialog::Template& form, Accepts accepts, c
         presenter.emplace(view, made...);
         PresenterEvents events;
         events.changed = [&](int id) { presenter->changed(id); };
+        if constexpr (requires(Presenter & candidate) { candidate.clicked(0); }) {
+            events.clicked = [&](int id) {
+                presenter->clicked(id);
+                return false;
+            };
+        }
         events.accept = [&] {
             if (!accepts(*presenter)) {
                 return false;

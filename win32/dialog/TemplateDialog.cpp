@@ -55,10 +55,12 @@ INT_PTR OnInitDialog(HWND dialog, DialogState& state) {
     for (const dialog::Control& control : state.form->controls) {
         const bool isEdit = control.kind == dialog::ControlKind::edit ||
                             control.kind == dialog::ControlKind::readOnlyEdit;
-        if (isEdit && control.caption != text::TextId::none) {
+        const bool isComboEdit = control.kind == dialog::ControlKind::editableComboBox;
+        if ((isEdit || isComboEdit) && control.caption != text::TextId::none) {
             const std::wstring hint = base::WideFromUtf8(text::Text(control.caption));
-            SendDlgItemMessageW(dialog, control.id, EM_SETCUEBANNER, TRUE,
-                                reinterpret_cast<LPARAM>(hint.c_str()));
+            // An edit's hint shows while it has the focus too; a combo box's takes no flag.
+            SendDlgItemMessageW(dialog, control.id, isEdit ? EM_SETCUEBANNER : CB_SETCUEBANNER,
+                                isEdit ? TRUE : 0, reinterpret_cast<LPARAM>(hint.c_str()));
         }
     }
     if (state.modal) {

@@ -151,7 +151,14 @@ void Win32DialogView::setRange(int id, int low, int high, int step) {
 }
 
 void Win32DialogView::enable(int id, bool enabled) {
-    EnableWindow(control(id), enabled ? TRUE : FALSE);
+    const HWND window = control(id);
+    // A disabled control keeps no focus, and a dialog without one takes no keys: the focus
+    // moves on first, as Tab would move it.
+    const HWND focused = GetFocus();
+    if (!enabled && focused != nullptr && (focused == window || IsChild(window, focused))) {
+        SendMessageW(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+    }
+    EnableWindow(window, enabled ? TRUE : FALSE);
     if (kind(id) == ControlKind::numberEdit) {
         EnableWindow(arrows(id), enabled ? TRUE : FALSE);
     }

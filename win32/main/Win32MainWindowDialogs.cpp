@@ -2,13 +2,16 @@
 
 #include "presenter/main/MainWindowPresenter.h"
 #include "presenter/map/StationMaps.h"
+#include "presenter/settings/ProbeRotatorTester.h"
 #include "profile/Profile.h"
+#include "win32/common/Win32Dispatcher.h"
 #include "win32/common/Win32MessageSink.h"
 #include "win32/dialog/AboutBox.h"
 #include "win32/dialog/NetworkSettingsDialog.h"
 #include "win32/dialog/PreciseGoToDialog.h"
 #include "win32/plot/CalibrationPlotWindow.h"
 #include "win32/settings/EditSettings.h"
+#include "win32/settings/RotatorSettingsDialog.h"
 #include "win32/station/PresetsDialog.h"
 #include "win32/station/StationDialog.h"
 #include "win32/station/TurnToPlaceDialog.h"
@@ -78,6 +81,16 @@ std::optional<double> Win32MainWindowDialogs::chooseBearingToPlace() {
 std::optional<presenter::PresetsValues>
 Win32MainWindowDialogs::choosePresets(const presenter::PresetsValues& current) {
     return ChoosePresets(window_, current);
+}
+
+std::optional<rotator::RotatorSettings>
+Win32MainWindowDialogs::chooseRotatorSettings(const rotator::RotatorSettings& now) {
+    // The test's answer comes through this thread's messages, which the modal loop runs. Made
+    // before the dialog and gone after it: the dialog drops a test still running as it goes,
+    // and the tester's probe an answer still queued.
+    Win32Dispatcher answers;
+    presenter::ProbeRotatorTester tester(answers, profile_);
+    return ChooseRotatorSettings(window_, now, presenter::OfferedRotatorChoices(profile_), tester);
 }
 
 } // namespace quelvo::win32

@@ -6,6 +6,7 @@
 #include "net/NetworkSettings.h"
 #include "presenter/settings/AcceptSettings.h"
 #include "presenter/station/PresetsValues.h"
+#include "rotator/RotatorSettings.h"
 #include "station/StationSettings.h"
 
 #include <optional>
@@ -36,6 +37,9 @@ public:
     // The bearing to turn to, from the station's place toward a place the operator names.
     virtual std::optional<double> chooseBearingToPlace() = 0;
     virtual std::optional<PresetsValues> choosePresets(const PresetsValues& current) = 0;
+    // Its Test button opens the rotator itself, on a worker; the dialog writes nothing.
+    virtual std::optional<rotator::RotatorSettings>
+    chooseRotatorSettings(const rotator::RotatorSettings& now) = 0;
 };
 
 } // namespace quelvo::presenter

@@ -14,6 +14,7 @@ namespace quelvo::presenter {
 enum class MenuId {
     about,
     networkSettings,
+    rotatorSettings,
     calibrationPlot,
     station,
     turnToPlace,
@@ -28,9 +29,10 @@ struct MenuEntry {
     text::TextId text;
 };
 
-inline constexpr std::array<MenuEntry, 6> mainWindowMenu{{
+inline constexpr std::array<MenuEntry, 7> mainWindowMenu{{
     {MenuId::about, text::TextId::menuAbout},
     {MenuId::networkSettings, text::TextId::menuNetwork},
+    {MenuId::rotatorSettings, text::TextId::menuRotator},
     {MenuId::calibrationPlot, text::TextId::menuCalibrationPlot},
     {MenuId::station, text::TextId::menuStation},
     {MenuId::turnToPlace, text::TextId::menuTurnToPlace},

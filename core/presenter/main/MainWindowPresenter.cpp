@@ -297,6 +297,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::networkSettings:
         editNetworkSettings();
         break;
+    case MenuId::rotatorSettings:
+        editRotatorSettings();
+        break;
     case MenuId::calibrationPlot:
         dialogs_.showCalibrationPlot();
         break;
@@ -489,6 +492,17 @@ void MainWindowPresenter::editNetworkSettings() {
     if (running_) {
         startNetworkServer();
     }
+}
+
+void MainWindowPresenter::editRotatorSettings() {
+    const rotator::RotatorSettings now = rotator::ReadRotatorSettings(profile_);
+    const auto chosen = dialogs_.chooseRotatorSettings(now);
+    // The same settings leave the rotator running as it is.
+    if (!chosen || *chosen == now) {
+        return;
+    }
+    rotator::WriteRotatorSettings(profile_, *chosen);
+    useRotatorSettings();
 }
 
 void MainWindowPresenter::editPrecise() {

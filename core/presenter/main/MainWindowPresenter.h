@@ -160,6 +160,7 @@ private:
     void startNetworkServer();
     void openHelp();
     void editNetworkSettings();
+    void editRotatorSettings();
     void editPrecise();
     void editStation();
     void turnToPlace();

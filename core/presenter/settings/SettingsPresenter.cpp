@@ -2,19 +2,18 @@
 
 #include "control/MainState.h"
 #include "dialog/SettingsTemplate.h"
-#include "link/PortTable.h"
 #include "model/CalibrationFit.h"
 #include "model/CalibrationRows.h"
 #include "model/EquationProfile.h"
 #include "model/EquationText.h"
+#include "presenter/settings/PortChoices.h"
 #include "presenter/settings/SettingsLog.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
-#include "text/TextFormat.h"
+#include "text/Texts.h"
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,6 @@ namespace {
 
 namespace id = dialog::settingsId;
 
-constexpr int comPortCount = 20;
 constexpr int white = 0x00FFFFFF;
 
 constexpr std::array<int, 2> slantRadios{id::slantRises, id::slantFalls};
@@ -62,18 +60,10 @@ void CheckRadio(dialog::DialogView& view, const std::array<int, N>& ids, int che
     }
 }
 
-// Each name may show what the system tells of it: "COM3 (/dev/ttyUSB0)",
-// "COM3 (USB Serial Port)".
 std::vector<std::string> PortItems(const profile::Profile& profile) {
-    const std::map<std::string, std::string> descriptions = link::PortDescriptions(profile);
     std::vector<std::string> items;
-    for (int number = 1; number <= comPortCount; ++number) {
-        const std::string name = link::PortName(number);
-        const auto description = descriptions.find(name);
-        items.push_back(description == descriptions.end()
-                            ? name
-                            : text::FormatText(text::TextId::settingsPortWithDevice, name,
-                                               description->second));
+    for (const PortChoice& choice : PortChoices(profile)) {
+        items.push_back(choice.shown);
     }
     return items;
 }

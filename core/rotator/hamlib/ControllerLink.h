@@ -61,6 +61,9 @@ public:
     virtual void stop() = 0;
     // A stop, then the controller is closed.
     virtual void close() = 0;
+    // The window's heartbeat: a move left running while the window's thread has not answered
+    // for a while is stopped by the worker, since the stall check and the nudge run there.
+    virtual void windowAnswered() = 0;
 };
 
 } // namespace quelvo::rotator

@@ -4,6 +4,7 @@
 #include "control/PollSchedule.h"
 #include "control/TimerIntervals.h"
 #include "link/ReplyLine.h"
+#include "link/WindowWatchdog.h"
 #include "model/Bearing.h"
 #include "model/NumberText.h"
 #include "profile/ProfileKeys.h"
@@ -46,6 +47,7 @@ void HamlibRotator::start() {
     views_.model(modelText());
     restartPoll();
     timers_.setTimer(control::TimerId::reconnect, reconnectInterval);
+    timers_.setTimer(control::TimerId::heartbeat, link::WindowWatchdog::heartbeatInterval);
 }
 
 void HamlibRotator::startUnusable(std::string_view error) {
@@ -88,6 +90,9 @@ bool HamlibRotator::onTimer(control::TimerId id) {
         return true;
     case control::TimerId::stall:
         onStallTick();
+        return true;
+    case control::TimerId::heartbeat:
+        link_->windowAnswered();
         return true;
     case control::TimerId::reconnect:
         if (running_ && linkState_ == link::LinkState::disconnected) {
@@ -213,6 +218,10 @@ void HamlibRotator::onOpened(const ControllerCaps& caps) {
 
 void HamlibRotator::onPosition(double azimuth) {
     position_ = azimuth;
+    if (motion_ != Motion::stopped && !stallStart_) {
+        // A turn commanded before the first reading is measured from that reading.
+        stallStart_ = azimuth;
+    }
     const double bearing = model::WrappedBearing(azimuth + offset_);
     bearing_ = bearing;
     state_.currentBearing = Rounded(bearing) % model::fullTurn;
@@ -307,21 +316,19 @@ void HamlibRotator::onPollTick() {
 }
 
 std::optional<double> HamlibRotator::controllerTarget(double bearing) const {
+    // 0..360 as logging programs send it: Hamlib's limits (-180..450 for most models) say what
+    // its backends take, not where the mast can turn, so the controller picks its own way.
     const double wanted = model::WrappedBearing(bearing - offset_);
-    const double now = position_.value_or(wanted);
-    std::optional<double> best;
-    // Every way of writing the bearing within the controller's range; an overlapping rotator
-    // (0..450) has two.
-    for (double candidate = wanted - 2 * fullTurn; candidate <= wanted + 2 * fullTurn;
-         candidate += fullTurn) {
-        if (candidate < caps_->minAzimuth || candidate > caps_->maxAzimuth) {
-            continue;
-        }
-        if (!best || std::abs(candidate - now) < std::abs(*best - now)) {
-            best = candidate;
+    if (wanted >= caps_->minAzimuth && wanted <= caps_->maxAzimuth) {
+        return wanted;
+    }
+    // A controller counted from south (-180..180) takes the bearing a turn lower.
+    for (const double candidate : {wanted - fullTurn, wanted + fullTurn}) {
+        if (candidate >= caps_->minAzimuth && candidate <= caps_->maxAzimuth) {
+            return candidate;
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 void HamlibRotator::showStatus(std::string_view text) {

@@ -80,7 +80,7 @@ public:
     void restartPoll();
     // Stops the rotator, ends the timers and closes the controller. Once.
     void shutdown();
-    // Ticks of the poll, nudge, stall and reconnect timers; false for the others.
+    // Ticks of the poll, nudge, stall, reconnect and heartbeat timers; false for the others.
     bool onTimer(control::TimerId id);
 
     // A go-to toward bearing (a click, a place, a preset), with the status box text it shows.
@@ -99,7 +99,8 @@ public:
     int park() override;
     int move(int direction) override;
     void nudge(int direction) override;
-    std::string info() const override { return info_; }
+    // The program's info with the controller it drives: "Quelvo 0.1.0 Yaesu GS-232B".
+    std::string info() const override { return info_ + " " + modelText(); }
     RotatorLimits limits() const override;
 
 private:
@@ -115,7 +116,7 @@ private:
     void armStallCheck();
     void onStallTick();
     void onPollTick();
-    // The controller's azimuth for bearing within its limits, nearest to where it is now.
+    // The controller's azimuth for bearing within its limits.
     std::optional<double> controllerTarget(double bearing) const;
     void showStatus(std::string_view text);
     bool isOpen() const { return linkState_ == link::LinkState::open; }

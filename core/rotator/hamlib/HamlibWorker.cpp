@@ -23,11 +23,15 @@ struct HamlibWorker::WindowSide {
 };
 
 struct HamlibWorker::Shared {
+    explicit Shared(link::WindowWatchdog::Now now) : watchdog(std::move(now)) {}
+
     std::mutex mutex;
     std::condition_variable changed;
     ControllerCommandQueue queue;
     bool going = false;
     bool finished = false;
+    // Told of every move and stop and of the window's heartbeat.
+    link::WindowWatchdog watchdog;
     // nullptr once the worker has gone: nothing is posted after that.
     base::Dispatcher* window = nullptr;
     std::shared_ptr<WindowSide> windowSide;
@@ -138,11 +142,25 @@ private:
 };
 
 // Worker thread: the next command to run, or nothing once the worker is going. A move waits
-// out its reversal pause here, and gives way to any command but a read meanwhile.
+// out its reversal pause here, and gives way to any command but a read meanwhile. While a
+// move runs the worker wakes each heartbeat to ask whether the window's thread still answers,
+// and stops the rotator itself when it does not.
 std::optional<ControllerCommand> NextCommand(Shared& shared) {
     std::unique_lock lock(shared.mutex);
     for (;;) {
-        shared.changed.wait(lock, [&] { return shared.going || !shared.queue.empty(); });
+        const auto ready = [&] { return shared.going || !shared.queue.empty(); };
+        if (shared.watchdog.turning()) {
+            if (!shared.changed.wait_for(lock, link::WindowWatchdog::heartbeatInterval, ready)) {
+                if (shared.watchdog.shouldStop()) {
+                    base::log::Warning(hamlibLog)
+                        << "the window does not answer while the rotator turns; stopped";
+                    return ControllerCommand(Kind::stop);
+                }
+                continue;
+            }
+        } else {
+            shared.changed.wait(lock, ready);
+        }
         if (shared.going) {
             return std::nullopt;
         }
@@ -172,8 +190,8 @@ void RunWorker(const std::shared_ptr<Shared>& shared) {
 
 } // namespace
 
-HamlibWorker::HamlibWorker(base::Dispatcher& window, Events events)
-    : shared_(std::make_shared<Shared>()),
+HamlibWorker::HamlibWorker(base::Dispatcher& window, Events events, link::WindowWatchdog::Now now)
+    : shared_(std::make_shared<Shared>(std::move(now))),
       windowSide_(std::make_shared<WindowSide>(WindowSide{std::move(events)})) {
     // Hamlib's network client writes its numbers in the process's LC_NUMERIC.
     base::KeepNumbersInCLocale();
@@ -231,14 +249,21 @@ void HamlibWorker::move(int direction, std::chrono::milliseconds delay) {
     ControllerCommand command(Kind::move);
     command.direction = direction;
     command.delay = delay;
+    shared_->watchdog.turnCommanded(true);
     push(std::move(command));
 }
 
 void HamlibWorker::stop() {
+    shared_->watchdog.turnCommanded(false);
     push(ControllerCommand(Kind::stop));
 }
 
+void HamlibWorker::windowAnswered() {
+    shared_->watchdog.answer();
+}
+
 void HamlibWorker::close() {
+    shared_->watchdog.turnCommanded(false);
     push(ControllerCommand(Kind::stop));
     push(ControllerCommand(Kind::close));
     windowSide_->session = ++session_;

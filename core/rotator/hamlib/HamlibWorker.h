@@ -7,6 +7,7 @@
 // Every member runs on the window's thread and returns at once. The events run on the window's
 // thread through the dispatcher, never after close() has returned or the worker has gone.
 
+#include "link/WindowWatchdog.h"
 #include "rotator/hamlib/ControllerLink.h"
 
 #include <chrono>
@@ -29,7 +30,9 @@ public:
     // to the thread, which stops and closes the controller on its own when the call returns.
     static constexpr std::chrono::seconds longestGoingWait{5};
 
-    HamlibWorker(base::Dispatcher& window, Events events);
+    // now is the clock of the watch over the window's thread.
+    HamlibWorker(base::Dispatcher& window, Events events,
+                 link::WindowWatchdog::Now now = link::WindowWatchdog::Clock::now);
     // A stop, then the controller is closed and the thread ends.
     ~HamlibWorker() override;
     HamlibWorker(const HamlibWorker&) = delete;
@@ -41,6 +44,7 @@ public:
     void move(int direction, std::chrono::milliseconds delay) override;
     void stop() override;
     void close() override;
+    void windowAnswered() override;
 
     // What the worker thread shares with the window's: the queue and the way back.
     struct Shared;

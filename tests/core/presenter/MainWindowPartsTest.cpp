@@ -55,6 +55,10 @@ public:
     choosePresets(const presenter::PresetsValues&) override {
         return std::nullopt;
     }
+    std::optional<rotator::RotatorSettings>
+    chooseRotatorSettings(const rotator::RotatorSettings&) override {
+        return std::nullopt;
+    }
 
 private:
     presenter::StationMaps& maps_;

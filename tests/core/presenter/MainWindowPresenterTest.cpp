@@ -443,10 +443,10 @@ TEST_F(MainWindowPresenterTest, ContextMenuOffersItsEntriesInOrder) {
     for (const auto& entry : presenter::mainWindowMenu) {
         texts.push_back(text::Text(entry.text));
     }
-    EXPECT_EQ(texts, (std::vector<std::string_view>{"バージョン情報 Quelvo(&A)...",
-                                                    "ネットワーク制御 (rotctld)(&N)...",
-                                                    "校正グラフ(&G)", "局の位置と地図(&S)...",
-                                                    "指定地点へ回す(&T)...", "精密停止(&P)..."}));
+    EXPECT_EQ(texts, (std::vector<std::string_view>{
+                         "バージョン情報 Quelvo(&A)...", "ネットワーク制御 (rotctld)(&N)...",
+                         "ローテーターの設定(&O)...", "校正グラフ(&G)", "局の位置と地図(&S)...",
+                         "指定地点へ回す(&T)...", "精密停止(&P)..."}));
 }
 
 struct MenuRow {
@@ -469,6 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuRow{"About", presenter::MenuId::about, {"about"}},
                       MenuRow{"CalibrationPlot", presenter::MenuId::calibrationPlot, {"plot"}},
                       MenuRow{"CancelledNetwork", presenter::MenuId::networkSettings, {"network"}},
+                      MenuRow{"CancelledRotator", presenter::MenuId::rotatorSettings, {"rotator"}},
                       MenuRow{"CancelledPrecise", presenter::MenuId::preciseGoTo, {"precise"}},
                       MenuRow{"CancelledStation", presenter::MenuId::station, {"station"}},
                       // Without a station's place the dialog is not opened.
@@ -618,6 +619,22 @@ TEST_F(MainWindowPresenterTest, AcceptedPreciseChoiceIsStored) {
         presenter().onMenu(presenter::MenuId::preciseGoTo);
         EXPECT_EQ(rig_->profile->readInt(profile::keys::precise), precise ? 1 : 0);
     }
+}
+
+TEST_F(MainWindowPresenterTest, RotatorDialogOpensWithTheStoredValuesAndItsAnswerIsStored) {
+    start();
+    rotator::RotatorSettings chosen;
+    chosen.driver = rotator::Driver::hamlib;
+    chosen.model = 603;
+    chosen.port = "COM4";
+    chosen.speed = 4800;
+    chosen.offset = -12.5;
+    rig_->shell.rotatorAnswer = chosen;
+    presenter().onMenu(presenter::MenuId::rotatorSettings);
+    EXPECT_EQ(rig_->shell.rotatorShown.back(), rotator::RotatorSettings{});
+    EXPECT_EQ(rotator::ReadRotatorSettings(*rig_->profile), chosen);
+    presenter().onMenu(presenter::MenuId::rotatorSettings);
+    EXPECT_EQ(rig_->shell.rotatorShown.back(), chosen);
 }
 
 TEST_F(MainWindowPresenterTest, AcceptedStationIsStoredShownAndCaptioned) {

@@ -42,6 +42,9 @@ public:
     // What the presets dialog was shown, and what it answers.
     std::vector<presenter::PresetsValues> presetsShown;
     std::optional<presenter::PresetsValues> presetsAnswer;
+    // What the rotator dialog was shown, and what it answers.
+    std::vector<rotator::RotatorSettings> rotatorShown;
+    std::optional<rotator::RotatorSettings> rotatorAnswer;
 
     void setTitle(std::string_view text) override { title = std::string(text); }
     void place(const presenter::ScreenRect& outer) override { placed = outer; }
@@ -84,6 +87,12 @@ public:
         opened.emplace_back("presets");
         presetsShown.push_back(current);
         return presetsAnswer;
+    }
+    std::optional<rotator::RotatorSettings>
+    chooseRotatorSettings(const rotator::RotatorSettings& now) override {
+        opened.emplace_back("rotator");
+        rotatorShown.push_back(now);
+        return rotatorAnswer;
     }
 };
 

@@ -59,7 +59,6 @@ TEST_F(MainWindowRotatorTest, WithoutTheSectionTheUnitDrivesAndNoControllerIsMad
 TEST_F(MainWindowRotatorTest, StartUpOpensTheControllerAndTheTitleFollowsIt) {
     start("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n");
     EXPECT_EQ(calls, Calls{"open /dev/pts/7"});
-    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::heartbeat)) << "the unit's watchdog";
     EXPECT_EQ(rig->shell.title, "Quelvo - " +
                                     text::FormatText(text::TextId::rotatorModelNumber, 603) +
                                     " (/dev/pts/7) closed");
@@ -104,6 +103,30 @@ TEST_F(MainWindowRotatorTest, NetworkClientsSeeTheControllersLimitsAndTurnIt) {
     EXPECT_EQ(rotator.limits().maxAzimuth, 450.0);
     EXPECT_EQ(rotator.turnTo(45.0), rotator::rprtOk);
     EXPECT_EQ(calls, Calls{"set 45"});
+}
+
+TEST_F(MainWindowRotatorTest, TheRotatorDialogSwitchesTheDriverWithTheServersPaused) {
+    start("[Settings]\ncom_p=1\n");
+    rig->server.calls.clear();
+    rotator::RotatorSettings hamlib{rotator::Driver::hamlib, 603, "/dev/pts/7", 9600, 0.0};
+    rig->shell.rotatorAnswer = hamlib;
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_EQ(calls, Calls{"open /dev/pts/7"});
+    ASSERT_NE(presenter().hamlibRotator(), nullptr);
+    events.opened(testing::FullCaps());
+    EXPECT_EQ(presenter().rotator().limits().model, 603) << "the servers' rotator follows";
+    ASSERT_FALSE(rig->server.calls.empty());
+    EXPECT_EQ(rig->server.calls.front(), "close") << "closed while the driver changed";
+
+    calls.clear();
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_TRUE(calls.empty()) << "the same settings leave it as it is";
+    rig->shell.rotatorAnswer = rotator::RotatorSettings{};
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_EQ(calls, Calls{"close"});
+    EXPECT_EQ(presenter().hamlibRotator(), nullptr);
+    EXPECT_EQ(presenter().rotator().limits().model, 1);
+    EXPECT_TRUE(rig->timers.isRunning(control::TimerId::heartbeat)) << "the unit's watchdog again";
 }
 
 TEST_F(MainWindowRotatorTest, ClosingStopsAndClosesTheController) {

@@ -29,6 +29,10 @@ public:
     }
     void stop() override { calls_.push_back("stop"); }
     void close() override { calls_.push_back("close"); }
+    void windowAnswered() override { ++answers; }
+
+    // The window's heartbeats, kept apart from the commands.
+    int answers = 0;
 
 private:
     std::vector<std::string>& calls_;

@@ -46,7 +46,10 @@ protected:
             HamlibRotator::Ports{mainState, timers, messages, repaints, settings, views,
                                  [this](ControllerLink::Events given) {
                                      events = std::move(given);
-                                     return std::make_unique<testing::FakeControllerLink>(calls);
+                                     auto made =
+                                         std::make_unique<testing::FakeControllerLink>(calls);
+                                     link = made.get();
+                                     return made;
                                  }},
             ControllerPlace{603, "/dev/pts/7", 9600}, offset, "Quelvo 0.1.0");
         rotator->start();
@@ -67,6 +70,7 @@ protected:
     std::vector<std::string> calls;
     std::string direction, model, state, status;
     int linkChanges = 0;
+    testing::FakeControllerLink* link = nullptr;
     std::unique_ptr<HamlibRotator> rotator;
 };
 
@@ -85,6 +89,7 @@ TEST_F(HamlibRotatorTest, OpensThenPollsEveryReadPeriodOnceTheControllerAnswers)
     calls.clear();
     timers.advance(milliseconds{1000});
     EXPECT_EQ(calls, (std::vector<std::string>{"read", "read"}));
+    EXPECT_EQ(link->answers, 1) << "the window's heartbeat reaches the worker's watch";
 }
 
 TEST_F(HamlibRotatorTest, ShowsTheReportedPositionWithTheOffsetAndRepaintsWhenItMoves) {
@@ -138,17 +143,29 @@ TEST_F(HamlibRotatorTest, ATurnThatDoesNotMoveTwoDegreesInTheStallTimeIsStopped)
     EXPECT_FALSE(timers.isRunning(TimerId::stall));
 }
 
-TEST_F(HamlibRotatorTest, AGoToUsesSetPositionOnTheNearestWayWithinTheLimits) {
+TEST_F(HamlibRotatorTest, ATurnBeforeTheFirstReadingIsMeasuredFromThatReading) {
+    make();
+    events.opened(FullCaps());
+    rotator->move(moveRight);
+    timers.advance(milliseconds{1000});
+    events.position(100.0);
+    timers.advance(milliseconds{1500});
+    events.position(104.0);
+    timers.advance(milliseconds{500});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stop"), 0);
+}
+
+TEST_F(HamlibRotatorTest, AGoToSendsTheBearingLessTheOffsetAsZeroTo360) {
     struct Case {
         double position;
         double bearing;
         double offset;
         std::string sent;
     };
-    // 0..450: a bearing of 30 can be 30 or 390, whichever is nearer.
+    // Sent as 0..360 wherever the rotator is: the controller knows its own way round.
     const std::vector<Case> cases{
         {100.0, 30.0, 0.0, "set 30"},
-        {420.0, 30.0, 0.0, "set 390"},
+        {420.0, 30.0, 0.0, "set 30"},
         {100.0, 200.0, 20.0, "set 180"},
         {100.0, 5.0, 10.0, "set 355"},
     };
@@ -171,6 +188,12 @@ TEST_F(HamlibRotatorTest, AGoToOutsideTheLimitsIsRefused) {
     EXPECT_EQ(rotator->turnTo(270.0), rprtInvalidArgument);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(status, text::FormatText(TextId::rotatorOutOfRange, 270));
+    // Counted from south: 270 is -90 to it.
+    make();
+    caps.minAzimuth = -180.0;
+    openWith(caps, 0.0);
+    rotator->goTo(270.0);
+    EXPECT_EQ(calls, std::vector<std::string>{"set -90"});
 }
 
 TEST_F(HamlibRotatorTest, WithoutSetPositionItTurnsAndStopsWhereAReadingReachesTheTarget) {

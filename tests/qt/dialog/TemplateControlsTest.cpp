@@ -6,20 +6,26 @@
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
 #include "dialog/PresetsTemplate.h"
+#include "dialog/RotatorSettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "qt/common/DialogFont.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
+#include "tests/support/CaptionFit.h"
 #include "tests/support/WidgetEnvironment.h"
 #include "text/Texts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <vector>
 
@@ -56,12 +62,16 @@ QString CaptionOf(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text();
     }
+    if (auto* box = qobject_cast<QComboBox*>(widget); box && box->isEditable()) {
+        return box->lineEdit()->placeholderText();
+    }
     return {};
 }
 
 bool IsKind(QWidget* widget, dialog::ControlKind kind) {
     using Kind = dialog::ControlKind;
     auto* button = qobject_cast<QPushButton*>(widget);
+    auto* box = qobject_cast<QComboBox*>(widget);
     switch (kind) {
     case Kind::leftText:
     case Kind::errorText:
@@ -74,6 +84,15 @@ bool IsKind(QWidget* widget, dialog::ControlKind kind) {
         return qobject_cast<QSpinBox*>(widget) != nullptr;
     case Kind::checkBox:
         return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case Kind::firstRadio:
+    case Kind::radio:
+        return qobject_cast<QRadioButton*>(widget) != nullptr;
+    case Kind::comboBox:
+        return box != nullptr && !box->isEditable();
+    case Kind::editableComboBox:
+        return box != nullptr && box->isEditable();
+    case Kind::listBox:
+        return qobject_cast<QListWidget*>(widget) != nullptr;
     case Kind::pushButton:
         return button != nullptr && !button->isDefault();
     case Kind::defaultButton:
@@ -112,6 +131,22 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
     }
 }
 
+TEST_P(Built, CaptionsFitTheirControlsInTheDialogFont) {
+    const dialog::Template& form = *GetParam().form;
+    QDialog dialog;
+    dialog.setFont(DialogFont());
+    TemplateControls controls(dialog, form);
+    for (const dialog::Control& control : form.controls) {
+        if (control.caption == text::TextId::none) {
+            continue;
+        }
+        SCOPED_TRACE(text::Text(control.caption));
+        QWidget* widget = dialog.findChildren<QWidget*>(
+            Qt::FindDirectChildrenOnly)[static_cast<qsizetype>(&control - form.controls.data())];
+        EXPECT_TRUE(test::TextFits(*widget, Shown(control.caption)));
+    }
+}
+
 TEST_P(Built, TabsThroughTheControlsInTheTemplatesOrder) {
     const dialog::Template& form = *GetParam().form;
     QDialog dialog;
@@ -134,14 +169,15 @@ TEST_P(Built, TabsThroughTheControlsInTheTemplatesOrder) {
     EXPECT_EQ(chain, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, Built,
-                         ::testing::Values(Form{"station", &dialog::stationTemplate},
-                                           Form{"turnToPlace", &dialog::turnToPlaceTemplate},
-                                           Form{"networkSettings",
-                                                &dialog::networkSettingsTemplate},
-                                           Form{"preciseGoTo", &dialog::preciseGoToTemplate},
-                                           Form{"presets", &dialog::presetsTemplate}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Built,
+    ::testing::Values(Form{"station", &dialog::stationTemplate},
+                      Form{"turnToPlace", &dialog::turnToPlaceTemplate},
+                      Form{"networkSettings", &dialog::networkSettingsTemplate},
+                      Form{"preciseGoTo", &dialog::preciseGoToTemplate},
+                      Form{"presets", &dialog::presetsTemplate},
+                      Form{"rotatorSettings", &dialog::rotatorSettingsTemplate}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemplateControls, TheViewReachesTheWidgetsAndTheirEventsComeBack) {
     namespace id = dialog::stationId;
@@ -177,6 +213,29 @@ TEST(TemplateControls, TheViewReachesTheWidgetsAndTheirEventsComeBack) {
     EXPECT_EQ(locator->selectedText(), QStringLiteral("PM95vq"));
     controls.enable(dialog::okId, false);
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QString::number(dialog::okId))->isEnabled());
+}
+
+TEST(TemplateControls, ListsEditableCombosAndRadiosReachTheViewAndTellOfTheirChoice) {
+    namespace id = dialog::rotatorId;
+    QDialog dialog;
+    TemplateControls controls(dialog, dialog::rotatorSettingsTemplate);
+    controls.setItems(id::models, {"Yaesu", "    GS-232B (603)"});
+    controls.setSelection(id::models, 1);
+    controls.setItems(id::port, {"COM1", "COM2"});
+    controls.setText(id::port, "/dev/ttyUSB0");
+    EXPECT_EQ(controls.selection(id::models), 1);
+    EXPECT_EQ(controls.text(id::port), "/dev/ttyUSB0");
+    std::vector<int> changed;
+    controls.connectEvents([&](int control) { changed.push_back(control); }, [](int) {});
+
+    auto* list = dialog.findChild<QListWidget*>(QString::number(id::models));
+    list->setCurrentRow(0);
+    auto* port = dialog.findChild<QComboBox*>(QString::number(id::port));
+    port->setCurrentIndex(1);
+    EXPECT_EQ(controls.text(id::port), "COM2");
+    // The radio let go tells nothing; the one chosen does.
+    dialog.findChild<QRadioButton*>(QString::number(id::hamlib))->click();
+    EXPECT_EQ(changed, (std::vector<int>{id::models, id::port, id::hamlib}));
 }
 
 TEST(TemplateControls, OkAndCancelCloseTheDialog) {

@@ -1,5 +1,7 @@
 #include "tests/win32/common/MessageLoop.h"
 
+#include "base/WideText.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -111,6 +113,18 @@ std::wstring ChildTexts(HWND window) {
 
 void Click(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+std::string TextOf(HWND dialog, int id) {
+    const HWND control = GetDlgItem(dialog, id);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return base::Utf8FromWide(text);
+}
+
+void Type(HWND dialog, int id, std::string_view text) {
+    SetDlgItemTextW(dialog, id, base::WideFromUtf8(text).c_str());
 }
 
 } // namespace quelvo::win32::test

@@ -1,9 +1,10 @@
 #pragma once
 // The test thread's message loop, as a window's thread runs it, and a hand that acts on a
-// dialog once the modal loop that shows it runs.
+// dialog once the modal loop that shows it runs: it presses, types and reads.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace quelvo::win32::test {
@@ -24,5 +25,9 @@ std::wstring ChildTexts(HWND window);
 
 // Presses a dialog's button as a click does.
 void Click(HWND dialog, int id);
+
+// A control's text, and a text put into it as typing leaves it; both in UTF-8.
+std::string TextOf(HWND dialog, int id);
+void Type(HWND dialog, int id, std::string_view text);
 
 } // namespace quelvo::win32::test

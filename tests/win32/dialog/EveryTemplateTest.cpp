@@ -7,6 +7,7 @@
 #include "dialog/NetworkSettingsTemplate.h"
 #include "dialog/PreciseGoToTemplate.h"
 #include "dialog/PresetsTemplate.h"
+#include "dialog/RotatorSettingsTemplate.h"
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryTemplate,
                                          Window{"network", &dialog::networkSettingsTemplate},
                                          Window{"precise", &dialog::preciseGoToTemplate},
                                          Window{"presets", &dialog::presetsTemplate},
+                                         Window{"rotator", &dialog::rotatorSettingsTemplate},
                                          Window{"station", &dialog::stationTemplate},
                                          Window{"turn", &dialog::turnToPlaceTemplate}),
                          [](const auto& info) { return std::string{info.param.name}; });

@@ -23,15 +23,8 @@
 namespace quelvo::win32 {
 namespace {
 
-void Type(HWND dialog, int id, const char* text) {
-    SetDlgItemTextW(dialog, id, base::WideFromUtf8(text).c_str());
-}
-
-std::string TextOf(HWND dialog, int id) {
-    wchar_t text[256]{};
-    GetDlgItemTextW(dialog, id, text, 256);
-    return base::Utf8FromWide(text);
-}
+using test::TextOf;
+using test::Type;
 
 // As an empty profile reads.
 net::NetworkSettings StoredNetwork() {

@@ -77,6 +77,11 @@ public:
         opened.emplace_back("presets");
         return std::nullopt;
     }
+    std::optional<rotator::RotatorSettings>
+    chooseRotatorSettings(const rotator::RotatorSettings&) override {
+        opened.emplace_back("rotator");
+        return std::nullopt;
+    }
 
 private:
     presenter::StationMaps& maps_;

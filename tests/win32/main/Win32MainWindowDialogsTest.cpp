@@ -23,6 +23,8 @@
 namespace quelvo::win32 {
 namespace {
 
+using test::TextOf;
+
 class Win32MainWindowDialogsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -49,12 +51,6 @@ protected:
     std::unique_ptr<MainWindow> window_;
     Win32MainWindowDialogs* dialogs_ = nullptr;
 };
-
-std::string TextOf(HWND dialog, int id) {
-    wchar_t text[256]{};
-    GetDlgItemTextW(dialog, id, text, 256);
-    return base::Utf8FromWide(text);
-}
 
 TEST_F(Win32MainWindowDialogsTest, TheStationDialogOpensOverTheWindowWithTheStationInUse) {
     station::StationSettings station;

@@ -4,7 +4,9 @@
 
 #include "rotator/Rotator.h"
 #include "tests/core/rotator/hamlib/WorkerEvents.h"
+#include "tests/support/WarningLog.h"
 
+#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,26 @@ TEST_F(HamlibWorkerDummyTest, AMoveStartsAfterItsPause) {
     worker->move(moveRight, 20ms);
     EXPECT_TRUE(pollUntil([](double azimuth) { return azimuth > 0.0; }));
     worker->stop();
+}
+
+TEST(HamlibWorkerWatchTest, AMoveIsStoppedWhenTheWindowStopsAnswering) {
+    // The watch's clock runs ahead on request; the worker's waits stay real.
+    std::atomic<int> secondsAhead{0};
+    const auto now = [&] {
+        return link::WindowWatchdog::Clock::now() + std::chrono::seconds(secondsAhead.load());
+    };
+    quelvo::test::ManualDispatcher window;
+    WorkerEvents seen;
+    const quelvo::test::WarningLog warnings("quelvo.hamlib");
+    auto worker = MakeWorker(window, seen, now);
+    worker->open(dummy);
+    ASSERT_TRUE(window.runUntil([&] { return !seen.opened.empty(); }));
+    worker->move(moveRight, 0ms);
+    worker->windowAnswered();
+    EXPECT_TRUE(warnings.warnings().empty());
+    secondsAhead = 6;
+    EXPECT_TRUE(window.runUntil([&] { return !warnings.warnings().empty(); }));
+    EXPECT_NE(warnings.warnings().front().find("does not answer"), std::string::npos);
 }
 
 TEST_F(HamlibWorkerDummyTest, NothingOfAnOpeningRunsAfterItsClose) {

@@ -16,13 +16,14 @@ struct WorkerEvents {
     std::vector<std::string> failures;
 };
 
-inline std::unique_ptr<HamlibWorker> MakeWorker(quelvo::test::ManualDispatcher& window,
-                                                WorkerEvents& seen) {
+inline std::unique_ptr<HamlibWorker>
+MakeWorker(quelvo::test::ManualDispatcher& window, WorkerEvents& seen,
+           link::WindowWatchdog::Now now = link::WindowWatchdog::Clock::now) {
     ControllerLink::Events events;
     events.opened = [&](const ControllerCaps& caps) { seen.opened.push_back(caps); };
     events.position = [&](double azimuth) { seen.positions.push_back(azimuth); };
     events.failed = [&](const std::string& error) { seen.failures.push_back(error); };
-    return std::make_unique<HamlibWorker>(window, std::move(events));
+    return std::make_unique<HamlibWorker>(window, std::move(events), std::move(now));
 }
 
 } // namespace quelvo::rotator::test
