@@ -156,6 +156,13 @@ rotctld_says() {
 }
 
 title_has() { [[ $(program_title) == *"$1"* ]]; }
+# The title's link state and fault, after the controller's name and device.
+title_state() {
+    local title
+    title=$(program_title)
+    title=${title#*") "}
+    echo "${title% - UDP*}"
+}
 
 # Turned by the command $2, the controller reaches bearing $3.
 check_turn() {
@@ -289,7 +296,7 @@ check_fault() {
         [[ $title == *" reconnecting: "* ]] || rotator_fail "$fault" "meanwhile the title said '$title'"
         sleep 0.1
     done
-    rotator_row "$fault" "title '$title' after $shown s and for ${fault_watch_seconds} s on, p answered in $answered ms"
+    rotator_row "$fault" "title '$(title_state)' after $shown s and for $fault_watch_seconds s on, p answered in $answered ms"
 
     since=$(now)
     touch "$work/control/$off"
@@ -308,7 +315,7 @@ check_fault() {
     if at_least "$rest" "$((fault_turn_bearing - 10))"; then
         rotator_fail "$off" "went on to $rest, as if not stopped"
     fi
-    rotator_row "$off" "title '$(program_title)', reopening sent:$reopening; rests at $rest"
+    rotator_row "$off" "title '$(title_state)', reopening sent:$reopening; rests at $rest"
 }
 
 rotator_smoke() {
