@@ -40,13 +40,13 @@ rotator_table=(
 # second click, a nudge, a preset, a client's P, a PST datagram and the park, each a short turn
 # even at the dummy's 6 degrees a second.
 start_bearing=10
-click_bearing=40
+click_bearing=25
 stop_click_bearing=120
-stop_after=46
-preset_bearing=70
-rotctl_bearing=80
-pst_bearing=90
-park_bearing=100
+stop_after=31
+preset_bearing=40
+rotctl_bearing=47
+pst_bearing=54
+park_bearing=61
 # Pixels from the map's centre for a click, well inside the smallest station map.
 click_radius=100
 click_tries=10
@@ -130,21 +130,21 @@ resting() {
     return 1
 }
 
-# The first line matching $1 that went the way of arrow $2 after time $3, without its time.
-on_wire_after() {
-    [[ -s $work/wire.log ]] || return 0
-    awk -v pattern="$1" -v arrow="$2" -v after="$3" \
-        '$2 == arrow && $1 > after {line = substr($0, length($1 $2) + 3)
-         if (line ~ pattern) {print line; exit}}' "$work/wire.log"
+# The first command matching $1 that the program sent after time $2: its time and itself.
+sent_after() {
+    awk -v pattern="$1" -v after="$2" \
+        '$2 == ">" && $1 > after {line = substr($0, length($1 $2) + 3)
+         if (line ~ pattern) {print $1, line; found = 1; exit}}
+         END {exit !found}' "$work/wire.log"
 }
-# Fails when there is none.
-sent_after() { on_wire_after "$1" ">" "$2" | grep .; }
-# For a serial controller, ", wire: COMMAND": the first command matching $1 after time $2;
-# fails when none comes. Nothing for the others.
+# For a serial controller, ", wire: COMMAND after SECONDS": the first command matching $1 and
+# how long after time $2 it went out; fails when none comes. Nothing for the others.
 evidence() {
     [[ $kind == serial ]] || return 0
     within 5 sent_after "$1" "$2" >/dev/null || return 1
-    echo ", wire: $(sent_after "$1" "$2")"
+    local stamp command
+    read -r stamp command < <(sent_after "$1" "$2")
+    echo ", wire: $command after $(awk -v a="$stamp" -v b="$2" 'BEGIN {printf "%.2f", a - b}') s"
 }
 # At least $2 commands went out after time $1.
 polled() { awk -v after="$1" -v least="$2" '$2 == ">" && $1 > after {n++} END {exit n < least}' \
