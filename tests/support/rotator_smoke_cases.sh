@@ -47,6 +47,11 @@ preset_bearing=40
 rotctl_bearing=47
 pst_bearing=54
 park_bearing=61
+# The main window's Stop and nudge-right buttons (dialog/MainTemplate.h).
+stop_button=1001
+nudge_button=1011
+# A nudge ([Inst] time=3, 0.3 s) turns 9 degrees at 30 a second, and never this far.
+nudge_most=20
 # Pixels from the map's centre for a click, well inside the smallest station map.
 click_radius=100
 click_tries=10
@@ -70,9 +75,12 @@ answer_limit_ms=1000
 
 rotator_rows=()
 
+# A row of the table: the check, then its result (the further words joined by blanks).
 rotator_row() {
-    rotator_rows+=("$(printf '%-9s %-12s %s' "$rotator" "$1" "$2")")
-    echo "  $1: $2"
+    local check=$1
+    shift
+    rotator_rows+=("$(printf '%-9s %-12s %s' "$rotator" "$check" "$*")")
+    echo "  $check: $*"
 }
 
 rotator_print_table() {
@@ -107,7 +115,11 @@ ask_program() { timeout 5 rotctl -m 2 -r "127.0.0.1:$program_port" "$@" 2>/dev/n
 ask_rotctld() { timeout 5 rotctl -m 2 -r "127.0.0.1:$rotctld_port" "$@" 2>/dev/null; }
 position() { ask_program p | head -n 1; }
 
-near() { awk -v a="$1" -v b="$2" -v within="$3" 'BEGIN {d = a - b; exit !(a != "" && d * d <= within * within)}'; }
+near() {
+    awk -v a="$1" -v b="$2" -v within="$3" \
+        'BEGIN {d = a - b; exit !(a != "" && d * d <= within ^ 2)}'
+}
+plus() { awk -v a="$1" -v b="$2" 'BEGIN {print a + b}'; }
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a != "" && a + 0 >= b + 0)}'; }
 position_near() { near "$(position)" "$1" "$2"; }
 moved_from() { ! near "$(position)" "$1" "$rest_degrees"; }
@@ -201,7 +213,9 @@ click_toward() {
 click_to_click_bearing() { click_toward "$click_bearing"; }
 choose_preset() { program_menu 1; }
 client_turn() { ask_program P "$rotctl_bearing" 0 >/dev/null; }
-pst_turn() { printf '<PST><AZIMUTH>%s</AZIMUTH></PST>' "$pst_bearing" >"/dev/udp/127.0.0.1/$pst_port"; }
+pst_turn() {
+    printf '<PST><AZIMUTH>%s</AZIMUTH></PST>' "$pst_bearing" >"/dev/udp/127.0.0.1/$pst_port"
+}
 client_park() { ask_program K >/dev/null; }
 
 check_shown() {
@@ -227,7 +241,7 @@ check_stop() {
         rotator_fail stop "went on to $rest, as if not stopped"
     fi
     wire=$(evidence "$stop_command" "$since") || rotator_fail stop "no stop on the wire"
-    rotator_row stop "Stop at $stop_after.., rests at $rest$wire$(rotctld_says)"
+    rotator_row stop "pressed past $stop_after, rests at $rest$wire$(rotctld_says)"
 }
 
 check_nudge() {
@@ -243,13 +257,13 @@ check_nudge() {
         sent=$(sent_after "$set_command|$stop_command" "$since" || true)
         [[ -z $sent ]] || rotator_fail nudge "a turn went out: $sent"
         near "$(position)" "$before" "$rest_degrees" || rotator_fail nudge "moved to $(position)"
-        rotator_row nudge "refused (the model cannot turn): only polls on the wire, stays at $before"
+        rotator_row nudge "refused (the model cannot turn): only polls went out, stays at $before"
         return
     fi
-    within "$fault_seconds" position_at_least "$(awk -v b="$before" 'BEGIN {print b + 0.5}')" ||
+    within "$fault_seconds" position_at_least "$(plus "$before" 0.5)" ||
         rotator_fail nudge "did not move from $before"
     after=$(resting) || rotator_fail nudge "did not stop by itself"
-    if at_least "$after" "$(awk -v b="$before" 'BEGIN {print b + 20}')"; then
+    if at_least "$after" "$(plus "$before" "$nudge_most")"; then
         rotator_fail nudge "ran on to $after"
     fi
     local turn='' stop=''
@@ -276,10 +290,9 @@ check_close() {
 # again, the program's rotctld answers at once all the while, and once back the controller is
 # opened again and stopped before anything else.
 check_fault() {
-    local fault=$1 off=$3 since shown started answered until title
+    local fault=$1 off=$3 moving since shown started answered watch_end title
     ask_program P "$fault_turn_bearing" 0 >/dev/null
-    local moving
-    moving=$(awk -v p="$(position)" 'BEGIN {print p + 5}')
+    moving=$(plus "$(position)" 5)
     within "$turn_seconds" position_at_least "$moving" || rotator_fail "$fault" "no turn before it"
     since=$(now)
     touch "$work/control/$2"
@@ -290,13 +303,14 @@ check_fault() {
     ask_program p >/dev/null || rotator_fail "$fault" "the program's rotctld did not answer"
     answered=$((($(date +%s%N) - started) / 1000000))
     ((answered < answer_limit_ms)) || rotator_fail "$fault" "p took $answered ms"
-    until=$((SECONDS + fault_watch_seconds))
-    while ((SECONDS < until)); do
+    watch_end=$((SECONDS + fault_watch_seconds))
+    while ((SECONDS < watch_end)); do
         title=$(program_title)
-        [[ $title == *" reconnecting: "* ]] || rotator_fail "$fault" "meanwhile the title said '$title'"
+        [[ $title == *" reconnecting: "* ]] || rotator_fail "$fault" "then the title said '$title'"
         sleep 0.1
     done
-    rotator_row "$fault" "title '$(title_state)' after $shown s and for $fault_watch_seconds s on, p answered in $answered ms"
+    rotator_row "$fault" "title '$(title_state)' after $shown s" \
+        "and for $fault_watch_seconds s on, p answered in $answered ms"
 
     since=$(now)
     touch "$work/control/$off"
@@ -326,10 +340,6 @@ rotator_smoke() {
         [[ $name == "$rotator" ]] && break
     done
     [[ $name == "$rotator" ]] || { echo "no rotator '$rotator' in the table" >&2; exit 2; }
-    if [[ $mode == faults && $controller == none || $mode == faults && $controller == rotctld ]]; then
-        echo "faults are those of a serial controller" >&2
-        exit 2
-    fi
     case $controller in
     gs232a | gs232b)
         kind=serial set_command='^[MW][0-9]' move_command='^[RL]$' stop_command='^S$'
@@ -344,8 +354,10 @@ rotator_smoke() {
         stop_command_text='' poll_command_text=''
         ;;
     esac
-    stop_button=1001
-    nudge_button=1011
+    if [[ $mode == faults && $kind != serial ]]; then
+        echo "the faults are those of a serial controller" >&2
+        exit 2
+    fi
     program_port=$(free_port SOCK_STREAM)
     pst_port=$(free_port SOCK_DGRAM)
 

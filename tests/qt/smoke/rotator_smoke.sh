@@ -7,8 +7,7 @@
 set -euo pipefail
 program=$1
 points=$2
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 # shellcheck source=scripts/lib/session.sh
 source "$root/scripts/lib/session.sh"
 # shellcheck source=tests/support/rotator_smoke_cases.sh

@@ -7,16 +7,15 @@
 # The serial controllers are on COM9, behind the wire tap; the network rotator's rotctld and the
 # program's own servers are on the loopback that Wine's programs share with Linux's.
 set -euo pipefail
-zip=$1
-driver=$2
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-sim=${QUELVO_NATIVE_SIM:-$root/build/sim/quelvo-sim}
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 # shellcheck source=scripts/lib/wine-session.sh
 source "$root/scripts/lib/wine-session.sh"
-test_wine_prefix
 # shellcheck source=tests/support/rotator_smoke_cases.sh
 source "$root/tests/support/rotator_smoke_cases.sh"
+sim=$rotator_sim
+test_wine_prefix
+zip=$1
+driver=$2
 serial_link=$QUELVO_WINE_COM9
 serial_port=COM9
 close_seconds=20
