@@ -10,15 +10,12 @@
 namespace quelvo::control {
 class CommandSink;
 class RotationController;
+struct MainState;
 } // namespace quelvo::control
 
 namespace quelvo::profile {
 class SettingsReader;
 } // namespace quelvo::profile
-
-namespace quelvo::control {
-struct MainState;
-} // namespace quelvo::control
 
 namespace quelvo::rotator {
 

@@ -495,8 +495,10 @@ void MainWindowPresenter::editNetworkSettings() {
 }
 
 void MainWindowPresenter::editRotatorSettings() {
-    const auto chosen = dialogs_.chooseRotatorSettings(rotator::ReadRotatorSettings(profile_));
-    if (!chosen) {
+    const rotator::RotatorSettings now = rotator::ReadRotatorSettings(profile_);
+    const auto chosen = dialogs_.chooseRotatorSettings(now);
+    // The same settings leave the rotator running as it is.
+    if (!chosen || *chosen == now) {
         return;
     }
     rotator::WriteRotatorSettings(profile_, *chosen);

@@ -105,6 +105,30 @@ TEST_F(MainWindowRotatorTest, NetworkClientsSeeTheControllersLimitsAndTurnIt) {
     EXPECT_EQ(calls, Calls{"set 45"});
 }
 
+TEST_F(MainWindowRotatorTest, TheRotatorDialogSwitchesTheDriverWithTheServersPaused) {
+    start("[Settings]\ncom_p=1\n");
+    rig->server.calls.clear();
+    rotator::RotatorSettings hamlib{rotator::Driver::hamlib, 603, "/dev/pts/7", 9600, 0.0};
+    rig->shell.rotatorAnswer = hamlib;
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_EQ(calls, Calls{"open /dev/pts/7"});
+    ASSERT_NE(presenter().hamlibRotator(), nullptr);
+    events.opened(testing::FullCaps());
+    EXPECT_EQ(presenter().rotator().limits().model, 603) << "the servers' rotator follows";
+    ASSERT_FALSE(rig->server.calls.empty());
+    EXPECT_EQ(rig->server.calls.front(), "close") << "closed while the driver changed";
+
+    calls.clear();
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_TRUE(calls.empty()) << "the same settings leave it as it is";
+    rig->shell.rotatorAnswer = rotator::RotatorSettings{};
+    presenter().onMenu(MenuId::rotatorSettings);
+    EXPECT_EQ(calls, Calls{"close"});
+    EXPECT_EQ(presenter().hamlibRotator(), nullptr);
+    EXPECT_EQ(presenter().rotator().limits().model, 1);
+    EXPECT_TRUE(rig->timers.isRunning(control::TimerId::heartbeat)) << "the unit's watchdog again";
+}
+
 TEST_F(MainWindowRotatorTest, ClosingStopsAndClosesTheController) {
     startOpened();
     presenter().onButton(id::right);
