@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run the program beside helpers of their own (the smoke tests,
-# screenshots and benchmarks; scripts/lib/wine-session.sh adds Wine's part):
+# screenshots and benchmarks; scripts/lib/wine-session.sh adds what Wine needs):
 #   source scripts/lib/session.sh
 # Gives $work, a folder removed on exit; started PID..., whose processes end on exit; within
 # SECONDS COMMAND..., which waits for COMMAND to succeed; own_display, a virtual X display for
