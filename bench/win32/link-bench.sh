@@ -6,7 +6,7 @@
 #   bench/win32/link-bench.sh [IDLE_SECONDS, default 20]
 # Needs the Linux build (build/, scripts/lib/build.sh build) and the Windows build (build-win/,
 # scripts/lib/build-windows.sh). On Windows the bench plays the unit on COM8 of a null-modem cable
-# to COM9: two pseudo-terminals joined by tests/win32/smoke/wire_tap.py, whose copying adds a
+# to COM9: two pseudo-terminals joined by tests/support/wire_tap.py, whose copying adds a
 # little to the Windows latency. The start is timed to the first AD reply that reaches the
 # program over a tap on the wire, the program started with a profile for COM9 against the
 # simulated unit (the Linux program on Qt's offscreen platform, the Windows one on a virtual
@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 idle=${1:-20}
-tap=$root/tests/win32/smoke/wire_tap.py
+tap=$root/tests/support/wire_tap.py
 sim=$root/build/sim/quelvo-sim
 for needed in build/bench/core/link/bench_link build-win/bench/core/link/bench_link.exe "$sim"; do
     [[ -x $needed ]] || { echo "link-bench.sh: build $needed first" >&2; exit 2; }

@@ -44,6 +44,11 @@ MapBox MapBoxOf(PixelSize client) {
     return MapBox{mapLeft, mapTop, client.width - mapMarginWidth, client.height - mapMarginHeight};
 }
 
+int SquareMapSide(PixelSize client) {
+    const MapBox box = MapBoxOf(client);
+    return std::min(box.width, box.height);
+}
+
 std::optional<MapFit> FitMap(PixelSize client, PixelSize natural) {
     const MapBox box = MapBoxOf(client);
     if (box.width <= 0 || box.height <= 0 || natural.width <= 0 || natural.height <= 0) {

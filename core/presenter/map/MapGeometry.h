@@ -42,6 +42,10 @@ struct MapFit {
 
 MapBox MapBoxOf(PixelSize client);
 
+// The side of a map drawn square (the maps generated around the station), as large as the
+// map box allows: its shorter side.
+int SquareMapSide(PixelSize client);
+
 // Nothing when the map box is empty (client no wider than 30 or no higher than 93) or the
 // picture has no pixels: then no map is drawn and nothing fails.
 std::optional<MapFit> FitMap(PixelSize client, PixelSize natural);

@@ -3,7 +3,6 @@
 #include "presenter/map/MapPaint.h"
 #include "station/PathText.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -49,8 +48,7 @@ std::optional<MapRequest> StationMaps::requestFor(int slot, int side) const {
 
 const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
     shownFrame_.reset();
-    const MapBox box = MapBoxOf(client);
-    const int side = std::min(box.width, box.height);
+    const int side = SquareMapSide(client);
     const int slot = static_cast<int>(MapSlot(mapIndex));
     const std::optional<MapRequest> request = requestFor(slot, side);
     if (!request) {

@@ -68,6 +68,14 @@ std::variant<ControllerCaps, std::string> HamlibController::open(const Controlle
         close(false);
         return HamlibErrorText(stopped);
     }
+    // Most serial controllers leave a stop unanswered, so only a reading tells that one listens.
+    if (rot_->caps->get_position != nullptr) {
+        double azimuth = 0.0;
+        if (const int read = readPosition(azimuth); MeansControllerGone(read)) {
+            close(false);
+            return HamlibErrorText(read);
+        }
+    }
     base::log::Debug(hamlibLog) << "opened model " << place.model << " at " << place.path;
     return capsOf();
 }

@@ -33,8 +33,9 @@ public:
     HamlibController(const HamlibController&) = delete;
     HamlibController& operator=(const HamlibController&) = delete;
 
-    // Closes what is open, then opens the controller at place and sends it a stop. Its
-    // capabilities, or our text of why it could not be opened or stopped.
+    // Closes what is open, then opens the controller at place, sends it a stop and, when the
+    // model reads a position, reads one. Its capabilities, or our text of why it could not be
+    // opened, stopped or read.
     std::variant<ControllerCaps, std::string> open(const ControllerPlace& place);
     bool isOpen() const { return rot_ != nullptr; }
 

@@ -68,6 +68,12 @@ TEST(MapBoxTest, KeepsMarginsAroundTheMap) {
     EXPECT_EQ(box.height, 407);
 }
 
+TEST(SquareMapSideTest, IsTheShorterSideOfTheBox) {
+    EXPECT_EQ(SquareMapSide({600, 500}), 407);
+    EXPECT_EQ(SquareMapSide({400, 600}), 370);
+    EXPECT_EQ(SquareMapSide({30, 500}), 0);
+}
+
 struct NoMapCase {
     PixelSize client;
     PixelSize natural;

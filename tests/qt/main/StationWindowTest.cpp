@@ -109,8 +109,7 @@ private:
     bool generatedMapShown() const;
     // The side of a square map fitted into the window's map box.
     int squareSide() const {
-        const presenter::MapBox box = presenter::MapBoxOf({window_->width(), window_->height()});
-        return std::min(box.width, box.height);
+        return presenter::SquareMapSide({window_->width(), window_->height()});
     }
     QColor mapCentreColor() const;
     void chooseFromContextMenu(const char* item);

@@ -2,17 +2,21 @@
 // window is the visible top-level window whose title begins "Quelvo" and holds TEXT (the port,
 // which tells apart two programs running at once):
 //   win_smoke_driver wait TEXT SECONDS     until there is such a window
+//   win_smoke_driver title TEXT            prints its title
 //   win_smoke_driver click-map TEXT DX DY  clicks DX, DY pixels from the station map's centre
 //   win_smoke_driver press TEXT ID         presses button ID of the window, or of the dialog
 //                                          it has open
+//   win_smoke_driver menu TEXT KEY         opens the context menu with a right-click on the
+//                                          map's centre and types KEY, an entry's accelerator
 //   win_smoke_driver close TEXT            asks the window to close (WM_CLOSE)
-// Prints what it did on standard output; exits 1 when there is no such window.
+// Prints what it did on standard output (UTF-8); exits 1 when there is no such window.
+#include "base/WideText.h"
 #include "presenter/map/MapGeometry.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,6 +27,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::wstring_view titlePrefix = L"Quelvo";
+// The class of the system's popup menus.
+constexpr wchar_t menuClass[] = L"#32768";
+constexpr auto menuWait = 10s;
+constexpr auto pollInterval = 100ms;
 
 std::wstring Title(HWND window) {
     std::wstring title(GetWindowTextLengthW(window) + 1, L'\0');
@@ -70,8 +78,18 @@ int Wait(std::wstring_view text, double seconds) {
             std::printf("no main window with that title\n");
             return 1;
         }
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(pollInterval);
     }
+}
+
+int PrintTitle(std::wstring_view text) {
+    const HWND window = MainWindow(text);
+    if (window == nullptr) {
+        std::printf("no main window\n");
+        return 1;
+    }
+    std::printf("%s\n", quelvo::base::Utf8FromWide(Title(window)).c_str());
+    return 0;
 }
 
 void Mouse(DWORD flags, POINT screen) {
@@ -84,25 +102,68 @@ void Mouse(DWORD flags, POINT screen) {
     SendInput(1, &input, sizeof input);
 }
 
-// The station map is drawn square, as large as the map box allows.
+void Key(WORD virtualKey) {
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+}
+
+// A point DX, DY pixels from the centre of the station map, which is drawn square.
+quelvo::presenter::PixelPoint MapPoint(HWND window, int dx, int dy) {
+    const int side = quelvo::presenter::SquareMapSide(ClientSize(window));
+    const quelvo::presenter::PixelPoint centre = quelvo::presenter::MapCentre({side, side});
+    return {centre.x + dx, centre.y + dy};
+}
+
+void ClickAt(HWND window, quelvo::presenter::PixelPoint point, DWORD down, DWORD up) {
+    POINT screen{point.x, point.y};
+    ClientToScreen(window, &screen);
+    SetForegroundWindow(window);
+    Mouse(MOUSEEVENTF_MOVE, screen);
+    Mouse(down, screen);
+    Mouse(up, screen);
+}
+
 int ClickMap(std::wstring_view text, int dx, int dy) {
     const HWND window = MainWindow(text);
     if (window == nullptr) {
         std::printf("no main window\n");
         return 1;
     }
-    const quelvo::presenter::MapBox box = quelvo::presenter::MapBoxOf(ClientSize(window));
-    const int side = std::min(box.width, box.height);
-    const quelvo::presenter::PixelPoint centre = quelvo::presenter::MapCentre({side, side});
-    const quelvo::presenter::PixelPoint click{centre.x + dx, centre.y + dy};
-    POINT screen{click.x, click.y};
-    ClientToScreen(window, &screen);
-    SetForegroundWindow(window);
-    Mouse(MOUSEEVENTF_MOVE, screen);
-    Mouse(MOUSEEVENTF_LEFTDOWN, screen);
-    Mouse(MOUSEEVENTF_LEFTUP, screen);
+    const quelvo::presenter::PixelPoint click = MapPoint(window, dx, dy);
+    ClickAt(window, click, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    const int side = quelvo::presenter::SquareMapSide(ClientSize(window));
     std::printf("bearing %.1f\n",
                 quelvo::presenter::ClickBearing(click, {side, side}).value_or(-1));
+    return 0;
+}
+
+bool MenuShown() {
+    const HWND menu = FindWindowW(menuClass, nullptr);
+    return menu != nullptr && IsWindowVisible(menu);
+}
+
+int ChooseFromMenu(std::wstring_view text, wchar_t key) {
+    const HWND window = MainWindow(text);
+    if (window == nullptr) {
+        std::printf("no main window\n");
+        return 1;
+    }
+    ClickAt(window, MapPoint(window, 0, 0), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    const auto deadline = std::chrono::steady_clock::now() + menuWait;
+    while (!MenuShown()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::printf("no context menu\n");
+            return 1;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    Key(LOBYTE(VkKeyScanW(key)));
+    std::printf("chose %lc\n", static_cast<wint_t>(key));
     return 0;
 }
 
@@ -141,6 +202,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"wait" && argc == 4) {
         return Wait(argv[2], std::wcstod(argv[3], nullptr));
     }
+    if (command == L"title" && argc == 3) {
+        return PrintTitle(argv[2]);
+    }
     if (command == L"click-map" && argc == 5) {
         return ClickMap(argv[2], std::wcstol(argv[3], nullptr, 10),
                         std::wcstol(argv[4], nullptr, 10));
@@ -148,12 +212,14 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"press" && argc == 4) {
         return Press(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
     }
+    if (command == L"menu" && argc == 4 && std::wcslen(argv[3]) == 1) {
+        return ChooseFromMenu(argv[2], argv[3][0]);
+    }
     if (command == L"close" && argc == 3) {
         return Close(argv[2]);
     }
-    std::fprintf(
-        stderr,
-        "usage: win_smoke_driver wait TEXT SECONDS | click-map TEXT DX DY | press TEXT ID | "
-        "close TEXT\n");
+    std::fprintf(stderr,
+                 "usage: win_smoke_driver wait TEXT SECONDS | title TEXT | click-map TEXT DX DY | "
+                 "press TEXT ID | menu TEXT KEY | close TEXT\n");
     return 2;
 }

@@ -46,7 +46,7 @@ folder=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)
 "$sim" --link "$work/unit" --curve linear --noise 0 --speed 12 --start 180 >/dev/null &
 started $!
 within 10 test -e "$work/unit" || fail "the simulated unit did not start"
-python3 "$here/wire_tap.py" "$QUELVO_WINE_COM9" "$work/unit" "$work/wire.log" &
+python3 "$root/tests/support/wire_tap.py" "$QUELVO_WINE_COM9" "$work/unit" "$work/wire.log" &
 started $!
 within 10 test -e "$work/wire.log" || fail "the tap did not start"
 

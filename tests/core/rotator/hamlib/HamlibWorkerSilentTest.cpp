@@ -1,6 +1,6 @@
 // A controller gone silent, on a network and on a serial line: the worker fails it within
 // Hamlib's bounded time-outs, while the window's calls return at once (the test's thread makes
-// them while the worker is stuck). A host that refuses fails at once.
+// them while the worker is stuck), and never tells it opened. A host that refuses fails at once.
 
 #include "rotator/Rotator.h"
 #include "tests/core/rotator/hamlib/RotctldProcess.h"
@@ -55,6 +55,20 @@ TEST_F(HamlibWorkerSilentTest, AHostNobodyListensOnRefuses) {
     worker->open({2, "127.0.0.1:" + std::to_string(port), 9600});
     ASSERT_TRUE(window.runUntil([&] { return !seen.failures.empty(); }));
     EXPECT_EQ(seen.failures.front(), "127.0.0.1:" + std::to_string(port) + " が接続を拒否しました");
+}
+
+// A GS-232B leaves a stop unanswered: the opening's reading finds it silent.
+TEST_F(HamlibWorkerSilentTest, ASilentSerialControllerIsNeverOpened) {
+    int controller = -1;
+    int line = -1;
+    std::array<char, 128> path{};
+    ASSERT_EQ(::openpty(&controller, &line, path.data(), nullptr, nullptr), 0);
+    worker->open({603, path.data(), 9600});
+    ASSERT_TRUE(window.runUntil([&] { return !seen.failures.empty(); }));
+    EXPECT_EQ(seen.failures.front(), timedOut);
+    EXPECT_TRUE(seen.opened.empty());
+    ::close(line);
+    ::close(controller);
 }
 
 TEST_F(HamlibWorkerSilentTest, ASerialControllerThatNeverAnswersFails) {
