@@ -179,12 +179,14 @@ void MainWindowPresenter::useRotatorSettings() {
     }
     stopDriver();
     startDriver(rotator::ReadRotatorSettings(profile_));
+    if (!running_) {
+        // Closed while the failure message waited for the operator.
+        return;
+    }
     if (!hamlib_) {
         poll_.startRequests();
     }
-    if (running_) {
-        startNetworkServer();
-    }
+    startNetworkServer();
 }
 
 void MainWindowPresenter::shutdown() {
