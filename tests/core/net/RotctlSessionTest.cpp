@@ -6,8 +6,8 @@
 #include "control/TurnToBearing.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "rotator/UnitRotator.h"
 #include "profile/ProfileKeys.h"
+#include "rotator/UnitRotator.h"
 #include "tests/core/control/ControlRig.h"
 
 #include <gtest/gtest.h>

@@ -10,12 +10,12 @@
 #include "link/SerialLink.h"
 #include "model/AngleConversion.h"
 #include "model/EquationProfile.h"
-#include "rotator/UnitRotator.h"
 #include "net/rotctl/RotctlServer.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "qt/common/QtDispatcher.h"
 #include "qt/common/QtTimerService.h"
+#include "rotator/UnitRotator.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/core/net/NetTestSupport.h"
 
@@ -99,7 +99,7 @@ public:
                                                        repaints);
         poll->start();
         rotator = std::make_unique<quelvo::rotator::UnitRotator>(*controller, state, *link, profile,
-                                                      "Quelvo test", nullptr);
+                                                                 "Quelvo test", nullptr);
         server = std::make_unique<RotctlServer>(*rotator, windowThread);
         return link->portIsOpen() && server->listen(NetworkSettings{true, "127.0.0.1", 0, 0, {}});
     }
