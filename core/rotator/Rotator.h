@@ -27,6 +27,9 @@ public:
     virtual double bearing() const = 0;
     // Turns to the bearing exactly as a click on the map at that bearing does.
     virtual int turnTo(double bearing) = 0;
+    // The same go-to for the window (a click, a place, a preset): the status box text it
+    // shows, empty when the rotator was stopped instead.
+    virtual std::string goTo(double bearing) = 0;
     virtual int stop() = 0;
     // Turns to the park bearing of the profile (station/ParkBearing.h); rprtNotAvailable, without
     // a turn, when none is set.

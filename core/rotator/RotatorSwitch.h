@@ -16,6 +16,7 @@ public:
 
     double bearing() const override { return driver_->bearing(); }
     int turnTo(double bearing) override { return driver_->turnTo(bearing); }
+    std::string goTo(double bearing) override { return driver_->goTo(bearing); }
     int stop() override { return driver_->stop(); }
     int park() override { return driver_->park(); }
     int move(int direction) override { return driver_->move(direction); }

@@ -23,15 +23,19 @@ double UnitRotator::bearing() const {
 }
 
 int UnitRotator::turnTo(double bearing) {
-    const std::string status = control::TurnToBearing(bearing, controller_, state_, settings_);
-    if (showStatus_) {
-        showStatus_(status);
-    }
     // No usable candidate: the controller stopped instead of turning there.
-    if (status.empty()) {
+    if (goTo(bearing).empty()) {
         return rprtInvalidArgument;
     }
     return resultOfCommand();
+}
+
+std::string UnitRotator::goTo(double bearing) {
+    std::string status = control::TurnToBearing(bearing, controller_, state_, settings_);
+    if (showStatus_) {
+        showStatus_(status);
+    }
+    return status;
 }
 
 int UnitRotator::stop() {

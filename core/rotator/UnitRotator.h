@@ -28,6 +28,7 @@ public:
 
     double bearing() const override;
     int turnTo(double bearing) override;
+    std::string goTo(double bearing) override;
     int stop() override;
     int park() override;
     int move(int direction) override;

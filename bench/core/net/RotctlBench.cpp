@@ -39,6 +39,7 @@ class StillRotator final : public quelvo::rotator::Rotator {
 public:
     double bearing() const override { return 123.0; }
     int turnTo(double) override { return quelvo::rotator::rprtOk; }
+    std::string goTo(double) override { return {}; }
     int stop() override { return quelvo::rotator::rprtOk; }
     int park() override { return quelvo::rotator::rprtOk; }
     int move(int) override { return quelvo::rotator::rprtOk; }

@@ -1,7 +1,6 @@
 #include "presenter/main/MainWindowPresenter.h"
 
 #include "control/LearnedMotion.h"
-#include "control/TurnToBearing.h"
 #include "dialog/MainTemplate.h"
 #include "link/PortTable.h"
 #include "model/EquationProfile.h"
@@ -156,17 +155,24 @@ void MainWindowPresenter::startDriver(const rotator::RotatorSettings& settings) 
 }
 
 void MainWindowPresenter::stopDriver() {
+    stopRotator();
     if (hamlib_) {
-        hamlib_->shutdown();
         rotator_.use(unitRotator_);
         hamlib_.reset();
-    } else {
-        controller_.OnStop();
     }
     for (const control::TimerId id : allTimers) {
         timers_.killTimer(id);
     }
     link_.close();
+}
+
+void MainWindowPresenter::stopRotator() {
+    if (hamlib_) {
+        // A stop, then the controller is closed.
+        hamlib_->shutdown();
+    } else {
+        controller_.OnStop();
+    }
 }
 
 void MainWindowPresenter::useRotatorSettings() {
@@ -194,11 +200,7 @@ void MainWindowPresenter::shutdown() {
         return;
     }
     running_ = false;
-    if (hamlib_) {
-        hamlib_->shutdown();
-    } else {
-        controller_.OnStop();
-    }
+    stopRotator();
     if (const auto outer = shell_.restoredPlacement()) {
         WritePlacement(profile_, *outer);
     }
@@ -273,12 +275,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     if (!bearing) {
         return {};
     }
-    if (hamlib_) {
-        return hamlib_->goTo(*bearing);
-    }
-    std::string status = control::TurnToBearing(*bearing, controller_, state_, profile_);
-    showStatus(status);
-    return status;
+    return rotator_.goTo(*bearing);
 }
 
 void MainWindowPresenter::onMapSelected(int index) {
@@ -445,14 +442,6 @@ void MainWindowPresenter::showStatus(std::string_view text) {
     view_.setText(dialog::mainId::status, text);
 }
 
-void MainWindowPresenter::turnTo(double bearing) {
-    if (hamlib_) {
-        hamlib_->goTo(bearing);
-        return;
-    }
-    showStatus(control::TurnToBearing(bearing, controller_, state_, profile_));
-}
-
 void MainWindowPresenter::startNetworkServer() {
     const net::NetworkSettings settings = net::ReadNetworkSettings(profile_);
     if (server_ != nullptr) {
@@ -532,7 +521,7 @@ void MainWindowPresenter::turnToPlace() {
         return;
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
-        turnTo(*bearing);
+        rotator_.goTo(*bearing);
     }
 }
 
@@ -558,7 +547,7 @@ void MainWindowPresenter::turnToPreset(int index) {
         messages_.showWarning(target.error);
         return;
     }
-    turnTo(*target.bearing);
+    rotator_.goTo(*target.bearing);
 }
 
 void MainWindowPresenter::editPresets() {

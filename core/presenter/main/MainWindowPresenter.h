@@ -153,10 +153,11 @@ private:
     // watchdog, or the Hamlib rotator.
     void startDriver(const rotator::RotatorSettings& settings);
     void stopDriver();
+    // The stop of a closing window or of a driver being changed.
+    void stopRotator();
     // The rotator dialog's values were written: the servers pause while the driver changes.
     void useRotatorSettings();
     void showStatus(std::string_view text);
-    void turnTo(double bearing);
     void startNetworkServer();
     void openHelp();
     void editNetworkSettings();

@@ -83,9 +83,6 @@ public:
     // Ticks of the poll, nudge, stall, reconnect and heartbeat timers; false for the others.
     bool onTimer(control::TimerId id);
 
-    // A go-to toward bearing (a click, a place, a preset), with the status box text it shows.
-    std::string goTo(double bearing);
-
     link::LinkState linkState() const { return linkState_; }
     // The last failure's text while the link is not open; empty once it answers again.
     const std::string& fault() const { return fault_; }
@@ -95,6 +92,7 @@ public:
 
     double bearing() const override { return bearing_.load(); }
     int turnTo(double bearing) override;
+    std::string goTo(double bearing) override;
     int stop() override;
     int park() override;
     int move(int direction) override;

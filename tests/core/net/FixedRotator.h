@@ -25,6 +25,8 @@ public:
         text << "turn " << bearing;
         return ran(text.str());
     }
+    // The servers never ask for the window's go-to.
+    std::string goTo(double) override { return {}; }
     int stop() override { return ran("stop"); }
     int park() override {
         ++parks;

@@ -23,6 +23,7 @@ public:
         }
         return quelvo::rotator::rprtOk;
     }
+    std::string goTo(double) override { return {}; }
     int stop() override { return quelvo::rotator::rprtOk; }
     int park() override { return quelvo::rotator::rprtOk; }
     int move(int direction) override {
