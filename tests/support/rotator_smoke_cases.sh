@@ -396,7 +396,10 @@ rotator_smoke() {
     rotator_place=$port
     {
         "$rotator_root/scripts/lib/starting-profile.sh"
-        printf '[Read]\nperiod=2\n[Rotator]\ndriver=hamlib\nmodel=%s\nport=%s\n' "$model" "$port"
+        # A late reply on a loaded machine costs Hamlib a retry that holds back a turn; the
+        # stall time is kept long so that it does not stop the turns watched here.
+        printf '[Read]\nperiod=2\n[Timeout]\ntime=30\n'
+        printf '[Rotator]\ndriver=hamlib\nmodel=%s\nport=%s\n' "$model" "$port"
         if [[ $speed != - ]]; then
             printf 'speed=%s\n' "$speed"
         fi

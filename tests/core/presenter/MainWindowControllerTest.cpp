@@ -29,8 +29,11 @@ protected:
         config.link = rig.folder.path() / "gs232b";
         controller = std::make_unique<sim::SimulatedUnit>(config);
         ASSERT_TRUE(controller->start()) << controller->errorText();
+        // A reply that a loaded machine answers late costs Hamlib a retry, which holds back the
+        // go-to behind it; a generous stall time keeps that from stopping the turn these tests
+        // watch (the stall check has tests of its own on a fake link).
         std::ofstream(rig.folder.path() / "quelvo.ini")
-            << "[Read]\nperiod=2\n[Rotator]\ndriver=hamlib\nmodel=603\nport="
+            << "[Read]\nperiod=2\n[Timeout]\ntime=30\n[Rotator]\ndriver=hamlib\nmodel=603\nport="
             << config.link.string() << "\n";
         rig.presenter->setControllerLinkFactory([this](rotator::ControllerLink::Events events) {
             return std::make_unique<rotator::HamlibWorker>(rig.dispatcher, std::move(events));
