@@ -1,5 +1,7 @@
 #include "text/Texts.h"
 
+#include "text/CurrentLanguage.h"
+
 #include <array>
 #include <cstddef>
 
@@ -10,6 +12,7 @@ namespace {
 struct Row {
     TextId id;
     std::string_view japanese;
+    std::string_view english = {};
 };
 
 // In the order of TextId, so that a text is found by its key's value.
@@ -417,12 +420,14 @@ std::string_view Text(TextId id, Language language) {
     switch (language) {
     case Language::japanese:
         return row.japanese;
+    case Language::english:
+        return row.english;
     }
     return row.japanese;
 }
 
 std::string_view Text(TextId id) {
-    return Text(id, Language::japanese);
+    return Text(id, CurrentLanguage());
 }
 
 } // namespace quelvo::text

@@ -5,13 +5,17 @@
 
 #include "text/TextId.h"
 
+#include <array>
 #include <string_view>
 
 namespace quelvo::text {
 
-enum class Language { japanese };
+// Japanese is the program's own language, shown when none is chosen.
+enum class Language { japanese, english };
+inline constexpr std::array<Language, 2> languages{Language::japanese, Language::english};
 
-// The text in the program's language. Every key has a text in every language.
+// The text in the program's language (text/CurrentLanguage.h). Every key has a text in every
+// language.
 std::string_view Text(TextId id);
 std::string_view Text(TextId id, Language language);
 
