@@ -8,6 +8,7 @@
 #include "tests/support/FakeDialogView.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/TempFolder.h"
+#include "text/CurrentLanguage.h"
 
 #include <deque>
 #include <fstream>
@@ -24,6 +25,8 @@ namespace quelvo::testing {
 class FakeShell final : public presenter::MainWindowShell, public presenter::MainWindowDialogs {
 public:
     std::string title;
+    // The language of each showTexts().
+    std::vector<text::Language> textsShown;
     std::optional<presenter::ScreenRect> placed;
     int shown = 0;
     int repaints = 0;
@@ -47,6 +50,7 @@ public:
     std::optional<rotator::RotatorSettings> rotatorAnswer;
 
     void setTitle(std::string_view text) override { title = std::string(text); }
+    void showTexts() override { textsShown.push_back(text::CurrentLanguage()); }
     void place(const presenter::ScreenRect& outer) override { placed = outer; }
     void showWindow() override { ++shown; }
     std::optional<presenter::ScreenRect> restoredPlacement() const override { return restored; }

@@ -17,6 +17,7 @@
 #include "qt/settings/SettingsDialog.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/qt/main/WindowFolder.h"
+#include "tests/support/LanguageInUse.h"
 #include "text/Texts.h"
 
 #include <QAccessible>
@@ -112,6 +113,7 @@ private slots:
     void terminationSignalDuringStartUpEndsIt();
     void contextMenuOffersTheAboutBox();
     void contextMenuTurnsToAPreset();
+    void languageFromTheMenuShowsAtOnceAndIsKept();
     void settingsButtonRunsTheSettingsFlow();
     void helpWithoutAHelpFileSaysSo();
 
@@ -576,7 +578,8 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
                                  QString::fromUtf8("指定地点へ回す(&T)..."),
                                  QString::fromUtf8("精密停止(&P)..."), QString(),
                                  QString::fromUtf8("パーク方位へ回す(&K)"),
-                                 QString::fromUtf8("プリセットとパーク(&R)...")}));
+                                 QString::fromUtf8("プリセットとパーク(&R)..."), QString(),
+                                 QString::fromUtf8("Language / 言語(&L)")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 
@@ -606,6 +609,38 @@ void MainWindowTest::contextMenuTurnsToAPreset() {
     // 315 degrees is AD 896 on the linear equation.
     QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(dialog::mainId::status)->text(),
                               QString::fromUtf8("角度:315 AD:896"), deadlineMs);
+}
+
+void MainWindowTest::languageFromTheMenuShowsAtOnceAndIsKept() {
+    const test::LanguageInUse restored(text::Language::japanese);
+    startWindow();
+    QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(), QString::fromUtf8("設定"));
+    QStringList languages;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QMenu* submenu = menu->actions().constLast()->menu();
+        QVERIFY(submenu != nullptr);
+        for (auto* action : submenu->actions()) {
+            languages << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+            if (action->text() == QStringLiteral("English(&E)")) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    const QPoint inside(300, 300);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
+    QApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(languages,
+             (QStringList{QString::fromUtf8("日本語(&J)*"), QStringLiteral("English(&E)")}));
+
+    // The open window's captions and names change at once; the profile keeps the choice.
+    QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(),
+             ToQString(text::Text(text::TextId::captionSettings, text::Language::english)));
+    QCOMPARE(control(dialog::mainId::direction)->accessibleName(),
+             ToQString(text::Text(text::TextId::nameDirection, text::Language::english)));
+    QCOMPARE(profile::Profile(profilePath_).readText(profile::keys::uiLanguage), "en");
 }
 
 void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
