@@ -331,6 +331,7 @@ void MainWindowPresenter::useLanguage(text::Language language) {
     text::UseLanguage(language);
     profile_.writeText(profile::keys::uiLanguage, text::CodeOfLanguage(language));
     shell_.showTexts();
+    dialogs_.showLanguage();
     showLinkState();
     requestRepaint(true);
 }

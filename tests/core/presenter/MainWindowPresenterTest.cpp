@@ -523,6 +523,7 @@ TEST_F(MainWindowPresenterTest, ALanguageChosenFromTheMenuShowsAtOnceAndIsKept) 
 
     EXPECT_EQ(text::CurrentLanguage(), text::Language::english);
     EXPECT_EQ(rig_->shell.textsShown, std::vector{text::Language::english});
+    EXPECT_EQ(rig_->shell.opened, std::vector<std::string>{"language"});
     EXPECT_GT(rig_->shell.repaints, repaints) << "the map's legend is drawn again";
     EXPECT_EQ(
         profile::Profile(rig_->folder.path() / "quelvo.ini").readText(profile::keys::uiLanguage),

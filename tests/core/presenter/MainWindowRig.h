@@ -32,7 +32,8 @@ public:
     int repaints = 0;
     // What restoredPlacement() answers: nothing while "minimised".
     std::optional<presenter::ScreenRect> restored;
-    std::vector<std::string> opened; // "settings", "about", "plot", "file:<name>"
+    // "settings", "about", "plot", "language" (its windows made again), "file:<name>"
+    std::vector<std::string> opened;
     // What the settings dialog was opened with, the last time.
     std::optional<presenter::SettingsWindowCalls> settingsCalls;
     bool viewerTakesFiles = true;
@@ -61,6 +62,7 @@ public:
     }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
+    void showLanguage() override { opened.emplace_back("language"); }
     bool openFile(const std::filesystem::path& file) override {
         opened.push_back("file:" + file.filename().string());
         return viewerTakesFiles;

@@ -119,6 +119,9 @@ private slots:
 
 private:
     void startWindow(bool withUnit = true);
+    // Opens the context menu and chooses entry, in it or in a submenu; returns the submenu's
+    // entries, the checked ones marked with a '*'.
+    QStringList chooseFromMenu(const QString& entry);
     // With the unit, once the map is drawn and the first reading is in: the map centre.
     presenter::PixelPoint startWindowWithMap();
     std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
@@ -615,32 +618,59 @@ void MainWindowTest::languageFromTheMenuShowsAtOnceAndIsKept() {
     const test::LanguageInUse restored(text::Language::japanese);
     startWindow();
     QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(), QString::fromUtf8("設定"));
-    QStringList languages;
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        QMenu* submenu = menu->actions().constLast()->menu();
-        QVERIFY(submenu != nullptr);
-        for (auto* action : submenu->actions()) {
-            languages << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
-            if (action->text() == QStringLiteral("English(&E)")) {
-                action->trigger();
+    chooseFromMenu(QString::fromUtf8("校正グラフ(&G)"));
+    const auto plotShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == QStringLiteral("calibrationPlot")) {
+                return top;
             }
         }
-        menu->close();
-    });
-    const QPoint inside(300, 300);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
-    QApplication::sendEvent(window_.get(), &event);
-    QCOMPARE(languages,
+        return static_cast<QWidget*>(nullptr);
+    };
+    QVERIFY(plotShown() != nullptr);
+    QCOMPARE(chooseFromMenu(QStringLiteral("English(&E)")),
              (QStringList{QString::fromUtf8("日本語(&J)*"), QStringLiteral("English(&E)")}));
 
-    // The open window's captions and names change at once; the profile keeps the choice.
+    // The open window's captions and names change at once, and the plot on the screen is made
+    // again in English; the profile keeps the choice.
     QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(),
              ToQString(text::Text(text::TextId::captionSettings, text::Language::english)));
     QCOMPARE(control(dialog::mainId::direction)->accessibleName(),
              ToQString(text::Text(text::TextId::nameDirection, text::Language::english)));
+    QVERIFY(plotShown() != nullptr);
+    QCOMPARE(plotShown()->windowTitle(),
+             ToQString(text::Text(text::TextId::plotTitle, text::Language::english)));
     QCOMPARE(profile::Profile(profilePath_).readText(profile::keys::uiLanguage), "en");
+}
+
+QStringList MainWindowTest::chooseFromMenu(const QString& entry) {
+    QStringList submenuItems;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* chosen = nullptr;
+        for (auto* action : menu->actions()) {
+            if (action->text() == entry) {
+                chosen = action;
+            }
+            if (action->menu() == nullptr) {
+                continue;
+            }
+            for (auto* inner : action->menu()->actions()) {
+                submenuItems << inner->text() + (inner->isChecked() ? QStringLiteral("*") : "");
+                if (inner->text() == entry) {
+                    chosen = inner;
+                }
+            }
+        }
+        QVERIFY(chosen != nullptr);
+        menu->close();
+        chosen->trigger();
+    });
+    const QPoint inside(300, 300);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
+    QApplication::sendEvent(window_.get(), &event);
+    return submenuItems;
 }
 
 void MainWindowTest::settingsButtonRunsTheSettingsFlow() {
