@@ -478,6 +478,9 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::rotatorBadOffset,
      "方位のずれは -360 から 360 までの数で入れてください (小数点は「.」): 「%s」",
      "Enter the bearing offset as a number from -360 to 360 (decimal point \".\"): \"%s\""},
+    {TextId::menuLanguage, "Language / 言語(&L)", "&Language / 言語"},
+    {TextId::languageJapanese, "日本語(&J)", "日本語(&J)"},
+    {TextId::languageEnglish, "English(&E)", "&English"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {

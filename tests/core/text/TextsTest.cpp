@@ -1,6 +1,7 @@
 // The whole text table against what a translation must keep: the program fills a format's
 // fields by position, a menu shows its access key from the one single '&', an English window
-// shows no Japanese, and a text already free of Japanese is the same in every language.
+// shows no Japanese but the language menu's, and a text already free of Japanese is the same
+// in every language.
 
 #include "text/Texts.h"
 
@@ -93,6 +94,37 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
+// The text without its access key's mark: a Japanese "(&X)", or an English '&' before the
+// letter. "&&" stays.
+std::string WithoutAccessKey(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == "(&" && at + 3 < text.size() && text[at + 3] == ')') {
+            at += 3;
+        } else if (text.substr(at, 2) == "&&") {
+            plain += "&&";
+            ++at;
+        } else if (text[at] != '&') {
+            plain += text[at];
+        }
+    }
+    return plain;
+}
+
+// The language menu names each language in its own words, so that an operator finds it
+// whichever language the program shows.
+constexpr TextId shownAlikeInEveryLanguage[] = {TextId::menuLanguage, TextId::languageJapanese,
+                                                TextId::languageEnglish};
+
+bool ShownAlikeInEveryLanguage(TextId id) {
+    for (const TextId alike : shownAlikeInEveryLanguage) {
+        if (alike == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Joined(const std::vector<std::string>& fields) {
     std::string joined;
     for (const std::string& field : fields) {
@@ -101,20 +133,29 @@ std::string Joined(const std::vector<std::string>& fields) {
     return "[" + joined + "]";
 }
 
-// What a rule finds wrong with one row's texts; empty when the row keeps it.
-using Rule = std::string (*)(std::string_view japanese, std::string_view english);
+struct Row {
+    TextId id;
+    std::string_view japanese;
+    std::string_view english;
+};
 
-std::string SameFields(std::string_view japanese, std::string_view english) {
-    const auto expected = Fields(japanese);
-    const auto found = Fields(english);
+// What a rule finds wrong with one row; empty when the row keeps it.
+using Rule = std::string (*)(const Row& row);
+
+std::string SameFields(const Row& row) {
+    const auto expected = Fields(row.japanese);
+    const auto found = Fields(row.english);
     return found == expected ? std::string()
                              : "fields " + Joined(found) + " instead of " + Joined(expected);
 }
 
-std::string NoJapaneseInEnglish(std::string_view, std::string_view english) {
-    const auto points = CodePoints(english);
+std::string NoJapaneseInEnglish(const Row& row) {
+    const auto points = CodePoints(row.english);
     if (!points) {
         return "not UTF-8";
+    }
+    if (ShownAlikeInEveryLanguage(row.id)) {
+        return {};
     }
     for (const char32_t point : *points) {
         for (const CodeRange& range : japaneseRanges) {
@@ -128,9 +169,9 @@ std::string NoJapaneseInEnglish(std::string_view, std::string_view english) {
     return {};
 }
 
-std::string OneAccessKeyInEach(std::string_view japanese, std::string_view english) {
-    const int inJapanese = AccessKeys(japanese);
-    const int inEnglish = AccessKeys(english);
+std::string OneAccessKeyInEach(const Row& row) {
+    const int inJapanese = AccessKeys(row.japanese);
+    const int inEnglish = AccessKeys(row.english);
     if (inJapanese == 0 && inEnglish == 0) {
         return {};
     }
@@ -140,8 +181,15 @@ std::string OneAccessKeyInEach(std::string_view japanese, std::string_view engli
                      std::to_string(inEnglish) + " in English";
 }
 
-std::string AsciiStaysAsItIs(std::string_view japanese, std::string_view english) {
-    return !IsAscii(japanese) || english == japanese ? std::string() : "differs from the ASCII";
+// A text with no Japanese in it (a protocol word, a format, a name) is not translated; only
+// its access key is marked the English way.
+std::string AsciiStaysAsItIs(const Row& row) {
+    if (!IsAscii(row.japanese) && !ShownAlikeInEveryLanguage(row.id)) {
+        return {};
+    }
+    return WithoutAccessKey(row.english) == WithoutAccessKey(row.japanese)
+               ? std::string()
+               : "differs from the Japanese";
 }
 
 struct NamedRule {
@@ -160,11 +208,11 @@ class TextTableTest : public testing::TestWithParam<NamedRule> {};
 
 TEST_P(TextTableTest, EveryRowKeepsTheRule) {
     for (int key = 0; key < static_cast<int>(TextId::count); ++key) {
-        const std::string_view japanese = Text(TextId(key), Language::japanese);
-        const std::string_view english = Text(TextId(key), Language::english);
-        const std::string fault = GetParam().rule(japanese, english);
-        EXPECT_TRUE(fault.empty())
-            << "key " << key << " \"" << japanese << "\" / \"" << english << "\": " << fault;
+        const Row row{TextId(key), Text(TextId(key), Language::japanese),
+                      Text(TextId(key), Language::english)};
+        const std::string fault = GetParam().rule(row);
+        EXPECT_TRUE(fault.empty()) << "key " << key << " \"" << row.japanese << "\" / \""
+                                   << row.english << "\": " << fault;
     }
 }
 
@@ -174,38 +222,41 @@ INSTANTIATE_TEST_SUITE_P(Rules, TextTableTest, testing::ValuesIn(rules),
 // Each rule on rows it must refuse and rows it must let pass, so that a rule that finds
 // nothing cannot pass for a clean table.
 TEST(TextRulesTest, FindTheFaultsTheyAreFor) {
+    constexpr TextId any = TextId::plotRow;
     const struct {
         Rule rule;
-        const char* japanese;
-        const char* english;
+        Row row;
         bool keeps;
     } cases[] = {
-        {SameFields, "%d行目", "Row %d", true},
-        {SameFields, "100%% %s", "100%% %s", true},
-        {SameFields, "%d行目", "Row %s", false},
-        {SameFields, "%s の %d", "%d of %s", false},
-        {SameFields, "%.1f°", "%f°", false},
-        {SameFields, "%s (%s)", "%s", false},
-        {SameFields, "100%%", "100%% %d", false},
-        {NoJapaneseInEnglish, "", "Δ ⇒ ↓ ° ± ◀ ×", true},
-        {NoJapaneseInEnglish, "", "設定", false},
-        {NoJapaneseInEnglish, "", "ロケーター", false},
-        {NoJapaneseInEnglish, "", "「%s」", false},
-        {NoJapaneseInEnglish, "", "at least ２", false},
-        {NoJapaneseInEnglish, "", "a\xE3\x80", false},
-        {NoJapaneseInEnglish, "", "\xC0\xAF", false},
-        {OneAccessKeyInEach, "校正グラフ(&G)", "Calibration &graph", true},
-        {OneAccessKeyInEach, "A && B", "A && B", true},
-        {OneAccessKeyInEach, "校正グラフ(&G)", "Calibration graph", false},
-        {OneAccessKeyInEach, "校正グラフ(&G)", "&Calibration &graph", false},
-        {OneAccessKeyInEach, "A && B", "A & B", false},
-        {AsciiStaysAsItIs, "Stop", "Stop", true},
-        {AsciiStaysAsItIs, "設定", "Setup", true},
-        {AsciiStaysAsItIs, "Stop", "Halt", false},
+        {SameFields, {any, "%d行目", "Row %d"}, true},
+        {SameFields, {any, "100%% %s", "100%% %s"}, true},
+        {SameFields, {any, "%d行目", "Row %s"}, false},
+        {SameFields, {any, "%s の %d", "%d of %s"}, false},
+        {SameFields, {any, "%.1f°", "%f°"}, false},
+        {SameFields, {any, "%s (%s)", "%s"}, false},
+        {SameFields, {any, "100%%", "100%% %d"}, false},
+        {NoJapaneseInEnglish, {any, "", "Δ ⇒ ↓ ° ± ◀ ×"}, true},
+        {NoJapaneseInEnglish, {TextId::languageJapanese, "日本語(&J)", "日本語(&J)"}, true},
+        {NoJapaneseInEnglish, {any, "", "設定"}, false},
+        {NoJapaneseInEnglish, {any, "", "ロケーター"}, false},
+        {NoJapaneseInEnglish, {any, "", "「%s」"}, false},
+        {NoJapaneseInEnglish, {any, "", "at least ２"}, false},
+        {NoJapaneseInEnglish, {any, "", "a\xE3\x80"}, false},
+        {NoJapaneseInEnglish, {any, "", "\xC0\xAF"}, false},
+        {OneAccessKeyInEach, {any, "校正グラフ(&G)", "Calibration &graph"}, true},
+        {OneAccessKeyInEach, {any, "A && B", "A && B"}, true},
+        {OneAccessKeyInEach, {any, "校正グラフ(&G)", "Calibration graph"}, false},
+        {OneAccessKeyInEach, {any, "校正グラフ(&G)", "&Calibration &graph"}, false},
+        {OneAccessKeyInEach, {any, "A && B", "A & B"}, false},
+        {AsciiStaysAsItIs, {any, "Stop", "Stop"}, true},
+        {AsciiStaysAsItIs, {any, "English(&E)", "&English"}, true},
+        {AsciiStaysAsItIs, {any, "設定", "Setup"}, true},
+        {AsciiStaysAsItIs, {any, "Stop", "Halt"}, false},
+        {AsciiStaysAsItIs, {any, "A && B", "A & B"}, false},
+        {AsciiStaysAsItIs, {TextId::menuLanguage, "Language / 言語(&L)", "&Language"}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.rule(c.japanese, c.english).empty(), c.keeps)
-            << c.japanese << " / " << c.english;
+        EXPECT_EQ(c.rule(c.row).empty(), c.keeps) << c.row.japanese << " / " << c.row.english;
     }
 }
 
