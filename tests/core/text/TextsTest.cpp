@@ -5,6 +5,8 @@
 
 #include "text/Texts.h"
 
+#include "tests/support/JapaneseCharacters.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -59,16 +61,6 @@ std::optional<std::u32string> CodePoints(std::string_view text) {
     return decoded;
 }
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
-
-// Ideographs, kana, Japanese punctuation and the full-width forms.
-constexpr CodeRange japaneseRanges[] = {
-    {0x3000, 0x30FF}, {0x31F0, 0x31FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xFF00, 0xFFEF},
-};
-
 // The access keys a text marks: each '&' that is not half of "&&", a literal ampersand.
 int AccessKeys(std::string_view text) {
     int keys = 0;
@@ -111,20 +103,6 @@ std::string WithoutAccessKey(std::string_view text) {
     return plain;
 }
 
-// The language menu names each language in its own words, so that an operator finds it
-// whichever language the program shows.
-constexpr TextId shownAlikeInEveryLanguage[] = {TextId::menuLanguage, TextId::languageJapanese,
-                                                TextId::languageEnglish};
-
-bool ShownAlikeInEveryLanguage(TextId id) {
-    for (const TextId alike : shownAlikeInEveryLanguage) {
-        if (alike == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string Joined(const std::vector<std::string>& fields) {
     std::string joined;
     for (const std::string& field : fields) {
@@ -154,16 +132,14 @@ std::string NoJapaneseInEnglish(const Row& row) {
     if (!points) {
         return "not UTF-8";
     }
-    if (ShownAlikeInEveryLanguage(row.id)) {
+    if (test::ShownAlikeInEveryLanguage(row.id)) {
         return {};
     }
     for (const char32_t point : *points) {
-        for (const CodeRange& range : japaneseRanges) {
-            if (point >= range.first && point <= range.last) {
-                char code[16];
-                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
-                return std::string("Japanese or full-width character ") + code;
-            }
+        if (test::IsJapaneseCharacter(point)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
+            return std::string("Japanese or full-width character ") + code;
         }
     }
     return {};
@@ -184,7 +160,7 @@ std::string OneAccessKeyInEach(const Row& row) {
 // A text with no Japanese in it (a protocol word, a format, a name) is not translated; only
 // its access key is marked the English way.
 std::string AsciiStaysAsItIs(const Row& row) {
-    if (!IsAscii(row.japanese) && !ShownAlikeInEveryLanguage(row.id)) {
+    if (!IsAscii(row.japanese) && !test::ShownAlikeInEveryLanguage(row.id)) {
         return {};
     }
     return WithoutAccessKey(row.english) == WithoutAccessKey(row.japanese)

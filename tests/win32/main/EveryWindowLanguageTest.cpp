@@ -11,6 +11,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "tests/support/Environment.h"
+#include "tests/support/JapaneseCharacters.h"
 #include "tests/support/LanguageInUse.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win32/common/MessageLoop.h"
@@ -181,16 +182,10 @@ private:
     std::vector<Shown> shown_;
 };
 
-// Kana, kanji, the CJK punctuation and the full-width forms.
+// The characters of the program's texts lie in the basic plane, one UTF-16 unit each.
 bool HasJapanese(std::wstring_view text) {
-    for (const wchar_t c : text) {
-        if ((c >= 0x3000 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) ||
-            (c >= 0x3400 && c <= 0x4dbf) || (c >= 0x4e00 && c <= 0x9fff) ||
-            (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(
+        text, [](wchar_t unit) { return quelvo::test::IsJapaneseCharacter(unit); });
 }
 
 std::wstring TextIn(text::TextId id, Language language) {
@@ -381,15 +376,15 @@ template <MenuId entry> void OpenFromMenu(EveryWindowLanguage& fixture) {
 
 TEST_P(EveryWindowLanguage, ShowsEveryTextInItsLanguage) {
     std::get<0>(GetParam()).open(*this);
-    // The language menu names each language in its own words, whatever the language in use.
-    const std::set<std::wstring> bilingual{
-        TextIn(text::TextId::menuLanguage, Language::english),
-        TextIn(text::TextId::languageJapanese, Language::english)};
+    std::set<std::wstring> shownAlike;
+    for (const text::TextId id : quelvo::test::shownAlikeInEveryLanguage) {
+        shownAlike.insert(TextIn(id, Language::english));
+    }
     static const std::set<std::wstring> englishOnly = EnglishOnlyTexts();
     for (const Shown& shown : walk().shown()) {
         const std::string said = shown.where + ": " + base::Utf8FromWide(shown.text);
         if (language() == Language::english) {
-            EXPECT_TRUE(!HasJapanese(shown.text) || bilingual.contains(shown.text)) << said;
+            EXPECT_TRUE(!HasJapanese(shown.text) || shownAlike.contains(shown.text)) << said;
         } else {
             EXPECT_FALSE(englishOnly.contains(shown.text)) << said;
         }
