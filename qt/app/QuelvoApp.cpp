@@ -11,6 +11,7 @@
 #include "qt/common/ToQString.h"
 #include "qt/common/UiLog.h"
 #include "qt/main/MainWindow.h"
+#include "text/CurrentLanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,8 +25,10 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
 
     const auto executable = profile::CurrentExecutablePath();
     profile::Profile profile(profile::ResolveProfilePath(executable));
-    qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
-                  << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
+    const text::Language language = text::CurrentLanguage();
+    qCInfo(uiLog)
+        << "profile" << profile.path().c_str() << "help"
+        << presenter::HelpFilePath(presenter::HelpFolder(executable, language), language).c_str();
     qt::QtMessageSink messages;
 
     const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);

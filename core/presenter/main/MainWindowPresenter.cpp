@@ -14,6 +14,7 @@
 #include "rotator/RotatorResult.h"
 #include "rotator/hamlib/ControllerPlaceOf.h"
 #include "station/StationPlace.h"
+#include "text/CurrentLanguage.h"
 #include "text/Texts.h"
 
 #include <array>
@@ -467,7 +468,8 @@ void MainWindowPresenter::startNetworkServer() {
 }
 
 void MainWindowPresenter::openHelp() {
-    const auto file = HelpFilePath(HelpFolder(executable_));
+    const text::Language language = text::CurrentLanguage();
+    const auto file = HelpFilePath(HelpFolder(executable_, language), language);
     std::error_code error;
     if (!std::filesystem::exists(file, error) || !shell_.openFile(file)) {
         messages_.showWarning(text::Text(text::TextId::helpFailed));
