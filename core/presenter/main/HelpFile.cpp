@@ -12,9 +12,9 @@ namespace {
 
 // The language's own help file in folder, compiled before HTML.
 std::optional<fs::path> OwnHelpFile(const fs::path& folder, text::Language language) {
+    const HelpFileNames names = HelpFileNamesOf(language);
     std::error_code error;
-    for (const std::string_view name :
-         {CompiledHelpFileName(language), HtmlHelpFileName(language)}) {
+    for (const std::string_view name : {names.compiled, names.html}) {
         if (fs::exists(folder / name, error)) {
             return folder / name;
         }
@@ -35,24 +35,14 @@ std::vector<text::Language> LanguagesToTry(text::Language language) {
 
 } // namespace
 
-std::string_view CompiledHelpFileName(text::Language language) {
+HelpFileNames HelpFileNamesOf(text::Language language) {
     switch (language) {
     case text::Language::japanese:
-        return "Quelvo.chm";
+        return {"Quelvo.chm", "quelvo-help.html"};
     case text::Language::english:
-        return "Quelvo.en.chm";
+        return {"Quelvo.en.chm", "quelvo-help.en.html"};
     }
-    return "Quelvo.chm";
-}
-
-std::string_view HtmlHelpFileName(text::Language language) {
-    switch (language) {
-    case text::Language::japanese:
-        return "quelvo-help.html";
-    case text::Language::english:
-        return "quelvo-help.en.html";
-    }
-    return "quelvo-help.html";
+    return {"Quelvo.chm", "quelvo-help.html"};
 }
 
 fs::path HelpFilePath(const fs::path& folder, text::Language language) {
@@ -61,7 +51,7 @@ fs::path HelpFilePath(const fs::path& folder, text::Language language) {
             return *file;
         }
     }
-    return folder / CompiledHelpFileName(language);
+    return folder / HelpFileNamesOf(language).compiled;
 }
 
 fs::path HelpFolder(const fs::path& executable, text::Language language) {

@@ -13,8 +13,12 @@
 
 namespace quelvo::presenter {
 
-std::string_view CompiledHelpFileName(text::Language language);
-std::string_view HtmlHelpFileName(text::Language language);
+// The names of a language's help files.
+struct HelpFileNames {
+    std::string_view compiled;
+    std::string_view html;
+};
+HelpFileNames HelpFileNamesOf(text::Language language);
 
 // The help file to open for an executable in folder: the language's compiled file, else its
 // HTML manual, else those of the other languages (Japanese first); the language's compiled

@@ -27,7 +27,7 @@ TEST(ResourcesTest, EachLanguagesManualLiesBesideTheProgram) {
     const std::filesystem::path folder = QUELVO_PROGRAM_FOLDER;
     EXPECT_TRUE(std::filesystem::exists(folder / "quelvo-help.css"));
     for (const quelvo::text::Language language : quelvo::text::languages) {
-        const auto name = std::string(quelvo::presenter::HtmlHelpFileName(language));
+        const auto name = std::string(quelvo::presenter::HelpFileNamesOf(language).html);
         SCOPED_TRACE(name);
         QFile page(QString::fromStdString((folder / name).string()));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -38,7 +38,7 @@ TEST(ResourcesTest, EachLanguagesManualLiesBesideTheProgram) {
         EXPECT_TRUE(text.contains(QStringLiteral("ΔL")));
         for (const quelvo::text::Language other : quelvo::text::languages) {
             if (other != language) {
-                const auto link = QString::fromUtf8(quelvo::presenter::HtmlHelpFileName(other));
+                const auto link = QString::fromUtf8(quelvo::presenter::HelpFileNamesOf(other).html);
                 EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"%1\"").arg(link)));
             }
         }
