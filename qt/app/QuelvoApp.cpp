@@ -2,6 +2,7 @@
 
 #include "presenter/main/DemoUnit.h"
 #include "presenter/main/HelpFile.h"
+#include "presenter/main/ProgramLanguage.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "qt/app/FatalSignals.h"
@@ -25,7 +26,8 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
 
     const auto executable = profile::CurrentExecutablePath();
     profile::Profile profile(profile::ResolveProfilePath(executable));
-    const text::Language language = text::CurrentLanguage();
+    const text::Language language = presenter::StartingLanguage(options.language, profile);
+    text::UseLanguage(language);
     qCInfo(uiLog)
         << "profile" << profile.path().c_str() << "help"
         << presenter::HelpFilePath(presenter::HelpFolder(executable, language), language).c_str();

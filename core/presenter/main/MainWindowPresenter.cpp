@@ -286,7 +286,7 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_));
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage());
 }
 
 void MainWindowPresenter::onMenu(MenuId id, int preset) {
@@ -321,7 +321,19 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::presets:
         editPresets();
         break;
+    case MenuId::language:
+        useLanguage(static_cast<text::Language>(preset));
+        break;
     }
+}
+
+void MainWindowPresenter::useLanguage(text::Language language) {
+    text::UseLanguage(language);
+    profile_.writeText(profile::keys::uiLanguage, text::CodeOfLanguage(language));
+    shell_.showTexts();
+    dialogs_.showLanguage();
+    showLinkState();
+    requestRepaint(true);
 }
 
 void MainWindowPresenter::onMapAreaChanged() {
