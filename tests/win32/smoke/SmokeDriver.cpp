@@ -155,10 +155,12 @@ BOOL CALLBACK CountMenu(HWND window, LPARAM count) {
     return TRUE;
 }
 
-// The menus on the screen: the context menu and the submenus open from it.
-int MenusShown() {
+// The menus the window's thread shows: its context menu and the submenus open from it (other
+// programs' menus may be on the screen too).
+int MenusShown(HWND window) {
     int count = 0;
-    EnumWindows(CountMenu, reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), CountMenu,
+                      reinterpret_cast<LPARAM>(&count));
     return count;
 }
 
@@ -171,7 +173,7 @@ int ChooseFromMenu(std::wstring_view text, std::wstring_view keys) {
     ClickAt(window, MapPoint(window, 0, 0), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
     for (std::size_t typed = 0; typed < keys.size(); ++typed) {
         const auto deadline = std::chrono::steady_clock::now() + menuWait;
-        while (MenusShown() <= static_cast<int>(typed)) {
+        while (MenusShown(window) <= static_cast<int>(typed)) {
             if (std::chrono::steady_clock::now() > deadline) {
                 std::printf(typed == 0 ? "no context menu\n" : "no submenu\n");
                 return 1;

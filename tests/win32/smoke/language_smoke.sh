@@ -58,7 +58,8 @@ program_close() {
 }
 # Chooses language KEY (J, E) from the menu; the button then reads CAPTION and the profile CODE.
 choose_language() {
-    driver menu "$port" "L$1" >/dev/null || fail "no language submenu in the context menu"
+    local said
+    said=$(driver menu "$port" "L$1") || fail "choosing L, then $1, from the context menu: $said"
     within "$caption_wait" caption_is "$2" ||
         fail "after $1 from the menu the Settings button reads '$(caption)', not '$2'"
     [[ $(ui_language) == "$3" ]] || fail "after $1 from the menu [UI] language is '$(ui_language)'"
