@@ -75,6 +75,16 @@ std::wstring EntryOf(HWND list, UINT lengthMessage, UINT textMessage, WPARAM ind
     return text;
 }
 
+// A column title (LVM_GETCOLUMNW) or a cell (LVM_GETITEMTEXTW), which fill the text of what
+// they are given.
+template <typename Item> std::wstring TableText(HWND table, UINT message, int index, Item item) {
+    wchar_t text[256]{};
+    item.pszText = text;
+    item.cchTextMax = 256;
+    SendMessageW(table, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
 class Walk {
 public:
     // Every text of window and of every control in it.
@@ -153,21 +163,13 @@ private:
         const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
         const auto rows = static_cast<int>(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0));
         for (int column = 0; column < columns; ++column) {
-            wchar_t text[256]{};
             LVCOLUMNW title{};
             title.mask = LVCF_TEXT;
-            title.pszText = text;
-            title.cchTextMax = 256;
-            SendMessageW(table, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&title));
-            add(where + " column", text);
+            add(where + " column", TableText(table, LVM_GETCOLUMNW, column, title));
             for (int row = 0; row < rows; ++row) {
-                wchar_t cellText[256]{};
                 LVITEMW cell{};
                 cell.iSubItem = column;
-                cell.pszText = cellText;
-                cell.cchTextMax = 256;
-                SendMessageW(table, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
-                add(where + " cell", cellText);
+                add(where + " cell", TableText(table, LVM_GETITEMTEXTW, row, cell));
             }
         }
     }

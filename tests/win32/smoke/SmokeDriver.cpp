@@ -186,20 +186,24 @@ int ChooseFromMenu(std::wstring_view text, std::wstring_view keys) {
     return 0;
 }
 
-// The window's control, or the open dialog's.
-HWND ControlOf(HWND window, int id) {
-    return GetDlgItem(GetLastActivePopup(window), id);
-}
-
-int PrintText(std::wstring_view text, int id) {
+// Control ID of the main window holding TEXT in its title, or of the dialog it has open; says
+// which is missing when there is none.
+HWND ControlOf(std::wstring_view text, int id) {
     const HWND window = MainWindow(text);
     if (window == nullptr) {
         std::printf("no main window\n");
-        return 1;
+        return nullptr;
     }
-    const HWND control = ControlOf(window, id);
+    const HWND control = GetDlgItem(GetLastActivePopup(window), id);
     if (control == nullptr) {
         std::printf("no control %d\n", id);
+    }
+    return control;
+}
+
+int PrintText(std::wstring_view text, int id) {
+    const HWND control = ControlOf(text, id);
+    if (control == nullptr) {
         return 1;
     }
     std::printf("%s\n", quelvo::base::Utf8FromWide(TextOf(control)).c_str());
@@ -207,17 +211,11 @@ int PrintText(std::wstring_view text, int id) {
 }
 
 int Press(std::wstring_view text, int id) {
-    const HWND window = MainWindow(text);
-    if (window == nullptr) {
-        std::printf("no main window\n");
+    const HWND button = ControlOf(text, id);
+    if (button == nullptr) {
         return 1;
     }
     // Posted: a button that opens a modal dialog returns only when the dialog is closed.
-    const HWND button = ControlOf(window, id);
-    if (button == nullptr) {
-        std::printf("no button %d\n", id);
-        return 1;
-    }
     PostMessageW(button, BM_CLICK, 0, 0);
     std::printf("pressed %d\n", id);
     return 0;
