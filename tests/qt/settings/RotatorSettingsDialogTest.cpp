@@ -8,7 +8,6 @@
 #include "dialog/RotatorSettingsTemplate.h"
 #include "presenter/settings/ProbeRotatorTester.h"
 #include "profile/Profile.h"
-#include "qt/common/DialogFont.h"
 #include "qt/common/QtDispatcher.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
 #include "tests/core/presenter/RotatorChoices.h"
@@ -117,7 +116,6 @@ TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
     quelvo::testing::FakeRotatorTester tester;
     RotatorSettingsDialog dialog(rotator::RotatorSettings{}, quelvo::testing::SomeRotatorChoices(),
                                  tester);
-    dialog.setFont(DialogFont());
     const auto shown = [](text::TextId id) { return std::string(text::Text(id)); };
     const std::array<std::pair<int, std::string>, 10> texts{{
         {id::chosen,
