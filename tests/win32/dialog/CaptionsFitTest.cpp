@@ -1,0 +1,264 @@
+// Every window of the program built from its template in each language, as the shell builds
+// it, and every caption measured in the font of its control against the room the control
+// leaves it: a caption cut off or wrapped out of its box fails, naming the window, the
+// control, the language and the text.
+
+#include "base/WideText.h"
+#include "dialog/AboutTemplate.h"
+#include "dialog/CalibrationPlotTemplate.h"
+#include "dialog/MainTemplate.h"
+#include "dialog/NetworkSettingsTemplate.h"
+#include "dialog/PreciseGoToTemplate.h"
+#include "dialog/PresetsTemplate.h"
+#include "dialog/RotatorSettingsTemplate.h"
+#include "dialog/SettingsTemplate.h"
+#include "dialog/StationTemplate.h"
+#include "dialog/TurnToPlaceTemplate.h"
+#include "tests/support/InLanguage.h"
+#include "text/CurrentLanguage.h"
+#include "win32/dialog/TemplateDialog.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace quelvo::win32 {
+namespace {
+
+using dialog::ControlKind;
+
+// Pixels a push button keeps free between its edges and its caption, for the focus frame.
+constexpr int buttonCaptionPadding = 4;
+// Pixels between a check box's or radio button's indicator and its caption.
+constexpr int indicatorGap = 4;
+
+struct Window {
+    const char* name;
+    const dialog::Template& (*form)(text::Language);
+    // Controls the window adds to its template, made in the dialog's font.
+    std::span<const dialog::Control> added = {};
+};
+
+template <const dialog::Template& form> const dialog::Template& Same(text::Language) {
+    return form;
+}
+
+const std::vector<Window>& Windows() {
+    static const std::vector<Window> windows{
+        {"main", Same<dialog::mainDialog>},
+        {"settings", Same<dialog::settingsDialog>, std::span(&dialog::settingsPlotButton, 1)},
+        {"plot", Same<dialog::calibrationPlotDialog>},
+        {"station", Same<dialog::stationTemplate>},
+        {"presets", Same<dialog::presetsTemplate>},
+        {"network", Same<dialog::networkSettingsTemplate>},
+        {"rotator", Same<dialog::rotatorSettingsTemplate>},
+        {"precise", Same<dialog::preciseGoToTemplate>},
+        {"turn", Same<dialog::turnToPlaceTemplate>},
+        {"about", Same<dialog::aboutDialog>},
+    };
+    return windows;
+}
+
+// A caption as a control draws it: its font, and the room the control leaves its text.
+struct Room {
+    HFONT font;
+    RECT area;
+};
+
+// As the dialog manager places a control: its origin and its size each in pixels.
+RECT InDialog(HWND dialog, const dialog::Rect& units) {
+    RECT rect{units.left, units.top, units.width, units.height};
+    MapDialogRect(dialog, &rect);
+    return {rect.left, rect.top, rect.left + rect.right, rect.top + rect.bottom};
+}
+
+// The visible child at the template's place; a control the template leaves unaddressed has
+// no id of its own to look it up by.
+HWND ControlAt(HWND dialog, const dialog::Control& control) {
+    if (control.id != dialog::unaddressed) {
+        return GetDlgItem(dialog, control.id);
+    }
+    const RECT wanted = InDialog(dialog, control.rect);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0 && EqualRect(&rect, &wanted)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// An edit's hint is drawn in its formatting rectangle; an editable combo box's in its edit.
+RECT TextArea(HWND made, ControlKind kind) {
+    RECT area{};
+    if (kind == ControlKind::editableComboBox) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        GetComboBoxInfo(made, &parts);
+        made = parts.hwndItem;
+    }
+    if (kind == ControlKind::edit || kind == ControlKind::editableComboBox) {
+        SendMessageW(made, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    } else {
+        GetClientRect(made, &area);
+    }
+    return area;
+}
+
+::testing::AssertionResult Within(LONG needed, LONG room, const char* direction) {
+    if (needed <= room) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "needs " << needed << " px " << direction << ", has " << room;
+}
+
+class Measure {
+public:
+    explicit Measure(HFONT font) : context_(GetDC(nullptr)), old_(SelectObject(context_, font)) {
+        GetTextMetricsW(context_, &metrics_);
+    }
+    ~Measure() {
+        SelectObject(context_, old_);
+        ReleaseDC(nullptr, context_);
+    }
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+
+    int lineHeight() const { return metrics_.tmHeight; }
+    int averageWidth() const { return metrics_.tmAveCharWidth; }
+    SIZE oneLine(std::wstring_view text) const { return drawn(text, 0, DT_SINGLELINE); }
+    SIZE wrapped(std::wstring_view text, LONG width) const {
+        return drawn(text, width, DT_WORDBREAK);
+    }
+
+private:
+    SIZE drawn(std::wstring_view text, LONG width, UINT format) const {
+        RECT rect{0, 0, width, 0};
+        DrawTextW(context_, text.data(), static_cast<int>(text.size()), &rect,
+                  format | DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+        return {rect.right - rect.left, rect.bottom - rect.top};
+    }
+
+    HDC context_;
+    HGDIOBJ old_;
+    TEXTMETRICW metrics_{};
+};
+
+std::vector<std::wstring_view> Lines(std::wstring_view text) {
+    std::vector<std::wstring_view> lines;
+    for (std::size_t end = text.find(L'\n'); end != std::wstring_view::npos;
+         end = text.find(L'\n')) {
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+// Each line of a button's caption on one line within its edges, and all its lines within its
+// height; a check box's or radio button's beside its indicator.
+::testing::AssertionResult ButtonFits(const Measure& measure, const RECT& area, ControlKind kind,
+                                      std::wstring_view text) {
+    const bool push = kind == ControlKind::pushButton || kind == ControlKind::defaultButton;
+    const LONG width = area.right - area.left -
+                       (push ? 2 * GetSystemMetrics(SM_CXEDGE) + buttonCaptionPadding
+                             : GetSystemMetrics(SM_CXMENUCHECK) + indicatorGap);
+    const std::vector<std::wstring_view> lines = Lines(text);
+    for (const std::wstring_view line : lines) {
+        if (auto across = Within(measure.oneLine(line).cx, width, "across"); !across) {
+            return across;
+        }
+    }
+    const LONG height = area.bottom - area.top - (push ? 2 * GetSystemMetrics(SM_CYEDGE) : 0);
+    return lines.size() == 1 ? ::testing::AssertionSuccess()
+                             : Within(LONG(lines.size()) * measure.lineHeight(), height, "down");
+}
+
+// A box under two lines high holds one line; a taller one holds its text word-wrapped.
+::testing::AssertionResult LabelFits(const Measure& measure, const RECT& area,
+                                     std::wstring_view text) {
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    if (height < 2 * measure.lineHeight()) {
+        if (text.find(L'\n') != std::wstring_view::npos) {
+            return ::testing::AssertionFailure() << "has several lines for a box of one";
+        }
+        return Within(measure.oneLine(text).cx, width, "across on one line");
+    }
+    const SIZE needed = measure.wrapped(text, width);
+    if (auto across = Within(needed.cx, width, "across"); !across) {
+        return across;
+    }
+    return Within(needed.cy, height, "down, word-wrapped");
+}
+
+::testing::AssertionResult CaptionFits(const Room& room, ControlKind kind, std::wstring_view text) {
+    const Measure measure(room.font);
+    const LONG width = room.area.right - room.area.left;
+    switch (kind) {
+    case ControlKind::pushButton:
+    case ControlKind::defaultButton:
+    case ControlKind::checkBox:
+    case ControlKind::firstRadio:
+    case ControlKind::radio:
+        return ButtonFits(measure, room.area, kind, text);
+    case ControlKind::groupBox:
+        // The title stands in from the frame's edges by about a character.
+        return Within(measure.oneLine(text).cx + 2 * measure.averageWidth(), width, "across");
+    case ControlKind::edit:
+    case ControlKind::editableComboBox:
+        return Within(measure.oneLine(text).cx, width, "across");
+    default:
+        return LabelFits(measure, room.area, text);
+    }
+}
+
+class CaptionsFit : public ::testing::TestWithParam<std::tuple<std::size_t, text::Language>> {};
+
+TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheDialogFont) {
+    const auto [index, language] = GetParam();
+    const Window& window = Windows()[index];
+    const dialog::Template& form = window.form(language);
+    const quelvo::test::InLanguage shown(language);
+    const TemplateForm built(nullptr, form, WS_POPUP | WS_CAPTION, {});
+    const HWND dialog = built.handle();
+    const auto check = [&](const dialog::Control& control, const Room& room) {
+        const std::string caption(text::Text(control.caption, language));
+        EXPECT_TRUE(CaptionFits(room, control.kind, base::WideFromUtf8(caption)))
+            << window.name << " control " << control.id << " in " << text::CodeOfLanguage(language)
+            << ": \"" << caption << "\"";
+    };
+    for (const dialog::Control& control : form.controls) {
+        if (control.caption == text::TextId::none) {
+            continue;
+        }
+        const HWND made = ControlAt(dialog, control);
+        ASSERT_NE(made, nullptr) << window.name << " control " << control.id;
+        check(control, {reinterpret_cast<HFONT>(SendMessageW(made, WM_GETFONT, 0, 0)),
+                        TextArea(made, control.kind)});
+    }
+    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    for (const dialog::Control& control : window.added) {
+        RECT area = InDialog(dialog, control.rect);
+        OffsetRect(&area, -area.left, -area.top);
+        check(control, {dialogFont, area});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, Windows().size()),
+                                            ::testing::ValuesIn(text::languages)),
+                         [](const auto& info) {
+                             return std::string(Windows()[std::get<0>(info.param)].name) + "_" +
+                                    std::string(text::CodeOfLanguage(std::get<1>(info.param)));
+                         });
+
+} // namespace
+} // namespace quelvo::win32
