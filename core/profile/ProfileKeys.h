@@ -195,6 +195,9 @@ inline constexpr std::array<TextKey, presetCount> presetPlace{{
     {"Presets", "place10", ""},
 }};
 
+// [UI] language: the language of every window, "ja" or "en"; absent or empty is Japanese.
+inline constexpr TextKey uiLanguage{"UI", "language", ""};
+
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
 

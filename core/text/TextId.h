@@ -372,6 +372,10 @@ enum class TextId : int {
     rotatorNoPort,
     rotatorNeedsAddress,
     rotatorBadOffset,
+    // The language menu: shown alike in every language, so that it is found in any of them
+    menuLanguage,
+    languageJapanese,
+    languageEnglish,
     count
 };
 

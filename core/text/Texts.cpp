@@ -399,6 +399,9 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "ネットワークのアドレスは ホスト:ポート で入れてください (ポートは 1 から 65535): 「%s」"},
     {TextId::rotatorBadOffset,
      "方位のずれは -360 から 360 までの数で入れてください (小数点は「.」): 「%s」"},
+    {TextId::menuLanguage, "Language / 言語(&L)", "&Language / 言語"},
+    {TextId::languageJapanese, "日本語(&J)", "日本語(&J)"},
+    {TextId::languageEnglish, "English(&E)", "&English"},
 }};
 
 constexpr bool InKeyOrder() {

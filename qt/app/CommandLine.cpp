@@ -2,6 +2,7 @@
 
 #include "presenter/main/ProgramInfo.h"
 #include "qt/common/ToQString.h"
+#include "text/CurrentLanguage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,6 +63,10 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
         QStringLiteral("With --simulate: the unit's position voltage bends like a worn "
                        "potentiometer, so that only a cubic calibration follows it closely."));
     parser.addOption(bentCurve);
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      ToQString(presenter::languageOptionUsage),
+                                      QStringLiteral("en|ja"));
+    parser.addOption(language);
     const QCommandLineOption makeMap(
         QStringLiteral("make-map"),
         QStringLiteral("Write a great-circle map of a station to a picture file and exit; "
@@ -94,7 +99,18 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
                             << parser.helpText();
         return ExitNow{2};
     }
-    return LaunchOptions{parser.isSet(simulate), parser.isSet(bentCurve)};
+    LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt};
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        options.language = text::LanguageOfCode(code.toStdString());
+        if (!options.language) {
+            QTextStream(stderr) << program << ": --language takes en or ja, not '" << code
+                                << "'.\n\n"
+                                << parser.helpText();
+            return ExitNow{2};
+        }
+    }
+    return options;
 }
 
 } // namespace quelvo::qt

@@ -2,6 +2,7 @@
 
 #include "presenter/main/DemoUnit.h"
 #include "presenter/main/HelpFile.h"
+#include "presenter/main/ProgramLanguage.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "qt/app/FatalSignals.h"
@@ -11,6 +12,7 @@
 #include "qt/common/ToQString.h"
 #include "qt/common/UiLog.h"
 #include "qt/main/MainWindow.h"
+#include "text/CurrentLanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +26,7 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
 
     const auto executable = profile::CurrentExecutablePath();
     profile::Profile profile(profile::ResolveProfilePath(executable));
+    text::UseLanguage(presenter::StartingLanguage(options.language, profile));
     qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
                   << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
     qt::QtMessageSink messages;

@@ -21,8 +21,8 @@ namespace quelvo::qt {
 
 namespace {
 
-QLabel* NewText(const QString& text, Qt::Alignment alignment, QWidget& parent) {
-    auto* label = new QLabel(text, &parent);
+QLabel* NewText(Qt::Alignment alignment, QWidget& parent) {
+    auto* label = new QLabel(&parent);
     // A presenter's text is never markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -32,35 +32,33 @@ QLabel* NewText(const QString& text, Qt::Alignment alignment, QWidget& parent) {
 
 QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
     using Kind = dialog::ControlKind;
-    const QString caption = ToQString(text::Text(control.caption));
     switch (control.kind) {
     case Kind::leftText:
-        return NewText(caption, Qt::AlignLeft, parent);
+        return NewText(Qt::AlignLeft, parent);
     case Kind::centredText:
-        return NewText(caption, Qt::AlignHCenter, parent);
+        return NewText(Qt::AlignHCenter, parent);
     case Kind::rightText:
-        return NewText(caption, Qt::AlignRight, parent);
+        return NewText(Qt::AlignRight, parent);
     case Kind::errorText: {
-        QLabel* label = NewText(caption, Qt::AlignLeft, parent);
+        QLabel* label = NewText(Qt::AlignLeft, parent);
         label->setStyleSheet(QStringLiteral("color: #b00000"));
         return label;
     }
     case Kind::groupBox:
-        return new QGroupBox(caption, &parent);
+        return new QGroupBox(&parent);
     case Kind::edit:
     case Kind::readOnlyEdit: {
         auto* edit = new QLineEdit(&parent);
-        edit->setPlaceholderText(caption);
         edit->setReadOnly(control.kind == Kind::readOnlyEdit);
         return edit;
     }
     case Kind::numberEdit:
         return new QSpinBox(&parent);
     case Kind::checkBox:
-        return new QCheckBox(caption, &parent);
+        return new QCheckBox(&parent);
     case Kind::firstRadio:
     case Kind::radio:
-        return new QRadioButton(caption, &parent);
+        return new QRadioButton(&parent);
     case Kind::comboBox:
         return new QComboBox(&parent);
     case Kind::editableComboBox: {
@@ -68,14 +66,13 @@ QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
         box->setEditable(true);
         // What is typed stays a text of its own; the list holds only what it was given.
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setPlaceholderText(caption);
         return box;
     }
     case Kind::listBox:
         return new QListWidget(&parent);
     case Kind::pushButton:
     case Kind::defaultButton: {
-        auto* button = new QPushButton(caption, &parent);
+        auto* button = new QPushButton(&parent);
         button->setDefault(control.kind == Kind::defaultButton);
         return button;
     }
@@ -103,11 +100,30 @@ QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
 
 QWidget* NewControl(const dialog::Control& control, QWidget& parent) {
     QWidget* widget = NewWidget(control, parent);
+    ShowCaption(*widget, control);
     widget->setGeometry(DialogRect(control.rect));
     if (control.id > 0) {
         widget->setObjectName(QString::number(control.id));
     }
     return widget;
+}
+
+void ShowCaption(QWidget& widget, const dialog::Control& control) {
+    if (control.caption == text::TextId::none) {
+        return;
+    }
+    const QString caption = ToQString(text::Text(control.caption));
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        group->setTitle(caption);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setPlaceholderText(caption);
+    } else if (auto* box = qobject_cast<QComboBox*>(&widget); box && box->isEditable()) {
+        box->lineEdit()->setPlaceholderText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(caption);
+    }
 }
 
 void CentreOneLine(QLabel& label) {

@@ -15,6 +15,10 @@ namespace quelvo::qt {
 // own entry (an up-down's buddy) or that a window draws itself.
 QWidget* NewControl(const dialog::Control& control, QWidget& parent);
 
+// The control's caption in the program's language, where its kind of widget shows one; again
+// when the language changes.
+void ShowCaption(QWidget& widget, const dialog::Control& control);
+
 // A caption of one line centred in its box instead, on one line: the font's leading lies
 // above it.
 void CentreOneLine(QLabel& label);

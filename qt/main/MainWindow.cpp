@@ -46,6 +46,12 @@ presenter::FrameMargins ToFrame(const QMargins& margins) {
     return {margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
+// What a screen reader says of a control, in the program's language.
+void ShowNames(QWidget& widget, const dialog::Control& control) {
+    widget.setAccessibleName(AccessibleName(control, ToQString(text::Text(control.caption))));
+    widget.setAccessibleDescription(ToQString(text::Text(control.description)));
+}
+
 } // namespace
 
 MainWindow::MainWindow(profile::Profile& profile, QtMessageSink& messages, QWidget* parent)
@@ -79,7 +85,6 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     QWidget* previous = nullptr;
     for (const auto& control : dialog::mainDialog.controls) {
-        const QString caption = ToQString(text::Text(control.caption));
         QWidget* widget = NewControl(control, *this);
         if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (mapGroup_ == nullptr) {
@@ -97,8 +102,7 @@ void MainWindow::buildControls() {
         // The window does not erase under its controls, so each control fills its own
         // background; a caption drawn again over itself would grow bold.
         widget->setAutoFillBackground(true);
-        widget->setAccessibleName(AccessibleName(control, caption));
-        widget->setAccessibleDescription(ToQString(text::Text(control.description)));
+        ShowNames(*widget, control);
         widget->installEventFilter(this);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
@@ -137,6 +141,16 @@ QMargins MainWindow::frameNow() const {
 
 void MainWindow::setTitle(std::string_view title) {
     setWindowTitle(ToQString(title));
+}
+
+void MainWindow::showTexts() {
+    for (const auto& control : dialog::mainDialog.controls) {
+        if (auto* widget =
+                findChild<QWidget*>(QString::number(control.id), Qt::FindDirectChildrenOnly)) {
+            ShowCaption(*widget, control);
+            ShowNames(*widget, control);
+        }
+    }
 }
 
 void MainWindow::place(const presenter::ScreenRect& outer) {
@@ -186,13 +200,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    QMenu* submenu = nullptr;
     for (const auto& item : presenter_.menu()) {
         if (item.separatorBefore) {
             menu.addSeparator();
         }
-        menu.addAction(ToQString(item.text), this, [this, id = item.id, preset = item.preset] {
-            presenter_.onMenu(id, preset);
-        });
+        QMenu* into = &menu;
+        if (!item.submenu.empty()) {
+            if (submenu == nullptr || submenu->title() != ToQString(item.submenu)) {
+                submenu = menu.addMenu(ToQString(item.submenu));
+            }
+            into = submenu;
+        }
+        QAction* action =
+            into->addAction(ToQString(item.text), this, [this, id = item.id, preset = item.preset] {
+                presenter_.onMenu(id, preset);
+            });
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
     }
     menu.exec(event->globalPos());
 }

@@ -55,6 +55,20 @@ void QtMainWindowDialogs::showCalibrationPlot() {
     plot.activateWindow();
 }
 
+void QtMainWindowDialogs::showLanguage() {
+    if (calibrationPlot_ == nullptr) {
+        return;
+    }
+    const bool shown = calibrationPlot_->isVisible();
+    const QRect where = calibrationPlot_->geometry();
+    delete calibrationPlot_;
+    calibrationPlot_ = nullptr;
+    if (shown) {
+        calibrationPlot().setGeometry(where);
+        showCalibrationPlot();
+    }
+}
+
 void QtMainWindowDialogs::useStation(const station::StationSettings& station) {
     stationMaps_.setSettings(station);
 }

@@ -31,6 +31,7 @@ public:
     void openSettings(const presenter::SettingsWindowCalls& calls) override;
     void openAbout() override;
     void showCalibrationPlot() override;
+    void showLanguage() override;
     void useStation(const station::StationSettings& station) override;
     bool stationKnown() const override;
     std::optional<net::NetworkSettings>

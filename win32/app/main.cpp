@@ -4,8 +4,10 @@
 #include "base/WideText.h"
 #include "presenter/main/DemoUnit.h"
 #include "presenter/main/LaunchCommand.h"
+#include "presenter/main/ProgramLanguage.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
+#include "text/CurrentLanguage.h"
 #include "win32/app/FatalStop.h"
 #include "win32/common/Win32LogSink.h"
 #include "win32/common/Win32MessageSink.h"
@@ -54,6 +56,7 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
     const win32::GdiplusSession gdiplus;
 
     profile::Profile profile(profile::ResolveProfilePath(profile::CurrentExecutablePath()));
+    text::UseLanguage(presenter::StartingLanguage(options.language, profile));
     win32::Win32MessageSink messages;
 
     const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);

@@ -111,6 +111,8 @@ bool IsTextStatic(ControlKind kind) {
            kind == ControlKind::rightText || kind == ControlKind::errorText;
 }
 
+} // namespace
+
 // A screen reader names an edit or a list after the static just before it (a button or a
 // static by its own text); a hidden one is put there unless the template's own label already
 // says the name.
@@ -151,8 +153,6 @@ std::wstring WindowText(const dialog::Control& control) {
         return base::WideFromUtf8(text::Text(control.caption));
     }
 }
-
-} // namespace
 
 ControlClass ClassOf(ControlKind kind) {
     constexpr DWORD staticText = SS_NOPREFIX;

@@ -5,6 +5,7 @@
 
 #include "dialog/DialogTemplate.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 #include <windows.h>
@@ -30,5 +31,11 @@ struct ControlClass {
     DWORD style;
 };
 ControlClass ClassOf(dialog::ControlKind kind);
+
+// Whether control gets a hidden static just before it, holding its accessible name, for a
+// screen reader to name it by; previous is the template's control before it.
+bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* previous);
+// The control's window text in the template, in the program's language.
+std::wstring WindowText(const dialog::Control& control);
 
 } // namespace quelvo::win32

@@ -51,17 +51,22 @@ void CentreOverOwner(HWND dialog) {
     SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The hint an edit or an editable combo box shows while empty: not held by a template.
+void ShowHint(HWND dialog, const dialog::Control& control) {
+    const bool isEdit = control.kind == dialog::ControlKind::edit ||
+                        control.kind == dialog::ControlKind::readOnlyEdit;
+    if ((isEdit || control.kind == dialog::ControlKind::editableComboBox) &&
+        control.caption != text::TextId::none) {
+        const std::wstring hint = base::WideFromUtf8(text::Text(control.caption));
+        // An edit's hint shows while it has the focus too; a combo box's takes no flag.
+        SendDlgItemMessageW(dialog, control.id, isEdit ? EM_SETCUEBANNER : CB_SETCUEBANNER,
+                            isEdit ? TRUE : 0, reinterpret_cast<LPARAM>(hint.c_str()));
+    }
+}
+
 INT_PTR OnInitDialog(HWND dialog, DialogState& state) {
     for (const dialog::Control& control : state.form->controls) {
-        const bool isEdit = control.kind == dialog::ControlKind::edit ||
-                            control.kind == dialog::ControlKind::readOnlyEdit;
-        const bool isComboEdit = control.kind == dialog::ControlKind::editableComboBox;
-        if ((isEdit || isComboEdit) && control.caption != text::TextId::none) {
-            const std::wstring hint = base::WideFromUtf8(text::Text(control.caption));
-            // An edit's hint shows while it has the focus too; a combo box's takes no flag.
-            SendDlgItemMessageW(dialog, control.id, isEdit ? EM_SETCUEBANNER : CB_SETCUEBANNER,
-                                isEdit ? TRUE : 0, reinterpret_cast<LPARAM>(hint.c_str()));
-        }
+        ShowHint(dialog, control);
     }
     if (state.modal) {
         CentreOverOwner(dialog);
@@ -138,6 +143,37 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 }
 
 } // namespace
+
+void ShowTemplateTexts(HWND dialog, const dialog::Template& form) {
+    const dialog::Control* previous = nullptr;
+    for (const dialog::Control& control : form.controls) {
+        const HWND item = GetDlgItem(dialog, control.id);
+        if (item != nullptr && NeedsHiddenLabel(control, previous)) {
+            const std::wstring name = base::WideFromUtf8(text::Text(control.accessibleName));
+            SetWindowTextW(GetWindow(item, GW_HWNDPREV), name.c_str());
+        }
+        previous = &control;
+        switch (control.kind) {
+        case dialog::ControlKind::edit:
+        case dialog::ControlKind::readOnlyEdit:
+        case dialog::ControlKind::editableComboBox:
+            ShowHint(dialog, control);
+            break;
+        // What these hold is the operator's or the window's, never a text of the table.
+        case dialog::ControlKind::multilineReadOnlyEdit:
+        case dialog::ControlKind::numberEdit:
+        case dialog::ControlKind::comboBox:
+        case dialog::ControlKind::listBox:
+        case dialog::ControlKind::upDown:
+        case dialog::ControlKind::icon:
+            break;
+        default:
+            if (item != nullptr) {
+                SetWindowTextW(item, WindowText(control).c_str());
+            }
+        }
+    }
+}
 
 INT_PTR RunModal(HWND owner, const dialog::Template& form, CommandHandler onCommand,
                  InitHandler onInit, MessageHandler onMessage) {

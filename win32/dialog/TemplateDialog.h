@@ -35,6 +35,10 @@ inline constexpr DWORD modalDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | D
 INT_PTR RunModal(HWND owner, const dialog::Template& form, CommandHandler onCommand,
                  InitHandler onInit = {}, MessageHandler onMessage = {});
 
+// Every text of the dialog's controls from form again, in the program's language: captions,
+// hints, and the hidden labels a screen reader names boxes by; what boxes hold stays.
+void ShowTemplateTexts(HWND dialog, const dialog::Template& form);
+
 // What the dialog procedure keeps of a window: its template and handlers.
 struct DialogState;
 

@@ -204,12 +204,25 @@ void MainWindow::onContextMenu(LPARAM at) {
         return;
     }
     const std::vector<presenter::MenuItem> items = presenter_.menu();
+    // The submenu being filled, owned by the menu once appended to it.
+    HMENU submenu = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].separatorBefore) {
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         }
+        HMENU into = menu.get();
+        if (!items[i].submenu.empty()) {
+            if (submenu == nullptr || items[i].submenu != items[i - 1].submenu) {
+                submenu = CreatePopupMenu();
+                const std::wstring title = base::WideFromUtf8(items[i].submenu);
+                AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu),
+                            title.c_str());
+            }
+            into = submenu;
+        }
         const std::wstring text = base::WideFromUtf8(items[i].text);
-        AppendMenuW(menu.get(), MF_STRING, i + 1, text.c_str());
+        AppendMenuW(into, MF_STRING | (items[i].checked ? MF_CHECKED : MF_UNCHECKED), i + 1,
+                    text.c_str());
     }
     POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
     // From the keyboard: at the window's top-left corner.
@@ -252,6 +265,10 @@ void MainWindow::onClose() {
 void MainWindow::setTitle(std::string_view title) {
     const std::wstring wide = base::WideFromUtf8(title);
     SetWindowTextW(handle(), wide.c_str());
+}
+
+void MainWindow::showTexts() {
+    ShowTemplateTexts(handle(), dialog::mainDialog);
 }
 
 // The stored rectangle is the outer one, frame included, in screen coordinates: as the

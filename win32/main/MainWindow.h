@@ -72,6 +72,7 @@ private:
 
     // presenter::MainWindowShell
     void setTitle(std::string_view title) override;
+    void showTexts() override;
     void place(const presenter::ScreenRect& outer) override;
     void showWindow() override;
     std::optional<presenter::ScreenRect> restoredPlacement() const override;

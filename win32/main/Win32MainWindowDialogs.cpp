@@ -52,6 +52,24 @@ void Win32MainWindowDialogs::showCalibrationPlot() {
     calibrationPlot().show();
 }
 
+void Win32MainWindowDialogs::showLanguage() {
+    if (!calibrationPlot_) {
+        return;
+    }
+    const HWND old = calibrationPlot_->handle();
+    const bool shown = old != nullptr && IsWindowVisible(old);
+    RECT where{};
+    if (shown) {
+        GetWindowRect(old, &where);
+    }
+    calibrationPlot_.reset();
+    if (shown) {
+        showCalibrationPlot();
+        SetWindowPos(calibrationPlot_->handle(), nullptr, where.left, where.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+    }
+}
+
 void Win32MainWindowDialogs::useStation(const station::StationSettings& station) {
     stationMaps_.setSettings(station);
 }

@@ -1,6 +1,7 @@
 #include "presenter/main/LaunchCommand.h"
 
 #include "presenter/main/ProgramInfo.h"
+#include "text/CurrentLanguage.h"
 
 namespace quelvo::presenter {
 
@@ -16,7 +17,9 @@ std::string Usage(std::string_view program) {
             "                   configured COM port for this run.\n"
             "  --simulate-bent  With --simulate: the unit's position voltage bends like a\n"
             "                   worn potentiometer, so that only a cubic calibration\n"
-            "                   follows it closely.\n";
+            "                   follows it closely.\n"
+            "  --language en|ja " +
+            std::string(languageOptionUsage) + "\n";
     return text;
 }
 
@@ -31,8 +34,20 @@ ReadLaunchCommand(std::string_view program, const std::vector<std::string>& argu
     LaunchOptions options;
     bool help = false;
     bool version = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "-h" || argument == "--help" || argument == "-?") {
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string& argument = *next;
+        if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string value;
+            if (argument.size() > std::string_view("--language").size()) {
+                value = argument.substr(argument.find('=') + 1);
+            } else if (next + 1 != arguments.end()) {
+                value = *++next;
+            }
+            options.language = text::LanguageOfCode(value);
+            if (!options.language) {
+                return Refused(program, "--language takes en or ja, not '" + value + "'.");
+            }
+        } else if (argument == "-h" || argument == "--help" || argument == "-?") {
             help = true;
         } else if (argument == "-v" || argument == "--version") {
             version = true;

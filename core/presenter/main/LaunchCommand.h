@@ -1,8 +1,11 @@
 #pragma once
-// The program's command line without a toolkit: --simulate, --simulate-bent, --help and
-// --version, a wrong option or an argument answered with the usage. The Win32 shell reads its
-// command line here.
+// The program's command line without a toolkit: --simulate, --simulate-bent, --language,
+// --help and --version, a wrong option or an argument answered with the usage. The Win32 shell
+// reads its command line here.
 
+#include "text/Texts.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,7 +18,13 @@ struct LaunchOptions {
     bool simulate = false;
     // Its position voltage bends like a worn potentiometer.
     bool simulateBent = false;
+    // The windows' language for this run, over the profile's.
+    std::optional<text::Language> language;
 };
+
+// --language takes a language's code (text/CurrentLanguage.h).
+inline constexpr std::string_view languageOptionUsage =
+    "Show the windows in English (en) or Japanese (ja) for this run.";
 
 // A command line answered without starting the window: what to print where, and the exit code.
 struct LaunchAnswer {

@@ -23,6 +23,9 @@ public:
     virtual void openSettings(const SettingsWindowCalls& calls) = 0;
     virtual void openAbout() = 0;
     virtual void showCalibrationPlot() = 0;
+    // The program's language changed: a window kept between showings (the calibration plot) is
+    // made again in it, at once and where it was when it is on the screen.
+    virtual void showLanguage() = 0;
     // The generated maps of a station, from the start and after the station dialog.
     virtual void useStation(const station::StationSettings& station) = 0;
     // True when the station's place is known (turn to place needs it).

@@ -21,7 +21,7 @@ std::string PresetMenuText(std::size_t index, const station::Preset& preset) {
 
 } // namespace
 
-std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets) {
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse) {
     std::vector<MenuItem> items;
     for (const auto& entry : mainWindowMenu) {
         items.push_back({entry.id, std::string(text::Text(entry.text))});
@@ -33,6 +33,14 @@ std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets) {
         }
     }
     items.push_back({MenuId::presets, std::string(text::Text(text::TextId::menuPresets))});
+    const std::string languages(text::Text(text::TextId::menuLanguage));
+    for (const auto& [language, name] :
+         {std::pair{text::Language::japanese, text::TextId::languageJapanese},
+          std::pair{text::Language::english, text::TextId::languageEnglish}}) {
+        items.push_back({MenuId::language, std::string(text::Text(name)),
+                         static_cast<int>(language), language == text::Language::japanese,
+                         languages, language == inUse});
+    }
     return items;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's context menu as a shell builds it: the fixed entries in order, then the
-// park entry, one entry a preset set in the profile, and the presets dialog.
+// park entry, one entry a preset set in the profile, the presets dialog, and the submenu of
+// languages with the one in use checked.
 
 #include "station/Presets.h"
 #include "text/TextId.h"
+#include "text/Texts.h"
 
 #include <array>
 #include <string>
@@ -21,7 +23,8 @@ enum class MenuId {
     preciseGoTo,
     park,
     preset,
-    presets
+    presets,
+    language
 };
 
 struct MenuEntry {
@@ -43,13 +46,18 @@ inline constexpr std::array<MenuEntry, 7> mainWindowMenu{{
 struct MenuItem {
     MenuId id;
     std::string text;
-    // MenuId::preset: which preset (0 for the first).
+    // MenuId::preset: which preset (0 for the first); MenuId::language: which language
+    // (text::Language's value).
     int preset = 0;
     // A separator line goes above this entry.
     bool separatorBefore = false;
+    // Entries with a submenu title sit, in their order, in one submenu of that title.
+    std::string submenu{};
+    // Shown with a check mark: the language in use.
+    bool checked = false;
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
-std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets);
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse);
 
 } // namespace quelvo::presenter

@@ -14,6 +14,7 @@
 #include "rotator/RotatorResult.h"
 #include "rotator/hamlib/ControllerPlaceOf.h"
 #include "station/StationPlace.h"
+#include "text/CurrentLanguage.h"
 #include "text/Texts.h"
 
 #include <array>
@@ -285,7 +286,7 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_));
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage());
 }
 
 void MainWindowPresenter::onMenu(MenuId id, int preset) {
@@ -320,7 +321,19 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::presets:
         editPresets();
         break;
+    case MenuId::language:
+        useLanguage(static_cast<text::Language>(preset));
+        break;
     }
+}
+
+void MainWindowPresenter::useLanguage(text::Language language) {
+    text::UseLanguage(language);
+    profile_.writeText(profile::keys::uiLanguage, text::CodeOfLanguage(language));
+    shell_.showTexts();
+    dialogs_.showLanguage();
+    showLinkState();
+    requestRepaint(true);
 }
 
 void MainWindowPresenter::onMapAreaChanged() {

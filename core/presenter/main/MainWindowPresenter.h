@@ -168,6 +168,8 @@ private:
     void park();
     void turnToPreset(int index);
     void editPresets();
+    // From now on every text in language, the open main window's at once; kept in the profile.
+    void useLanguage(text::Language language);
 
     profile::Profile& profile_;
     dialog::DialogView& view_;

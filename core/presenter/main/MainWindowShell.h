@@ -15,6 +15,9 @@ public:
     virtual ~MainWindowShell() = default;
 
     virtual void setTitle(std::string_view title) = 0;
+    // Every caption, description and accessible name of the window's template again, in the
+    // program's language (text/CurrentLanguage.h), which has just changed.
+    virtual void showTexts() = 0;
     // Puts the window's outer rectangle, frame included, at outer.
     virtual void place(const ScreenRect& outer) = 0;
     virtual void showWindow() = 0;

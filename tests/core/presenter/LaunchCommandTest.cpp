@@ -18,6 +18,15 @@ TEST(LaunchCommandTest, OptionsStartTheWindow) {
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(simulated));
     EXPECT_TRUE(std::get<LaunchOptions>(simulated).simulate);
     EXPECT_TRUE(std::get<LaunchOptions>(simulated).simulateBent);
+    EXPECT_FALSE(std::get<LaunchOptions>(simulated).language) << "the profile's, unless told";
+
+    for (const auto& [arguments, language] :
+         {std::pair{std::vector<std::string>{"--language", "en"}, text::Language::english},
+          std::pair{std::vector<std::string>{"--language=ja"}, text::Language::japanese}}) {
+        const auto told = ReadLaunchCommand("quelvo.exe", arguments);
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(told)) << arguments.front();
+        EXPECT_EQ(std::get<LaunchOptions>(told).language, language) << arguments.front();
+    }
 }
 
 struct AnswerCase {
@@ -54,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{{"--bogus"}, 2, true, "Unknown option 'bogus'"},
                       AnswerCase{{"--bogus"}, 2, true, "Usage: quelvo.exe"},
                       AnswerCase{{"--"}, 2, true, "Unknown option '--'"},
-                      AnswerCase{{"--simulate", "extra"}, 2, true, "unexpected argument 'extra'"}));
+                      AnswerCase{{"--simulate", "extra"}, 2, true, "unexpected argument 'extra'"},
+                      AnswerCase{{"--help"}, 0, false, "--language en|ja"},
+                      AnswerCase{{"--language", "de"}, 2, true, "takes en or ja, not 'de'"},
+                      AnswerCase{{"--language"}, 2, true, "takes en or ja, not ''"},
+                      AnswerCase{{"--language=English"}, 2, true, "not 'English'"}));
 
 } // namespace
 } // namespace quelvo::presenter

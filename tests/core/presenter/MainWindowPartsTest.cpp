@@ -38,6 +38,7 @@ public:
     void openSettings(const presenter::SettingsWindowCalls&) override {}
     void openAbout() override {}
     void showCalibrationPlot() override {}
+    void showLanguage() override {}
     void useStation(const station::StationSettings& station) override {
         maps_.setSettings(station);
     }

@@ -9,7 +9,9 @@
 #include "profile/ProfileKeys.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/core/presenter/MainWindowRig.h"
+#include "tests/support/LanguageInUse.h"
 #include "tests/support/WaitUntil.h"
+#include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 #include "text/Texts.h"
 
@@ -484,11 +486,11 @@ TEST_F(MainWindowPresenterTest, TurnToPlaceWithoutAStationSaysSo) {
         (std::vector<std::string>{PortFailed(), std::string(text::Text(text::TextId::noStation))}));
 }
 
-TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
+TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetTheirDialogAndTheLanguages) {
     start({}, "[Presets]\nname1=EU\nplace1=315\nplace2=\nname3=R&D\nplace3=PM95\n"
               "place10=CM87\n");
     const std::vector<presenter::MenuItem> items = presenter().menu();
-    ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 5);
+    ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 7);
     for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
         EXPECT_EQ(items[i].id, presenter::mainWindowMenu[i].id);
         EXPECT_EQ(items[i].text, text::Text(presenter::mainWindowMenu[i].text));
@@ -503,7 +505,33 @@ TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetAndTheirDialog) {
                          {MenuId::preset, "&3 R&&D", 2, false},
                          {MenuId::preset, "&0 CM87", 9, false},
                          {MenuId::presets, "プリセットとパーク(&R)...", 0, false},
+                         {MenuId::language, "日本語(&J)", 0, true, "Language / 言語(&L)", true},
+                         {MenuId::language, "English(&E)", 1, false, "Language / 言語(&L)", false},
                      }));
+}
+
+TEST_F(MainWindowPresenterTest, ALanguageChosenFromTheMenuShowsAtOnceAndIsKept) {
+    start({}, "[Read]\nperiod=2\n");
+    const test::LanguageInUse restored(text::Language::japanese);
+    const std::vector<presenter::MenuItem> before = presenter().menu();
+    const auto english = std::ranges::find_if(before, [](const presenter::MenuItem& item) {
+        return item.id == presenter::MenuId::language && item.text == "English(&E)";
+    });
+    ASSERT_NE(english, before.end());
+    const int repaints = rig_->shell.repaints;
+    presenter().onMenu(english->id, english->preset);
+
+    EXPECT_EQ(text::CurrentLanguage(), text::Language::english);
+    EXPECT_EQ(rig_->shell.textsShown, std::vector{text::Language::english});
+    EXPECT_EQ(rig_->shell.opened, std::vector<std::string>{"language"});
+    EXPECT_GT(rig_->shell.repaints, repaints) << "the map's legend is drawn again";
+    EXPECT_EQ(
+        profile::Profile(rig_->folder.path() / "quelvo.ini").readText(profile::keys::uiLanguage),
+        "en");
+    const auto items = presenter().menu();
+    EXPECT_EQ(items.back().text, "&English");
+    EXPECT_TRUE(items.back().checked);
+    EXPECT_EQ(items.back().submenu, "&Language / 言語");
 }
 
 struct ParkMenuRow {

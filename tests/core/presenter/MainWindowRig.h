@@ -8,6 +8,7 @@
 #include "tests/support/FakeDialogView.h"
 #include "tests/support/FakeTimers.h"
 #include "tests/support/TempFolder.h"
+#include "text/CurrentLanguage.h"
 
 #include <deque>
 #include <fstream>
@@ -24,12 +25,15 @@ namespace quelvo::testing {
 class FakeShell final : public presenter::MainWindowShell, public presenter::MainWindowDialogs {
 public:
     std::string title;
+    // The language of each showTexts().
+    std::vector<text::Language> textsShown;
     std::optional<presenter::ScreenRect> placed;
     int shown = 0;
     int repaints = 0;
     // What restoredPlacement() answers: nothing while "minimised".
     std::optional<presenter::ScreenRect> restored;
-    std::vector<std::string> opened; // "settings", "about", "plot", "file:<name>"
+    // "settings", "about", "plot", "language" (its windows made again), "file:<name>"
+    std::vector<std::string> opened;
     // What the settings dialog was opened with, the last time.
     std::optional<presenter::SettingsWindowCalls> settingsCalls;
     bool viewerTakesFiles = true;
@@ -47,6 +51,7 @@ public:
     std::optional<rotator::RotatorSettings> rotatorAnswer;
 
     void setTitle(std::string_view text) override { title = std::string(text); }
+    void showTexts() override { textsShown.push_back(text::CurrentLanguage()); }
     void place(const presenter::ScreenRect& outer) override { placed = outer; }
     void showWindow() override { ++shown; }
     std::optional<presenter::ScreenRect> restoredPlacement() const override { return restored; }
@@ -57,6 +62,7 @@ public:
     }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
+    void showLanguage() override { opened.emplace_back("language"); }
     bool openFile(const std::filesystem::path& file) override {
         opened.push_back("file:" + file.filename().string());
         return viewerTakesFiles;

@@ -17,6 +17,7 @@
 #include "qt/settings/SettingsDialog.h"
 #include "sim/SimulatedUnit.h"
 #include "tests/qt/main/WindowFolder.h"
+#include "tests/support/LanguageInUse.h"
 #include "text/Texts.h"
 
 #include <QAccessible>
@@ -112,11 +113,15 @@ private slots:
     void terminationSignalDuringStartUpEndsIt();
     void contextMenuOffersTheAboutBox();
     void contextMenuTurnsToAPreset();
+    void languageFromTheMenuShowsAtOnceAndIsKept();
     void settingsButtonRunsTheSettingsFlow();
     void helpWithoutAHelpFileSaysSo();
 
 private:
     void startWindow(bool withUnit = true);
+    // Opens the context menu and chooses entry, in it or in a submenu; returns the submenu's
+    // entries, the checked ones marked with a '*'.
+    QStringList chooseFromMenu(const QString& entry);
     // With the unit, once the map is drawn and the first reading is in: the map centre.
     presenter::PixelPoint startWindowWithMap();
     std::uint64_t received(char letter) const { return unit_->snapshot().count(letter); }
@@ -576,7 +581,8 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
                                  QString::fromUtf8("指定地点へ回す(&T)..."),
                                  QString::fromUtf8("精密停止(&P)..."), QString(),
                                  QString::fromUtf8("パーク方位へ回す(&K)"),
-                                 QString::fromUtf8("プリセットとパーク(&R)...")}));
+                                 QString::fromUtf8("プリセットとパーク(&R)..."), QString(),
+                                 QString::fromUtf8("Language / 言語(&L)")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 
@@ -606,6 +612,65 @@ void MainWindowTest::contextMenuTurnsToAPreset() {
     // 315 degrees is AD 896 on the linear equation.
     QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(dialog::mainId::status)->text(),
                               QString::fromUtf8("角度:315 AD:896"), deadlineMs);
+}
+
+void MainWindowTest::languageFromTheMenuShowsAtOnceAndIsKept() {
+    const test::LanguageInUse restored(text::Language::japanese);
+    startWindow();
+    QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(), QString::fromUtf8("設定"));
+    chooseFromMenu(QString::fromUtf8("校正グラフ(&G)"));
+    const auto plotShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == QStringLiteral("calibrationPlot")) {
+                return top;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QVERIFY(plotShown() != nullptr);
+    QCOMPARE(chooseFromMenu(QStringLiteral("English(&E)")),
+             (QStringList{QString::fromUtf8("日本語(&J)*"), QStringLiteral("English(&E)")}));
+
+    // The open window's captions and names change at once, and the plot on the screen is made
+    // again in English; the profile keeps the choice.
+    QCOMPARE(control<QPushButton>(dialog::mainId::settings)->text(),
+             ToQString(text::Text(text::TextId::captionSettings, text::Language::english)));
+    QCOMPARE(control(dialog::mainId::direction)->accessibleName(),
+             ToQString(text::Text(text::TextId::nameDirection, text::Language::english)));
+    QVERIFY(plotShown() != nullptr);
+    QCOMPARE(plotShown()->windowTitle(),
+             ToQString(text::Text(text::TextId::plotTitle, text::Language::english)));
+    QCOMPARE(profile::Profile(profilePath_).readText(profile::keys::uiLanguage), "en");
+}
+
+QStringList MainWindowTest::chooseFromMenu(const QString& entry) {
+    QStringList submenuItems;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* chosen = nullptr;
+        for (auto* action : menu->actions()) {
+            if (action->text() == entry) {
+                chosen = action;
+            }
+            if (action->menu() == nullptr) {
+                continue;
+            }
+            for (auto* inner : action->menu()->actions()) {
+                submenuItems << inner->text() + (inner->isChecked() ? QStringLiteral("*") : "");
+                if (inner->text() == entry) {
+                    chosen = inner;
+                }
+            }
+        }
+        QVERIFY(chosen != nullptr);
+        menu->close();
+        chosen->trigger();
+    });
+    const QPoint inside(300, 300);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
+    QApplication::sendEvent(window_.get(), &event);
+    return submenuItems;
 }
 
 void MainWindowTest::settingsButtonRunsTheSettingsFlow() {

@@ -51,6 +51,7 @@ public:
     }
     void openAbout() override { opened.emplace_back("about"); }
     void showCalibrationPlot() override { opened.emplace_back("plot"); }
+    void showLanguage() override { opened.emplace_back("language"); }
     void useStation(const station::StationSettings& station) override {
         maps_.setSettings(station);
     }
