@@ -34,7 +34,7 @@
 #include "tests/core/presenter/FakeRotatorTester.h"
 #include "tests/core/presenter/RotatorChoices.h"
 #include "tests/support/CaptionFit.h"
-#include "tests/support/InLanguage.h"
+#include "tests/support/LanguageInUse.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetEnvironment.h"
 #include "text/CurrentLanguage.h"
@@ -145,7 +145,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheWindowsFont) {
     const auto [index, language] = GetParam();
     const Window& window = Windows()[index];
     Parts parts;
-    const test::InLanguage shown(language);
+    const test::LanguageInUse shown(language);
     const std::unique_ptr<QWidget> built = window.build(parts);
     // Shown, so that layouts and combo boxes place their parts.
     built->show();

@@ -14,7 +14,7 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
-#include "tests/support/InLanguage.h"
+#include "tests/support/LanguageInUse.h"
 #include "text/CurrentLanguage.h"
 #include "win32/dialog/TemplateDialog.h"
 
@@ -226,7 +226,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheDialogFont) {
     const auto [index, language] = GetParam();
     const Window& window = Windows()[index];
     const dialog::Template& form = window.form(language);
-    const quelvo::test::InLanguage shown(language);
+    const quelvo::test::LanguageInUse shown(language);
     const TemplateForm built(nullptr, form, WS_POPUP | WS_CAPTION, {});
     const HWND dialog = built.handle();
     const auto check = [&](const dialog::Control& control, const Room& room) {
