@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quelvo::test {
@@ -61,6 +62,12 @@ inline QSize CaptionArea(const QAbstractButton& button) {
             button.height()};
 }
 
+// The width drawn on one line: to the last glyph's ink, as nothing past it is cut off.
+inline int OneLineWidth(const QFontMetrics& metrics, const QString& text) {
+    const int width = metrics.horizontalAdvance(text);
+    return text.isEmpty() ? width : width - std::max(0, metrics.rightBearing(text.back()));
+}
+
 inline ::testing::AssertionResult Within(int needed, int room, const char* direction) {
     if (needed <= room) {
         return ::testing::AssertionSuccess();
@@ -77,7 +84,7 @@ inline ::testing::AssertionResult LabelFits(const QLabel& label, const QString& 
         if (text.contains(QLatin1Char('\n'))) {
             return ::testing::AssertionFailure() << "has several lines for a box of one";
         }
-        return Within(metrics.horizontalAdvance(text), box.width(), "across on one line");
+        return Within(OneLineWidth(metrics, text), box.width(), "across on one line");
     }
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, box.width(), box.height() * 4), Qt::TextWordWrap, text);
@@ -94,8 +101,7 @@ inline ::testing::AssertionResult ButtonFits(const QAbstractButton& button, cons
     const QSize area = CaptionArea(button);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (auto across = Within(metrics.horizontalAdvance(line), area.width(), "across");
-            !across) {
+        if (auto across = Within(OneLineWidth(metrics, line), area.width(), "across"); !across) {
             return across;
         }
     }
@@ -129,7 +135,7 @@ inline ::testing::AssertionResult HintFits(const QLineEdit& edit, const QString&
                            : 0;
     const QRect contents =
         edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    return Within(QFontMetrics(edit.font()).horizontalAdvance(text), contents.width() - textMargins,
+    return Within(OneLineWidth(QFontMetrics(edit.font()), text), contents.width() - textMargins,
                   "across");
 }
 

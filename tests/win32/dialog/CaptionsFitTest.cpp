@@ -133,7 +133,16 @@ public:
 
     int lineHeight() const { return metrics_.tmHeight; }
     int averageWidth() const { return metrics_.tmAveCharWidth; }
-    SIZE oneLine(std::wstring_view text) const { return drawn(text, 0, DT_SINGLELINE); }
+    // The width drawn on one line: to the last glyph's ink, as nothing past it is cut off.
+    LONG oneLine(std::wstring_view text) const {
+        LONG width = drawn(text, 0, DT_SINGLELINE).cx;
+        ABC last{};
+        if (!text.empty() && GetCharABCWidthsW(context_, text.back(), text.back(), &last) &&
+            last.abcC > 0) {
+            width -= static_cast<LONG>(last.abcC);
+        }
+        return width;
+    }
     SIZE wrapped(std::wstring_view text, LONG width) const {
         return drawn(text, width, DT_WORDBREAK);
     }
@@ -172,7 +181,7 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
                              : GetSystemMetrics(SM_CXMENUCHECK) + indicatorGap);
     const std::vector<std::wstring_view> lines = Lines(text);
     for (const std::wstring_view line : lines) {
-        if (auto across = Within(measure.oneLine(line).cx, width, "across"); !across) {
+        if (auto across = Within(measure.oneLine(line), width, "across"); !across) {
             return across;
         }
     }
@@ -190,7 +199,7 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
         if (text.find(L'\n') != std::wstring_view::npos) {
             return ::testing::AssertionFailure() << "has several lines for a box of one";
         }
-        return Within(measure.oneLine(text).cx, width, "across on one line");
+        return Within(measure.oneLine(text), width, "across on one line");
     }
     const SIZE needed = measure.wrapped(text, width);
     if (auto across = Within(needed.cx, width, "across"); !across) {
@@ -211,10 +220,10 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
         return ButtonFits(measure, room.area, kind, text);
     case ControlKind::groupBox:
         // The title stands in from the frame's edges by about a character.
-        return Within(measure.oneLine(text).cx + 2 * measure.averageWidth(), width, "across");
+        return Within(measure.oneLine(text) + 2 * measure.averageWidth(), width, "across");
     case ControlKind::edit:
     case ControlKind::editableComboBox:
-        return Within(measure.oneLine(text).cx, width, "across");
+        return Within(measure.oneLine(text), width, "across");
     default:
         return LabelFits(measure, room.area, text);
     }
