@@ -74,6 +74,8 @@ struct Window {
     Build build;
     // Controls the window adds to its template.
     std::span<const dialog::Control> added = {};
+    // Placed by Qt's layouts, not at its template's rectangles: the plot, which grows.
+    bool laidOut = false;
 };
 
 template <const dialog::Template& form> const dialog::Template& Same(text::Language) {
@@ -92,12 +94,15 @@ const std::vector<Window>& Windows() {
     static const std::vector<Window> windows{
         {"main", Same<dialog::mainDialog>,
          [](Parts& parts) { return std::make_unique<MainWindow>(parts.profile, parts.messages); }},
-        {"settings", Same<dialog::settingsDialog>, BuildSettings,
+        {"settings", dialog::SettingsDialog, BuildSettings,
          std::span(&dialog::settingsPlotButton, 1)},
-        {"plot", Same<dialog::calibrationPlotDialog>,
-         [](Parts& parts) {
-             return std::make_unique<CalibrationPlotWindow>(parts.profile, parts.state);
-         }},
+        {.name = "plot",
+         .form = Same<dialog::calibrationPlotDialog>,
+         .build =
+             [](Parts& parts) {
+                 return std::make_unique<CalibrationPlotWindow>(parts.profile, parts.state);
+             },
+         .laidOut = true},
         {"station", Same<dialog::stationTemplate>,
          [](Parts&) { return std::make_unique<StationDialog>(station::StationSettings{}); }},
         {"presets", Same<dialog::presetsTemplate>,
@@ -121,18 +126,13 @@ const std::vector<Window>& Windows() {
     return windows;
 }
 
-// The widget showing a caption: at the template's rectangle in a window placed by it, where
-// the caption is in one laid out by Qt.
-const QWidget* WidgetOf(const QWidget& window, const dialog::Control& control,
+// The widget showing a caption: at the template's rectangle, or anywhere in a window laid out
+// by Qt.
+const QWidget* WidgetOf(const QWidget& window, bool laidOut, const dialog::Control& control,
                         const QString& caption) {
-    const auto made = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* widget : made) {
-        if (widget->geometry() == DialogRect(control.rect) && test::CaptionOf(*widget) == caption) {
-            return widget;
-        }
-    }
-    for (const QWidget* widget : made) {
-        if (test::CaptionOf(*widget) == caption) {
+    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((laidOut || widget->geometry() == DialogRect(control.rect)) &&
+            test::CaptionOf(*widget) == caption) {
             return widget;
         }
     }
@@ -160,9 +160,9 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheWindowsFont) {
         const std::string where =
             std::string(window.name) + " control " + std::to_string(control.id) + " in " +
             std::string(text::CodeOfLanguage(language)) + ": \"" + caption.toStdString() + "\"";
-        const QWidget* widget = WidgetOf(*built, control, caption);
+        const QWidget* widget = WidgetOf(*built, window.laidOut, control, caption);
         if (widget == nullptr) {
-            ADD_FAILURE() << where << " is not shown";
+            ADD_FAILURE() << where << " is not shown where its template puts it";
             continue;
         }
         EXPECT_TRUE(test::TextFits(*widget, caption)) << where;

@@ -49,7 +49,7 @@ template <const dialog::Template& form> const dialog::Template& Same(text::Langu
 const std::vector<Window>& Windows() {
     static const std::vector<Window> windows{
         {"main", Same<dialog::mainDialog>},
-        {"settings", Same<dialog::settingsDialog>, std::span(&dialog::settingsPlotButton, 1)},
+        {"settings", dialog::SettingsDialog, std::span(&dialog::settingsPlotButton, 1)},
         {"plot", Same<dialog::calibrationPlotDialog>},
         {"station", Same<dialog::stationTemplate>},
         {"presets", Same<dialog::presetsTemplate>},
