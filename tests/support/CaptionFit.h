@@ -4,6 +4,8 @@
 // indicator, a group's title within its frame, an edit's hint within its text area. A misfit
 // says what it needs and what it has, in pixels.
 
+#include "tests/support/CaptionCases.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -17,7 +19,6 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 namespace quelvo::test {
 
@@ -66,14 +67,6 @@ inline QSize CaptionArea(const QAbstractButton& button) {
 inline int OneLineWidth(const QFontMetrics& metrics, const QString& text) {
     const int width = metrics.horizontalAdvance(text);
     return text.isEmpty() ? width : width - std::max(0, metrics.rightBearing(text.back()));
-}
-
-inline ::testing::AssertionResult Within(int needed, int room, const char* direction) {
-    if (needed <= room) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "needs " << needed << " px " << direction << ", has " << room;
 }
 
 // A box under two lines high holds one line; a taller one holds its text word-wrapped.

@@ -33,11 +33,12 @@
 #include "qt/station/TurnToPlaceDialog.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
 #include "tests/core/presenter/RotatorChoices.h"
+#include "tests/support/CaptionCases.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/LanguageInUse.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetEnvironment.h"
-#include "text/CurrentLanguage.h"
+#include "text/Texts.h"
 
 #include <functional>
 #include <memory>
@@ -78,10 +79,6 @@ struct Window {
     bool laidOut = false;
 };
 
-template <const dialog::Template& form> const dialog::Template& Same(text::Language) {
-    return form;
-}
-
 std::unique_ptr<QWidget> BuildSettings(Parts& parts) {
     auto dialog = std::make_unique<SettingsDialog>(presenter::ReadSettingsValues(parts.profile),
                                                    parts.profile, parts.state, parts.messages);
@@ -92,36 +89,37 @@ std::unique_ptr<QWidget> BuildSettings(Parts& parts) {
 
 const std::vector<Window>& Windows() {
     static const std::vector<Window> windows{
-        {"main", Same<dialog::mainDialog>,
+        {"main", test::EveryLanguage<dialog::mainDialog>,
          [](Parts& parts) { return std::make_unique<MainWindow>(parts.profile, parts.messages); }},
         {"settings", dialog::SettingsDialog, BuildSettings,
          std::span(&dialog::settingsPlotButton, 1)},
         {.name = "plot",
-         .form = Same<dialog::calibrationPlotDialog>,
+         .form = test::EveryLanguage<dialog::calibrationPlotDialog>,
          .build =
              [](Parts& parts) {
                  return std::make_unique<CalibrationPlotWindow>(parts.profile, parts.state);
              },
          .laidOut = true},
-        {"station", Same<dialog::stationTemplate>,
+        {"station", test::EveryLanguage<dialog::stationTemplate>,
          [](Parts&) { return std::make_unique<StationDialog>(station::StationSettings{}); }},
-        {"presets", Same<dialog::presetsTemplate>,
+        {"presets", test::EveryLanguage<dialog::presetsTemplate>,
          [](Parts&) { return std::make_unique<PresetsDialog>(presenter::PresetsValues{}); }},
-        {"network", Same<dialog::networkSettingsTemplate>,
+        {"network", test::EveryLanguage<dialog::networkSettingsTemplate>,
          [](Parts&) { return std::make_unique<NetworkSettingsDialog>(net::NetworkSettings{}); }},
-        {"rotator", Same<dialog::rotatorSettingsTemplate>,
+        {"rotator", test::EveryLanguage<dialog::rotatorSettingsTemplate>,
          [](Parts& parts) {
              return std::make_unique<RotatorSettingsDialog>(
                  rotator::RotatorSettings{}, quelvo::testing::SomeRotatorChoices(), parts.tester);
          }},
-        {"precise", Same<dialog::preciseGoToTemplate>,
+        {"precise", test::EveryLanguage<dialog::preciseGoToTemplate>,
          [](Parts&) {
              return std::make_unique<PreciseGoToDialog>(PreciseGoToValues{},
                                                         control::LearnedMotion{});
          }},
-        {"turn", Same<dialog::turnToPlaceTemplate>,
+        {"turn", test::EveryLanguage<dialog::turnToPlaceTemplate>,
          [](Parts&) { return std::make_unique<TurnToPlaceDialog>(geo::LatLon{}); }},
-        {"about", Same<dialog::aboutDialog>, [](Parts&) { return std::make_unique<AboutBox>(); }},
+        {"about", test::EveryLanguage<dialog::aboutDialog>,
+         [](Parts&) { return std::make_unique<AboutBox>(); }},
     };
     return windows;
 }
@@ -157,9 +155,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheWindowsFont) {
             continue;
         }
         const QString caption = ToQString(text::Text(control.caption, language));
-        const std::string where =
-            std::string(window.name) + " control " + std::to_string(control.id) + " in " +
-            std::string(text::CodeOfLanguage(language)) + ": \"" + caption.toStdString() + "\"";
+        const std::string where = test::CaptionPlace(window.name, control, language);
         const QWidget* widget = WidgetOf(*built, window.laidOut, control, caption);
         if (widget == nullptr) {
             ADD_FAILURE() << where << " is not shown where its template puts it";
@@ -173,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Windows().size()),
                                             ::testing::ValuesIn(text::languages)),
                          [](const auto& info) {
-                             return std::string(Windows()[std::get<0>(info.param)].name) + "_" +
-                                    std::string(text::CodeOfLanguage(std::get<1>(info.param)));
+                             return test::WindowInLanguage(Windows()[std::get<0>(info.param)].name,
+                                                           std::get<1>(info.param));
                          });
 
 } // namespace

@@ -14,8 +14,9 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "tests/support/CaptionCases.h"
 #include "tests/support/LanguageInUse.h"
-#include "text/CurrentLanguage.h"
+#include "text/Texts.h"
 #include "win32/dialog/TemplateDialog.h"
 
 #include <commctrl.h>
@@ -28,6 +29,7 @@
 namespace quelvo::win32 {
 namespace {
 
+namespace support = quelvo::test;
 using dialog::ControlKind;
 
 // Pixels a push button keeps free between its edges and its caption, for the focus frame.
@@ -42,22 +44,18 @@ struct Window {
     std::span<const dialog::Control> added = {};
 };
 
-template <const dialog::Template& form> const dialog::Template& Same(text::Language) {
-    return form;
-}
-
 const std::vector<Window>& Windows() {
     static const std::vector<Window> windows{
-        {"main", Same<dialog::mainDialog>},
+        {"main", support::EveryLanguage<dialog::mainDialog>},
         {"settings", dialog::SettingsDialog, std::span(&dialog::settingsPlotButton, 1)},
-        {"plot", Same<dialog::calibrationPlotDialog>},
-        {"station", Same<dialog::stationTemplate>},
-        {"presets", Same<dialog::presetsTemplate>},
-        {"network", Same<dialog::networkSettingsTemplate>},
-        {"rotator", Same<dialog::rotatorSettingsTemplate>},
-        {"precise", Same<dialog::preciseGoToTemplate>},
-        {"turn", Same<dialog::turnToPlaceTemplate>},
-        {"about", Same<dialog::aboutDialog>},
+        {"plot", support::EveryLanguage<dialog::calibrationPlotDialog>},
+        {"station", support::EveryLanguage<dialog::stationTemplate>},
+        {"presets", support::EveryLanguage<dialog::presetsTemplate>},
+        {"network", support::EveryLanguage<dialog::networkSettingsTemplate>},
+        {"rotator", support::EveryLanguage<dialog::rotatorSettingsTemplate>},
+        {"precise", support::EveryLanguage<dialog::preciseGoToTemplate>},
+        {"turn", support::EveryLanguage<dialog::turnToPlaceTemplate>},
+        {"about", support::EveryLanguage<dialog::aboutDialog>},
     };
     return windows;
 }
@@ -109,14 +107,6 @@ RECT TextArea(HWND made, ControlKind kind) {
         GetClientRect(made, &area);
     }
     return area;
-}
-
-::testing::AssertionResult Within(LONG needed, LONG room, const char* direction) {
-    if (needed <= room) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "needs " << needed << " px " << direction << ", has " << room;
 }
 
 class Measure {
@@ -181,13 +171,14 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
                              : GetSystemMetrics(SM_CXMENUCHECK) + indicatorGap);
     const std::vector<std::wstring_view> lines = Lines(text);
     for (const std::wstring_view line : lines) {
-        if (auto across = Within(measure.oneLine(line), width, "across"); !across) {
+        if (auto across = support::Within(measure.oneLine(line), width, "across"); !across) {
             return across;
         }
     }
     const LONG height = area.bottom - area.top - (push ? 2 * GetSystemMetrics(SM_CYEDGE) : 0);
-    return lines.size() == 1 ? ::testing::AssertionSuccess()
-                             : Within(LONG(lines.size()) * measure.lineHeight(), height, "down");
+    return lines.size() == 1
+               ? ::testing::AssertionSuccess()
+               : support::Within(LONG(lines.size()) * measure.lineHeight(), height, "down");
 }
 
 // A box under two lines high holds one line; a taller one holds its text word-wrapped.
@@ -199,13 +190,13 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
         if (text.find(L'\n') != std::wstring_view::npos) {
             return ::testing::AssertionFailure() << "has several lines for a box of one";
         }
-        return Within(measure.oneLine(text), width, "across on one line");
+        return support::Within(measure.oneLine(text), width, "across on one line");
     }
     const SIZE needed = measure.wrapped(text, width);
-    if (auto across = Within(needed.cx, width, "across"); !across) {
+    if (auto across = support::Within(needed.cx, width, "across"); !across) {
         return across;
     }
-    return Within(needed.cy, height, "down, word-wrapped");
+    return support::Within(needed.cy, height, "down, word-wrapped");
 }
 
 ::testing::AssertionResult CaptionFits(const Room& room, ControlKind kind, std::wstring_view text) {
@@ -220,10 +211,10 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
         return ButtonFits(measure, room.area, kind, text);
     case ControlKind::groupBox:
         // The title stands in from the frame's edges by about a character.
-        return Within(measure.oneLine(text) + 2 * measure.averageWidth(), width, "across");
+        return support::Within(measure.oneLine(text) + 2 * measure.averageWidth(), width, "across");
     case ControlKind::edit:
     case ControlKind::editableComboBox:
-        return Within(measure.oneLine(text), width, "across");
+        return support::Within(measure.oneLine(text), width, "across");
     default:
         return LabelFits(measure, room.area, text);
     }
@@ -235,14 +226,13 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheDialogFont) {
     const auto [index, language] = GetParam();
     const Window& window = Windows()[index];
     const dialog::Template& form = window.form(language);
-    const quelvo::test::LanguageInUse shown(language);
+    const support::LanguageInUse shown(language);
     const TemplateForm built(nullptr, form, WS_POPUP | WS_CAPTION, {});
     const HWND dialog = built.handle();
     const auto check = [&](const dialog::Control& control, const Room& room) {
-        const std::string caption(text::Text(control.caption, language));
-        EXPECT_TRUE(CaptionFits(room, control.kind, base::WideFromUtf8(caption)))
-            << window.name << " control " << control.id << " in " << text::CodeOfLanguage(language)
-            << ": \"" << caption << "\"";
+        EXPECT_TRUE(CaptionFits(room, control.kind,
+                                base::WideFromUtf8(text::Text(control.caption, language))))
+            << support::CaptionPlace(window.name, control, language);
     };
     for (const dialog::Control& control : form.controls) {
         if (control.caption == text::TextId::none) {
@@ -265,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Windows().size()),
                                             ::testing::ValuesIn(text::languages)),
                          [](const auto& info) {
-                             return std::string(Windows()[std::get<0>(info.param)].name) + "_" +
-                                    std::string(text::CodeOfLanguage(std::get<1>(info.param)));
+                             return support::WindowInLanguage(
+                                 Windows()[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 } // namespace
