@@ -1,6 +1,7 @@
 #include "win32/dialog/TemplateDialog.h"
 
 #include "base/WideText.h"
+#include "tests/support/LanguageInUse.h"
 #include "tests/win32/common/MessageLoop.h"
 #include "text/Texts.h"
 #include "win32/common/GdiObject.h"
@@ -266,6 +267,29 @@ TEST_F(TemplateDialogTest, AControlWithoutACaptionIsNamedByTheLabelJustBeforeIt)
     EXPECT_EQ(GetWindow(item(id::address), GW_HWNDPREV), item(id::label));
     // A static that is no label is named by its own text.
     EXPECT_EQ(view.text(id::chart), text::Text(text::TextId::plotTitle));
+}
+
+TEST_F(TemplateDialogTest, TextsShownAgainInAnotherLanguageLeaveWhatTheBoxesHold) {
+    view.setText(id::address, "JA1ABC");
+    const quelvo::test::LanguageInUse english(text::Language::english);
+    ASSERT_NE(text::Text(text::TextId::networkEnabled),
+              text::Text(text::TextId::networkEnabled, text::Language::japanese));
+    ShowTemplateTexts(dialog, everyKindTemplate);
+
+    for (const auto& [control, caption] : {std::pair{id::enabled, text::TextId::networkEnabled},
+                                           std::pair{id::group, text::TextId::turnPaths},
+                                           std::pair{id::label, text::TextId::networkAddress},
+                                           std::pair{id::chart, text::TextId::plotTitle}}) {
+        EXPECT_EQ(view.text(control), text::Text(caption)) << control;
+    }
+    wchar_t name[64]{};
+    GetWindowTextW(GetWindow(item(id::hinted), GW_HWNDPREV), name, 64);
+    EXPECT_EQ(base::Utf8FromWide(name), text::Text(text::TextId::turnPlace));
+    wchar_t hint[64]{};
+    ASSERT_TRUE(
+        SendMessageW(item(id::hinted), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 64));
+    EXPECT_EQ(base::Utf8FromWide(hint), text::Text(text::TextId::turnPlaceHint));
+    EXPECT_EQ(view.text(id::address), "JA1ABC");
 }
 
 TEST_F(TemplateDialogTest, TextsGoThroughTheViewAsUtf8) {
