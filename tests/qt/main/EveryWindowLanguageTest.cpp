@@ -2,7 +2,7 @@
 // it: real widgets, a real profile in a temporary folder, the real message boxes. Each text an
 // operator or a screen reader meets there (titles, captions, hints, list and menu entries,
 // tooltips, accessible names and descriptions, the messages shown on the way) is in the
-// window's language (tests/support/WindowLanguage.h).
+// window's language (tests/support/LanguageRules.h).
 
 #include "dialog/MainTemplate.h"
 #include "dialog/PresetsTemplate.h"
@@ -16,7 +16,7 @@
 #include "qt/main/MainWindow.h"
 #include "tests/qt/main/WindowFolder.h"
 #include "tests/support/LanguageInUse.h"
-#include "tests/support/WindowLanguage.h"
+#include "tests/support/LanguageRules.h"
 #include "text/Texts.h"
 
 #include <QAbstractAxis>
@@ -450,11 +450,12 @@ void EveryWindowLanguageTest::everyTextIsInTheWindowsLanguage() {
         chooseFromMenu(ToQString(text::Text(row.entry)), steps);
         break;
     }
+    // A window that does not show is told after the faults of those that did.
     const QString expected = ToQString(text::Text(row.reached, shown));
-    QTRY_VERIFY2_WITH_TIMEOUT(reached(expected), qPrintable(expected), deadlineMs);
-
+    const bool wasReached = QTest::qWaitFor([&] { return reached(expected); }, deadlineMs);
     const QStringList faults = Faults(found_, shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(wasReached, qPrintable(expected));
 }
 
 QTEST_MAIN(EveryWindowLanguageTest)

@@ -1,11 +1,11 @@
 #pragma once
-// What a window may show in each language, for the tests that walk a shell's windows and
-// collect every text an operator or a screen reader meets there. An English window shows no
-// Japanese (kana, ideographs, Japanese punctuation, the full-width forms), but for the
-// language menu's own names, which read alike in every language so that an operator who does
-// not read the one in use still finds them. A Japanese window shows none of the table's
-// English texts that read otherwise in Japanese. Access keys ('&') do not count: a screen
-// reader says a caption without them.
+// What a text may hold in each language, for the test of the text table and the tests that
+// walk a shell's windows collecting every text an operator or a screen reader meets there.
+// English shows no Japanese (kana, ideographs, Japanese punctuation, the full-width forms), but
+// for the language menu's own names, which read alike in every language so that an operator
+// who does not read the one in use still finds them. A Japanese window shows none of the
+// table's English texts that read otherwise in Japanese. Access keys ('&') do not count: a
+// screen reader says a caption without them.
 
 #include "text/Texts.h"
 
@@ -17,6 +17,9 @@
 #include <string_view>
 
 namespace quelvo::test {
+
+inline constexpr std::array shownAlikeInEveryLanguage{
+    text::TextId::menuLanguage, text::TextId::languageJapanese, text::TextId::languageEnglish};
 
 constexpr bool IsJapanese(char32_t c) {
     struct Range {
@@ -52,13 +55,12 @@ inline std::string WithoutAccessKeys(std::string_view text) {
     return plain;
 }
 
-// UTF-8, read without its access keys.
+// A text shown in English, UTF-8, read without its access keys.
 inline bool ReadsAlikeInEveryLanguage(std::string_view text) {
     const std::string plain = WithoutAccessKeys(text);
-    return std::ranges::any_of(
-        std::array{text::TextId::menuLanguage, text::TextId::languageJapanese}, [&](auto id) {
-            return plain == WithoutAccessKeys(text::Text(id, text::Language::english));
-        });
+    return std::ranges::any_of(shownAlikeInEveryLanguage, [&](text::TextId id) {
+        return plain == WithoutAccessKeys(text::Text(id, text::Language::english));
+    });
 }
 
 // The English texts, without their access keys, that no Japanese text reads as.
