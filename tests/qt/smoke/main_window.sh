@@ -45,3 +45,15 @@ menu_key() {
     click "$x" "$y" 3
     key_into_next_window "$1" "$before"
 }
+
+# The first visible window whose title matches the pattern $1, shown or gone.
+window_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+titled_shown() { [[ -n $(window_titled "$1") ]]; }
+titled_gone() { ! titled_shown "$1"; }
+
+# Gives the window titled $1 the keyboard, types KEY ($2), and waits until the window has gone.
+key_closes() {
+    xdotool windowfocus --sync "$(window_titled "$1")"
+    xdotool key "$2"
+    within 10 titled_gone "$1"
+}

@@ -37,16 +37,11 @@ if [[ $mode == --language ]]; then
         started "$program_pid"
         within 30 main_window || fail "no main window"
     }
-    named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-    gone() { ! named "$1"; }
-    # The About box, opened with the menu's access key A, is titled $1; Enter closes it, once
-    # it has the keyboard.
+    # The About box, opened with the menu's access key A, is titled $1; Enter closes it.
     about_is() {
         menu_key a || fail "no context menu"
-        within 10 named "$1" || fail "no window titled '$1'"
-        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"
-        xdotool key Return
-        within 10 gone "$1" || fail "the About box stayed"
+        within 10 titled_shown "^$1\$" || fail "no window titled '$1'"
+        key_closes "^$1\$" Return || fail "the About box stayed"
     }
     stored_english() { grep -q '^language=en' "$QUELVO_PROFILE"; }
 
