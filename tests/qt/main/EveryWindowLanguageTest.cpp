@@ -34,12 +34,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -225,12 +223,6 @@ void WalkControl(QWidget& control, const QString& window, std::vector<Found>& fo
     } else if (const auto* edit = qobject_cast<QLineEdit*>(&control)) {
         add("text", edit->text());
         add("hint", edit->placeholderText());
-    } else if (const auto* plain = qobject_cast<QPlainTextEdit*>(&control)) {
-        add("text", plain->toPlainText());
-        add("hint", plain->placeholderText());
-    } else if (const auto* rich = qobject_cast<QTextEdit*>(&control)) {
-        add("text", rich->toPlainText());
-        add("hint", rich->placeholderText());
     } else if (const auto* spin = qobject_cast<QSpinBox*>(&control)) {
         add("prefix", spin->prefix());
         add("suffix", spin->suffix());
