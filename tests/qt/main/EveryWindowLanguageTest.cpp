@@ -17,6 +17,7 @@
 #include "tests/qt/main/WindowFolder.h"
 #include "tests/support/LanguageInUse.h"
 #include "tests/support/LanguageRules.h"
+#include "text/CurrentLanguage.h"
 #include "text/Texts.h"
 
 #include <QAbstractAxis>
@@ -54,9 +55,9 @@ namespace {
 
 constexpr int deadlineMs = 20000;
 
-// Two calibration rows for 補間計算, the station for turning to a place (its maps are the
-// picture files, so nothing is drawn from the atlas), one preset for the menu, no park bearing
-// and no port: start-up says that the port did not open.
+// Two calibration rows and the usable range for 補間計算, whose equation a message tells; the
+// station for turning to a place (its maps are the picture files: nothing is drawn from the
+// atlas); one preset for the menu; no park bearing; no port, which start-up tells.
 constexpr const char* profileText = "[Settings]\n"
                                     "com_p=1\n"
                                     "[AZ]\n"
@@ -140,11 +141,6 @@ const std::array windows{
     Window{"About", Way::menu, 0, TextId::menuAbout, {}, TextId::aboutTitle},
     Window{"park without a bearing", Way::menu, 0, TextId::menuPark, {}, TextId::noParkPosition},
 };
-
-const std::array<std::pair<text::Language, const char*>, 2> languageNames{{
-    {text::Language::japanese, "ja"},
-    {text::Language::english, "en"},
-}};
 
 // A text met in a window, and where: the window, the control and which of its texts.
 struct Found {
@@ -400,8 +396,9 @@ void EveryWindowLanguageTest::everyTextIsInTheWindowsLanguage_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("language");
     for (std::size_t row = 0; row < windows.size(); ++row) {
-        for (const auto& [language, code] : languageNames) {
-            QTest::addRow("%s, %s", windows[row].name, code)
+        for (const text::Language language : text::languages) {
+            QTest::addRow("%s, %s", windows[row].name,
+                          std::string(text::CodeOfLanguage(language)).c_str())
                 << static_cast<int>(row) << static_cast<int>(language);
         }
     }
