@@ -5,8 +5,9 @@
 
 #include "text/Texts.h"
 
-#include "tests/support/JapaneseCharacters.h"
+#include "tests/support/LanguageRules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ std::string WithoutAccessKey(std::string_view text) {
     return plain;
 }
 
+// The language menu names each language in its own words, so that an operator finds it
+// whichever language the program shows.
+bool ShownAlikeInEveryLanguage(TextId id) {
+    return std::ranges::find(test::shownAlikeInEveryLanguage, id) !=
+           test::shownAlikeInEveryLanguage.end();
+}
+
 std::string Joined(const std::vector<std::string>& fields) {
     std::string joined;
     for (const std::string& field : fields) {
@@ -132,11 +140,11 @@ std::string NoJapaneseInEnglish(const Row& row) {
     if (!points) {
         return "not UTF-8";
     }
-    if (test::ShownAlikeInEveryLanguage(row.id)) {
+    if (ShownAlikeInEveryLanguage(row.id)) {
         return {};
     }
     for (const char32_t point : *points) {
-        if (test::IsJapaneseCharacter(point)) {
+        if (test::IsJapanese(point)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
             return std::string("Japanese or full-width character ") + code;
@@ -160,7 +168,7 @@ std::string OneAccessKeyInEach(const Row& row) {
 // A text with no Japanese in it (a protocol word, a format, a name) is not translated; only
 // its access key is marked the English way.
 std::string AsciiStaysAsItIs(const Row& row) {
-    if (!IsAscii(row.japanese) && !test::ShownAlikeInEveryLanguage(row.id)) {
+    if (!IsAscii(row.japanese) && !ShownAlikeInEveryLanguage(row.id)) {
         return {};
     }
     return WithoutAccessKey(row.english) == WithoutAccessKey(row.japanese)

@@ -1,8 +1,7 @@
 // Every window an operator can open, opened as the main window opens it, in each language: each
 // text the operator reads or a screen reader names a control by (titles, captions, hidden
-// labels, hints, list and menu entries, the messages told) is in the window's language. English
-// shows no Japanese but the language menu's own names, which read alike in every language;
-// Japanese shows no English text of the table.
+// labels, hints, list, table and menu entries, the messages told) is in the window's language
+// (tests/support/LanguageRules.h).
 
 #include "base/WideText.h"
 #include "dialog/MainTemplate.h"
@@ -11,8 +10,8 @@
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "tests/support/Environment.h"
-#include "tests/support/JapaneseCharacters.h"
 #include "tests/support/LanguageInUse.h"
+#include "tests/support/LanguageRules.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win32/common/MessageLoop.h"
 #include "tests/win32/map/GdiplusEnvironment.h"
@@ -184,30 +183,6 @@ private:
     std::vector<Shown> shown_;
 };
 
-// The characters of the program's texts lie in the basic plane, one UTF-16 unit each.
-bool HasJapanese(std::wstring_view text) {
-    return std::ranges::any_of(
-        text, [](wchar_t unit) { return quelvo::test::IsJapaneseCharacter(unit); });
-}
-
-std::wstring TextIn(text::TextId id, Language language) {
-    return base::WideFromUtf8(text::Text(id, language));
-}
-
-// The English texts a Japanese window must not show: those the table has in English alone.
-std::set<std::wstring> EnglishOnlyTexts() {
-    std::set<std::wstring> english;
-    std::set<std::wstring> japanese;
-    for (int key = 0; key < static_cast<int>(text::TextId::count); ++key) {
-        const auto id = static_cast<text::TextId>(key);
-        english.insert(TextIn(id, Language::english));
-        japanese.insert(TextIn(id, Language::japanese));
-    }
-    std::erase_if(
-        english, [&](const std::wstring& text) { return text.empty() || japanese.contains(text); });
-    return english;
-}
-
 class EveryWindowLanguage;
 
 struct Window {
@@ -378,17 +353,16 @@ template <MenuId entry> void OpenFromMenu(EveryWindowLanguage& fixture) {
 
 TEST_P(EveryWindowLanguage, ShowsEveryTextInItsLanguage) {
     std::get<0>(GetParam()).open(*this);
-    std::set<std::wstring> shownAlike;
-    for (const text::TextId id : quelvo::test::shownAlikeInEveryLanguage) {
-        shownAlike.insert(TextIn(id, Language::english));
-    }
-    static const std::set<std::wstring> englishOnly = EnglishOnlyTexts();
+    static const std::set<std::string> englishOnly = quelvo::test::EnglishOnlyTexts();
     for (const Shown& shown : walk().shown()) {
-        const std::string said = shown.where + ": " + base::Utf8FromWide(shown.text);
+        const std::string text = base::Utf8FromWide(shown.text);
+        const std::string said = shown.where + ": " + text;
         if (language() == Language::english) {
-            EXPECT_TRUE(!HasJapanese(shown.text) || shownAlike.contains(shown.text)) << said;
+            EXPECT_TRUE(!quelvo::test::HasJapanese(std::wstring_view{shown.text}) ||
+                        quelvo::test::ReadsAlikeInEveryLanguage(text))
+                << said;
         } else {
-            EXPECT_FALSE(englishOnly.contains(shown.text)) << said;
+            EXPECT_FALSE(englishOnly.contains(quelvo::test::WithoutAccessKeys(text))) << said;
         }
     }
 }
