@@ -5,6 +5,8 @@
 // the room when the window grows.
 
 #include "dialog/DialogTemplate.h"
+#include "dialog/MovedControls.h"
+#include "text/Texts.h"
 
 #include <array>
 
@@ -39,5 +41,30 @@ inline constexpr auto controls = std::to_array<Control>({
 
 inline constexpr Template calibrationPlotDialog{
     text::TextId::plotTitle, {0, 0, 640, 400}, plotControls::controls};
+
+namespace plotControls {
+// The English legend needs a wider chart to show its entries whole: the chart grows, what is
+// right of it moves right by as much.
+inline constexpr int englishWider = 70;
+inline constexpr auto englishMoves = std::to_array<Move>({
+    {{7, 7, 420, 273}, {7, 7, 420 + englishWider, 273}},
+    {{433, 7, 200, 10}, {433 + englishWider, 7, 200, 10}},
+    {{433, 20, 200, 260}, {433 + englishWider, 20, 200, 260}},
+    {{7, 286, 626, 80}, {7, 286, 626 + englishWider, 80}},
+    {{563, 372, 70, 16}, {563 + englishWider, 372, 70, 16}},
+});
+inline constexpr auto englishControls = MovedControls(controls, englishMoves);
+} // namespace plotControls
+
+inline constexpr Template englishCalibrationPlotDialog{
+    text::TextId::plotTitle,
+    {0, 0, 640 + plotControls::englishWider, 400},
+    plotControls::englishControls};
+
+// The template the window is built from in a language; Japanese is the program's original.
+constexpr const Template& CalibrationPlotDialog(text::Language language) {
+    return language == text::Language::english ? englishCalibrationPlotDialog
+                                               : calibrationPlotDialog;
+}
 
 } // namespace quelvo::dialog

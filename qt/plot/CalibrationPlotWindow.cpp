@@ -5,6 +5,7 @@
 #include "presenter/settings/SettingsPresenter.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
+#include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 
 #include <QChart>
@@ -102,7 +103,7 @@ void VerticalLine(QLineSeries& series, double ad, const QValueAxis& bearingAxis)
 CalibrationPlotWindow::CalibrationPlotWindow(const profile::SettingsReader& settings,
                                              const control::MainState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings), state_(state) {
-    const dialog::Template& layout = dialog::calibrationPlotDialog;
+    const dialog::Template& layout = dialog::CalibrationPlotDialog(text::CurrentLanguage());
     setWindowTitle(TextOf(layout.title));
     setObjectName(QStringLiteral("calibrationPlot"));
     buildChart();

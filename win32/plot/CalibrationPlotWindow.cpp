@@ -4,6 +4,7 @@
 #include "control/MainState.h"
 #include "dialog/CalibrationPlotTemplate.h"
 #include "presenter/settings/SettingsPresenter.h"
+#include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 #include "win32/common/GdiObject.h"
 #include "win32/dialog/FindControl.h"
@@ -33,7 +34,7 @@ constexpr wchar_t pngPattern[] = L"*.png";
 constexpr wchar_t pngExtension[] = L"png";
 
 const dialog::Template& Form() {
-    return dialog::calibrationPlotDialog;
+    return dialog::CalibrationPlotDialog(text::CurrentLanguage());
 }
 
 std::size_t Slot(int controlId) {

@@ -94,7 +94,7 @@ const std::vector<Window>& Windows() {
         {"settings", dialog::SettingsDialog, BuildSettings,
          std::span(&dialog::settingsPlotButton, 1)},
         {.name = "plot",
-         .form = test::EveryLanguage<dialog::calibrationPlotDialog>,
+         .form = dialog::CalibrationPlotDialog,
          .build =
              [](Parts& parts) {
                  return std::make_unique<CalibrationPlotWindow>(parts.profile, parts.state);

@@ -48,7 +48,7 @@ const std::vector<Window>& Windows() {
     static const std::vector<Window> windows{
         {"main", support::EveryLanguage<dialog::mainDialog>},
         {"settings", dialog::SettingsDialog, std::span(&dialog::settingsPlotButton, 1)},
-        {"plot", support::EveryLanguage<dialog::calibrationPlotDialog>},
+        {"plot", dialog::CalibrationPlotDialog},
         {"station", support::EveryLanguage<dialog::stationTemplate>},
         {"presets", support::EveryLanguage<dialog::presetsTemplate>},
         {"network", support::EveryLanguage<dialog::networkSettingsTemplate>},
