@@ -22,6 +22,8 @@ enum class TimerId : int {
     // The link's reopening of a port that hung up, and the window thread's heartbeat.
     reconnect = 10,
     heartbeat = 11,
+    // The watch of a stream of go-to requests while it lasts (rotator/SteppingRotator.h).
+    tracking = 12,
 };
 
 class CommandSink {

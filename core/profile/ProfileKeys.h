@@ -128,6 +128,13 @@ inline constexpr TextKey rotatorPort{"Rotator", "port", ""};
 inline constexpr IntKey rotatorSpeed{"Rotator", "speed", 9600};
 inline constexpr TextKey rotatorOffset{"Rotator", "offset", "0"};
 
+// [Tracking]: go-to requests that come as a stream (a tracker's "P az el" every second) are
+// turned to in steps. A request within tolerance degrees (a decimal number; 0 turns stepping
+// off) of where the antenna stands starts nothing, and the motor is started again no sooner
+// than interval seconds after it stopped.
+inline constexpr TextKey trackingTolerance{"Tracking", "tolerance", "3"};
+inline constexpr IntKey trackingInterval{"Tracking", "interval", 2};
+
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.
 inline constexpr TextKey stationLocator{"Station", "locator", ""};

@@ -29,7 +29,7 @@ constexpr std::array allTimers{
     control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
     control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
     control::TimerId::stall,     control::TimerId::preciseWatch,   control::TimerId::reconnect,
-    control::TimerId::heartbeat,
+    control::TimerId::heartbeat, control::TimerId::tracking,
 };
 
 // A reply line is kept with its line ending; the box shows it without.
@@ -66,7 +66,8 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
                    [this](std::string_view text) { showStatus(text); }),
       unitRotator_(controller_, state_, link_, profile_,
                    std::string(programName) + " " + std::string(programVersion),
-                   [this](const std::string& text) { showStatus(text); }) {}
+                   [this](const std::string& text) { showStatus(text); }),
+      stepping_(rotator_, timers_, profile_) {}
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
@@ -168,6 +169,7 @@ void MainWindowPresenter::stopDriver() {
 }
 
 void MainWindowPresenter::stopRotator() {
+    stepping_.endStream();
     if (hamlib_) {
         // A stop, then the controller is closed.
         hamlib_->shutdown();
@@ -220,22 +222,22 @@ void MainWindowPresenter::shutdown() {
 void MainWindowPresenter::onButton(int id) {
     switch (id) {
     case dialog::mainId::left:
-        rotator_.move(rotator::moveLeft);
+        stepping_.move(rotator::moveLeft);
         break;
     case dialog::mainId::stop:
-        rotator_.stop();
+        stepping_.stop();
         break;
     case dialog::mainId::right:
-        rotator_.move(rotator::moveRight);
+        stepping_.move(rotator::moveRight);
         break;
     case dialog::mainId::settings:
         dialogs_.openSettings(settingsWindowCalls());
         break;
     case dialog::mainId::nudgeLeft:
-        rotator_.nudge(rotator::moveLeft);
+        stepping_.nudge(rotator::moveLeft);
         break;
     case dialog::mainId::nudgeRight:
-        rotator_.nudge(rotator::moveRight);
+        stepping_.nudge(rotator::moveRight);
         break;
     case dialog::mainId::help:
         openHelp();
@@ -247,13 +249,13 @@ void MainWindowPresenter::onButton(int id) {
 
 bool MainWindowPresenter::onKey(Key key) {
     if (key == Key::escape) {
-        rotator_.stop();
+        stepping_.stop();
     }
     return true;
 }
 
 void MainWindowPresenter::onTimer(control::TimerId id) {
-    if (hamlib_ && hamlib_->onTimer(id)) {
+    if (stepping_.onTimer(id) || (hamlib_ && hamlib_->onTimer(id))) {
         return;
     }
     switch (id) {
@@ -276,7 +278,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     if (!bearing) {
         return {};
     }
-    return rotator_.goTo(*bearing);
+    return stepping_.goTo(*bearing);
 }
 
 void MainWindowPresenter::onMapSelected(int index) {
@@ -534,13 +536,13 @@ void MainWindowPresenter::turnToPlace() {
         return;
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
-        rotator_.goTo(*bearing);
+        stepping_.goTo(*bearing);
     }
 }
 
 void MainWindowPresenter::park() {
     // The same turn as a client's park, with the status it shows.
-    if (rotator_.park() == rotator::rprtNotAvailable) {
+    if (stepping_.park() == rotator::rprtNotAvailable) {
         messages_.showWarning(text::Text(text::TextId::noParkPosition));
     }
 }
@@ -560,7 +562,7 @@ void MainWindowPresenter::turnToPreset(int index) {
         messages_.showWarning(target.error);
         return;
     }
-    rotator_.goTo(*target.bearing);
+    stepping_.goTo(*target.bearing);
 }
 
 void MainWindowPresenter::editPresets() {

@@ -23,6 +23,7 @@
 #include "presenter/settings/AcceptSettings.h"
 #include "rotator/RotatorSettings.h"
 #include "rotator/RotatorSwitch.h"
+#include "rotator/SteppingRotator.h"
 #include "rotator/UnitRotator.h"
 #include "rotator/hamlib/HamlibRotator.h"
 
@@ -134,8 +135,9 @@ public:
 
     control::MainState& state() { return state_; }
     link::SerialLink& link() { return link_; }
-    // The driver in use, as every command source sees it; the same object whichever it is.
-    rotator::Rotator& rotator() { return rotator_; }
+    // The driver in use, as every command source sees it, with the steps of a stream of
+    // go-tos in front of it; the same object whichever driver it is.
+    rotator::Rotator& rotator() { return stepping_; }
     // The Hamlib driver while it drives, else nothing.
     rotator::HamlibRotator* hamlibRotator() { return hamlib_.get(); }
     bool eraseBackground() const { return eraseBackground_; }
@@ -204,6 +206,9 @@ private:
     rotator::HamlibRotator::MakeLink makeControllerLink_;
     std::unique_ptr<rotator::HamlibRotator> hamlib_;
     rotator::RotatorSwitch rotator_{unitRotator_};
+    // What the window and the servers turn: every command but a stream's go-tos goes through
+    // as it is, and ends the stream.
+    rotator::SteppingRotator stepping_;
 };
 
 } // namespace quelvo::presenter
