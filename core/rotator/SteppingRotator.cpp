@@ -17,6 +17,10 @@ double Turn(double from, double to) {
     return std::remainder(to - from, model::fullTurn);
 }
 
+std::size_t WayIndex(int way) {
+    return way > 0 ? 0 : 1;
+}
+
 } // namespace
 
 SteppingRotator::SteppingRotator(Rotator& driver, control::TimerService& timers,
@@ -134,6 +138,8 @@ void SteppingRotator::endStream() {
     lastRequest_.reset();
     requestsInRow_ = 0;
     stepOwed_ = false;
+    aimInForce_.reset();
+    shortfall_ = {};
 }
 
 void SteppingRotator::lookAtMotion(Ms now) {
@@ -151,7 +157,11 @@ int SteppingRotator::followWhileTurning(Ms now, const TrackingSettings& tracking
         stepOwed_ = true;
         return rprtOk;
     }
-    return checked(driver_.turnTo(aim));
+    const int result = driver_.turnTo(aim);
+    if (result == rprtOk) {
+        aimed(aim);
+    }
+    return checked(result);
 }
 
 bool SteppingRotator::withinTolerance(Ms now, const TrackingSettings& tracking) const {
@@ -163,14 +173,19 @@ bool SteppingRotator::mayStart(Ms now, const TrackingSettings& tracking) const {
 }
 
 int SteppingRotator::startStep(Ms now, const TrackingSettings& tracking) {
+    learnFromLastStep(tracking);
     const double target = target_.bearingAt(now);
-    const double aim = aimAt(now, tracking);
+    double aim = aimAt(now, tracking);
     base::log::Debug(rotatorLog) << "step from " << driver_.bearing() << " to " << aim
                                  << " for the target at " << target;
     int result = driver_.turnTo(aim);
     if (result == rprtInvalidArgument && aim != target) {
-        // The lead fell where the rotator does not reach (past an end of its range).
-        result = driver_.turnTo(target);
+        // The aim fell where the rotator does not reach (past an end of its range).
+        aim = target;
+        result = driver_.turnTo(aim);
+    }
+    if (result == rprtOk) {
+        aimed(aim);
     }
     lookAtMotion(now);
     return checked(result);
@@ -182,8 +197,28 @@ double SteppingRotator::aimAt(Ms now, const TrackingSettings& tracking) const {
     if (target < limits.minAzimuth || target > limits.maxAzimuth) {
         return target;
     }
-    const double lead = target_.direction() * tracking.toleranceDegrees / 2.0;
-    return std::clamp(target + lead, limits.minAzimuth, limits.maxAzimuth);
+    const double led = target + target_.direction() * tracking.toleranceDegrees / 2.0;
+    const int way = Turn(driver_.bearing(), led) >= 0.0 ? 1 : -1;
+    const double farther = shortfall_[WayIndex(way)].value_or(0.0);
+    return std::clamp(led + way * farther, limits.minAzimuth, limits.maxAzimuth);
+}
+
+void SteppingRotator::learnFromLastStep(const TrackingSettings& tracking) {
+    if (!aimInForce_) {
+        return;
+    }
+    const double shortBy = Turn(driver_.bearing(), *aimInForce_) * stepWay_;
+    const double measured =
+        std::clamp(shortBy, -tracking.toleranceDegrees / 2.0, tracking.toleranceDegrees);
+    auto& learned = shortfall_[WayIndex(stepWay_)];
+    // Half from this step, half from those before: a rest or two settles it.
+    learned = learned ? (*learned + measured) / 2.0 : measured;
+    aimInForce_.reset();
+}
+
+void SteppingRotator::aimed(double aim) {
+    aimInForce_ = aim;
+    stepWay_ = Turn(driver_.bearing(), aim) >= 0.0 ? 1 : -1;
 }
 
 int SteppingRotator::checked(int result) {

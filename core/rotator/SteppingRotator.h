@@ -25,7 +25,10 @@
 // and the interval has passed, the newest request is stepped to.
 // A step aims half the tolerance beyond the target, the way the stream moves (not at all while
 // it stands still), so that the antenna leads the target instead of trailing it; never beyond
-// the rotator's limits. tolerance 0 turns stepping off: every request goes as it comes.
+// the rotator's limits. A driver may come to rest short of a go-to (the unit's go-to stops
+// ObjectAD/th before its target, and one within that does not turn at all): how far short
+// each way's steps came to rest is learned over the stream, and a step aims that much farther,
+// by at most the tolerance. tolerance 0 turns stepping off: every request goes as it comes.
 //
 // Runs on the window's thread, with the window's timers (TimerId::tracking); bearing(), info()
 // and limits() may be called on any thread, as the driver's.
@@ -35,6 +38,7 @@
 #include "rotator/TargetMotion.h"
 #include "rotator/TrackingSettings.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -95,8 +99,13 @@ private:
     bool withinTolerance(Ms now, const TrackingSettings& tracking) const;
     bool mayStart(Ms now, const TrackingSettings& tracking) const;
     int startStep(Ms now, const TrackingSettings& tracking);
-    // Where a step turns to: the target now, led by half the tolerance, within the limits.
+    // Where a step turns to: the target now, led by half the tolerance, and farther by what the
+    // rotator falls short that way, within the limits.
     double aimAt(Ms now, const TrackingSettings& tracking) const;
+    // Where the rotator rests after the last step, from its aim.
+    void learnFromLastStep(const TrackingSettings& tracking);
+    // The go-to to aim was sent.
+    void aimed(double aim);
     // The stream goes on only while the driver takes its commands.
     int checked(int result);
 
@@ -114,6 +123,11 @@ private:
     std::optional<Ms> lastStop_;
     // A step is owed once the interval has passed.
     bool stepOwed_ = false;
+    // The aim of the step under way or last ended, and the way it turned (+1 clockwise).
+    std::optional<double> aimInForce_;
+    int stepWay_ = 0;
+    // How far short of their aims the steps came to rest, clockwise and anticlockwise.
+    std::array<std::optional<double>, 2> shortfall_;
 };
 
 } // namespace quelvo::rotator

@@ -85,6 +85,10 @@ struct Stepping {
     std::vector<double> leadsAtStops;
 };
 
+// The turning rotator's stops fall on whole milliseconds, a few thousandths of a degree short,
+// and a step aims that much farther.
+constexpr double aimWithin = 0.01;
+
 std::vector<int> AllDone(std::size_t count) {
     return std::vector<int>(count, rotator::rprtOk);
 }
@@ -143,15 +147,16 @@ struct LeadRow {
     double degreesPerSecond;
     // Of the tolerance, the way the target moves.
     double leadShare;
+    // A target that stands still is stepped to only by a rotator that falls short of it.
+    double stopsShortBy;
 };
 
 class Lead : public ::testing::TestWithParam<LeadRow> {};
 
 TEST_P(Lead, AStepAimsHalfTheToleranceAheadTheWayTheTargetMoves) {
     const auto& row = GetParam();
-    Stepping stepping(80.0);
-    // It stops halfway to each go-to, so that even a target standing still is stepped to.
-    stepping.rotator.shareOfTheWay = 0.5;
+    Stepping stepping(90.0);
+    stepping.rotator.stopsShortBy = row.stopsShortBy;
     const Path path = Steady(100.0, row.degreesPerSecond);
     stepping.follow(path, 60s);
 
@@ -159,18 +164,36 @@ TEST_P(Lead, AStepAimsHalfTheToleranceAheadTheWayTheTargetMoves) {
     ASSERT_GE(goTos.size(), 3U);
     EXPECT_NEAR(goTos[0].bearing, path(0.0), 1e-9) << "the first two requests go as they come";
     EXPECT_NEAR(goTos[1].bearing, path(1.0), 1e-9);
-    for (std::size_t i = 2; i < goTos.size(); ++i) {
+    // Only the first step: the later ones of a rotator that falls short aim farther.
+    const std::size_t last = row.stopsShortBy > 0.0 ? 3 : goTos.size();
+    for (std::size_t i = 2; i < last; ++i) {
         const double target = path(Seconds(goTos[i].time));
-        EXPECT_NEAR(goTos[i].bearing - target, row.leadShare * 3.0, 1e-6)
+        EXPECT_NEAR(goTos[i].bearing - target, row.leadShare * 3.0, aimWithin)
             << "go-to " << i << " at " << goTos[i].time.count() << " ms";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Lead,
-                         ::testing::Values(LeadRow{"Clockwise", 0.6, 0.5},
-                                           LeadRow{"Anticlockwise", -0.6, -0.5},
-                                           LeadRow{"StandingStill", 0.0, 0.0}),
+                         ::testing::Values(LeadRow{"Clockwise", 0.6, 0.5, 0.0},
+                                           LeadRow{"Anticlockwise", -0.6, -0.5, 0.0},
+                                           LeadRow{"StandingStill", 0.0, 0.0, 4.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Stepping, ARotatorThatFallsShortIsAimedFarther) {
+    Stepping stepping;
+    stepping.rotator.stopsShortBy = 2.0;
+    const auto duration = 120s;
+    EXPECT_EQ(stepping.follow(Steady(100.0, 0.6), duration), AllDone(duration.count() + 1));
+    ASSERT_GE(stepping.leadsAtStops.size(), 6U);
+    // Falling short by 2 of a lead of 1.5, the first step's rest trails; after it, the rest
+    // leads.
+    EXPECT_LT(stepping.leadsAtStops[0], 0.0);
+    for (std::size_t i = 1; i < stepping.leadsAtStops.size(); ++i) {
+        EXPECT_GT(stepping.leadsAtStops[i], 0.0) << "stop " << i;
+        EXPECT_LE(stepping.leadsAtStops[i], 1.5) << "stop " << i;
+    }
+    EXPECT_LE(static_cast<double>(stepping.rotator.runs.size()), 0.6 * 120.0 / 3.0);
+}
 
 TEST(Stepping, TheAntennaLeadsTheTargetWhereEachStepEnds) {
     Stepping stepping;
@@ -294,7 +317,7 @@ TEST(Stepping, AStreamThatTurnsBackStepsBackOnlyAfterTheInterval) {
     EXPECT_EQ(runs.back().direction, -1);
     // Back past its way out, the antenna leads the target the other way.
     const auto& last = stepping.rotator.goTos.back();
-    EXPECT_NEAR(last.bearing - outAndBack(Seconds(last.time)), -1.5, 1e-6);
+    EXPECT_NEAR(last.bearing - outAndBack(Seconds(last.time)), -1.5, aimWithin);
     EXPECT_LE(stepping.worstError, 3.0 + 0.6);
 }
 

@@ -9,6 +9,7 @@
 #include "rotator/RotatorResult.h"
 #include "tests/support/FakeTimers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -47,8 +48,9 @@ public:
             return rotator::rprtInvalidArgument;
         }
         const Ms now = clock_.now();
-        const double turn = shareOfTheWay * std::remainder(bearing - degreesAt(now), 360.0);
-        const int direction = turn > 0.0 ? 1 : -1;
+        const double whole = std::remainder(bearing - degreesAt(now), 360.0);
+        const double turn = std::copysign(std::max(std::abs(whole) - stopsShortBy, 0.0), whole);
+        const int direction = whole > 0.0 ? 1 : -1;
         const bool wasTurning = turning();
         halt(now);
         if (turn == 0.0) {
@@ -111,9 +113,9 @@ public:
     std::optional<double> reachesUpTo;
     // Turns without moving, until stopped.
     bool stalled = false;
-    // How much of the way to each go-to it turns; below 1 it stops short, as a controller that
-    // decides its stop early.
-    double shareOfTheWay = 1.0;
+    // Each go-to comes to rest this short of its bearing, and one as near as this does not
+    // turn at all, as the unit's go-to that stops ObjectAD/th before its target.
+    double stopsShortBy = 0.0;
 
 private:
     static constexpr Ms stalledRun = std::chrono::hours(24);
