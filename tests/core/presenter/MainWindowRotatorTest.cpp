@@ -105,6 +105,35 @@ TEST_F(MainWindowRotatorTest, NetworkClientsSeeTheControllersLimitsAndTurnIt) {
     EXPECT_EQ(calls, Calls{"set 45"});
 }
 
+TEST_F(MainWindowRotatorTest, TheServersGoTosAreSteppedAndTheStopButtonEndsTheStream) {
+    startOpened();
+    rotator::Rotator& servers = presenter().rotator();
+    const auto sent = [this] {
+        Calls commands;
+        for (const auto& call : calls) {
+            if (call != "read") {
+                commands.push_back(call);
+            }
+        }
+        return commands;
+    };
+    // A tracker's requests a second apart: the first two as they come, the third within the
+    // tolerance of where the controller says it stands.
+    for (const double bearing : {100.5, 101.0, 101.5}) {
+        EXPECT_EQ(servers.turnTo(bearing), rotator::rprtOk);
+        events.position(bearing - 0.5);
+        rig->timers.advance(1s);
+    }
+    EXPECT_EQ(sent(), (Calls{"set 100.5", "set 101"}));
+    EXPECT_TRUE(rig->timers.isRunning(control::TimerId::tracking));
+
+    presenter().onButton(id::stop);
+    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::tracking));
+    rig->timers.advance(1s);
+    EXPECT_EQ(servers.turnTo(102.0), rotator::rprtOk);
+    EXPECT_EQ(sent(), (Calls{"set 100.5", "set 101", "stop", "set 102"})) << "a new stream";
+}
+
 TEST_F(MainWindowRotatorTest, TheRotatorDialogSwitchesTheDriverWithTheServersPaused) {
     start("[Settings]\ncom_p=1\n");
     rig->server.calls.clear();
