@@ -321,9 +321,32 @@ TEST(Stepping, AStreamThatTurnsBackStepsBackOnlyAfterTheInterval) {
     EXPECT_LE(stepping.worstError, 3.0 + 0.6);
 }
 
-TEST(Stepping, ATurnThatMakesNoWayIsNotSentOn) {
+TEST(Stepping, ATurnIsNotSentBackWhileItTurns) {
+    FakeTimers timers;
+    FakeSettings settings;
+    // Slow enough to be still turning when the stream turns back.
+    TurningRotator rotator(timers, 90.0, 2.0);
+    SteppingRotator stepper(rotator, timers, settings);
+    timers.onTick([&](control::TimerId id) { stepper.onTimer(id); });
+    std::vector<double> requests{100.0, 100.5};
+    requests.resize(15, 93.0);
+    for (const double bearing : requests) {
+        EXPECT_EQ(stepper.turnTo(bearing), rotator::rprtOk);
+        timers.advance(1s);
+    }
+    // At 2 s it turns clockwise past 93: the step back waits for its stop and the interval.
+    ASSERT_EQ(rotator.runs.size(), 2U);
+    EXPECT_EQ(rotator.runs[1].direction, -1);
+    EXPECT_GE(rotator.runs[1].start - rotator.runs[0].end, 2s);
+    EXPECT_NEAR(rotator.bearing(), 93.0, 3.0);
+}
+
+class Stalled : public ::testing::TestWithParam<double> {};
+
+TEST_P(Stalled, ATurnThatMakesNoWayIsNotSentOn) {
     Stepping stepping(90.0);
     stepping.rotator.stalled = true;
+    stepping.rotator.creep = GetParam();
     EXPECT_EQ(stepping.follow(Steady(100.0, 0.6), 5s), AllDone(6));
     EXPECT_EQ(stepping.rotator.goTos.size(), 2U) << "the driver's stall check may end it";
 
@@ -338,6 +361,9 @@ TEST(Stepping, ATurnThatMakesNoWayIsNotSentOn) {
     ASSERT_EQ(stepping.rotator.goTos.size(), 3U);
     EXPECT_GE(stepping.rotator.goTos.back().time, stoppedAt + 2s);
 }
+
+// Degrees a second its reading creeps on: none, or what noise on it might give.
+INSTANTIATE_TEST_SUITE_P(Creep, Stalled, ::testing::Values(0.0, 0.2));
 
 TEST(Stepping, ADriverThatRefusesEndsTheStream) {
     Stepping stepping;

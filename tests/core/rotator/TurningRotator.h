@@ -111,8 +111,10 @@ public:
     int result = rotator::rprtOk;
     // Go-tos beyond this are refused as out of reach.
     std::optional<double> reachesUpTo;
-    // Turns without moving, until stopped.
+    // Turns without moving, until stopped; its reading may still creep on this many degrees a
+    // second, as a noisy one does.
     bool stalled = false;
+    double creep = 0.0;
     // Each go-to comes to rest this short of its bearing, and one as near as this does not
     // turn at all, as the unit's go-to that stops ObjectAD/th before its target.
     double stopsShortBy = 0.0;
@@ -122,7 +124,7 @@ private:
 
     // Degrees since the start, counted on across north.
     double degreesAt(Ms time) const {
-        if (runs.empty() || stalled) {
+        if (runs.empty()) {
             return from_;
         }
         const Run& run = runs.back();
@@ -130,8 +132,9 @@ private:
         if (until <= since_) {
             return from_;
         }
+        const double speed = stalled ? creep : speed_;
         return from_ +
-               run.direction * speed_ * std::chrono::duration<double>(until - since_).count();
+               run.direction * speed * std::chrono::duration<double>(until - since_).count();
     }
     // Wherever it is now, it stands or goes on from there.
     void halt(Ms now) {
