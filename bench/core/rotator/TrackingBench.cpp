@@ -9,6 +9,7 @@
 // 100 ms): mean and worst.
 
 #include "bench/core/control/SimulatedUnitLine.h"
+#include "bench/support/PrintedMessages.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/PreciseGoTo.h"
@@ -19,6 +20,7 @@
 #include "sim/MotorModel.h"
 #include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
+#include "tests/support/RecordingPorts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -102,18 +104,6 @@ private:
     const sim::MotorModel& motor_;
 };
 
-class NoMessages final : public control::MessageSink {
-public:
-    void showWarning(std::string_view text) override {
-        std::printf("warning: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
-
-class NoRepaint final : public control::RepaintSink {
-public:
-    void requestRepaint(bool) override {}
-};
-
 struct Outcome {
     long long starts = 0;
     long long drives = 0;
@@ -147,8 +137,8 @@ Outcome Run(const Target& target, bool precise, bool stepped) {
     FakeTimers timers;
     bench::SimulatedUnitLine line(motor, timers, state, model::linearDegree);
     CountingLine counting(line, motor);
-    NoMessages messages;
-    NoRepaint repaint;
+    bench::PrintedMessages messages;
+    testing::RecordingRepaints repaint;
     control::RotationController controller(state, counting, timers, settings, messages);
     control::PollSchedule poll(state, counting, timers, settings, messages, repaint);
     control::PreciseGoTo preciseGoTo(state, counting, timers, settings, messages, controller,

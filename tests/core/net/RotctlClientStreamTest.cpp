@@ -20,7 +20,6 @@
 extern char** environ;
 
 using namespace quelvo::net::test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -131,7 +130,7 @@ TEST(RotctlClientStream, EveryGoToIsTakenAndTheMotorSteps) {
         ASSERT_TRUE(rig.window.runUntil([&] {
             return client.output().find(ElevationLine(second)) != std::string::npos;
         })) << client.output();
-        rig.timers.advance(1s);
+        rig.nextSecond();
     }
     ASSERT_TRUE(rig.window.runUntil([&] { return client.exitedCleanly(); })) << client.output();
     EXPECT_EQ(client.output().find("error"), std::string::npos) << client.output();

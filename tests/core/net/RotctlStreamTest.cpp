@@ -11,7 +11,6 @@
 #include <vector>
 
 using namespace quelvo::net::test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(RotctlStream, EveryGoToIsAnsweredAndTheMotorSteps) {
         std::snprintf(elevation, sizeof elevation, "%.2f\n", 10.0 + 0.25 * second);
         ASSERT_EQ(replies.substr(0, 7), "RPRT 0\n") << request;
         EXPECT_EQ(replies.substr(replies.size() - std::string(elevation).size()), elevation);
-        rig.timers.advance(1s);
+        rig.nextSecond();
     }
     rig.expectStepped(seconds);
 }

@@ -12,12 +12,40 @@
 #include "tests/support/FakeTimers.h"
 #include "tests/support/ManualDispatcher.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quelvo::net::test {
+
+// What the server's thread reads of a rotator is its bearing as last published, as a driver
+// keeps its last reading in an atomic; everything else goes to the rotator on the window's
+// thread.
+class PublishedBearing final : public rotator::Rotator {
+public:
+    explicit PublishedBearing(rotator::Rotator& rotator)
+        : rotator_(rotator), shown_(rotator.bearing()) {}
+
+    // On the window's thread, once the clock has moved on.
+    void publish() { shown_ = rotator_.bearing(); }
+
+    double bearing() const override { return shown_.load(); }
+    bool turning() const override { return rotator_.turning(); }
+    int turnTo(double bearing) override { return rotator_.turnTo(bearing); }
+    std::string goTo(double bearing) override { return rotator_.goTo(bearing); }
+    int stop() override { return rotator_.stop(); }
+    int park() override { return rotator_.park(); }
+    int move(int direction) override { return rotator_.move(direction); }
+    void nudge(int direction) override { rotator_.nudge(direction); }
+    std::string info() const override { return rotator_.info(); }
+    rotator::RotatorLimits limits() const override { return rotator_.limits(); }
+
+private:
+    rotator::Rotator& rotator_;
+    std::atomic<double> shown_;
+};
 
 struct SteppingServerRig {
     // The tracker's target: from 100 degrees at 0.6 degrees a second, rising 10 to 40 degrees.
@@ -48,6 +76,12 @@ struct SteppingServerRig {
         return line;
     }
 
+    // The clock moves on by a second, and the server sees where the rotator is then.
+    void nextSecond() {
+        timers.advance(std::chrono::seconds(1));
+        published.publish();
+    }
+
     // At most one motor start per tolerance of travel, none sooner than the interval after the
     // stop before it.
     void expectStepped(int seconds) const {
@@ -65,8 +99,9 @@ struct SteppingServerRig {
     testing::FakeSettings settings;
     testing::TurningRotator rotator{timers, startAzimuth};
     rotator::SteppingRotator stepper{rotator, timers, settings};
+    PublishedBearing published{stepper};
     // Last: it ends its thread before what it hands commands to goes.
-    RotctlServer server{stepper, window};
+    RotctlServer server{published, window};
     int port = 0;
 };
 
