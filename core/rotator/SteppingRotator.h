@@ -113,9 +113,10 @@ private:
     control::TimerService& timers_;
     const profile::SettingsReader& settings_;
     TargetMotion target_;
+    // When the last request came, and the bearing it asked for.
     std::optional<Ms> lastRequest_;
     double bearingRequested_ = 0.0;
-    // In the row so far, the last one among them.
+    // The requests of the row so far, the last one with them.
     int requestsInRow_ = 0;
     // The bearing at the last request, to see whether a turn makes way.
     double bearingAtLastRequest_ = 0.0;
