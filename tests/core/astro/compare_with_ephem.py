@@ -17,7 +17,6 @@ For a table of stations and dates, astro_values (our code) and ephem compute:
 Usage: compare_with_ephem.py ASTRO_VALUES
 """
 
-import datetime
 import math
 import subprocess
 import sys
@@ -94,7 +93,10 @@ def ephem_crossing(station, body, seconds, rising):
 def ours(tool, requests):
     result = subprocess.run([tool], input="".join(line + "\n" for line in requests),
                             capture_output=True, text=True, check=True)
-    return [line.split() for line in result.stdout.splitlines()]
+    answers = [line.split() for line in result.stdout.splitlines()]
+    if len(answers) != len(requests):
+        sys.exit(f"{tool} answered {len(answers)} of {len(requests)} requests")
+    return answers
 
 
 def main():
