@@ -10,9 +10,10 @@
 
 namespace quelvo::astro {
 
-// How the air bends the light: a standard atmosphere, as the body is seen (ERFA's model, good
-// to an arcsecond above 15 degrees of elevation and to some 20 minutes of arc at the
-// horizon); or no air, the geometric place that rise and set are reckoned from.
+// How the air bends the light: a standard atmosphere, as the body is seen (ERFA's model: to
+// an arcsecond above 20 degrees of elevation, half a minute of arc at 5 degrees, some 20
+// minutes of arc at the horizon); or no air, the geometric place that rise and set are
+// reckoned from.
 enum class Refraction { standardAir, none };
 
 struct SkyPosition {

@@ -40,35 +40,35 @@ double AboveRiseAltitude(Body body, const geo::LatLon& station, double heightMet
 
 RiseAndSet NextRiseAndSet(Body body, const geo::LatLon& station, double heightMetres,
                           Clock::time_point after) {
-    const auto height = [&](Clock::time_point when) {
+    const auto aboveRise = [&](Clock::time_point when) {
         return AboveRiseAltitude(body, station, heightMetres, when);
     };
     const Clock::time_point end = after + riseSetSearchSpan;
     RiseAndSet found;
     Clock::time_point from = after;
-    double fromHeight = height(from);
+    double fromAbove = aboveRise(from);
     while (from < end && !(found.rise && found.set)) {
         const auto safeStep = std::chrono::duration_cast<Clock::duration>(
-            Hours{std::abs(fromHeight) / fastestDegreesPerHour});
+            Hours{std::abs(fromAbove) / fastestDegreesPerHour});
         const Clock::time_point to =
             std::min(end, from + std::max<Clock::duration>(safeStep, shortestStep));
-        const double toHeight = height(to);
-        if ((fromHeight > 0) != (toHeight > 0)) {
+        const double toAbove = aboveRise(to);
+        if ((fromAbove > 0) != (toAbove > 0)) {
             // Halve the step until the crossing is held to the precision.
-            Clock::time_point below = fromHeight > 0 ? to : from;
-            Clock::time_point above = fromHeight > 0 ? from : to;
+            Clock::time_point below = fromAbove > 0 ? to : from;
+            Clock::time_point above = fromAbove > 0 ? from : to;
             while (std::chrono::abs(above - below) > crossingPrecision) {
                 const Clock::time_point middle = below + (above - below) / 2;
-                (height(middle) > 0 ? above : below) = middle;
+                (aboveRise(middle) > 0 ? above : below) = middle;
             }
             const Clock::time_point crossing = below + (above - below) / 2;
-            auto& slot = toHeight > 0 ? found.rise : found.set;
+            auto& slot = toAbove > 0 ? found.rise : found.set;
             if (!slot) {
                 slot = crossing;
             }
         }
         from = to;
-        fromHeight = toHeight;
+        fromAbove = toAbove;
     }
     return found;
 }
