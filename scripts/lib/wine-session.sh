@@ -31,10 +31,11 @@ own_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
-# The test run's prefix, display and COM9 (scripts/lib/test-windows.sh), and quelvo-sim at $sim.
+# The test run's prefix, display and COM9 (scripts/lib/test-windows.sh), and quelvo-sim at $sim
+# when the script names one.
 test_wine_prefix() {
     if [[ -z ${QUELVO_WINEPREFIX:-} || -z ${QUELVO_WINE_COM9:-} || -z ${DISPLAY:-} ||
-        ! -x ${sim:-} ]]; then
+        (-n ${sim+set} && ! -x $sim) ]]; then
         echo "$(basename "$0"): needs QUELVO_WINEPREFIX and QUELVO_WINE_COM9" \
             "(scripts/lib/test-windows.sh), a DISPLAY and quelvo-sim at ${sim:-}" >&2
         exit 2

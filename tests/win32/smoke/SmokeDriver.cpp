@@ -6,8 +6,11 @@
 //   win_smoke_driver click-map TEXT DX DY  clicks DX, DY pixels from the station map's centre
 //   win_smoke_driver press TEXT ID         presses button ID of the window, or of the dialog
 //                                          it has open
-//   win_smoke_driver menu TEXT KEY         opens the context menu with a right-click on the
-//                                          map's centre and types KEY, an entry's accelerator
+//   win_smoke_driver text TEXT ID          prints the text of control ID of the window, or of
+//                                          the dialog it has open
+//   win_smoke_driver menu TEXT KEYS        opens the context menu with a right-click on the
+//                                          map's centre and types KEYS, entries' accelerators,
+//                                          each once the (sub)menu it goes to shows
 //   win_smoke_driver close TEXT            asks the window to close (WM_CLOSE)
 // Prints what it did on standard output (UTF-8); exits 1 when there is no such window.
 #include "base/WideText.h"
@@ -32,10 +35,11 @@ constexpr wchar_t menuClass[] = L"#32768";
 constexpr auto menuWait = 10s;
 constexpr auto pollInterval = 100ms;
 
-std::wstring Title(HWND window) {
-    std::wstring title(GetWindowTextLengthW(window) + 1, L'\0');
-    title.resize(GetWindowTextW(window, title.data(), static_cast<int>(title.size())));
-    return title;
+// A window's title, a control's text.
+std::wstring TextOf(HWND window) {
+    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return text;
 }
 
 struct Search {
@@ -45,7 +49,7 @@ struct Search {
 
 BOOL CALLBACK FindMain(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<Search*>(parameter);
-    const std::wstring title = Title(window);
+    const std::wstring title = TextOf(window);
     if (IsWindowVisible(window) && title.starts_with(titlePrefix) &&
         title.find(search.text) != std::wstring::npos) {
         search.found = window;
@@ -88,7 +92,7 @@ int PrintTitle(std::wstring_view text) {
         std::printf("no main window\n");
         return 1;
     }
-    std::printf("%s\n", quelvo::base::Utf8FromWide(Title(window)).c_str());
+    std::printf("%s\n", quelvo::base::Utf8FromWide(TextOf(window)).c_str());
     return 0;
 }
 
@@ -142,43 +146,76 @@ int ClickMap(std::wstring_view text, int dx, int dy) {
     return 0;
 }
 
-bool MenuShown() {
-    const HWND menu = FindWindowW(menuClass, nullptr);
-    return menu != nullptr && IsWindowVisible(menu);
+BOOL CALLBACK CountMenu(HWND window, LPARAM count) {
+    wchar_t className[16]{};
+    GetClassNameW(window, className, 16);
+    if (std::wstring_view{className} == menuClass && IsWindowVisible(window)) {
+        ++*reinterpret_cast<int*>(count);
+    }
+    return TRUE;
 }
 
-int ChooseFromMenu(std::wstring_view text, wchar_t key) {
+// The menus the window's thread shows: its context menu and the submenus open from it (other
+// programs' menus may be on the screen too).
+int MenusShown(HWND window) {
+    int count = 0;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), CountMenu,
+                      reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+int ChooseFromMenu(std::wstring_view text, std::wstring_view keys) {
     const HWND window = MainWindow(text);
     if (window == nullptr) {
         std::printf("no main window\n");
         return 1;
     }
     ClickAt(window, MapPoint(window, 0, 0), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-    const auto deadline = std::chrono::steady_clock::now() + menuWait;
-    while (!MenuShown()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::printf("no context menu\n");
-            return 1;
+    for (std::size_t typed = 0; typed < keys.size(); ++typed) {
+        const auto deadline = std::chrono::steady_clock::now() + menuWait;
+        while (MenusShown(window) <= static_cast<int>(typed)) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::printf(typed == 0 ? "no context menu\n" : "no submenu\n");
+                return 1;
+            }
+            std::this_thread::sleep_for(pollInterval);
         }
-        std::this_thread::sleep_for(pollInterval);
+        Key(LOBYTE(VkKeyScanW(keys[typed])));
     }
-    Key(LOBYTE(VkKeyScanW(key)));
-    std::printf("chose %lc\n", static_cast<wint_t>(key));
+    std::printf("chose %s\n", quelvo::base::Utf8FromWide(keys).c_str());
+    return 0;
+}
+
+// Control ID of the main window holding TEXT in its title, or of the dialog it has open; says
+// which is missing when there is none.
+HWND ControlOf(std::wstring_view text, int id) {
+    const HWND window = MainWindow(text);
+    if (window == nullptr) {
+        std::printf("no main window\n");
+        return nullptr;
+    }
+    const HWND control = GetDlgItem(GetLastActivePopup(window), id);
+    if (control == nullptr) {
+        std::printf("no control %d\n", id);
+    }
+    return control;
+}
+
+int PrintText(std::wstring_view text, int id) {
+    const HWND control = ControlOf(text, id);
+    if (control == nullptr) {
+        return 1;
+    }
+    std::printf("%s\n", quelvo::base::Utf8FromWide(TextOf(control)).c_str());
     return 0;
 }
 
 int Press(std::wstring_view text, int id) {
-    const HWND window = MainWindow(text);
-    if (window == nullptr) {
-        std::printf("no main window\n");
+    const HWND button = ControlOf(text, id);
+    if (button == nullptr) {
         return 1;
     }
     // Posted: a button that opens a modal dialog returns only when the dialog is closed.
-    const HWND button = GetDlgItem(GetLastActivePopup(window), id);
-    if (button == nullptr) {
-        std::printf("no button %d\n", id);
-        return 1;
-    }
     PostMessageW(button, BM_CLICK, 0, 0);
     std::printf("pressed %d\n", id);
     return 0;
@@ -212,14 +249,17 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"press" && argc == 4) {
         return Press(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
     }
-    if (command == L"menu" && argc == 4 && std::wcslen(argv[3]) == 1) {
-        return ChooseFromMenu(argv[2], argv[3][0]);
+    if (command == L"text" && argc == 4) {
+        return PrintText(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
+    }
+    if (command == L"menu" && argc == 4 && std::wcslen(argv[3]) > 0) {
+        return ChooseFromMenu(argv[2], argv[3]);
     }
     if (command == L"close" && argc == 3) {
         return Close(argv[2]);
     }
     std::fprintf(stderr,
                  "usage: win_smoke_driver wait TEXT SECONDS | title TEXT | click-map TEXT DX DY | "
-                 "press TEXT ID | menu TEXT KEY | close TEXT\n");
+                 "press TEXT ID | text TEXT ID | menu TEXT KEYS | close TEXT\n");
     return 2;
 }
