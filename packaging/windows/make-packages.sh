@@ -34,7 +34,8 @@ windows_text "$root/third_party/world-atlas/README.md" "$root/third_party/world-
     >"$stage/licences/world-atlas.txt"
 # Linked into quelvo.exe: Debian's notices of the very packages it was built from.
 for notice in GeographicLib:libgeographiclib-dev nlohmann-json:nlohmann-json3-dev \
-    mingw-w64-runtime:mingw-w64-x86-64-dev gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
+    ERFA:liberfa-dev mingw-w64-runtime:mingw-w64-x86-64-dev \
+    gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
     windows_text "/usr/share/doc/${notice#*:}/copyright" >"$stage/licences/${notice%%:*}.txt"
 done
 # Hamlib, linked in statically: what its licence lets a user do and how, its notice, and the
