@@ -3,7 +3,8 @@
 # runs it; scripts/package-windows.sh copies the result into dist/):
 #   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR
 # OUTDIR/quelvo-VERSION-setup.exe installs the program (quelvo.nsi): quelvo.exe,
-# quelvo-help.html, data\world-atlas\ (the station map's coasts and borders) and licences\
+# the manuals (quelvo-help.html in Japanese, quelvo-help.en.html in English, and their
+# stylesheet), data\world-atlas\ (the station map's coasts and borders) and licences\
 # (Quelvo's, the map data's and those of the parts linked in). OUTDIR/quelvo-VERSION-win64.zip
 # holds the same files and a README.txt for the portable program, which keeps its profile
 # beside itself.
@@ -26,7 +27,7 @@ windows_text() {
 rm -rf "$stage"
 mkdir -p "$stage/data/world-atlas" "$stage/licences"
 "$strip" --strip-debug -o "$stage/quelvo.exe" "$program"
-cp "$root/res/help/quelvo-help.html" "$stage/"
+cp "$root"/res/help/* "$stage/"
 cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$stage/data/world-atlas/"
 windows_text "$root/LICENSE" >"$stage/licences/Quelvo.txt"
 windows_text "$root/third_party/world-atlas/README.md" "$root/third_party/world-atlas/LICENSE" \

@@ -26,9 +26,11 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
 
     const auto executable = profile::CurrentExecutablePath();
     profile::Profile profile(profile::ResolveProfilePath(executable));
-    text::UseLanguage(presenter::StartingLanguage(options.language, profile));
-    qCInfo(uiLog) << "profile" << profile.path().c_str() << "help"
-                  << presenter::HelpFilePath(presenter::HelpFolder(executable)).c_str();
+    const text::Language language = presenter::StartingLanguage(options.language, profile);
+    text::UseLanguage(language);
+    qCInfo(uiLog)
+        << "profile" << profile.path().c_str() << "help"
+        << presenter::HelpFilePath(presenter::HelpFolder(executable, language), language).c_str();
     qt::QtMessageSink messages;
 
     const presenter::DemoPort demo = presenter::StartDemoPort(options, profile);

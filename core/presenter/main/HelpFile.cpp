@@ -2,26 +2,70 @@
 
 #include "profile/ProfilePath.h"
 
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace quelvo::presenter {
+namespace fs = std::filesystem;
+namespace {
 
-std::filesystem::path HelpFilePath(const std::filesystem::path& folder) {
-    const auto compiled = folder / compiledHelpFileName;
-    const auto html = folder / htmlHelpFileName;
+// The language's own help file in folder, compiled before HTML.
+std::optional<fs::path> OwnHelpFile(const fs::path& folder, text::Language language) {
+    const HelpFileNames names = HelpFileNamesOf(language);
     std::error_code error;
-    if (!std::filesystem::exists(compiled, error) && std::filesystem::exists(html, error)) {
-        return html;
+    for (const std::string_view name : {names.compiled, names.html}) {
+        if (fs::exists(folder / name, error)) {
+            return folder / name;
+        }
     }
-    return compiled;
+    return std::nullopt;
 }
 
-std::filesystem::path HelpFolder(const std::filesystem::path& executable) {
-    const auto folder = executable.parent_path();
-    std::error_code error;
-    const bool besideExecutable = std::filesystem::exists(HelpFilePath(folder), error);
-    const auto installed = profile::InstalledDataFolder(executable);
-    return besideExecutable || installed.empty() ? folder : installed;
+// The chosen language, then the others in the table's order: Japanese, the program's own, first.
+std::vector<text::Language> LanguagesToTry(text::Language language) {
+    std::vector<text::Language> order{language};
+    for (const text::Language other : text::languages) {
+        if (other != language) {
+            order.push_back(other);
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+HelpFileNames HelpFileNamesOf(text::Language language) {
+    switch (language) {
+    case text::Language::japanese:
+        return {"Quelvo.chm", "quelvo-help.html"};
+    case text::Language::english:
+        return {"Quelvo.en.chm", "quelvo-help.en.html"};
+    }
+    return {"Quelvo.chm", "quelvo-help.html"};
+}
+
+fs::path HelpFilePath(const fs::path& folder, text::Language language) {
+    for (const text::Language tried : LanguagesToTry(language)) {
+        if (auto file = OwnHelpFile(folder, tried)) {
+            return *file;
+        }
+    }
+    return folder / HelpFileNamesOf(language).compiled;
+}
+
+fs::path HelpFolder(const fs::path& executable, text::Language language) {
+    const fs::path folder = executable.parent_path();
+    const fs::path installed = profile::InstalledDataFolder(executable);
+    for (const text::Language tried : LanguagesToTry(language)) {
+        if (OwnHelpFile(folder, tried)) {
+            return folder;
+        }
+        if (!installed.empty() && OwnHelpFile(installed, tried)) {
+            return installed;
+        }
+    }
+    return installed.empty() ? folder : installed;
 }
 
 } // namespace quelvo::presenter

@@ -480,7 +480,8 @@ void MainWindowPresenter::startNetworkServer() {
 }
 
 void MainWindowPresenter::openHelp() {
-    const auto file = HelpFilePath(HelpFolder(executable_));
+    const text::Language language = text::CurrentLanguage();
+    const auto file = HelpFilePath(HelpFolder(executable_, language), language);
     std::error_code error;
     if (!std::filesystem::exists(file, error) || !shell_.openFile(file)) {
         messages_.showWarning(text::Text(text::TextId::helpFailed));

@@ -758,8 +758,8 @@ TEST_F(MainWindowPresenterTest, WithoutStationMapsThePaintDrawsThePictureFile) {
 
 struct HelpRow {
     const char* name;
-    bool compiled;
-    bool manual;
+    text::Language language;
+    std::vector<const char*> files;
     bool viewerTakesIt;
     std::vector<std::string> opened;
     bool told;
@@ -767,31 +767,40 @@ struct HelpRow {
 
 class HelpButton : public MainWindowPresenterTest, public ::testing::WithParamInterface<HelpRow> {};
 
-TEST_P(HelpButton, OpensTheCompiledHelpThenTheManual) {
+TEST_P(HelpButton, OpensTheCompiledHelpThenTheManualOfTheLanguageShown) {
+    const test::LanguageInUse language(GetParam().language);
     start();
     rig_->messages.told.clear();
     const auto bin = rig_->folder.path() / "bin";
     std::filesystem::create_directories(bin);
-    if (GetParam().compiled) {
-        std::ofstream(bin / "Quelvo.chm") << "x";
-    }
-    if (GetParam().manual) {
-        std::ofstream(bin / "quelvo-help.html") << "x";
+    for (const char* file : GetParam().files) {
+        std::ofstream(bin / file) << "x";
     }
     rig_->shell.viewerTakesFiles = GetParam().viewerTakesIt;
     presenter().onButton(id::help);
     EXPECT_EQ(rig_->shell.opened, GetParam().opened);
     EXPECT_EQ(rig_->messages.texts(),
-              GetParam().told ? std::vector<std::string>{"HELPファイルの起動に失敗しました"}
+              GetParam().told ? std::vector<std::string>{std::string(
+                                    text::Text(text::TextId::helpFailed, GetParam().language))}
                               : std::vector<std::string>{});
 }
 
+constexpr auto ja = text::Language::japanese;
+constexpr auto en = text::Language::english;
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, HelpButton,
-    ::testing::Values(HelpRow{"Both", true, true, true, {"file:Quelvo.chm"}, false},
-                      HelpRow{"ManualOnly", false, true, true, {"file:quelvo-help.html"}, false},
-                      HelpRow{"Neither", false, false, true, {}, true},
-                      HelpRow{"NoViewer", false, true, false, {"file:quelvo-help.html"}, true}),
+    ::testing::Values(
+        HelpRow{"Both", ja, {"Quelvo.chm", "quelvo-help.html"}, true, {"file:Quelvo.chm"}, false},
+        HelpRow{"ManualOnly", ja, {"quelvo-help.html"}, true, {"file:quelvo-help.html"}, false},
+        HelpRow{"EnglishManualInEnglish",
+                en,
+                {"Quelvo.chm", "quelvo-help.html", "quelvo-help.en.html"},
+                true,
+                {"file:quelvo-help.en.html"},
+                false},
+        HelpRow{"Neither", en, {}, true, {}, true},
+        HelpRow{"NoViewer", ja, {"quelvo-help.html"}, false, {"file:quelvo-help.html"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

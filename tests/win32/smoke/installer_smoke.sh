@@ -3,7 +3,12 @@
 # Wine prefix (scripts/lib/test-windows.sh):
 #   installer_smoke.sh SETUP.exe VERSION DRIVER.exe
 # - it installs into Program Files with a Start-menu entry and the uninstaller's entry in the
-#   system's list of programs;
+#   system's list of programs, and both manuals;
+# - /LANGUAGE=en or ja chooses its language without asking, and it writes that into the
+#   profile as [UI] language: a new profile is that section alone, a profile without the key
+#   gets it with every other byte kept (its line ends, texts in UTF-8 or code page 932), a
+#   profile that names a language keeps it; another /LANGUAGE= is refused before anything is
+#   installed;
 # - the installed program starts on COM9 against the simulated unit, keeps its profile in
 #   %APPDATA%\Quelvo\quelvo.ini (not beside itself, though Wine lets it write there) and
 #   closes on WM_CLOSE;
@@ -39,10 +44,16 @@ fail() {
 # The value of one entry of the uninstaller's key, from the 64-bit view.
 entry() { wine reg query "$key" /v "$1" /reg:64 | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
 
-wine "$setup" /S || fail "the installer exited with $?"
-for file in quelvo.exe quelvo-help.html uninstall.exe data/world-atlas/countries-50m.json \
-    data/world-atlas/countries-10m.json licences/Quelvo.txt licences/Hamlib.txt \
-    licences/LGPL-2.1.txt; do
+status=0
+wine "$setup" /S /LANGUAGE=fr || status=$?
+((status == 2)) || fail "/LANGUAGE=fr: the installer exited with $status"
+[[ ! -e $folder ]] || fail "/LANGUAGE=fr installed nonetheless"
+
+rm -rf "$(dirname "$profile")"
+wine "$setup" /S /LANGUAGE=en || fail "the installer exited with $?"
+for file in quelvo.exe quelvo-help.html quelvo-help.en.html quelvo-help.css uninstall.exe \
+    data/world-atlas/countries-50m.json data/world-atlas/countries-10m.json \
+    licences/Quelvo.txt licences/Hamlib.txt licences/LGPL-2.1.txt; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 [[ -f $shortcut ]] || fail "no Start-menu entry"
@@ -57,6 +68,25 @@ quiet=$(entry QuietUninstallString)
 size=$(($(entry EstimatedSize)))
 ((size > 1000)) || fail "EstimatedSize $size KiB"
 echo "installed: files, Start-menu entry, list entry ($size KiB)"
+
+# The profile after an installation: made by it, or the operator's as the rows give it
+# (printf formats: the language chosen, the profile before, the profile after).
+# shellcheck disable=SC2059
+same_bytes() { cmp -s "$profile" <(printf "$1") || fail "$2: the profile is $(od -c "$profile")"; }
+same_bytes '[UI]\r\nlanguage=en\r\n' "a new profile"
+rows=(
+    'ja|[Settings]\ncom_p=8\n[STR]\nMAP1=世界|[Settings]\ncom_p=8\n[STR]\nMAP1=世界\n[UI]\nlanguage=ja\n'
+    'en|[STR]\r\nMAP1=\x90\xa2\x8a\x45\r\n[ ui ]\r\n; chosen later\r\nx=1\r\n|[STR]\r\nMAP1=\x90\xa2\x8a\x45\r\n[ ui ]\r\nlanguage=en\r\n; chosen later\r\nx=1\r\n'
+    'en|[UI]\nLanguage = "ja"\n|[UI]\nLanguage = "ja"\n'
+)
+for row in "${rows[@]}"; do
+    IFS='|' read -r language before after <<<"$row"
+    # shellcheck disable=SC2059
+    printf "$before" >"$profile"
+    wine "$setup" /S /LANGUAGE="$language" || fail "the installer exited with $?"
+    same_bytes "$after" "/LANGUAGE=$language over $before"
+done
+echo "the language chosen is in the profile, and an operator's own choice stays"
 
 # The operator's profile, as an earlier run left it: COM9, where the simulated unit answers.
 mkdir -p "$(dirname "$profile")"

@@ -62,7 +62,8 @@ TEST_F(HamlibWorkerRotctldTest, FailsWhenTheServerGoesAndStopsFirstWhenItIsBack)
     ASSERT_TRUE(traced(*server, "rot_set_position called"));
     const std::string trace = server->trace();
     EXPECT_LT(trace.find("rot_stop called"), trace.find("rot_set_position called"));
-    EXPECT_EQ(seen.opened.size(), 2U);
+    // The opening's event may still wait in the window's queue behind the trace.
+    EXPECT_TRUE(window.runUntil([&] { return seen.opened.size() == 2U; })) << seen.opened.size();
 }
 
 // Hamlib's client writes numbers with printf: under de_DE a 12.5 would leave as "12,500000",
