@@ -113,6 +113,9 @@ ParsedPlace ParsePlace(std::string_view text) {
     if (const auto place = LocatorToLatLon(trimmed)) {
         return Accepted(*place);
     }
+    if (HasLocatorShape(trimmed)) {
+        return ParseLocator(trimmed);
+    }
     if (const ReferencePlace* known = FindReferencePlace(trimmed)) {
         return Accepted(known->place);
     }

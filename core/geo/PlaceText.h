@@ -32,9 +32,10 @@ ParsedPlace ParseLocator(std::string_view text);
 ParsedPlace ParseCallsign(std::string_view text);
 
 // What a "turn to a place" entry accepts: a "lat,lon" pair when the text holds a comma, else
-// a locator, else a reference place's name, else a callsign or prefix. So a text that is both
-// a locator and a prefix ("DL", "PM95") is the locator: a call has its digit and letters
-// after it ("DL1ABC"), and a prefix with its digit ("DL1") names the country.
+// a locator, else a reference place's name, else a callsign or prefix. A text that may be a
+// locator and a prefix ("DL", "PM95") is the locator, and one with a locator's shape that is
+// no locator ("PM95v", "SA00") is refused as one, never taken for a call: a call has its digit
+// and letters after it ("DL1ABC"), and a prefix with its digit ("DL1") names the country.
 ParsedPlace ParsePlace(std::string_view text);
 
 } // namespace quelvo::geo
