@@ -65,15 +65,12 @@ public:
         if (std::ranges::any_of(parts, [](std::string_view part) { return part.empty(); })) {
             return Verdict(CallsignVerdict::malformed);
         }
-        if (std::ranges::any_of(parts.begin() + 1, parts.end(), [](std::string_view part) {
-                return IsOneOf(part, atSeaOrInTheAir);
-            })) {
+        const auto isAtSea = [](std::string_view part) { return IsOneOf(part, atSeaOrInTheAir); };
+        if (std::any_of(parts.begin() + 1, parts.end(), isAtSea)) {
             return Verdict(CallsignVerdict::atSea);
         }
-        const auto worked =
-            std::ranges::remove_if(parts.begin() + 1, parts.end(),
-                                   [](std::string_view part) { return IsOneOf(part, howItWorks); });
-        parts.erase(worked.begin(), worked.end());
+        const auto isHowItWorks = [](std::string_view part) { return IsOneOf(part, howItWorks); };
+        parts.erase(std::remove_if(parts.begin() + 1, parts.end(), isHowItWorks), parts.end());
         if (parts.size() > mostParts) {
             return Verdict(CallsignVerdict::malformed);
         }
