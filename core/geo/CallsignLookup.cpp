@@ -49,6 +49,13 @@ std::vector<std::string_view> Parts(std::string_view call) {
     return parts;
 }
 
+// One of the United States' KG4 calls of their fourth area, under Guantanamo Bay's prefix.
+bool IsUnitedStatesKG4(std::string_view call, std::size_t prefixLength) {
+    const std::size_t after = call.size() - prefixLength;
+    return call.substr(0, prefixLength) == guantanamoPrefix && after != 0 &&
+           after != guantanamoLetters;
+}
+
 class Lookup {
 public:
     explicit Lookup(const CountryTable& table) : table_(table) {}
@@ -116,18 +123,11 @@ private:
         for (std::size_t length = std::min(text.size(), table_.longestPrefix); length > 0;
              --length) {
             const auto prefix = table_.prefixes.find(key.substr(0, length));
-            if (prefix != table_.prefixes.end() && !isAnotherKG4(text, length)) {
+            if (prefix != table_.prefixes.end() && !IsUnitedStatesKG4(text, length)) {
                 return &prefix->second;
             }
         }
         return nullptr;
-    }
-
-    // The United States' KG4 calls of their fourth area, under Guantanamo Bay's prefix.
-    static bool isAnotherKG4(std::string_view call, std::size_t prefixLength) {
-        const std::size_t letters = call.size() - prefixLength;
-        return call.substr(0, prefixLength) == guantanamoPrefix && letters != 0 &&
-               letters != guantanamoLetters;
     }
 
     const CountryTable& table_;

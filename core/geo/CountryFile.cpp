@@ -53,12 +53,32 @@ std::size_t OffsetOf(std::string_view piece, std::string_view text) {
     return static_cast<std::size_t>(piece.data() - text.data());
 }
 
+// The character that ends an override opened by `open`; '\0' when `open` opens none.
+char ClosingOf(char open) {
+    switch (open) {
+    case '(':
+        return ')';
+    case '[':
+        return ']';
+    case '<':
+        return '>';
+    case '{':
+        return '}';
+    case '~':
+        return '~';
+    default:
+        return '\0';
+    }
+}
+
 class Decoder {
 public:
     explicit Decoder(std::string_view text) : text_(text) {}
 
     CountryTable decode() {
-        std::size_t at = 0;
+        // A file saved by a Windows editor may start with UTF-8's byte-order mark.
+        constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
+        std::size_t at = text_.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
         while ((at = text_.find_first_not_of(" \t\r\n", at)) != std::string_view::npos) {
             at = readRecord(at);
         }
@@ -110,7 +130,7 @@ private:
         const std::size_t entity = table_.entities.size();
         table_.entities.push_back({std::string(fields[header::name]), CountryFileKey(prefix),
                                    place(fields[header::latitude], fields[header::longitude])});
-        table_.primaryPrefixes.emplace(CountryFileKey(prefix), entity);
+        table_.primaryPrefixes.emplace(table_.entities.back().prefix, entity);
 
         const std::size_t end = text_.find(';', at);
         if (end == std::string_view::npos) {
@@ -142,8 +162,10 @@ private:
         rest.remove_prefix(callLength);
         CountryMatch match{entity, table_.entities[entity].place};
         while (!rest.empty()) {
-            const std::size_t close = rest.find(ClosingOf(rest.front()), 1);
-            if (ClosingOf(rest.front()) == '\0' || close == std::string_view::npos) {
+            const char closing = ClosingOf(rest.front());
+            const std::size_t close =
+                closing == '\0' ? std::string_view::npos : rest.find(closing, 1);
+            if (close == std::string_view::npos) {
                 throw Broken{OffsetOf(rest, text_)};
             }
             const std::string_view inside = rest.substr(1, close - 1);
@@ -167,24 +189,6 @@ private:
         } else {
             table_.longestPrefix = std::max(table_.longestPrefix, call.size());
             table_.prefixes.emplace(call, match);
-        }
-    }
-
-    // The character that ends an override opened by `open`; '\0' when `open` opens none.
-    static char ClosingOf(char open) {
-        switch (open) {
-        case '(':
-            return ')';
-        case '[':
-            return ']';
-        case '<':
-            return '>';
-        case '{':
-            return '}';
-        case '~':
-            return '~';
-        default:
-            return '\0';
         }
     }
 

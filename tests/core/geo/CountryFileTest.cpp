@@ -71,6 +71,10 @@ TEST(CountryFileTest, TakesWhatTheFormatAllows) {
         {"a comma before the end", "Aland:  15: 18: EU: 60.1: -19.9: -2.0: OH0:\n  OH0,\n;", 1},
         {"no alias", "Aland:  15: 18: EU: 60.1: -19.9: -2.0: OH0:;", 0},
         {"signs and tabs", "Aland:\t15:\t18:\tEU:\t+60.1:\t-19.9:\t-2:\tOH0:\tOH0~+2.0~;", 1},
+        {"a byte-order mark",
+         "\xef\xbb\xbf"
+         "Aland: 15: 18: EU: 60.1: -19.9: -2.0: OH0:\n OH0;",
+         1},
         {"letters in either case", "Aland:  15: 18: EU: 60.1: -19.9: -2.0: oh0:\n  oh0,=oh0x;", 2},
     };
     for (const auto& c : cases) {
@@ -84,6 +88,8 @@ TEST(CountryFileTest, TakesWhatTheFormatAllows) {
 
 TEST(CountryFileTest, RefusesAFileThatIsNotOneNamingTheLine) {
     const std::string good = "Aland:  15: 18: EU: 60.1: -19.9: -2.0: OH0:\n    OH0;\n";
+    // A good record's header on line 3, its aliases on line 4.
+    const std::string malta = good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n";
     const struct {
         const char* what;
         std::string text;
@@ -94,8 +100,7 @@ TEST(CountryFileTest, RefusesAFileThatIsNotOneNamingTheLine) {
         {"blanks only", "  \n\n", 1, ""},
         {"seven fields", "Aland:  15: 18: EU: 60.1: -19.9: -2.0;\n", 1,
          "Aland:  15: 18: EU: 60.1: -19.9: -2.0;"},
-        {"no end", good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H\n", 3,
-         "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:"},
+        {"no end", malta + "  9H\n", 3, "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:"},
         {"latitude off the Earth", good + "Malta: 15: 28: EU: 95.9: -14.4: -1.0: 9H:\n  9H;", 3,
          "Malta: 15: 28: EU: 95.9: -14.4: -1.0: 9H:"},
         {"longitude no number", good + "Malta: 15: 28: EU: 35.9: 14E: -1.0: 9H:\n  9H;", 3,
@@ -104,15 +109,11 @@ TEST(CountryFileTest, RefusesAFileThatIsNotOneNamingTheLine) {
          "Malta: XV: 28: EU: 35.9: -14.4: -1.0: 9H:"},
         {"no primary prefix", "Malta: 15: 28: EU: 35.9: -14.4: -1.0: *:\n  9H;", 1,
          "Malta: 15: 28: EU: 35.9: -14.4: -1.0: *:"},
-        {"override not closed", good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H<35/14;", 4,
-         "9H<35/14;"},
-        {"place override without its slash",
-         good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H,9H1<35.9>;", 4, "9H,9H1<35.9>;"},
-        {"an unknown mark", good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H%;", 4, "9H%;"},
-        {"a blank inside an alias", good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H 1;", 4,
-         "9H 1;"},
-        {"an empty call", good + "Malta: 15: 28: EU: 35.9: -14.4: -1.0: 9H:\n  9H,=(15);", 4,
-         "9H,=(15);"},
+        {"override not closed", malta + "  9H<35/14;", 4, "9H<35/14;"},
+        {"place override without its slash", malta + "  9H,9H1<35.9>;", 4, "9H,9H1<35.9>;"},
+        {"an unknown mark", malta + "  9H%;", 4, "9H%;"},
+        {"a blank inside an alias", malta + "  9H 1;", 4, "9H 1;"},
+        {"an empty call", malta + "  9H,=(15);", 4, "9H,=(15);"},
         {"a web page", "<!DOCTYPE html>\n<html><head><title>Not Found</title></head></html>\n", 1,
          "<!DOCTYPE html>"},
         {"bytes", std::string("\x01\xff\xfe:\n", 5), 1, "???:"},

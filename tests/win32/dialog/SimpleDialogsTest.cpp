@@ -108,7 +108,7 @@ TEST(TurnToPlaceDialog, APathButtonTurnsByItsPathOnceTheEntryIsAPlace) {
 }
 
 TEST(TurnToPlaceDialog, ACallsignShowsItsEntityAndTurnsToIt) {
-    const test::CountryFileBesideProfile countries;
+    const quelvo::test::CountryFileBesideProfile countries;
     const geo::LatLon station{35.68, 139.77};
     std::string paths;
     test::WhenDialogOpens([&](HWND dialog) {
