@@ -28,7 +28,8 @@ ParsedPlace ParseLatLonPair(std::string_view text);
 ParsedPlace ParseLocator(std::string_view text);
 
 // A callsign or prefix, looked up in the program's country file (CountryFilePath; the rules
-// in CallsignLookup.h).
+// in CallsignLookup.h). Any thread; the first call, and the first after the file is renewed,
+// reads it (a few milliseconds for the shipped one).
 ParsedPlace ParseCallsign(std::string_view text);
 
 // What a "turn to a place" entry accepts: a "lat,lon" pair when the text holds a comma, else
