@@ -15,6 +15,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class ControlKind {

@@ -73,7 +73,7 @@ inline constexpr auto rotatorSettingsControls = std::to_array<Control>({
     {rotatorId::testResult,
      ControlKind::leftText,
      text::TextId::none,
-     {65, 246, 188, 20},
+     {65, 246, 188, 22},
      text::TextId::rotatorTestResultName},
     {rotatorId::error,
      ControlKind::errorText,

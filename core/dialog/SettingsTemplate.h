@@ -1,9 +1,11 @@
 #pragma once
 // Dialog 129 "設定": its controls by name, and its template: 257 x 277 dialog units, the
 // controls in the template's order, which is also the tab order; the up-down controls'
-// ranges.
+// ranges; and its variant for the English texts.
 
 #include "dialog/DialogTemplate.h"
+#include "dialog/MovedControls.h"
+#include "text/Texts.h"
 
 #include <array>
 #include <optional>
@@ -209,6 +211,32 @@ inline constexpr Control settingsPlotButton{settingsId::calibrationPlot,
 
 inline constexpr Template settingsDialog{
     text::TextId::settingsTitle, {0, 0, 257, 277}, settingsControls::controls};
+
+namespace settingsControls {
+// The English texts that need more room than the Japanese: the needle width's label takes the
+// free width beside it, the degree choice's buttons reach to 補間計算, and the read period's
+// row moves right to give its label its length.
+inline constexpr auto englishMoves = std::to_array<Move>({
+    {{152, 18, 32, 9}, {146, 18, 47, 9}},
+    {{159, 177, 43, 8}, {159, 177, 51, 8}},
+    {{159, 188, 43, 8}, {159, 188, 51, 8}},
+    {{159, 199, 43, 8}, {159, 199, 51, 8}},
+    {{7, 227, 38, 8}, {7, 227, 42, 8}},
+    {{44, 226, 25, 12}, {50, 226, 25, 12}},
+    {{47, 221, 11, 16}, {53, 221, 11, 16}},
+    {{71, 227, 30, 8}, {77, 227, 30, 8}},
+    {{107, 227, 34, 8}, {109, 227, 33, 8}},
+});
+inline constexpr auto englishControls = MovedControls(controls, englishMoves);
+} // namespace settingsControls
+
+inline constexpr Template englishSettingsDialog{
+    text::TextId::settingsTitle, {0, 0, 257, 277}, settingsControls::englishControls};
+
+// The template the dialog is built from in a language; Japanese is the program's original.
+constexpr const Template& SettingsDialog(text::Language language) {
+    return language == text::Language::english ? englishSettingsDialog : settingsDialog;
+}
 
 // A caption drawn in a colour of its own rather than the system's text colour.
 struct CaptionColor {

@@ -1,5 +1,6 @@
 #include "qt/dialog/TemplateControls.h"
 
+#include "qt/common/DialogFont.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
 #include "qt/dialog/NewControl.h"
@@ -27,6 +28,8 @@ QString Caption(text::TextId id) {
 TemplateControls::TemplateControls(QDialog& dialog, const dialog::Template& form)
     : QtDialogView(dialog, form), dialog_(dialog) {
     dialog.setWindowTitle(ToQString(text::Text(form.title)));
+    // A dialog is a window of its own and takes the application's font, not its owner's.
+    dialog.setFont(DialogFont());
     dialog.setFixedSize(DialogRect(form.size).size());
     // Widgets take the focus in the order they were made: the template's.
     for (const dialog::Control& control : form.controls) {

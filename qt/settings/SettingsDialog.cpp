@@ -6,6 +6,7 @@
 #include "qt/common/ToQString.h"
 #include "qt/dialog/NewControl.h"
 #include "qt/settings/UpDownControl.h"
+#include "text/CurrentLanguage.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -34,6 +35,12 @@ using dialog::ControlKind;
 constexpr int dialogFontPixels = 11;
 // A caption is not made smaller than this to fit its box.
 constexpr int minimumFontPixels = 8;
+
+// The template of the language the dialog opens in; the language changes only from the main
+// window, which the modal dialog holds off until it closes.
+const dialog::Template& Form() {
+    return dialog::SettingsDialog(text::CurrentLanguage());
+}
 
 QString Caption(const Control& control) {
     return ToQString(text::Text(control.caption));
@@ -73,7 +80,7 @@ void FitTitleToRoom(QGroupBox& group, int roomPixels) {
 int TitleRoomPixels(const Control& group) {
     const dialog::Rect& frame = group.rect;
     int firstInside = frame.top + frame.height;
-    for (const Control& control : dialog::settingsDialog.controls) {
+    for (const Control& control : Form().controls) {
         const dialog::Rect& rect = control.rect;
         const bool inside = control.kind != ControlKind::groupBox && rect.left >= frame.left &&
                             rect.top >= frame.top &&
@@ -107,8 +114,8 @@ std::optional<int> ChooseColorWithDialog(int initialColor, QWidget* parent) {
 SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, profile::Profile& profile,
                                control::MainState& state, presenter::SettingsMessages& messages,
                                QWidget* parent, ColorChooser chooseColor)
-    : QDialog(parent), view_(*this, dialog::settingsDialog),
-      presenter_(view_, values, profile, state, messages), chooseColor_(std::move(chooseColor)) {
+    : QDialog(parent), view_(*this, Form()), presenter_(view_, values, profile, state, messages),
+      chooseColor_(std::move(chooseColor)) {
     buildControls();
     bindControls();
     liveAdTimer_ = startTimer(presenter::SettingsPresenter::liveAdPeriod);
@@ -121,7 +128,7 @@ SettingsDialog::SettingsDialog(const presenter::SettingsValues& values, profile:
 SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::buildControls() {
-    const dialog::Template& layout = dialog::settingsDialog;
+    const dialog::Template& layout = Form();
     setWindowTitle(ToQString(text::Text(layout.title)));
     setObjectName(QStringLiteral("129"));
     QFont dialogFont = font();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Prints a starting profile for the simulated unit: a calibration that roughly matches it
 # (AD 30 at north, 990 a full turn later), so that the needle moves and a click on the map
-# turns the antenna; a station in Tokyo with its three maps generated around it.
+# turns the antenna; a station in Tokyo with its three maps generated around it, captioned in
+# Japanese, or in English with the argument en:
+#   starting-profile.sh [en]
+set -euo pipefail
 cat <<'INI'
 [EQU]
 a0=-1.125000e+01
@@ -24,7 +27,9 @@ radius=3000
 generate=1
 radius=500
 [STR]
-MAP1=世界
-MAP2=広域
-MAP3=近隣
 INI
+if [[ ${1:-} == en ]]; then
+    printf 'MAP1=World\nMAP2=Region\nMAP3=Local\n'
+else
+    printf 'MAP1=世界\nMAP2=広域\nMAP3=近隣\n'
+fi

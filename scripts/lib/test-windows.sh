@@ -37,6 +37,16 @@ WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
 # seconds for each managed window to go.
 WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed \
     /d N /f >/dev/null 2>&1
+# Faces of Windows that this prefix lacks, replaced by installed ones of their kind: the
+# templates' dialog font, Japanese Windows' own, by a proportional Japanese face (from
+# fonts-ipafont-gothic), so that the windows draw their Japanese texts and the caption tests
+# measure glyphs rather than a Latin face's blanks; and the face the system's GUI font names by
+# the Latin face it fell back to, which with a Japanese face at hand would fall back to one that
+# GDI+ cannot draw.
+for replacement in 'MS UI Gothic=IPAPGothic' 'Tahoma=Liberation Sans'; do
+    WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+        /v "${replacement%%=*}" /d "${replacement#*=}" /f >/dev/null 2>&1
+done
 # COM9 is the terminal behind this link: a test's peer on the Linux side (the simulated unit,
 # quelvo-sim --link "$QUELVO_WINE_COM9") makes it.
 export QUELVO_WINE_COM9=$prefix/com9

@@ -2,6 +2,7 @@
 
 #include "base/WideText.h"
 #include "dialog/SettingsTemplate.h"
+#include "text/CurrentLanguage.h"
 #include "text/Texts.h"
 #include "win32/dialog/FindControl.h"
 #include "win32/dialog/TemplateDialog.h"
@@ -23,8 +24,10 @@ namespace id = dialog::settingsId;
 // The live AD field's timer, on the dialog's window.
 constexpr UINT_PTR liveAdTimer = 1;
 
+// The template of the language it opens in; the language changes only from the main window,
+// which the modal dialog holds off until it closes.
 const dialog::Template& Form() {
-    return dialog::settingsDialog;
+    return dialog::SettingsDialog(text::CurrentLanguage());
 }
 
 // The platform's colour dialog, opened on the offered colour with the offered custom colours.

@@ -1,12 +1,16 @@
-// The settings dialog's template: ids that a handler addresses are unique, each up-down's
-// buddy comes before it in tab order, the added plot button covers no control, and the
-// captions of a colour of their own.
+// The settings dialog's template in each language: ids that a handler addresses are unique,
+// each up-down's buddy comes before it in tab order, the added plot button covers no control,
+// the English variant covers no control the Japanese leaves free; and the captions of a colour
+// of their own.
 
 #include "dialog/SettingsTemplate.h"
+
+#include "text/CurrentLanguage.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace quelvo::dialog {
 namespace {
@@ -22,9 +26,11 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-TEST(SettingsDialogTemplateTest, AddressedIdsAreUnique) {
+class SettingsDialogTemplateTest : public ::testing::TestWithParam<text::Language> {};
+
+TEST_P(SettingsDialogTemplateTest, AddressedIdsAreUnique) {
     std::set<int> seen;
-    for (const Control& control : settingsDialog.controls) {
+    for (const Control& control : SettingsDialog(GetParam()).controls) {
         if (control.id != unaddressed) {
             EXPECT_TRUE(seen.insert(control.id).second) << control.id;
         }
@@ -32,8 +38,8 @@ TEST(SettingsDialogTemplateTest, AddressedIdsAreUnique) {
     EXPECT_FALSE(seen.contains(settingsPlotButton.id));
 }
 
-TEST(SettingsDialogTemplateTest, EachUpDownFollowsItsBuddy) {
-    const auto& controls = settingsDialog.controls;
+TEST_P(SettingsDialogTemplateTest, EachUpDownFollowsItsBuddy) {
+    const auto& controls = SettingsDialog(GetParam()).controls;
     for (const UpDownRange& range : settingsUpDowns) {
         const auto arrows = std::ranges::find(controls, range.id, &Control::id);
         const auto buddy = std::ranges::find(controls, range.buddy, &Control::id);
@@ -47,14 +53,38 @@ TEST(SettingsDialogTemplateTest, EachUpDownFollowsItsBuddy) {
 }
 
 // It shares only the frame of the degree choice with 補間計算.
-TEST(SettingsDialogTemplateTest, PlotButtonCoversNoControl) {
-    EXPECT_TRUE(Inside(settingsPlotButton.rect, settingsDialog.size));
-    for (const Control& control : settingsDialog.controls) {
+TEST_P(SettingsDialogTemplateTest, PlotButtonCoversNoControl) {
+    const Template& form = SettingsDialog(GetParam());
+    EXPECT_TRUE(Inside(settingsPlotButton.rect, form.size));
+    for (const Control& control : form.controls) {
         if (control.kind != ControlKind::groupBox) {
             EXPECT_FALSE(Overlap(control.rect, settingsPlotButton.rect)) << control.id;
         }
     }
 }
+
+// The same controls in the same order, each inside the dialog and apart from every control it
+// was apart from in Japanese.
+TEST_P(SettingsDialogTemplateTest, CoversNoControlTheJapaneseLeavesFree) {
+    const auto& japanese = settingsDialog.controls;
+    const auto& controls = SettingsDialog(GetParam()).controls;
+    ASSERT_EQ(controls.size(), japanese.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i].id, japanese[i].id);
+        EXPECT_EQ(controls[i].caption, japanese[i].caption);
+        EXPECT_TRUE(Inside(controls[i].rect, settingsDialog.size)) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!Overlap(japanese[i].rect, japanese[j].rect)) {
+                EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect)) << i << " and " << j;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsDialogTemplateTest,
+                         ::testing::ValuesIn(text::languages), [](const auto& info) {
+                             return std::string(text::CodeOfLanguage(info.param));
+                         });
 
 // The instruction in red and the slant group's caption in blue, as 0x00BBGGRR; every other
 // caption in the system's colour.

@@ -5,6 +5,9 @@
 
 #include "text/Texts.h"
 
+#include "tests/support/LanguageRules.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -59,16 +62,6 @@ std::optional<std::u32string> CodePoints(std::string_view text) {
     return decoded;
 }
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
-
-// Ideographs, kana, Japanese punctuation and the full-width forms.
-constexpr CodeRange japaneseRanges[] = {
-    {0x3000, 0x30FF}, {0x31F0, 0x31FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xFF00, 0xFFEF},
-};
-
 // The access keys a text marks: each '&' that is not half of "&&", a literal ampersand.
 int AccessKeys(std::string_view text) {
     int keys = 0;
@@ -113,16 +106,9 @@ std::string WithoutAccessKey(std::string_view text) {
 
 // The language menu names each language in its own words, so that an operator finds it
 // whichever language the program shows.
-constexpr TextId shownAlikeInEveryLanguage[] = {TextId::menuLanguage, TextId::languageJapanese,
-                                                TextId::languageEnglish};
-
 bool ShownAlikeInEveryLanguage(TextId id) {
-    for (const TextId alike : shownAlikeInEveryLanguage) {
-        if (alike == id) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(test::shownAlikeInEveryLanguage, id) !=
+           test::shownAlikeInEveryLanguage.end();
 }
 
 std::string Joined(const std::vector<std::string>& fields) {
@@ -158,12 +144,10 @@ std::string NoJapaneseInEnglish(const Row& row) {
         return {};
     }
     for (const char32_t point : *points) {
-        for (const CodeRange& range : japaneseRanges) {
-            if (point >= range.first && point <= range.last) {
-                char code[16];
-                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
-                return std::string("Japanese or full-width character ") + code;
-            }
+        if (test::IsJapanese(point)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
+            return std::string("Japanese or full-width character ") + code;
         }
     }
     return {};

@@ -9,7 +9,6 @@
 #include "dialog/RotatorSettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
-#include "qt/common/DialogFont.h"
 #include "qt/common/DialogUnits.h"
 #include "qt/common/ToQString.h"
 #include "tests/support/CaptionFit.h"
@@ -46,26 +45,6 @@ class Built : public ::testing::TestWithParam<Form> {};
 
 QString Shown(text::TextId id) {
     return ToQString(text::Text(id));
-}
-
-// The caption each kind of widget shows.
-QString CaptionOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->placeholderText();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        return group->title();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* box = qobject_cast<QComboBox*>(widget); box && box->isEditable()) {
-        return box->lineEdit()->placeholderText();
-    }
-    return {};
 }
 
 bool IsKind(QWidget* widget, dialog::ControlKind kind) {
@@ -120,7 +99,7 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
         EXPECT_EQ(widget->objectName(), control.id > 0 ? QString::number(control.id) : QString());
         EXPECT_EQ(widget->accessibleName(), Shown(control.accessibleName));
         if (control.kind != dialog::ControlKind::numberEdit) {
-            EXPECT_EQ(CaptionOf(widget), Shown(control.caption));
+            EXPECT_EQ(test::CaptionOf(*widget), Shown(control.caption));
         }
         // A screen reader names every control the operator can reach.
         if (widget->focusPolicy() & Qt::TabFocus) {
@@ -128,22 +107,6 @@ TEST_P(Built, EveryControlWhereItsTemplatePutsIt) {
             ASSERT_NE(accessible, nullptr);
             EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
         }
-    }
-}
-
-TEST_P(Built, CaptionsFitTheirControlsInTheDialogFont) {
-    const dialog::Template& form = *GetParam().form;
-    QDialog dialog;
-    dialog.setFont(DialogFont());
-    TemplateControls controls(dialog, form);
-    for (const dialog::Control& control : form.controls) {
-        if (control.caption == text::TextId::none) {
-            continue;
-        }
-        SCOPED_TRACE(text::Text(control.caption));
-        QWidget* widget = dialog.findChildren<QWidget*>(
-            Qt::FindDirectChildrenOnly)[static_cast<qsizetype>(&control - form.controls.data())];
-        EXPECT_TRUE(test::TextFits(*widget, Shown(control.caption)));
     }
 }
 

@@ -8,14 +8,15 @@
 #include "dialog/RotatorSettingsTemplate.h"
 #include "presenter/settings/ProbeRotatorTester.h"
 #include "profile/Profile.h"
-#include "qt/common/DialogFont.h"
 #include "qt/common/QtDispatcher.h"
 #include "tests/core/presenter/FakeRotatorTester.h"
 #include "tests/core/presenter/RotatorChoices.h"
 #include "tests/support/CaptionFit.h"
+#include "tests/support/LanguageInUse.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WidgetEnvironment.h"
+#include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 
 #include <QComboBox>
@@ -111,13 +112,15 @@ TEST(RotatorSettingsDialog, OkClosesOnlyOnSoundEntries) {
               (rotator::RotatorSettings{rotator::Driver::hamlib, 601, "COM3", 57600, 12.5}));
 }
 
-// The longest of each kind, in the dialog font: a test's failure with the model's name, a
-// refusal naming a long path.
-TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
+// The longest of each kind, in the dialog font and in each language: a test's failure with
+// the model's name, a refusal naming a long path.
+class PresenterTexts : public ::testing::TestWithParam<text::Language> {};
+
+TEST_P(PresenterTexts, FitTheirBoxes) {
+    const test::LanguageInUse language(GetParam());
     quelvo::testing::FakeRotatorTester tester;
     RotatorSettingsDialog dialog(rotator::RotatorSettings{}, quelvo::testing::SomeRotatorChoices(),
                                  tester);
-    dialog.setFont(DialogFont());
     const auto shown = [](text::TextId id) { return std::string(text::Text(id)); };
     const std::array<std::pair<int, std::string>, 10> texts{{
         {id::chosen,
@@ -142,6 +145,11 @@ TEST(RotatorSettingsDialog, TheTextsThePresenterShowsFitTheirBoxes) {
             test::TextFits(*Control<QLabel>(dialog, control), QString::fromStdString(shownText)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RotatorSettingsDialog, PresenterTexts,
+                         ::testing::ValuesIn(text::languages), [](const auto& info) {
+                             return std::string(text::CodeOfLanguage(info.param));
+                         });
 
 // Hamlib's dummy rotator needs no port.
 TEST(RotatorSettingsDialog, TestReadsTheDummyRotatorOnceWhileTheDialogRuns) {

@@ -6,10 +6,62 @@
 #       starts with the demo's profile (a station and its generated maps);
 #   program_smoke.sh PROGRAM --installed
 #       an installed program on a fresh home: it must keep its profile in the XDG
-#       configuration folder, making the folder, and find its installed help file.
+#       configuration folder, making the folder, and find its installed help file;
+#   program_smoke.sh PROGRAM --language POINTS
+#       on a virtual display, driven with xdotool (POINTS is qt_smoke_points): --language en
+#       shows the About box in English for that run without storing it; English chosen from the
+#       window's menu with its access keys is stored as [UI] language, and the next start
+#       without the option is in English.
 set -euo pipefail
 program=$1
 mode=$2
+# The checks that `within` calls look unreachable to shellcheck.
+# shellcheck disable=SC2317
+if [[ $mode == --language ]]; then
+    points=$3
+    root=$(cd "$(dirname "$0")/../../.." && pwd)
+    # shellcheck source=scripts/lib/session.sh
+    source "$root/scripts/lib/session.sh"
+    # shellcheck source=tests/qt/smoke/main_window.sh
+    source "$root/tests/qt/smoke/main_window.sh"
+    export QT_QPA_PLATFORM=xcb QUELVO_PROFILE=$work/quelvo.ini
+    "$root/scripts/lib/starting-profile.sh" >"$QUELVO_PROFILE"
+    fail() {
+        echo "$1"
+        cat "$work/program.log" "$QUELVO_PROFILE"
+        exit 1
+    }
+    start() {
+        "$program" --simulate "$@" >>"$work/program.log" 2>&1 &
+        program_pid=$!
+        started "$program_pid"
+        within 30 main_window || fail "no main window"
+    }
+    # The About box, opened with the menu's access key A, is titled $1; Enter closes it.
+    about_is() {
+        menu_key a || fail "no context menu"
+        within 10 titled_shown "^$1\$" || fail "no window titled '$1'"
+        key_closes "^$1\$" Return || fail "the About box stayed"
+    }
+    stored_english() { grep -q '^language=en' "$QUELVO_PROFILE"; }
+
+    cd "$work"
+    own_display
+    start --language en
+    about_is "About Quelvo"
+    ! grep -q '^language=' "$QUELVO_PROFILE" || fail "--language was stored in the profile"
+    # Language, then English, from the submenu that L opens.
+    before=$(visible_windows)
+    menu_key l || fail "no context menu"
+    key_into_next_window e "$((before + 1))" || fail "no language submenu"
+    within 10 stored_english || fail "English chosen from the menu was not stored"
+    kill -TERM "$program_pid"
+    wait "$program_pid" || fail "quelvo exited with $? after SIGTERM"
+    start
+    about_is "About Quelvo"
+    echo "--language en and the stored choice both show the windows in English"
+    exit 0
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen

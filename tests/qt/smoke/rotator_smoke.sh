@@ -12,16 +12,12 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 source "$root/scripts/lib/session.sh"
 # shellcheck source=tests/support/rotator_smoke_cases.sh
 source "$root/tests/support/rotator_smoke_cases.sh"
+# shellcheck source=tests/qt/smoke/main_window.sh
+source "$root/tests/qt/smoke/main_window.sh"
 serial_link=$work/port
 serial_port=$serial_link
-menu_seconds=10
 # On the virtual display, whatever the caller chose.
 export QT_QPA_PLATFORM=xcb
-
-main_window() {
-    window=$(xdotool search --name '^Quelvo - ' 2>/dev/null | head -n 1)
-    [[ -n $window ]]
-}
 
 program_start() {
     own_display
@@ -32,16 +28,6 @@ program_start() {
 }
 
 program_title() { xdotool getwindowname "$window"; }
-
-# Client-area pixels, with a mouse button.
-click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; }
-
-map_point() {
-    local width height
-    read -r width height < <(xdotool getwindowgeometry "$window" |
-        sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p')
-    "$points" map "$width" "$height" "$1" "$2"
-}
 
 program_click_map() {
     local x y
@@ -55,18 +41,7 @@ program_press() {
     click "$x" "$y" 1
 }
 
-# The menu is a window of its own: the key goes to it once it is there.
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-more_windows_than() { (($(visible_windows) > $1)); }
-program_menu() {
-    local x y before
-    before=$(visible_windows)
-    read -r x y < <(map_point 0 0)
-    click "$x" "$y" 3
-    within "$menu_seconds" more_windows_than "$before" ||
-        rotator_fail menu "no context menu"
-    xdotool key "$1"
-}
+program_menu() { menu_key "$1" || rotator_fail menu "no context menu"; }
 
 program_close() {
     local status=0
