@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 6> howItWorks{"P", "M", "A", "QRP", "QRPP", "LH"};
 constexpr std::array<std::string_view, 2> atSeaOrInTheAir{"MM", "AM"};
 // A call and the location before or after it.
-constexpr std::size_t mostParts = 2;
+constexpr std::size_t mostPieces = 2;
 
 constexpr std::string_view guantanamoPrefix = "KG4";
 constexpr std::size_t guantanamoLetters = 2;
@@ -35,18 +35,18 @@ CallsignEntity Verdict(CallsignVerdict verdict) {
 }
 
 template <std::size_t size>
-bool IsOneOf(std::string_view part, const std::array<std::string_view, size>& words) {
-    return std::ranges::find(words, part) != words.end();
+bool IsOneOf(std::string_view piece, const std::array<std::string_view, size>& words) {
+    return std::ranges::find(words, piece) != words.end();
 }
 
-std::vector<std::string_view> Parts(std::string_view call) {
-    std::vector<std::string_view> parts;
+std::vector<std::string_view> Pieces(std::string_view call) {
+    std::vector<std::string_view> pieces;
     for (std::size_t start = 0; start <= call.size();) {
         const std::size_t slash = std::min(call.find('/', start), call.size());
-        parts.push_back(call.substr(start, slash - start));
+        pieces.push_back(call.substr(start, slash - start));
         start = slash + 1;
     }
-    return parts;
+    return pieces;
 }
 
 // One of the United States' KG4 calls of their fourth area, under Guantanamo Bay's prefix.
@@ -68,21 +68,21 @@ public:
             primary != table_.primaryPrefixes.end()) {
             return found({primary->second, table_.entities[primary->second].place});
         }
-        std::vector<std::string_view> parts = Parts(call);
-        if (std::ranges::any_of(parts, [](std::string_view part) { return part.empty(); })) {
+        std::vector<std::string_view> pieces = Pieces(call);
+        if (std::ranges::any_of(pieces, [](std::string_view piece) { return piece.empty(); })) {
             return Verdict(CallsignVerdict::malformed);
         }
-        const auto isAtSea = [](std::string_view part) { return IsOneOf(part, atSeaOrInTheAir); };
-        if (std::any_of(parts.begin() + 1, parts.end(), isAtSea)) {
+        const auto isAtSea = [](std::string_view piece) { return IsOneOf(piece, atSeaOrInTheAir); };
+        if (std::any_of(pieces.begin() + 1, pieces.end(), isAtSea)) {
             return Verdict(CallsignVerdict::atSea);
         }
-        const auto isHowItWorks = [](std::string_view part) { return IsOneOf(part, howItWorks); };
-        parts.erase(std::remove_if(parts.begin() + 1, parts.end(), isHowItWorks), parts.end());
-        if (parts.size() > mostParts) {
+        const auto isHowItWorks = [](std::string_view piece) { return IsOneOf(piece, howItWorks); };
+        pieces.erase(std::remove_if(pieces.begin() + 1, pieces.end(), isHowItWorks), pieces.end());
+        if (pieces.size() > mostPieces) {
             return Verdict(CallsignVerdict::malformed);
         }
         const CountryMatch* match =
-            parts.size() == 1 ? part(parts[0]) : located(parts[0], parts[1]);
+            pieces.size() == 1 ? matchOf(pieces[0]) : located(pieces[0], pieces[1]);
         if (match != nullptr) {
             return found(*match);
         }
@@ -101,17 +101,17 @@ private:
             if (const std::size_t digit = moved.find_last_of("0123456789");
                 digit != std::string::npos) {
                 moved[digit] = second.front();
-                if (const CountryMatch* match = part(moved)) {
+                if (const CountryMatch* match = matchOf(moved)) {
                     return match;
                 }
             }
-            return part(first);
+            return matchOf(first);
         }
-        return part(second.size() < first.size() ? second : first);
+        return matchOf(second.size() < first.size() ? second : first);
     }
 
     // A call or a location: as the file lists it, else by its longest prefix.
-    const CountryMatch* part(std::string_view text) const {
+    const CountryMatch* matchOf(std::string_view text) const {
         const std::string key(text);
         if (const auto listed = table_.callsigns.find(key); listed != table_.callsigns.end()) {
             return &listed->second;

@@ -12,10 +12,10 @@
 //     last digit replaced is looked up ("JA4ABC", still Japan), else the call as it is. Most
 //     countries keep their entity so; Russia's does not ("UA3ABC/9" is in Asiatic Russia).
 //   - A location before or after the call ("EA8/DL1ABC", "DL1ABC/EA8", "W1AW/KH6") names the
-//     location's entity: of the two parts, the shorter (the first when both are as long).
-//   - Three parts left, or an empty one, are no callsign.
+//     location's entity: of the two pieces, the shorter (the first when both are as long).
+//   - Three pieces left, or an empty one, are no callsign.
 // - A call or location is the callsign the file lists, else the longest prefix it lists that
-//   the part starts with ("W1AW" under "W"). A part without a digit must be a prefix the file
+//   the piece starts with ("W1AW" under "W"). A piece without a digit must be a prefix the file
 //   lists whole ("F", "DL"), so that a word is not taken for a call by its first letters.
 // - Guantanamo Bay's prefix KG4 takes calls with two letters after it ("KG4AB") and itself:
 //   the United States give KG4 calls with one or three letters in their fourth call area.
@@ -33,7 +33,7 @@ namespace quelvo::geo {
 enum class CallsignVerdict {
     found,
     notACallsign, // characters no call has, no letter, or a word the file does not list
-    malformed,    // an empty part, or more parts than a call and its location
+    malformed,    // an empty piece, or more pieces than a call and its location
     atSea,        // maritime or aeronautical mobile
     noEntity,     // shaped as a call, but no entity of the file takes it
 };

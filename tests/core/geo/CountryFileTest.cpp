@@ -41,7 +41,7 @@ TEST(CountryFileTest, DecodesEntitiesAliasesAndOverrides) {
     EXPECT_EQ(canaries.prefix, "EA8");
     EXPECT_EQ(canaries.place, (LatLon{28.30, -15.80}));
     EXPECT_EQ(table.entities[0].place, (LatLon{36.00, 138.00}));
-    // The WAE mark is not part of the prefix; a prefix with a letter for part of a country is
+    // The WAE mark is not in the prefix; a prefix with a letter for an island of a country is
     // kept in upper case.
     EXPECT_EQ(EntityNamed(table, "Sicily")->prefix, "IT9");
     EXPECT_EQ(EntityNamed(table, "Rotuma Island")->prefix, "3D2/R");
