@@ -376,6 +376,15 @@ enum class TextId : int {
     menuLanguage,
     languageJapanese,
     languageEnglish,
+    // Callsigns as places, and the country file they are looked up in
+    turnEntity,
+    placeBadCallsign,
+    placeCallsignAtSea,
+    placeNoEntity,
+    placeNoCountryFile,
+    countryFileMissing,
+    countryFileUnreadable,
+    countryFileBroken,
     count
 };
 

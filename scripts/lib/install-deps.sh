@@ -11,7 +11,7 @@ packages=(
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libhamlib-dev libgeographiclib-dev liberfa-dev python3-ephem
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
-    icoutils nsis zip unzip xdotool imagemagick python3 locales
+    icoutils nsis zip unzip xdotool imagemagick python3 locales hamradio-files
 )
 
 sudo_cmd=()
