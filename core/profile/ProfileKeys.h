@@ -134,6 +134,14 @@ inline constexpr TextKey rotatorOffset{"Rotator", "offset", "0"};
 // than interval seconds after it stopped.
 inline constexpr TextKey trackingTolerance{"Tracking", "tolerance", "3"};
 inline constexpr IntKey trackingInterval{"Tracking", "interval", 2};
+// The Sun or the Moon followed from the window: offset degrees (a decimal number, clockwise)
+// added to the body's azimuth, for an antenna whose bearing is not read from true north or a
+// dish fed off its axis; below min_elevation degrees (a decimal number) the antenna waits
+// at the azimuth where the body next rises (below=wait) or turns to the park bearing
+// (below=park).
+inline constexpr TextKey trackingOffset{"Tracking", "offset", "0"};
+inline constexpr TextKey trackingMinElevation{"Tracking", "min_elevation", "0"};
+inline constexpr TextKey trackingBelow{"Tracking", "below", "wait"};
 
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.

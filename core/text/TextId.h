@@ -385,6 +385,14 @@ enum class TextId : int {
     countryFileMissing,
     countryFileUnreadable,
     countryFileBroken,
+    // Following the Sun and the Moon, and their place in the station dialog
+    menuTrackSun,
+    menuTrackMoon,
+    titleTrackingSun,
+    titleTrackingMoon,
+    skySun,
+    skyMoon,
+    skyNoRise,
     count
 };
 

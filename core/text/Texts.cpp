@@ -498,6 +498,13 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "Cannot read the country file: %s (%s)"},
     {TextId::countryFileBroken, "カントリーファイルが壊れています: %s (%d 行目: 「%s」)",
      "The country file is corrupt: %s (line %d: \"%s\")"},
+    {TextId::menuTrackSun, "太陽を追尾(&U)", "Track the S&un"},
+    {TextId::menuTrackMoon, "月を追尾(&M)", "Track the &Moon"},
+    {TextId::titleTrackingSun, " - 太陽を追尾中", " - tracking the Sun"},
+    {TextId::titleTrackingMoon, " - 月を追尾中", " - tracking the Moon"},
+    {TextId::skySun, "太陽 方位 %s° 仰角 %s° 出 %s 入 %s", "Sun az %s° el %s° rise %s set %s"},
+    {TextId::skyMoon, "月 方位 %s° 仰角 %s° 出 %s 入 %s", "Moon az %s° el %s° rise %s set %s"},
+    {TextId::skyNoRise, "--:--", "--:--"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {

@@ -29,7 +29,7 @@ constexpr std::array allTimers{
     control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
     control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
     control::TimerId::stall,     control::TimerId::preciseWatch,   control::TimerId::reconnect,
-    control::TimerId::heartbeat, control::TimerId::tracking,
+    control::TimerId::heartbeat, control::TimerId::tracking,       control::TimerId::bodyTracking,
 };
 
 // A reply line is kept with its line ending; the box shows it without.
@@ -67,7 +67,8 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
       unitRotator_(controller_, state_, link_, profile_,
                    std::string(programName) + " " + std::string(programVersion),
                    [this](const std::string& text) { showStatus(text); }),
-      stepping_(rotator_, timers_, profile_) {}
+      stepping_(rotator_, timers_, profile_),
+      tracker_(stepping_, timers_, messages_, profile_, [this] { return clock_(); }) {}
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
@@ -169,6 +170,7 @@ void MainWindowPresenter::stopDriver() {
 }
 
 void MainWindowPresenter::stopRotator() {
+    endTracking();
     stepping_.endStream();
     if (hamlib_) {
         // A stop, then the controller is closed.
@@ -220,24 +222,25 @@ void MainWindowPresenter::shutdown() {
 }
 
 void MainWindowPresenter::onButton(int id) {
+    endTracking();
     switch (id) {
     case dialog::mainId::left:
-        stepping_.move(rotator::moveLeft);
+        commands_.move(rotator::moveLeft);
         break;
     case dialog::mainId::stop:
-        stepping_.stop();
+        commands_.stop();
         break;
     case dialog::mainId::right:
-        stepping_.move(rotator::moveRight);
+        commands_.move(rotator::moveRight);
         break;
     case dialog::mainId::settings:
         dialogs_.openSettings(settingsWindowCalls());
         break;
     case dialog::mainId::nudgeLeft:
-        stepping_.nudge(rotator::moveLeft);
+        commands_.nudge(rotator::moveLeft);
         break;
     case dialog::mainId::nudgeRight:
-        stepping_.nudge(rotator::moveRight);
+        commands_.nudge(rotator::moveRight);
         break;
     case dialog::mainId::help:
         openHelp();
@@ -249,13 +252,13 @@ void MainWindowPresenter::onButton(int id) {
 
 bool MainWindowPresenter::onKey(Key key) {
     if (key == Key::escape) {
-        stepping_.stop();
+        commands_.stop();
     }
     return true;
 }
 
 void MainWindowPresenter::onTimer(control::TimerId id) {
-    if (stepping_.onTimer(id) || (hamlib_ && hamlib_->onTimer(id))) {
+    if (stepping_.onTimer(id) || tracker_.onTimer(id) || (hamlib_ && hamlib_->onTimer(id))) {
         return;
     }
     switch (id) {
@@ -278,7 +281,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     if (!bearing) {
         return {};
     }
-    return stepping_.goTo(*bearing);
+    return commands_.goTo(*bearing);
 }
 
 void MainWindowPresenter::onMapSelected(int index) {
@@ -288,7 +291,8 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage());
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage(),
+                               tracker_.following());
 }
 
 void MainWindowPresenter::onMenu(MenuId id, int preset) {
@@ -317,6 +321,12 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::park:
         park();
         break;
+    case MenuId::trackSun:
+        toggleTracking(astro::Body::sun);
+        break;
+    case MenuId::trackMoon:
+        toggleTracking(astro::Body::moon);
+        break;
     case MenuId::preset:
         turnToPreset(preset);
         break;
@@ -326,6 +336,31 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::language:
         useLanguage(static_cast<text::Language>(preset));
         break;
+    }
+}
+
+void MainWindowPresenter::toggleTracking(astro::Body body) {
+    if (tracker_.following() == body) {
+        endTracking();
+        return;
+    }
+    trackBody(body);
+}
+
+void MainWindowPresenter::trackBody(astro::Body body) {
+    const auto station = station::FindStationPlace(station::ReadStationSettings(profile_));
+    if (!station) {
+        messages_.showWarning(text::Text(text::TextId::noStation));
+        return;
+    }
+    tracker_.start(body, station->place, 0.0);
+    showLinkState();
+}
+
+void MainWindowPresenter::endTracking() {
+    if (tracker_.following()) {
+        tracker_.stop();
+        showLinkState();
     }
 }
 
@@ -436,9 +471,9 @@ int MainWindowPresenter::mapSelectorIndex() const {
 
 void MainWindowPresenter::showLinkState() {
     if (hamlib_) {
-        title_ =
-            WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
-                        hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault());
+        title_ = WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
+                             hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault(),
+                             tracker_.following());
         shell_.setTitle(title_);
         return;
     }
@@ -449,7 +484,8 @@ void MainWindowPresenter::showLinkState() {
     } else {
         device = link::PortDevice(profile_, portName);
     }
-    title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_);
+    title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_, {},
+                         tracker_.following());
     shell_.setTitle(title_);
 }
 
@@ -537,13 +573,13 @@ void MainWindowPresenter::turnToPlace() {
         return;
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
-        stepping_.goTo(*bearing);
+        commands_.goTo(*bearing);
     }
 }
 
 void MainWindowPresenter::park() {
     // The same turn as a client's park, with the status it shows.
-    if (stepping_.park() == rotator::rprtNotAvailable) {
+    if (commands_.park() == rotator::rprtNotAvailable) {
         messages_.showWarning(text::Text(text::TextId::noParkPosition));
     }
 }
@@ -563,7 +599,7 @@ void MainWindowPresenter::turnToPreset(int index) {
         messages_.showWarning(target.error);
         return;
     }
-    stepping_.goTo(*target.bearing);
+    commands_.goTo(*target.bearing);
 }
 
 void MainWindowPresenter::editPresets() {
