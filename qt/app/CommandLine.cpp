@@ -67,6 +67,9 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
                                       ToQString(presenter::languageOptionUsage),
                                       QStringLiteral("en|ja"));
     parser.addOption(language);
+    const QCommandLineOption track(QStringLiteral("track"), ToQString(presenter::trackOptionUsage),
+                                   QStringLiteral("sun|moon"));
+    parser.addOption(track);
     const QCommandLineOption makeMap(
         QStringLiteral("make-map"),
         QStringLiteral("Write a great-circle map of a station to a picture file and exit; "
@@ -99,12 +102,23 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
                             << parser.helpText();
         return ExitNow{2};
     }
-    LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt};
+    LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt,
+                          std::nullopt};
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         options.language = text::LanguageOfCode(code.toStdString());
         if (!options.language) {
             QTextStream(stderr) << program << ": --language takes en or ja, not '" << code
+                                << "'.\n\n"
+                                << parser.helpText();
+            return ExitNow{2};
+        }
+    }
+    if (parser.isSet(track)) {
+        const QString name = parser.value(track);
+        options.track = presenter::BodyOfName(name.toStdString());
+        if (!options.track) {
+            QTextStream(stderr) << program << ": --track takes sun or moon, not '" << name
                                 << "'.\n\n"
                                 << parser.helpText();
             return ExitNow{2};

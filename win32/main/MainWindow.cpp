@@ -87,6 +87,10 @@ void MainWindow::setDeviceOverride(const std::string& portName,
     presenter_.setDeviceOverride(portName, device);
 }
 
+void MainWindow::trackBody(astro::Body body) {
+    presenter_.trackBody(body);
+}
+
 void MainWindow::start() {
     presenter_.start();
 }
