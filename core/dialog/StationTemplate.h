@@ -1,6 +1,6 @@
 #pragma once
-// The station dialog: the station's name and place, the places computed from them, and the
-// three generated maps.
+// The station dialog: the station's name and place, the places computed from them, the three
+// generated maps, and where the Sun and the Moon stand seen from the place.
 
 #include "dialog/DialogTemplate.h"
 
@@ -19,6 +19,8 @@ inline constexpr std::array<int, 3> generate{1111, 1114, 1117};
 inline constexpr std::array<int, 3> radius{1112, 1115, 1118};
 inline constexpr std::array<int, 3> caption{1113, 1116, 1119};
 inline constexpr int error = 1120;
+inline constexpr int sun = 1121;
+inline constexpr int moon = 1122;
 } // namespace stationId
 
 // In tab order.
@@ -106,16 +108,26 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 215, 83, 15},
      text::TextId::stationCaptionMap3},
+    {stationId::sun,
+     ControlKind::leftText,
+     text::TextId::none,
+     {7, 240, 191, 10},
+     text::TextId::stationSunName},
+    {stationId::moon,
+     ControlKind::leftText,
+     text::TextId::none,
+     {7, 252, 191, 10},
+     text::TextId::stationMoonName},
     {stationId::error,
      ControlKind::errorText,
      text::TextId::none,
-     {7, 240, 191, 22},
+     {7, 265, 191, 22},
      text::TextId::stationError},
-    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {87, 266, 53, 16}},
-    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {145, 266, 53, 16}},
+    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {87, 291, 53, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {145, 291, 53, 16}},
 });
 
 inline constexpr Template stationTemplate{
-    text::TextId::stationTitle, {0, 0, 205, 289}, stationControls};
+    text::TextId::stationTitle, {0, 0, 205, 314}, stationControls};
 
 } // namespace quelvo::dialog

@@ -393,6 +393,8 @@ enum class TextId : int {
     skySun,
     skyMoon,
     skyNoRise,
+    stationSunName,
+    stationMoonName,
     count
 };
 

@@ -505,6 +505,8 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::skySun, "太陽 方位 %s° 仰角 %s° 出 %s 入 %s", "Sun az %s° el %s° rise %s set %s"},
     {TextId::skyMoon, "月 方位 %s° 仰角 %s° 出 %s 入 %s", "Moon az %s° el %s° rise %s set %s"},
     {TextId::skyNoRise, "--:--", "--:--"},
+    {TextId::stationSunName, "太陽の位置", "The Sun's place"},
+    {TextId::stationMoonName, "月の位置", "The Moon's place"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {
