@@ -104,25 +104,25 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
     }
     LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt,
                           std::nullopt};
-    if (parser.isSet(language)) {
-        const QString code = parser.value(language);
-        options.language = text::LanguageOfCode(code.toStdString());
-        if (!options.language) {
-            QTextStream(stderr) << program << ": --language takes en or ja, not '" << code
-                                << "'.\n\n"
-                                << parser.helpText();
-            return ExitNow{2};
+    // An option's value read into its field; false when it is not one the option takes.
+    const auto readValue = [&](const QCommandLineOption& option, auto& field, auto parse,
+                               const char* takes) {
+        if (!parser.isSet(option)) {
+            return true;
         }
-    }
-    if (parser.isSet(track)) {
-        const QString name = parser.value(track);
-        options.track = presenter::BodyOfName(name.toStdString());
-        if (!options.track) {
-            QTextStream(stderr) << program << ": --track takes sun or moon, not '" << name
-                                << "'.\n\n"
-                                << parser.helpText();
-            return ExitNow{2};
+        const QString value = parser.value(option);
+        field = parse(value.toStdString());
+        if (field) {
+            return true;
         }
+        QTextStream(stderr) << program << ": --" << option.names().constFirst() << " takes "
+                            << takes << ", not '" << value << "'.\n\n"
+                            << parser.helpText();
+        return false;
+    };
+    if (!readValue(language, options.language, text::LanguageOfCode, "en or ja") ||
+        !readValue(track, options.track, presenter::BodyOfName, "sun or moon")) {
+        return ExitNow{2};
     }
     return options;
 }
