@@ -24,6 +24,8 @@ enum class TimerId : int {
     heartbeat = 11,
     // The watch of a stream of go-to requests while it lasts (rotator/SteppingRotator.h).
     tracking = 12,
+    // The renewal of the grey line over a generated map.
+    greyLine = 13,
 };
 
 class CommandSink {

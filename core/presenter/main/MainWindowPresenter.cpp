@@ -24,7 +24,7 @@ namespace quelvo::presenter {
 
 namespace {
 
-// Every timer the window runs; all end with it.
+// The driver's timers: all end when the driver changes and when the window closes.
 constexpr std::array allTimers{
     control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
     control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
@@ -107,6 +107,9 @@ void MainWindowPresenter::start() {
         poll_.startRequests();
     }
     applyMapCaptions();
+    if (maps_ != nullptr) {
+        timers_.setTimer(control::TimerId::greyLine, StationMaps::overlayRenewal);
+    }
     startNetworkServer();
     view_.focus(dialog::mainDialogControls.front().id);
 }
@@ -210,6 +213,7 @@ void MainWindowPresenter::shutdown() {
     for (const control::TimerId id : allTimers) {
         timers_.killTimer(id);
     }
+    timers_.killTimer(control::TimerId::greyLine);
     if (server_ != nullptr) {
         server_->close();
     }
@@ -264,6 +268,11 @@ void MainWindowPresenter::onTimer(control::TimerId id) {
         return;
     case control::TimerId::heartbeat:
         link_.windowAnswered();
+        return;
+    case control::TimerId::greyLine:
+        if (maps_ != nullptr && maps_->renewOverlay()) {
+            requestRepaint(false);
+        }
         return;
     default:
         break;
@@ -355,7 +364,7 @@ void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
 MapSource MainWindowPresenter::mapSource(PixelSize client) {
     if (maps_ != nullptr) {
         if (const DrawnMap* generated = maps_->mapToShow(state_.mapIndex, client)) {
-            return {generated, {}};
+            return {generated, {}, maps_->overlayToShow()};
         }
     }
     return {nullptr, mapFileName()};
