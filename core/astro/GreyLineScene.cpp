@@ -3,6 +3,7 @@
 #include "astro/Body.h"
 #include "astro/BodyPosition.h"
 #include "astro/SubsolarPoint.h"
+#include "geo/StationMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,7 @@ geo::MapScene GreyLineScene(const geo::MapFrame& frame,
                             std::chrono::system_clock::time_point when) {
     geo::MapScene scene;
     scene.side = frame.side;
+    scene.fontPixels = geo::MapFontPixels(frame.side);
     const geo::LatLon subsolar = SubsolarPoint(when);
     const GreyLinePalette& colours = GreyLineColours();
     scene.ops.push_back(geo::FillArea{ShadeTracer(frame, subsolar).rings(), {}, colours.night});

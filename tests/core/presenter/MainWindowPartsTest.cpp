@@ -11,6 +11,8 @@
 #include "tests/support/TempFolder.h"
 #include "text/Texts.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,7 +84,8 @@ protected:
         parts = std::make_unique<presenter::MainWindowParts>(presenter::MainWindowParts::Ports{
             *profile, view, shell, messages, timers, dispatcher,
             // A radius of 999 km cannot be drawn.
-            [](const geo::StationMapSpec& spec) {
+            [this](const geo::StationMapSpec& spec) {
+                ++renders;
                 if (spec.radiusKm == 999) {
                     return presenter::RenderResult{nullptr, "countries-10m.json: not found"};
                 }
@@ -111,6 +114,7 @@ protected:
     DetailedMessages messages;
     FakeTimers timers;
     test::ManualDispatcher dispatcher;
+    std::atomic<int> renders = 0;
     presenter::MainWindowPresenter* madeFor = nullptr;
     ProgramDialogs* madeDialogs = nullptr;
     std::unique_ptr<presenter::MainWindowParts> parts;
@@ -170,6 +174,51 @@ TEST_F(MainWindowPartsTest, TheGeneratedMapTakesPrecedenceOverThePictureFileOnce
     const presenter::MapSource file = presenter().mapSource(client);
     EXPECT_EQ(file.generated, nullptr);
     EXPECT_EQ(file.pictureFile, "map2.jpg");
+}
+
+// Where the Sun's mark stands at the rim: the overlay's last operation, up or down.
+geo::Point SunMark(const geo::MapScene& overlay) {
+    return std::get<geo::StrokeCircle>(overlay.ops.back()).circle.centre;
+}
+
+TEST_F(MainWindowPartsTest, TheGreyLineMovesOnEveryMinuteWithoutTheMapDrawnAgain) {
+    using namespace std::chrono;
+    make("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\ngreyline=1\n"
+         "[Map2]\ngenerate=1\nradius=3000\n");
+    // The wall clock runs with the window's timers, from an equinox morning.
+    const system_clock::time_point start = sys_days{2027y / March / 20} + 3h;
+    parts->stationMaps().setWallClock([&] { return start + timers.now(); });
+    timers.onTick([this](control::TimerId id) { presenter().onTimer(id); });
+    presenter().start();
+    presenter().paint(client, picture);
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    presenter().paint(client, picture);
+    const presenter::MapSource first = presenter().mapSource(client);
+    ASSERT_NE(first.overlay, nullptr);
+    EXPECT_EQ(first.overlay->side, 400);
+    const geo::Point firstSun = SunMark(*first.overlay);
+    ASSERT_EQ(renders, 1);
+
+    // Paints within the minute show the same grey line.
+    timers.advance(presenter::StationMaps::overlayRenewal - seconds(1));
+    const int repaints = shell.repaints;
+    EXPECT_EQ(SunMark(*presenter().mapSource(client).overlay), firstSun);
+
+    timers.advance(seconds(1));
+    EXPECT_EQ(shell.repaints, repaints + 1);
+    EXPECT_FALSE(presenter().eraseBackground());
+    const presenter::MapSource renewed = presenter().mapSource(client);
+    EXPECT_EQ(renewed.generated, first.generated);
+    EXPECT_NE(SunMark(*renewed.overlay), firstSun);
+    EXPECT_EQ(renders, 1);
+
+    // MAP2 has no grey line: nothing over it, and its minutes repaint nothing.
+    presenter().onMapSelected(1);
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    const int map2Repaints = shell.repaints;
+    timers.advance(presenter::StationMaps::overlayRenewal);
+    EXPECT_EQ(shell.repaints, map2Repaints);
 }
 
 TEST_F(MainWindowPartsTest, AMapThatCannotBeDrawnIsToldAndItsFileShows) {
