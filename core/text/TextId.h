@@ -385,6 +385,9 @@ enum class TextId : int {
     countryFileMissing,
     countryFileUnreadable,
     countryFileBroken,
+    // The grey line over a generated map
+    menuGreyLine,
+    stationGreyLine,
     count
 };
 

@@ -498,6 +498,8 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
      "Cannot read the country file: %s (%s)"},
     {TextId::countryFileBroken, "カントリーファイルが壊れています: %s (%d 行目: 「%s」)",
      "The country file is corrupt: %s (line %d: \"%s\")"},
+    {TextId::menuGreyLine, "グレーライン(&Y)", "Gre&y line"},
+    {TextId::stationGreyLine, "グレーライン", "Grey line"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {

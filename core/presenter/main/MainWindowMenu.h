@@ -8,6 +8,7 @@
 #include "text/Texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ enum class MenuId {
     station,
     turnToPlace,
     preciseGoTo,
+    greyLine,
     park,
     preset,
     presets,
@@ -53,11 +55,14 @@ struct MenuItem {
     bool separatorBefore = false;
     // Entries with a submenu title sit, in their order, in one submenu of that title.
     std::string submenu{};
-    // Shown with a check mark: the language in use.
+    // Shown with a check mark: the language in use, the grey line when it is on.
     bool checked = false;
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
-std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse);
+// greyLine: whether the map shown draws the grey line, nothing when it is not a generated map
+// (and the menu has no grey line entry).
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse,
+                                          std::optional<bool> greyLine = std::nullopt);
 
 } // namespace quelvo::presenter

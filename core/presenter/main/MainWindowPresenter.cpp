@@ -297,7 +297,15 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage());
+    std::optional<bool> greyLine;
+    if (maps_ != nullptr) {
+        const station::GeneratedMapSettings& map =
+            maps_->settings().maps.at(MapSlot(state_.mapIndex));
+        if (map.generate) {
+            greyLine = map.greyLine;
+        }
+    }
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage(), greyLine);
 }
 
 void MainWindowPresenter::onMenu(MenuId id, int preset) {
@@ -323,6 +331,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::preciseGoTo:
         editPrecise();
         break;
+    case MenuId::greyLine:
+        switchGreyLine();
+        return;
     case MenuId::park:
         park();
         break;
@@ -538,6 +549,18 @@ void MainWindowPresenter::editStation() {
     dialogs_.useStation(*chosen);
     applyMapCaptions();
     requestRepaint(true);
+}
+
+void MainWindowPresenter::switchGreyLine() {
+    if (maps_ == nullptr) {
+        return;
+    }
+    station::StationSettings settings = maps_->settings();
+    bool& greyLine = settings.maps.at(MapSlot(state_.mapIndex)).greyLine;
+    greyLine = !greyLine;
+    station::WriteStationSettings(profile_, settings);
+    dialogs_.useStation(settings);
+    requestRepaint(false);
 }
 
 void MainWindowPresenter::turnToPlace() {

@@ -6,6 +6,7 @@
 #include "presenter/main/MainWindowParts.h"
 
 #include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/core/presenter/MainWindowRig.h"
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/TempFolder.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,44 @@ TEST_F(MainWindowPartsTest, TheGreyLineMovesOnEveryMinuteWithoutTheMapDrawnAgain
     const int map2Repaints = shell.repaints;
     timers.advance(presenter::StationMaps::overlayRenewal);
     EXPECT_EQ(shell.repaints, map2Repaints);
+}
+
+// The grey line entry of the context menu; nothing when the menu has none.
+std::optional<presenter::MenuItem> GreyLineEntry(const std::vector<presenter::MenuItem>& menu) {
+    for (const presenter::MenuItem& item : menu) {
+        if (item.id == presenter::MenuId::greyLine) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(MainWindowPartsTest, TheMenuSwitchesTheGreyLineOfTheMapShownAndKeepsIt) {
+    start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\n");
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    const std::optional<presenter::MenuItem> off = GreyLineEntry(presenter().menu());
+    ASSERT_TRUE(off.has_value());
+    EXPECT_EQ(off->text, text::Text(text::TextId::menuGreyLine));
+    EXPECT_FALSE(off->checked);
+
+    const int repaints = shell.repaints;
+    presenter().onMenu(presenter::MenuId::greyLine);
+    EXPECT_EQ(shell.repaints, repaints + 1);
+    EXPECT_TRUE(GreyLineEntry(presenter().menu())->checked);
+    EXPECT_NE(presenter().mapSource(client).overlay, nullptr);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[0]), 1);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[1]), 0);
+    EXPECT_EQ(renders, 1);
+
+    presenter().onMenu(presenter::MenuId::greyLine);
+    EXPECT_FALSE(GreyLineEntry(presenter().menu())->checked);
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[0]), 0);
+
+    // MAP2 shows its picture file: no grey line to switch.
+    presenter().onMapSelected(1);
+    EXPECT_FALSE(GreyLineEntry(presenter().menu()).has_value());
 }
 
 TEST_F(MainWindowPartsTest, AMapThatCannotBeDrawnIsToldAndItsFileShows) {
