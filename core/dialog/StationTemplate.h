@@ -1,6 +1,6 @@
 #pragma once
 // The station dialog: the station's name and place, the places computed from them, and the
-// three generated maps.
+// three generated maps, each with its grey line.
 
 #include "dialog/DialogTemplate.h"
 
@@ -19,6 +19,7 @@ inline constexpr std::array<int, 3> generate{1111, 1114, 1117};
 inline constexpr std::array<int, 3> radius{1112, 1115, 1118};
 inline constexpr std::array<int, 3> caption{1113, 1116, 1119};
 inline constexpr int error = 1120;
+inline constexpr std::array<int, 3> greyLine{1121, 1122, 1123};
 } // namespace stationId
 
 // In tab order.
@@ -58,7 +59,7 @@ inline constexpr auto stationControls = std::to_array<Control>({
      {51, 98, 147, 10},
      text::TextId::stationLatLonLocatorName},
     {unaddressed, ControlKind::leftText, text::TextId::stationLatLonFirst, {7, 113, 191, 24}},
-    {unaddressed, ControlKind::groupBox, text::TextId::stationMaps, {7, 140, 191, 96}},
+    {unaddressed, ControlKind::groupBox, text::TextId::stationMaps, {7, 140, 257, 96}},
     {unaddressed, ControlKind::leftText, text::TextId::stationRadius, {59, 163, 43, 10}},
     {unaddressed, ControlKind::leftText, text::TextId::stationCaption, {107, 163, 83, 10}},
     {stationId::generate[0],
@@ -76,6 +77,11 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 177, 83, 15},
      text::TextId::stationCaptionMap1},
+    {stationId::greyLine[0],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 179, 62, 11},
+     text::TextId::stationGreyLineMap1},
     {stationId::generate[1],
      ControlKind::checkBox,
      text::TextId::stationMap2,
@@ -91,6 +97,11 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 196, 83, 15},
      text::TextId::stationCaptionMap2},
+    {stationId::greyLine[1],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 198, 62, 11},
+     text::TextId::stationGreyLineMap2},
     {stationId::generate[2],
      ControlKind::checkBox,
      text::TextId::stationMap3,
@@ -106,16 +117,21 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 215, 83, 15},
      text::TextId::stationCaptionMap3},
+    {stationId::greyLine[2],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 217, 62, 11},
+     text::TextId::stationGreyLineMap3},
     {stationId::error,
      ControlKind::errorText,
      text::TextId::none,
-     {7, 240, 191, 22},
+     {7, 240, 257, 22},
      text::TextId::stationError},
-    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {87, 266, 53, 16}},
-    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {145, 266, 53, 16}},
+    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {153, 266, 53, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {211, 266, 53, 16}},
 });
 
 inline constexpr Template stationTemplate{
-    text::TextId::stationTitle, {0, 0, 205, 289}, stationControls};
+    text::TextId::stationTitle, {0, 0, 271, 289}, stationControls};
 
 } // namespace quelvo::dialog

@@ -388,6 +388,9 @@ enum class TextId : int {
     // The grey line over a generated map
     menuGreyLine,
     stationGreyLine,
+    stationGreyLineMap1,
+    stationGreyLineMap2,
+    stationGreyLineMap3,
     count
 };
 
