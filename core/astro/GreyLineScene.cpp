@@ -24,7 +24,7 @@ constexpr double edgeTolerancePixels = 0.1;
 constexpr int shadeRows = 300;
 // The lines are traced around the Sun's circle at this step.
 constexpr double lineStepDegrees = 0.5;
-// A step of a line longer than this part of the map's side crosses the far side of the
+// A step of a line longer than this share of the map's side crosses the far side of the
 // world, where the projection tears apart: the line breaks there.
 constexpr double lineTearFraction = 0.1;
 

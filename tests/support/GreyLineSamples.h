@@ -6,11 +6,16 @@
 
 #include "astro/BodyPosition.h"
 #include "astro/GreyLineScene.h"
+#include "geo/StationMap.h"
 #include "geo/StationProjection.h"
 
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +59,21 @@ inline std::string GreyLineCaseName(const GreyLineCase& c) {
     return name;
 }
 
+// The case's map, drawn from the atlas files in atlasFolder.
+inline geo::StationMapSpec GreyLineMapOf(const GreyLineCase& c, int side,
+                                         const std::filesystem::path& atlasFolder) {
+    geo::StationMapSpec map;
+    map.station = c.station;
+    map.radiusKm = c.radiusKm;
+    map.side = side;
+    map.dataFolder = atlasFolder;
+    return map;
+}
+
+inline geo::MapFrame GreyLineFrame(const GreyLineCase& c, int side) {
+    return {c.station, c.radiusKm, side};
+}
+
 struct GreyLineSample {
     int x = 0;
     int y = 0;
@@ -89,6 +109,37 @@ inline std::vector<GreyLineSample> GreyLineSamples(const geo::MapFrame& frame,
         }
     }
     return samples;
+}
+
+// A pixel of a drawn picture as a shell's test reads it.
+struct ReadPixel {
+    std::uint32_t rgb = 0;
+    int brightness = 0; // any measure that grows with the light
+};
+using PixelReader = std::function<ReadPixel(int x, int y)>;
+
+// Every night sample of the case's map darker in the picture drawn with the grey line than in
+// the one drawn without, every day sample the same; and both kinds sampled.
+inline void ExpectShadeOnlyAtNight(const GreyLineCase& c, int side, const PixelReader& plain,
+                                   const PixelReader& shaded) {
+    bool sawDay = false;
+    bool sawNight = false;
+    for (const GreyLineSample& s : GreyLineSamples(GreyLineFrame(c, side), c.when)) {
+        (s.night ? sawNight : sawDay) = true;
+        const ReadPixel before = plain(s.x, s.y);
+        const ReadPixel after = shaded(s.x, s.y);
+        if (s.night) {
+            EXPECT_LT(after.brightness, before.brightness)
+                << s.x << "," << s.y << " (" << s.place.lat << ", " << s.place.lon << ") Sun at "
+                << s.sunElevation;
+        } else {
+            EXPECT_EQ(after.rgb, before.rgb) << s.x << "," << s.y << " (" << s.place.lat << ", "
+                                             << s.place.lon << ") Sun at " << s.sunElevation;
+        }
+    }
+    // The cases are chosen to cross the grey line.
+    EXPECT_TRUE(sawDay);
+    EXPECT_TRUE(sawNight);
 }
 
 } // namespace quelvo::test

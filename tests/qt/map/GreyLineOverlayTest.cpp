@@ -35,36 +35,19 @@ class GreyLineOverlayTest : public ::testing::TestWithParam<test::GreyLineCase> 
 
 TEST_P(GreyLineOverlayTest, TheShadedSideIsWhereTheSunIsDown) {
     const test::GreyLineCase& c = GetParam();
-    geo::StationMapSpec spec;
-    spec.station = c.station;
-    spec.radiusKm = c.radiusKm;
-    spec.side = side;
-    spec.dataFolder = QUELVO_WORLD_ATLAS_DIR;
-    const StationMapImage map = RenderStationMap(spec);
+    const StationMapImage map =
+        RenderStationMap(test::GreyLineMapOf(c, side, QUELVO_WORLD_ATLAS_DIR));
     ASSERT_TRUE(map.error.isEmpty()) << map.error.toStdString();
-    const geo::MapFrame frame{c.station, c.radiusKm, side};
-    const geo::MapScene overlay = astro::GreyLineScene(frame, c.when);
+    const geo::MapScene overlay = astro::GreyLineScene(test::GreyLineFrame(c, side), c.when);
     const QImage plain = Paint(map.image, nullptr);
     const QImage shaded = Paint(map.image, &overlay);
-
-    bool sawDay = false;
-    bool sawNight = false;
-    for (const test::GreyLineSample& s : test::GreyLineSamples(frame, c.when)) {
-        (s.night ? sawNight : sawDay) = true;
-        const QColor before = plain.pixelColor(s.x, s.y);
-        const QColor after = shaded.pixelColor(s.x, s.y);
-        if (s.night) {
-            EXPECT_LT(after.lightness(), before.lightness())
-                << s.x << "," << s.y << " (" << s.place.lat << ", " << s.place.lon << ") Sun at "
-                << s.sunElevation;
-        } else {
-            EXPECT_EQ(after, before) << s.x << "," << s.y << " (" << s.place.lat << ", "
-                                     << s.place.lon << ") Sun at " << s.sunElevation;
-        }
-    }
-    // The cases are chosen to cross the grey line.
-    EXPECT_TRUE(sawDay);
-    EXPECT_TRUE(sawNight);
+    const auto reader = [](const QImage& image) {
+        return [&image](int x, int y) {
+            const QColor colour = image.pixelColor(x, y);
+            return test::ReadPixel{static_cast<std::uint32_t>(colour.rgba()), colour.lightness()};
+        };
+    };
+    test::ExpectShadeOnlyAtNight(c, side, reader(plain), reader(shaded));
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, GreyLineOverlayTest, ::testing::ValuesIn(test::GreyLineCases()),

@@ -27,48 +27,28 @@ void Paint(test::DibCanvas& canvas, Gdiplus::Bitmap& map, const geo::MapScene* o
     GdiMapPainter().draw(canvas.dc(), {side, side}, plan, nullptr, &map, overlay);
 }
 
-int Brightness(COLORREF colour) {
-    return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
-}
-
 class GreyLineOverlayTest : public ::testing::TestWithParam<test::GreyLineCase> {};
 
 TEST_P(GreyLineOverlayTest, TheShadedSideIsWhereTheSunIsDown) {
     const test::GreyLineCase& c = GetParam();
-    geo::StationMapSpec spec;
-    spec.station = c.station;
-    spec.radiusKm = c.radiusKm;
-    spec.side = side;
-    spec.dataFolder = QUELVO_WORLD_ATLAS_DIR;
-    const presenter::RenderResult drawn = GdiplusDrawnMap::render(spec);
+    const presenter::RenderResult drawn =
+        GdiplusDrawnMap::render(test::GreyLineMapOf(c, side, QUELVO_WORLD_ATLAS_DIR));
     ASSERT_NE(drawn.map, nullptr) << drawn.error;
     Gdiplus::Bitmap& map = *BitmapOf(drawn.map.get());
-    const geo::MapFrame frame{c.station, c.radiusKm, side};
-    const geo::MapScene overlay = astro::GreyLineScene(frame, c.when);
+    const geo::MapScene overlay = astro::GreyLineScene(test::GreyLineFrame(c, side), c.when);
     test::DibCanvas plain(side, side, RGB(0, 0, 0));
     test::DibCanvas shaded(side, side, RGB(0, 0, 0));
     ASSERT_TRUE(plain.valid() && shaded.valid());
     Paint(plain, map, nullptr);
     Paint(shaded, map, &overlay);
-
-    bool sawDay = false;
-    bool sawNight = false;
-    for (const test::GreyLineSample& s : test::GreyLineSamples(frame, c.when)) {
-        (s.night ? sawNight : sawDay) = true;
-        const COLORREF before = plain.pixel(s.x, s.y);
-        const COLORREF after = shaded.pixel(s.x, s.y);
-        if (s.night) {
-            EXPECT_LT(Brightness(after), Brightness(before))
-                << s.x << "," << s.y << " (" << s.place.lat << ", " << s.place.lon << ") Sun at "
-                << s.sunElevation;
-        } else {
-            EXPECT_EQ(after, before) << s.x << "," << s.y << " (" << s.place.lat << ", "
-                                     << s.place.lon << ") Sun at " << s.sunElevation;
-        }
-    }
-    // The cases are chosen to cross the grey line.
-    EXPECT_TRUE(sawDay);
-    EXPECT_TRUE(sawNight);
+    const auto reader = [](const test::DibCanvas& canvas) {
+        return [&canvas](int x, int y) {
+            const COLORREF colour = canvas.pixel(x, y);
+            return test::ReadPixel{static_cast<std::uint32_t>(colour),
+                                   GetRValue(colour) + GetGValue(colour) + GetBValue(colour)};
+        };
+    };
+    test::ExpectShadeOnlyAtNight(c, side, reader(plain), reader(shaded));
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, GreyLineOverlayTest, ::testing::ValuesIn(test::GreyLineCases()),
