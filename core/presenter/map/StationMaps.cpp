@@ -61,19 +61,24 @@ const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
         shownFrame_ = geo::MapFrame{place_->place, static_cast<double>(request->radiusKm), side};
         shownSlot_ = slot;
         shownRequest_ = *request;
-        showOverlay(slot);
+        showOverlay(slot, queue_.isReady(slot, *request));
     }
     return map;
 }
 
-void StationMaps::showOverlay(int slot) {
+void StationMaps::showOverlay(int slot, bool mapReady) {
     if (!settings_.maps.at(static_cast<std::size_t>(slot)).greyLine) {
         return;
     }
     if (!overlayTime_) {
         overlayTime_ = wallClock_();
     }
-    if (!overlay_ || overlayFrame_ != shownFrame_) {
+    // While the window is resized, a map of an earlier size shows stretched: so does its grey
+    // line, until the map of the new size is drawn, rather than be made again at every paint.
+    const bool samePlace = overlayFrame_ && overlayFrame_->station == shownFrame_->station &&
+                           overlayFrame_->radiusKm == shownFrame_->radiusKm;
+    const bool keepStretched = samePlace && !mapReady;
+    if (!overlay_ || (overlayFrame_ != shownFrame_ && !keepStretched)) {
         overlay_ = astro::GreyLineScene(*shownFrame_, *overlayTime_);
         overlayFrame_ = shownFrame_;
     }
@@ -86,7 +91,7 @@ bool StationMaps::renewOverlay() {
     if (!overlayShown_) {
         return false;
     }
-    showOverlay(shownSlot_);
+    showOverlay(shownSlot_, isShownMapReady());
     return true;
 }
 

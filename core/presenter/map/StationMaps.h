@@ -52,9 +52,9 @@ public:
     // The frame of the generated map last shown at its drawn size, for the pointer.
     const std::optional<geo::MapFrame>& shownFrame() const { return shownFrame_; }
 
-    // The grey line to draw over the generated map last shown, its scene's side that of the
-    // map's request; nothing when its entry has none. Made on this thread for the time of the
-    // last renewal when the shown map's frame changes: the land is never drawn for it.
+    // The grey line to draw over the generated map last shown, scaled from its scene's side;
+    // nothing when its entry has none. Made on this thread for the time of the last renewal
+    // when the shown map's place, radius or drawn size changes: the land is never drawn for it.
     const geo::MapScene* overlayToShow() const { return overlayShown_ ? &*overlay_ : nullptr; }
 
     // The wall clock's time now for the grey line (on the overlayRenewal timer); true when a
@@ -70,7 +70,7 @@ public:
 
 private:
     std::optional<MapRequest> requestFor(int slot, int side) const;
-    void showOverlay(int slot);
+    void showOverlay(int slot, bool mapReady);
 
     std::filesystem::path dataFolder_;
     station::StationSettings settings_;

@@ -223,6 +223,22 @@ TEST_F(MainWindowPartsTest, TheGreyLineMovesOnEveryMinuteWithoutTheMapDrawnAgain
     EXPECT_EQ(shell.repaints, map2Repaints);
 }
 
+TEST_F(MainWindowPartsTest, WhileAResizedMapIsDrawnItsGreyLineStretchesWithIt) {
+    start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\ngreyline=1\n");
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    ASSERT_EQ(presenter().mapSource(client).overlay->side, 400);
+
+    // A client area whose map square is 500 pixels.
+    constexpr presenter::PixelSize larger{530, 593};
+    const presenter::MapSource meanwhile = presenter().mapSource(larger);
+    EXPECT_EQ(SideOf(meanwhile.generated), 400);
+    ASSERT_NE(meanwhile.overlay, nullptr);
+    EXPECT_EQ(meanwhile.overlay->side, 400);
+    ASSERT_TRUE(dispatcher.runUntil(
+        [&] { return SideOf(presenter().mapSource(larger).generated) == 500; }));
+    EXPECT_EQ(presenter().mapSource(larger).overlay->side, 500);
+}
+
 // The grey line entry of the context menu; nothing when the menu has none.
 std::optional<presenter::MenuItem> GreyLineEntry(const std::vector<presenter::MenuItem>& menu) {
     for (const presenter::MenuItem& item : menu) {
