@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
             spent.push_back(duration<double, std::milli>(Clock::now() - start).count());
             rings = std::get<geo::FillArea>(scene.ops.front()).rings.size();
         }
-        std::printf("%s: median %.2f ms, slowest %.2f ms a renewal (%d rounds, %zu shade rectangles)\n",
-                    c.name, bench::Percentile(spent, 0.5), bench::Percentile(spent, 1.0), rounds,
-                    rings);
+        std::printf(
+            "%s: median %.2f ms, slowest %.2f ms a renewal (%d rounds, %zu shade rectangles)\n",
+            c.name, bench::Percentile(spent, 0.5), bench::Percentile(spent, 1.0), rounds, rings);
     }
     return 0;
 }
