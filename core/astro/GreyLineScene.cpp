@@ -17,8 +17,10 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180;
 // The shade is found row by row: samples this far apart along a row, each change between day
-// and night narrowed down by halving to a tenth of a pixel.
-constexpr double sampleStepPixels = 12;
+// and night narrowed down by halving to a tenth of a pixel. A run of night shorter than a step,
+// where the night side only grazes a row, may be missed: a sliver under the terminator line,
+// for half the cost of a step half as long.
+constexpr double sampleStepPixels = 24;
 constexpr double edgeTolerancePixels = 0.1;
 // Rows of the shade: about this many over the map's side, at least a pixel high.
 constexpr int shadeRows = 300;
