@@ -26,6 +26,8 @@ enum class TimerId : int {
     tracking = 12,
     // The Sun or the Moon followed, once a second (presenter/main/BodyTracker.h).
     bodyTracking = 13,
+    // The renewal of the grey line over a generated map.
+    greyLine = 14,
 };
 
 class CommandSink {

@@ -162,6 +162,13 @@ inline constexpr std::array<IntKey, 3> mapRadius{{
     {"Map2", "radius", 3000},
     {"Map3", "radius", 500},
 }};
+// greyline=1 draws the night side, the grey line and the Sun's and the Moon's bearings over
+// the generated map, renewed every minute.
+inline constexpr std::array<IntKey, 3> mapGreyLine{{
+    {"Map1", "greyline", 0},
+    {"Map2", "greyline", 0},
+    {"Map3", "greyline", 0},
+}};
 
 // [Goto]: precise go-to. With precise 0 a go-to stops at ObjectAD/th as always. The rest
 // is learned from the rotator's own stops: how far it coasts after a stop in each

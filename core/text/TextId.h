@@ -395,6 +395,12 @@ enum class TextId : int {
     skyNoRise,
     stationSunName,
     stationMoonName,
+    // The grey line over a generated map
+    menuGreyLine,
+    stationGreyLine,
+    stationGreyLineMap1,
+    stationGreyLineMap2,
+    stationGreyLineMap3,
     count
 };
 

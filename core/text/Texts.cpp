@@ -507,6 +507,11 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::skyNoRise, "--:--", "--:--"},
     {TextId::stationSunName, "太陽の位置", "The Sun's place"},
     {TextId::stationMoonName, "月の位置", "The Moon's place"},
+    {TextId::menuGreyLine, "グレーライン(&Y)", "Gre&y line"},
+    {TextId::stationGreyLine, "グレーライン", "Grey line"},
+    {TextId::stationGreyLineMap1, "MAP1 のグレーライン", "MAP1 grey line"},
+    {TextId::stationGreyLineMap2, "MAP2 のグレーライン", "MAP2 grey line"},
+    {TextId::stationGreyLineMap3, "MAP3 のグレーライン", "MAP3 grey line"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {

@@ -24,10 +24,19 @@ std::string PresetMenuText(std::size_t index, const station::Preset& preset) {
 } // namespace
 
 std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse,
+                                          std::optional<bool> greyLine,
                                           std::optional<astro::Body> following) {
     std::vector<MenuItem> items;
     for (const auto& entry : mainWindowMenu) {
         items.push_back({entry.id, std::string(text::Text(entry.text))});
+    }
+    if (greyLine) {
+        items.push_back({MenuId::greyLine,
+                         std::string(text::Text(text::TextId::menuGreyLine)),
+                         0,
+                         false,
+                         {},
+                         *greyLine});
     }
     items.push_back({MenuId::park, std::string(text::Text(text::TextId::menuPark)), 0, true});
     for (std::size_t i = 0; i < presets.size(); ++i) {

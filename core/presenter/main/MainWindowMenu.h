@@ -23,6 +23,7 @@ enum class MenuId {
     station,
     turnToPlace,
     preciseGoTo,
+    greyLine,
     park,
     trackSun,
     trackMoon,
@@ -57,12 +58,16 @@ struct MenuItem {
     bool separatorBefore = false;
     // Entries with a submenu title sit, in their order, in one submenu of that title.
     std::string submenu{};
-    // Shown with a check mark: the language in use, the body followed.
+    // Shown with a check mark: the language in use, the grey line when it is on, the body
+    // followed.
     bool checked = false;
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
+// greyLine: whether the map shown draws the grey line, nothing when it is not a generated map
+// (and the menu has no grey line entry); following: the body the antenna follows.
 std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse,
+                                          std::optional<bool> greyLine = std::nullopt,
                                           std::optional<astro::Body> following = {});
 
 } // namespace quelvo::presenter

@@ -24,7 +24,7 @@ namespace quelvo::presenter {
 
 namespace {
 
-// Every timer the window runs; all end with it.
+// The driver's timers: all end when the driver changes and when the window closes.
 constexpr std::array allTimers{
     control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
     control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
@@ -108,6 +108,9 @@ void MainWindowPresenter::start() {
         poll_.startRequests();
     }
     applyMapCaptions();
+    if (maps_ != nullptr) {
+        timers_.setTimer(control::TimerId::greyLine, StationMaps::overlayRenewal);
+    }
     startNetworkServer();
     view_.focus(dialog::mainDialogControls.front().id);
 }
@@ -212,6 +215,7 @@ void MainWindowPresenter::shutdown() {
     for (const control::TimerId id : allTimers) {
         timers_.killTimer(id);
     }
+    timers_.killTimer(control::TimerId::greyLine);
     if (server_ != nullptr) {
         server_->close();
     }
@@ -268,6 +272,11 @@ void MainWindowPresenter::onTimer(control::TimerId id) {
     case control::TimerId::heartbeat:
         link_.windowAnswered();
         return;
+    case control::TimerId::greyLine:
+        if (maps_ != nullptr && maps_->renewOverlay()) {
+            requestRepaint(false);
+        }
+        return;
     default:
         break;
     }
@@ -291,7 +300,15 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage(),
+    std::optional<bool> greyLine;
+    if (maps_ != nullptr) {
+        const station::GeneratedMapSettings& map =
+            maps_->settings().maps.at(MapSlot(state_.mapIndex));
+        if (map.generate) {
+            greyLine = map.greyLine;
+        }
+    }
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage(), greyLine,
                                tracker_.following());
 }
 
@@ -318,6 +335,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::preciseGoTo:
         editPrecise();
         break;
+    case MenuId::greyLine:
+        switchGreyLine();
+        return;
     case MenuId::park:
         park();
         break;
@@ -390,7 +410,7 @@ void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
 MapSource MainWindowPresenter::mapSource(PixelSize client) {
     if (maps_ != nullptr) {
         if (const DrawnMap* generated = maps_->mapToShow(state_.mapIndex, client)) {
-            return {generated, {}};
+            return {generated, {}, maps_->overlayToShow()};
         }
     }
     return {nullptr, mapFileName()};
@@ -565,6 +585,18 @@ void MainWindowPresenter::editStation() {
     dialogs_.useStation(*chosen);
     applyMapCaptions();
     requestRepaint(true);
+}
+
+void MainWindowPresenter::switchGreyLine() {
+    if (maps_ == nullptr) {
+        return;
+    }
+    station::StationSettings settings = maps_->settings();
+    bool& greyLine = settings.maps.at(MapSlot(state_.mapIndex)).greyLine;
+    greyLine = !greyLine;
+    station::WriteStationSettings(profile_, settings);
+    dialogs_.useStation(settings);
+    requestRepaint(false);
 }
 
 void MainWindowPresenter::turnToPlace() {

@@ -174,6 +174,8 @@ private:
     void editRotatorSettings();
     void editPrecise();
     void editStation();
+    // The menu's grey line entry: on or off for the map shown, kept in the profile.
+    void switchGreyLine();
     void turnToPlace();
     void park();
     void turnToPreset(int index);

@@ -66,6 +66,7 @@ void StationPresenter::setMapRows(const std::array<station::GeneratedMapSettings
         view_.setChecked(id::generate[i], maps[i].generate);
         view_.setText(id::radius[i], std::to_string(maps[i].radiusKm));
         view_.setText(id::caption[i], maps[i].caption);
+        view_.setChecked(id::greyLine[i], maps[i].greyLine);
     }
 }
 
@@ -126,6 +127,7 @@ station::StationSettings StationPresenter::settings() const {
                                              geo::smallestRadiusKm, geo::largestRadiusKm);
         values.maps[i].caption = std::string(
             profile::CutUtf8(view_.text(id::caption[i]), profile::keys::mapCaptionMaxBytes));
+        values.maps[i].greyLine = view_.checked(id::greyLine[i]);
     }
     return values;
 }

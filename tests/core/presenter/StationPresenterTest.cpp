@@ -24,7 +24,7 @@ station::StationSettings Madrid() {
     values.longitude = "-3.70";
     values.maps[0] = {true, 20000, "World"};
     values.maps[1] = {false, 3000, "MAP2"};
-    values.maps[2] = {true, 750, "Iberia"};
+    values.maps[2] = {true, 750, "Iberia", true};
     return values;
 }
 
@@ -40,6 +40,8 @@ TEST(StationPresenter, ShowsAndHandsBackTheValues) {
     EXPECT_EQ(view.text(id::name), "Madrid");
     EXPECT_EQ(view.text(id::radius[2]), "750");
     EXPECT_TRUE(view.checked(id::generate[0]));
+    EXPECT_FALSE(view.checked(id::greyLine[0]));
+    EXPECT_TRUE(view.checked(id::greyLine[2]));
     EXPECT_EQ(view.text(id::error), "");
     EXPECT_EQ(presenter.settings(), Madrid());
 
@@ -47,10 +49,13 @@ TEST(StationPresenter, ShowsAndHandsBackTheValues) {
     Type(view, presenter, id::name, "\u3000Madrid EA4 ");
     Type(view, presenter, id::radius[1], "1500");
     view.setChecked(id::generate[1], true);
+    view.setChecked(id::greyLine[1], true);
+    view.setChecked(id::greyLine[2], false);
     station::StationSettings expected = Madrid();
     expected.name = "Madrid EA4";
     expected.locator = "io80";
-    expected.maps[1] = {true, 1500, "MAP2"};
+    expected.maps[1] = {true, 1500, "MAP2", true};
+    expected.maps[2].greyLine = false;
     EXPECT_EQ(presenter.settings(), expected);
 }
 
