@@ -24,8 +24,15 @@ echo "== fuzzers, ${fuzz_seconds} s each"
 CC=clang CXX=clang++ QUELVO_TARGET=fuzzers scripts/lib/build.sh build-fuzz -DQUELVO_BUILD_FUZZERS=ON -DQUELVO_BUILD_UI=OFF
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
     [[ -x $fuzzer ]] || continue
-    echo "-- $(basename "$fuzzer")"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 2>&1 | tail -n 3
+    name=$(basename "$fuzzer")
+    echo "-- $name"
+    # A fuzzer's seeds, where it has any, lie beside its source in a folder named after it; what
+    # it finds goes to a corpus of this run's own, never into the seeds.
+    seeds=$(find tests -type d -name "$name" -print -quit)
+    corpus=$(mktemp -d)
+    "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+        "$corpus" ${seeds:+"$seeds"} 2>&1 | tail -n 3
+    rm -rf "$corpus"
 done
 
 echo "== release build, every test"

@@ -22,6 +22,12 @@ enum class TimerId : int {
     // The link's reopening of a port that hung up, and the window thread's heartbeat.
     reconnect = 10,
     heartbeat = 11,
+    // The watch of a stream of go-to requests while it lasts (rotator/SteppingRotator.h).
+    tracking = 12,
+    // The Sun or the Moon followed, once a second (presenter/main/BodyTracker.h).
+    bodyTracking = 13,
+    // The renewal of the grey line over a generated map.
+    greyLine = 14,
 };
 
 class CommandSink {

@@ -1,6 +1,7 @@
 #pragma once
-// The station dialog: the station's name and place, the places computed from them, and the
-// three generated maps.
+// The station dialog: the station's name and place, the places computed from them, the three
+// generated maps, each with its grey line, and where the Sun and the Moon stand seen from the
+// place.
 
 #include "dialog/DialogTemplate.h"
 
@@ -19,6 +20,9 @@ inline constexpr std::array<int, 3> generate{1111, 1114, 1117};
 inline constexpr std::array<int, 3> radius{1112, 1115, 1118};
 inline constexpr std::array<int, 3> caption{1113, 1116, 1119};
 inline constexpr int error = 1120;
+inline constexpr std::array<int, 3> greyLine{1121, 1122, 1123};
+inline constexpr int sun = 1124;
+inline constexpr int moon = 1125;
 } // namespace stationId
 
 // In tab order.
@@ -58,7 +62,7 @@ inline constexpr auto stationControls = std::to_array<Control>({
      {51, 98, 147, 10},
      text::TextId::stationLatLonLocatorName},
     {unaddressed, ControlKind::leftText, text::TextId::stationLatLonFirst, {7, 113, 191, 24}},
-    {unaddressed, ControlKind::groupBox, text::TextId::stationMaps, {7, 140, 191, 96}},
+    {unaddressed, ControlKind::groupBox, text::TextId::stationMaps, {7, 140, 257, 96}},
     {unaddressed, ControlKind::leftText, text::TextId::stationRadius, {59, 163, 43, 10}},
     {unaddressed, ControlKind::leftText, text::TextId::stationCaption, {107, 163, 83, 10}},
     {stationId::generate[0],
@@ -76,6 +80,11 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 177, 83, 15},
      text::TextId::stationCaptionMap1},
+    {stationId::greyLine[0],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 179, 62, 11},
+     text::TextId::stationGreyLineMap1},
     {stationId::generate[1],
      ControlKind::checkBox,
      text::TextId::stationMap2,
@@ -91,6 +100,11 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 196, 83, 15},
      text::TextId::stationCaptionMap2},
+    {stationId::greyLine[1],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 198, 62, 11},
+     text::TextId::stationGreyLineMap2},
     {stationId::generate[2],
      ControlKind::checkBox,
      text::TextId::stationMap3,
@@ -106,16 +120,31 @@ inline constexpr auto stationControls = std::to_array<Control>({
      text::TextId::none,
      {107, 215, 83, 15},
      text::TextId::stationCaptionMap3},
+    {stationId::greyLine[2],
+     ControlKind::checkBox,
+     text::TextId::stationGreyLine,
+     {195, 217, 62, 11},
+     text::TextId::stationGreyLineMap3},
+    {stationId::sun,
+     ControlKind::leftText,
+     text::TextId::none,
+     {7, 240, 257, 10},
+     text::TextId::stationSunName},
+    {stationId::moon,
+     ControlKind::leftText,
+     text::TextId::none,
+     {7, 252, 257, 10},
+     text::TextId::stationMoonName},
     {stationId::error,
      ControlKind::errorText,
      text::TextId::none,
-     {7, 240, 191, 22},
+     {7, 265, 257, 22},
      text::TextId::stationError},
-    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {87, 266, 53, 16}},
-    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {145, 266, 53, 16}},
+    {okId, ControlKind::defaultButton, text::TextId::dialogOk, {153, 291, 53, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {211, 291, 53, 16}},
 });
 
 inline constexpr Template stationTemplate{
-    text::TextId::stationTitle, {0, 0, 205, 289}, stationControls};
+    text::TextId::stationTitle, {0, 0, 271, 314}, stationControls};
 
 } // namespace quelvo::dialog

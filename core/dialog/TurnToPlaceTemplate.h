@@ -1,5 +1,6 @@
 #pragma once
-// The turn-to-a-place dialog: the place, its paths from the station, and a button per path.
+// The turn-to-a-place dialog: the place, its paths from the station (below a callsign's
+// entity), and a button per path.
 
 #include "dialog/DialogTemplate.h"
 
@@ -25,20 +26,20 @@ inline constexpr auto turnToPlaceControls = std::to_array<Control>({
     {turnToPlaceId::paths,
      ControlKind::leftText,
      text::TextId::none,
-     {7, 27, 210, 24},
+     {7, 27, 210, 36},
      text::TextId::turnPaths},
     {turnToPlaceId::shortPath,
      ControlKind::defaultButton,
      text::TextId::turnShortPath,
-     {7, 55, 80, 16}},
+     {7, 67, 80, 16}},
     {turnToPlaceId::longPath,
      ControlKind::pushButton,
      text::TextId::turnLongPath,
-     {89, 55, 72, 16}},
-    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {164, 55, 53, 16}},
+     {89, 67, 72, 16}},
+    {cancelId, ControlKind::pushButton, text::TextId::dialogCancel, {164, 67, 53, 16}},
 });
 
 inline constexpr Template turnToPlaceTemplate{
-    text::TextId::turnTitle, {0, 0, 223, 78}, turnToPlaceControls};
+    text::TextId::turnTitle, {0, 0, 223, 90}, turnToPlaceControls};
 
 } // namespace quelvo::dialog

@@ -37,6 +37,13 @@ std::optional<int> Digit(char c, const Level& level) {
 
 } // namespace
 
+bool HasLocatorShape(std::string_view text) {
+    const auto isLetter = [](char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return text.size() >= 4 && isLetter(text[0]) && isLetter(text[1]) && isDigit(text[2]) &&
+           isDigit(text[3]);
+}
+
 std::optional<LatLon> LocatorToLatLon(std::string_view locator) {
     const std::size_t length = locator.size();
     if (length < 2 || length > 8 || length % 2 != 0) {

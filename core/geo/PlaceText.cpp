@@ -1,6 +1,8 @@
 #include "geo/PlaceText.h"
 
 #include "base/Trim.h"
+#include "geo/CallsignLookup.h"
+#include "geo/CountryFile.h"
 #include "geo/Locator.h"
 #include "geo/ReferencePlaces.h"
 #include "text/TextFormat.h"
@@ -15,6 +17,14 @@ namespace {
 // The text as the operator typed it, inside a message's quotes.
 std::string Refusal(text::TextId message, std::string_view text) {
     return text::FormatText(message, std::string(text).c_str());
+}
+
+ParsedPlace Accepted(LatLon place, std::string entity = {}) {
+    return ParsedPlace{place, {}, std::move(entity)};
+}
+
+ParsedPlace Refused(std::string error) {
+    return ParsedPlace{std::nullopt, std::move(error), {}};
 }
 
 // Decimal degrees: the whole text a finite number, a leading '+' allowed.
@@ -81,8 +91,8 @@ ParsedPlace ParseLatLon(std::string_view latitude, std::string_view longitude) {
 ParsedPlace ParseLatLonPair(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-        return ParsedPlace{std::nullopt, Refusal(text::TextId::placePairComma,
-                                                 base::Trim(text, base::spaceTabAndLineEnds))};
+        return Refused(
+            Refusal(text::TextId::placePairComma, base::Trim(text, base::spaceTabAndLineEnds)));
     }
     return ParseLatLon(text.substr(0, comma), text.substr(comma + 1));
 }
@@ -90,9 +100,9 @@ ParsedPlace ParseLatLonPair(std::string_view text) {
 ParsedPlace ParseLocator(std::string_view text) {
     const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
     if (const auto place = LocatorToLatLon(trimmed)) {
-        return ParsedPlace{place, {}};
+        return Accepted(*place);
     }
-    return ParsedPlace{std::nullopt, Refusal(text::TextId::placeBadLocator, trimmed)};
+    return Refused(Refusal(text::TextId::placeBadLocator, trimmed));
 }
 
 ParsedPlace ParsePlace(std::string_view text) {
@@ -101,12 +111,41 @@ ParsedPlace ParsePlace(std::string_view text) {
         return ParseLatLonPair(trimmed);
     }
     if (const auto place = LocatorToLatLon(trimmed)) {
-        return ParsedPlace{place, {}};
+        return Accepted(*place);
+    }
+    if (HasLocatorShape(trimmed)) {
+        return ParseLocator(trimmed);
     }
     if (const ReferencePlace* known = FindReferencePlace(trimmed)) {
-        return ParsedPlace{known->place, {}};
+        return Accepted(known->place);
     }
-    return ParsedPlace{std::nullopt, Refusal(text::TextId::placeUnknown, trimmed)};
+    return ParseCallsign(trimmed);
+}
+
+ParsedPlace ParseCallsign(std::string_view text) {
+    const std::string_view trimmed = base::Trim(text, base::spaceTabAndLineEnds);
+    if (!MayBeCallsign(trimmed)) {
+        return Refused(Refusal(text::TextId::placeUnknown, trimmed));
+    }
+    const CountryFileLoad countries = SharedCountryFile(CountryFilePath());
+    if (!countries.table) {
+        return Refused(
+            text::FormatText(text::TextId::placeNoCountryFile, trimmed, countries.error));
+    }
+    const CallsignEntity found = LookUpCallsign(*countries.table, trimmed);
+    switch (found.verdict) {
+    case CallsignVerdict::found:
+        return Accepted(found.place, found.entity->name);
+    case CallsignVerdict::notACallsign:
+        break;
+    case CallsignVerdict::malformed:
+        return Refused(Refusal(text::TextId::placeBadCallsign, trimmed));
+    case CallsignVerdict::atSea:
+        return Refused(Refusal(text::TextId::placeCallsignAtSea, trimmed));
+    case CallsignVerdict::noEntity:
+        return Refused(Refusal(text::TextId::placeNoEntity, trimmed));
+    }
+    return Refused(Refusal(text::TextId::placeUnknown, trimmed));
 }
 
 } // namespace quelvo::geo

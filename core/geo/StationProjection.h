@@ -31,6 +31,7 @@ struct MapFrame {
 
     double kmPerPixel() const;
     double centre() const; // side / 2, integer division
+    friend bool operator==(const MapFrame&, const MapFrame&) = default;
 };
 
 struct MapPixel {

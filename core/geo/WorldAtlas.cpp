@@ -1,6 +1,7 @@
 #include "geo/WorldAtlas.h"
 
 #include "base/Utf8Path.h"
+#include "geo/ProgramData.h"
 #include "geo/TopologyReader.h"
 #include "profile/ProfilePath.h"
 #include "text/TextFormat.h"
@@ -273,21 +274,7 @@ std::filesystem::path WorldAtlasFolder() {
 }
 
 std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable) {
-    const std::filesystem::path buildTree =
-        (executable.parent_path() / ".." / "data" / "world-atlas").lexically_normal();
-    const std::filesystem::path package = executable.parent_path() / "data" / "world-atlas";
-    std::error_code ignored;
-    if (std::filesystem::is_directory(buildTree, ignored)) {
-        return buildTree;
-    }
-    if (std::filesystem::is_directory(package, ignored)) {
-        return package;
-    }
-    if (const std::filesystem::path installed = profile::InstalledDataFolder(executable);
-        !installed.empty()) {
-        return installed / "world-atlas";
-    }
-    return buildTree;
+    return ProgramDataPath(executable, "world-atlas");
 }
 
 AtlasLoad DecodeWorldAtlas(std::string_view json, std::string_view name) {

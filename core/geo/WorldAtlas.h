@@ -80,10 +80,7 @@ enum class AtlasScale { Medium, Large }; // 1:50m, 1:10m
 AtlasScale AtlasScaleForRadius(double radiusKm);
 std::string AtlasFileName(AtlasScale scale); // "countries-50m.json", "countries-10m.json"
 
-// The data folder beside the program: <exe dir>/../data/world-atlas in the build tree, else
-// <exe dir>/data/world-atlas in a Windows package (the zip or the installed program), else
-// <exe dir>/../share/quelvo/world-atlas when installed. The first of these when none exists,
-// so that the error names a place to put the files.
+// The map data's folder among the program's data (ProgramDataPath).
 std::filesystem::path WorldAtlasFolder();
 std::filesystem::path WorldAtlasFolder(const std::filesystem::path& executable);
 

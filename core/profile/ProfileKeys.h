@@ -128,6 +128,21 @@ inline constexpr TextKey rotatorPort{"Rotator", "port", ""};
 inline constexpr IntKey rotatorSpeed{"Rotator", "speed", 9600};
 inline constexpr TextKey rotatorOffset{"Rotator", "offset", "0"};
 
+// [Tracking]: go-to requests that come as a stream (a tracker's "P az el" every second) are
+// turned to in steps. A request within tolerance degrees (a decimal number; 0 turns stepping
+// off) of where the antenna stands starts nothing, and the motor is started again no sooner
+// than interval seconds after it stopped.
+inline constexpr TextKey trackingTolerance{"Tracking", "tolerance", "3"};
+inline constexpr IntKey trackingInterval{"Tracking", "interval", 2};
+// The Sun or the Moon followed from the window: offset degrees (a decimal number, clockwise)
+// added to the body's azimuth, for an antenna whose bearing is not read from true north or a
+// dish fed off its axis; below min_elevation degrees (a decimal number) the antenna waits
+// at the azimuth where the body next rises (below=wait) or turns to the park bearing
+// (below=park).
+inline constexpr TextKey trackingOffset{"Tracking", "offset", "0"};
+inline constexpr TextKey trackingMinElevation{"Tracking", "min_elevation", "0"};
+inline constexpr TextKey trackingBelow{"Tracking", "below", "wait"};
+
 // [Station]: the operator's own place, for the generated maps and for turning to a place.
 // lat/lon (decimal degrees, north and east positive) win over locator when both are set.
 inline constexpr TextKey stationLocator{"Station", "locator", ""};
@@ -146,6 +161,13 @@ inline constexpr std::array<IntKey, 3> mapRadius{{
     {"Map1", "radius", 20000},
     {"Map2", "radius", 3000},
     {"Map3", "radius", 500},
+}};
+// greyline=1 draws the night side, the grey line and the Sun's and the Moon's bearings over
+// the generated map, renewed every minute.
+inline constexpr std::array<IntKey, 3> mapGreyLine{{
+    {"Map1", "greyline", 0},
+    {"Map2", "greyline", 0},
+    {"Map3", "greyline", 0},
 }};
 
 // [Goto]: precise go-to. With precise 0 a go-to stops at ObjectAD/th as always. The rest

@@ -25,6 +25,8 @@ public:
     virtual ~Rotator() = default;
     // The bearing now shown, in degrees.
     virtual double bearing() const = 0;
+    // From a turn command until the stop command (the rotator may coast on a moment after).
+    virtual bool turning() const = 0;
     // Turns to the bearing exactly as a click on the map at that bearing does.
     virtual int turnTo(double bearing) = 0;
     // The same go-to for the window (a click, a place, a preset): the status box text it

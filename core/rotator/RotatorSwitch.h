@@ -15,6 +15,7 @@ public:
     Rotator& driver() const { return *driver_; }
 
     double bearing() const override { return driver_->bearing(); }
+    bool turning() const override { return driver_->turning(); }
     int turnTo(double bearing) override { return driver_->turnTo(bearing); }
     std::string goTo(double bearing) override { return driver_->goTo(bearing); }
     int stop() override { return driver_->stop(); }

@@ -22,6 +22,10 @@ double UnitRotator::bearing() const {
     return state_.currentBearing.load();
 }
 
+bool UnitRotator::turning() const {
+    return state_.motionState != control::stopped;
+}
+
 int UnitRotator::turnTo(double bearing) {
     // No usable candidate: the controller stopped instead of turning there.
     if (goTo(bearing).empty()) {

@@ -27,6 +27,7 @@ public:
                 std::string info, std::function<void(const std::string&)> showStatus);
 
     double bearing() const override;
+    bool turning() const override;
     int turnTo(double bearing) override;
     std::string goTo(double bearing) override;
     int stop() override;

@@ -30,6 +30,7 @@ StationSettings ReadStationSettings(const profile::SettingsReader& settings) {
         map.generate = settings.readInt(profile::keys::mapGenerate[i]) != 0;
         map.radiusKm = RadiusOrDefault(settings, profile::keys::mapRadius[i]);
         map.caption = settings.readText(profile::keys::mapCaption[i]);
+        map.greyLine = settings.readInt(profile::keys::mapGreyLine[i]) != 0;
     }
     return values;
 }
@@ -44,6 +45,7 @@ bool WriteStationSettings(profile::SettingsWriter& settings, const StationSettin
         written = settings.writeInt(profile::keys::mapGenerate[i], map.generate ? 1 : 0) && written;
         written = settings.writeInt(profile::keys::mapRadius[i], map.radiusKm) && written;
         written = settings.writeText(profile::keys::mapCaption[i], map.caption) && written;
+        written = settings.writeInt(profile::keys::mapGreyLine[i], map.greyLine ? 1 : 0) && written;
     }
     return written;
 }

@@ -16,6 +16,7 @@ struct GeneratedMapSettings {
     bool generate = false;
     int radiusKm = 0;
     std::string caption;
+    bool greyLine = false; // the night side and the grey line drawn over the map
     friend bool operator==(const GeneratedMapSettings&, const GeneratedMapSettings&) = default;
 };
 

@@ -376,6 +376,31 @@ enum class TextId : int {
     menuLanguage,
     languageJapanese,
     languageEnglish,
+    // Callsigns as places, and the country file they are looked up in
+    turnEntity,
+    placeBadCallsign,
+    placeCallsignAtSea,
+    placeNoEntity,
+    placeNoCountryFile,
+    countryFileMissing,
+    countryFileUnreadable,
+    countryFileBroken,
+    // Following the Sun and the Moon, and their place in the station dialog
+    menuTrackSun,
+    menuTrackMoon,
+    titleTrackingSun,
+    titleTrackingMoon,
+    skySun,
+    skyMoon,
+    skyNoRise,
+    stationSunName,
+    stationMoonName,
+    // The grey line over a generated map
+    menuGreyLine,
+    stationGreyLine,
+    stationGreyLineMap1,
+    stationGreyLineMap2,
+    stationGreyLineMap3,
     count
 };
 

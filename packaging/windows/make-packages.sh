@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes Quelvo's Windows packages from the cross-built program (the build's packaging target
 # runs it; scripts/package-windows.sh copies the result into dist/):
-#   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR
+#   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR COUNTRY_FILE_DIR
 # OUTDIR/quelvo-VERSION-setup.exe installs the program (quelvo.nsi): quelvo.exe,
 # the manuals (quelvo-help.html in Japanese, quelvo-help.en.html in English, and their
-# stylesheet), data\world-atlas\ (the station map's coasts and borders) and licences\
-# (Quelvo's, the map data's and those of the parts linked in). OUTDIR/quelvo-VERSION-win64.zip
+# stylesheet), data\world-atlas\ (the station map's coasts and borders),
+# data\country-files\cty.dat (callsigns' entities, from the build's COUNTRY_FILE_DIR) and
+# licences\ (Quelvo's, the data's and those of the parts linked in). OUTDIR/quelvo-VERSION-win64.zip
 # holds the same files and a README.txt for the portable program, which keeps its profile
 # beside itself.
 set -euo pipefail
@@ -13,6 +14,7 @@ version=$1
 program=$2
 strip=$3
 out=$4
+countryFiles=$5
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 name=quelvo-$version-win64
@@ -25,16 +27,21 @@ windows_text() {
 }
 
 rm -rf "$stage"
-mkdir -p "$stage/data/world-atlas" "$stage/licences"
+mkdir -p "$stage/data/world-atlas" "$stage/data/country-files" "$stage/licences"
 "$strip" --strip-debug -o "$stage/quelvo.exe" "$program"
 cp "$root"/res/help/* "$stage/"
 cp "$root"/third_party/world-atlas/countries-{50m,10m}.json "$stage/data/world-atlas/"
 windows_text "$root/LICENSE" >"$stage/licences/Quelvo.txt"
 windows_text "$root/third_party/world-atlas/README.md" "$root/third_party/world-atlas/LICENSE" \
     >"$stage/licences/world-atlas.txt"
+# The country file as its own format has it (the program reads either line end).
+cp "$countryFiles/cty.dat" "$stage/data/country-files/"
+windows_text "$root/third_party/country-files/README.md" "$countryFiles/copyright" \
+    >"$stage/licences/country-files.txt"
 # Linked into quelvo.exe: Debian's notices of the very packages it was built from.
 for notice in GeographicLib:libgeographiclib-dev nlohmann-json:nlohmann-json3-dev \
-    mingw-w64-runtime:mingw-w64-x86-64-dev gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
+    ERFA:liberfa-dev mingw-w64-runtime:mingw-w64-x86-64-dev \
+    gcc-runtime:gcc-mingw-w64-x86-64-posix-runtime; do
     windows_text "/usr/share/doc/${notice#*:}/copyright" >"$stage/licences/${notice%%:*}.txt"
 done
 # Hamlib, linked in statically: what its licence lets a user do and how, its notice, and the

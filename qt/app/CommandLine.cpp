@@ -67,6 +67,9 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
                                       ToQString(presenter::languageOptionUsage),
                                       QStringLiteral("en|ja"));
     parser.addOption(language);
+    const QCommandLineOption track(QStringLiteral("track"), ToQString(presenter::trackOptionUsage),
+                                   QStringLiteral("sun|moon"));
+    parser.addOption(track);
     const QCommandLineOption makeMap(
         QStringLiteral("make-map"),
         QStringLiteral("Write a great-circle map of a station to a picture file and exit; "
@@ -99,16 +102,27 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
                             << parser.helpText();
         return ExitNow{2};
     }
-    LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt};
-    if (parser.isSet(language)) {
-        const QString code = parser.value(language);
-        options.language = text::LanguageOfCode(code.toStdString());
-        if (!options.language) {
-            QTextStream(stderr) << program << ": --language takes en or ja, not '" << code
-                                << "'.\n\n"
-                                << parser.helpText();
-            return ExitNow{2};
+    LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt,
+                          std::nullopt};
+    // An option's value read into its field; false when it is not one the option takes.
+    const auto readValue = [&](const QCommandLineOption& option, auto& field, auto parse,
+                               const char* takes) {
+        if (!parser.isSet(option)) {
+            return true;
         }
+        const QString value = parser.value(option);
+        field = parse(value.toStdString());
+        if (field) {
+            return true;
+        }
+        QTextStream(stderr) << program << ": --" << option.names().constFirst() << " takes "
+                            << takes << ", not '" << value << "'.\n\n"
+                            << parser.helpText();
+        return false;
+    };
+    if (!readValue(language, options.language, text::LanguageOfCode, "en or ja") ||
+        !readValue(track, options.track, presenter::BodyOfName, "sun or moon")) {
+        return ExitNow{2};
     }
     return options;
 }

@@ -49,7 +49,7 @@ geo::ParsedPlace Station(const QCommandLineParser& parser, const Options& option
     const bool byLocator = parser.isSet(options.locator);
     const bool byDegrees = parser.isSet(options.lat) || parser.isSet(options.lon);
     if (byLocator == byDegrees) {
-        return {std::nullopt, "give either --locator or both --lat and --lon"};
+        return {std::nullopt, "give either --locator or both --lat and --lon", {}};
     }
     if (byLocator) {
         return geo::ParseLocator(parser.value(options.locator).toStdString());

@@ -50,6 +50,9 @@ int QuelvoApp::InitInstance(const LaunchOptions& options) {
     window.start();
     // Closed already, by a signal while start-up waited for the operator.
     if (window.isVisible()) {
+        if (options.track) {
+            window.trackBody(*options.track);
+        }
         QApplication::exec();
     }
     return 0;

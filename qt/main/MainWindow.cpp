@@ -119,6 +119,10 @@ void MainWindow::setDeviceOverride(const std::string& portName,
     presenter_.setDeviceOverride(portName, device);
 }
 
+void MainWindow::trackBody(astro::Body body) {
+    presenter_.trackBody(body);
+}
+
 void MainWindow::start() {
     presenter_.start();
 }
@@ -265,7 +269,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
         natural = presenter::PixelSize{picture->width(), picture->height()};
     }
     const presenter::MapPaint plan = presenter_.paint({width(), height()}, natural);
-    mapPainter_.draw(painter, size(), plan, palette().window(), generated);
+    mapPainter_.draw(painter, size(), plan, palette().window(), generated, source.overlay);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -39,6 +39,8 @@ public:
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
     void start();
+    // The antenna follows body, as its menu entry does; call after start().
+    void trackBody(astro::Body body);
 
     // What the tests look at.
     control::MainState& state() { return presenter_.state(); }

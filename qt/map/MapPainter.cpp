@@ -1,6 +1,7 @@
 #include "qt/map/MapPainter.h"
 
 #include "qt/common/ColorRef.h"
+#include "qt/map/QtSceneCanvas.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,7 +22,8 @@ const QImage* MapPainter::picture(const std::string& fileName) {
 }
 
 void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint& plan,
-                      const QBrush& background, const QImage* generated) {
+                      const QBrush& background, const QImage* generated,
+                      const geo::MapScene* overlay) {
     if (plan.erase) {
         painter.fillRect(QRect(QPoint(0, 0), client), background);
     }
@@ -37,6 +39,14 @@ void MapPainter::draw(QPainter& painter, QSize client, const presenter::MapPaint
     } else {
         // A map of an earlier size, until the one of this size has been drawn.
         painter.drawImage(QRect(at, drawn), *generated);
+    }
+    if (generated != nullptr && overlay != nullptr && overlay->side > 0) {
+        painter.save();
+        painter.translate(at);
+        painter.scale(static_cast<double>(drawn.width()) / overlay->side,
+                      static_cast<double>(drawn.height()) / overlay->side);
+        DrawScene(painter, *overlay);
+        painter.restore();
     }
     if (!plan.needle) {
         return;

@@ -24,8 +24,10 @@ public:
     // drawn over what is there, so the window must not erase either
     // (Qt::WA_OpaquePaintEvent). generated, when given, is drawn instead of the map file's
     // picture: as it is when it already has the drawn size, else stretched.
+    // overlay, when given, is drawn over generated, scaled to its drawn size.
     void draw(QPainter& painter, QSize client, const presenter::MapPaint& plan,
-              const QBrush& background, const QImage* generated = nullptr);
+              const QBrush& background, const QImage* generated = nullptr,
+              const geo::MapScene* overlay = nullptr);
 
     // The map file's picture planned and drawn as the window does, for drawing without a
     // window. Returns the drawn picture size, 0 x 0 when there is no room; nothing when the

@@ -100,14 +100,20 @@ QFont SceneFont(int pixels) {
 QImage PaintScene(const geo::MapScene& scene) {
     QImage image(scene.side, scene.side, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
+    DrawScene(painter, scene);
+    painter.end();
+    return image;
+}
+
+void DrawScene(QPainter& painter, const geo::MapScene& scene) {
+    painter.save();
     painter.setFont(SceneFont(scene.fontPixels));
     painter.setRenderHint(QPainter::Antialiasing);
     const Canvas canvas(painter);
     for (const geo::SceneOp& op : scene.ops) {
         std::visit(canvas, op);
     }
-    painter.end();
-    return image;
+    painter.restore();
 }
 
 } // namespace quelvo::qt

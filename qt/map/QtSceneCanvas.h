@@ -6,10 +6,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 namespace quelvo::qt {
 
 QImage PaintScene(const geo::MapScene& scene);
+
+// The scene's operations drawn with the painter as it is set up (its transform, its clip).
+void DrawScene(QPainter& painter, const geo::MapScene& scene);
 
 QColor ToQColor(geo::Colour colour);
 

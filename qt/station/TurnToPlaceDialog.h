@@ -1,7 +1,7 @@
 #pragma once
-// "指定地点へ回す": the operator names a place (a locator, "lat,lon" or a reference place), sees
-// the short and the long path from the station, and picks the one to turn by. The dialog
-// hands back the bearing; the caller turns through the one go-to entry.
+// "指定地点へ回す": the operator names a place (a locator, "lat,lon", a reference place or a
+// callsign), sees the short and the long path from the station, and picks the one to turn by.
+// The dialog hands back the bearing; the caller turns through the one go-to entry.
 
 #include "geo/LatLon.h"
 #include "geo/Paths.h"

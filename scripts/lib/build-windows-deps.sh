@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib and
-# Hamlib, from Debian's source packages (fetched by scripts/lib/install-deps.sh), as static
+# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, Hamlib
+# and ERFA, from Debian's source packages (fetched by scripts/lib/install-deps.sh), as static
 # libraries for Windows, installed into a prefix outside the repository, beside the host's
 # header-only JSON reader (linked there, as the prefix must not offer the host's other headers).
 # Prints the prefix. Each library is built once per source version and recipe, which its stamp
@@ -95,7 +95,34 @@ EOF
     quietly make -C "$build/objects/include" install
 }
 
+# ERFA's one library, liberfa.a, and its headers. Its release has a configure.ac but no
+# configure script, so its sources are compiled as they are: every C file of src/ but the
+# test programs (t_*.c), with the version macros that configure would define from
+# configure.ac.
+build_erfa() {
+    quietly dpkg-source -x "$dsc" "$build/source"
+    local configure=$build/source/configure.ac version sofa
+    version=$(sed -n 's/^AC_INIT(\[erfa\],\[\([0-9.]*\)\])/\1/p' "$configure")
+    sofa=$(sed -n 's/^AC_DEFINE(\[SOFA_VERSION\], \["\([0-9]*\)"\].*/\1/p' "$configure")
+    if [[ ! $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ || -z $sofa ]]; then
+        echo "build-windows-deps.sh: no ERFA or SOFA version in $configure" >&2
+        exit 1
+    fi
+    local major minor micro
+    IFS=. read -r major minor micro <<<"$version"
+    mkdir "$build/objects"
+    find "$build/source/src" -maxdepth 1 -name '*.c' ! -name 't_*' -print0 >"$build/sources"
+    quietly env --chdir="$build/objects" xargs -0 -n 16 -P "$jobs" \
+        x86_64-w64-mingw32-gcc-posix -O2 -c -DPACKAGE_VERSION="\"$version\"" \
+        -DPACKAGE_VERSION_MAJOR="$major" -DPACKAGE_VERSION_MINOR="$minor" \
+        -DPACKAGE_VERSION_MICRO="$micro" -DSOFA_VERSION="\"$sofa\"" <"$build/sources"
+    rm -f "$prefix"/include/erfa*.h "$prefix/lib/liberfa.a"
+    quietly x86_64-w64-mingw32-ar rcs "$prefix/lib/liberfa.a" "$build"/objects/*.o
+    cp "$build"/source/src/erfa*.h "$prefix/include/"
+}
+
 build_once geographiclib "GeographicLib recipe 1"
 build_once hamlib "Hamlib recipe 1"
+build_once erfa "ERFA recipe 1"
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
 echo "$prefix"

@@ -4,7 +4,7 @@
 # AppStream metainfo validate, the manuals and the manual pages of both languages are there,
 # and the program unpacked into a throwaway root starts, stores its profile in the XDG folder
 # of a fresh home and finds its installed help file and map data (it draws a station map from
-# them).
+# them); the country file is installed beside them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/package.sh
@@ -35,3 +35,5 @@ tests/qt/smoke/program_smoke.sh "$root/usr/bin/quelvo" --installed
 "$root/usr/bin/quelvo" --make-map --locator PM95 --radius 20000 --size 300 -o "$root/map.png"
 [[ -s $root/map.png ]] || { echo "the unpacked program drew no map from its installed data"; exit 1; }
 echo "the unpacked program drew a station map from its installed data"
+[[ -s $root/usr/share/quelvo/country-files/cty.dat ]] ||
+    { echo "the package holds no country file"; exit 1; }

@@ -9,9 +9,9 @@ packages=(
     qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation fonts-ipafont-gothic
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
-    libhamlib-utils libhamlib-dev libgeographiclib-dev
+    libhamlib-utils libhamlib-dev libgeographiclib-dev liberfa-dev python3-ephem
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
-    icoutils nsis zip unzip xdotool imagemagick python3 locales
+    icoutils nsis zip unzip xdotool imagemagick python3 locales hamradio-files
 )
 
 sudo_cmd=()
@@ -38,7 +38,7 @@ fi
 # into the cache, outside the repository, and unpacked by scripts/lib/build-windows-deps.sh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
 missing_sources=()
-for p in geographiclib hamlib; do
+for p in geographiclib hamlib erfa; do
     compgen -G "$cache/src/${p}_*.dsc" >/dev/null || missing_sources+=("$p")
 done
 if ((${#missing_sources[@]})); then

@@ -81,6 +81,9 @@ int Run(const quelvo::presenter::LaunchOptions& options) {
     if (!IsWindowVisible(window.handle())) {
         return 0;
     }
+    if (options.track) {
+        window.trackBody(*options.track);
+    }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!window.preTranslate(message) && !madeDialogs->preTranslate(message)) {

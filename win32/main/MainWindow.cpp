@@ -87,6 +87,10 @@ void MainWindow::setDeviceOverride(const std::string& portName,
     presenter_.setDeviceOverride(portName, device);
 }
 
+void MainWindow::trackBody(astro::Body body) {
+    presenter_.trackBody(body);
+}
+
 void MainWindow::start() {
     presenter_.start();
 }
@@ -194,7 +198,7 @@ void MainWindow::onPaint() {
                                        static_cast<int>(picture->GetHeight())};
     }
     const presenter::MapPaint plan = presenter_.paint(client, natural);
-    mapPainter_.draw(dc, client, plan, GetSysColorBrush(COLOR_BTNFACE), generated);
+    mapPainter_.draw(dc, client, plan, GetSysColorBrush(COLOR_BTNFACE), generated, source.overlay);
     EndPaint(handle(), &paint);
 }
 

@@ -46,6 +46,8 @@ public:
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
     void start();
+    // The antenna follows body, as its menu entry does; call after start().
+    void trackBody(astro::Body body);
 
     // The thread's message loop hands every message here first; true when it was the
     // window's key or dialog navigation, which the loop must not dispatch again.

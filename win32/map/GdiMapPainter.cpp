@@ -1,6 +1,7 @@
 #include "win32/map/GdiMapPainter.h"
 
 #include "win32/common/GdiObject.h"
+#include "win32/map/GdiplusSceneCanvas.h"
 #include "win32/map/SelectedObject.h"
 
 #include <filesystem>
@@ -47,7 +48,8 @@ Gdiplus::Bitmap* GdiMapPainter::picture(const std::string& fileName) {
 }
 
 void GdiMapPainter::draw(HDC dc, presenter::PixelSize client, const presenter::MapPaint& plan,
-                         HBRUSH background, Gdiplus::Bitmap* generated) {
+                         HBRUSH background, Gdiplus::Bitmap* generated,
+                         const geo::MapScene* overlay) {
     if (plan.erase) {
         const RECT all{0, 0, client.width, client.height};
         FillRect(dc, &all, background);
@@ -70,6 +72,13 @@ void GdiMapPainter::draw(HDC dc, presenter::PixelSize client, const presenter::M
             const std::unique_ptr<Gdiplus::Bitmap> stretched =
                 StretchedCopy(*generated, drawn.width, drawn.height);
             DrawAsIs(graphics, *stretched, *plan.pictureAt);
+        }
+        if (generated != nullptr && overlay != nullptr && overlay->side > 0) {
+            graphics.TranslateTransform(static_cast<Gdiplus::REAL>(plan.pictureAt->x),
+                                        static_cast<Gdiplus::REAL>(plan.pictureAt->y));
+            graphics.ScaleTransform(static_cast<Gdiplus::REAL>(drawn.width) / overlay->side,
+                                    static_cast<Gdiplus::REAL>(drawn.height) / overlay->side);
+            DrawScene(graphics, *overlay);
         }
     }
     if (plan.needle) {

@@ -19,9 +19,11 @@ public:
 
     // Paints plan into a client area of the given size. Without plan.erase the picture is
     // drawn over what is there. generated, when given, is drawn instead of the map file's
-    // picture: as it is when it already has the drawn size, else stretched.
+    // picture: as it is when it already has the drawn size, else stretched; overlay, when
+    // given, is drawn over it, scaled to its drawn size.
     void draw(HDC dc, presenter::PixelSize client, const presenter::MapPaint& plan,
-              HBRUSH background, Gdiplus::Bitmap* generated = nullptr);
+              HBRUSH background, Gdiplus::Bitmap* generated = nullptr,
+              const geo::MapScene* overlay = nullptr);
 
 private:
     GdiplusMapPicture picture_;

@@ -167,17 +167,23 @@ std::unique_ptr<Gdiplus::Bitmap> PaintScene(const geo::MapScene& scene) {
     }
     {
         Gdiplus::Graphics graphics(bitmap.get());
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-        // Pixel centres at half coordinates, as the scene counts them.
-        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        const std::unique_ptr<Gdiplus::Font> font = SceneFont(scene.fontPixels);
-        const Canvas canvas(graphics, *font);
-        for (const geo::SceneOp& op : scene.ops) {
-            std::visit(canvas, op);
-        }
+        DrawScene(graphics, scene);
     }
     return bitmap;
+}
+
+void DrawScene(Gdiplus::Graphics& graphics, const geo::MapScene& scene) {
+    const Gdiplus::GraphicsState state = graphics.Save();
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    // Pixel centres at half coordinates, as the scene counts them.
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    const std::unique_ptr<Gdiplus::Font> font = SceneFont(scene.fontPixels);
+    const Canvas canvas(graphics, *font);
+    for (const geo::SceneOp& op : scene.ops) {
+        std::visit(canvas, op);
+    }
+    graphics.Restore(state);
 }
 
 } // namespace quelvo::win32

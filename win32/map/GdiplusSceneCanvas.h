@@ -21,4 +21,7 @@ double FontHeight(const Gdiplus::Font& font);
 // The scene on a square bitmap of its side; nothing when GDI+ could not make the bitmap.
 std::unique_ptr<Gdiplus::Bitmap> PaintScene(const geo::MapScene& scene);
 
+// The scene's operations drawn with graphics under its transform; its state is kept.
+void DrawScene(Gdiplus::Graphics& graphics, const geo::MapScene& scene);
+
 } // namespace quelvo::win32

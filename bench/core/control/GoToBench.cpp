@@ -4,26 +4,23 @@
 // unit, with and without reading noise. Prints how far from its target each turn comes to
 // rest (AD counts and degrees), how long it takes, the commands sent and the corrections.
 
+#include "bench/core/control/SimulatedUnitLine.h"
 #include "control/MainState.h"
 #include "control/PollSchedule.h"
 #include "control/PreciseGoTo.h"
 #include "control/RotationController.h"
 #include "model/AngleConversion.h"
-#include "model/CalibrationFit.h"
 #include "profile/ProfileKeys.h"
 #include "sim/MotorModel.h"
 #include "tests/support/FakeSettings.h"
 #include "tests/support/FakeTimers.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -36,9 +33,6 @@ using Ms = std::chrono::milliseconds;
 using testing::FakeSettings;
 using testing::FakeTimers;
 
-// A reply line of 7 bytes takes about 1.2 ms at 57600 baud; the unit's conversion and the
-// reader's byte-wise reads add the rest.
-constexpr Ms replyLatency = 20ms;
 constexpr Ms settleBeforeFirstClick = 2s;
 // A go-to still turning after this long is given up and counted.
 constexpr Ms goToLimit = 10min;
@@ -46,53 +40,6 @@ constexpr Ms goToLimit = 10min;
 constexpr Ms restResolution = 10ms;
 constexpr int clicks = 100;
 constexpr unsigned seed = 20240601;
-// Calibration bearings an operator might take: spread over the turn, clear of north, and
-// not placed symmetrically (a symmetric set fits the S-shaped curve with a quadratic term
-// of rounding noise alone).
-constexpr std::array<double, 5> calibrationBearings{15, 100, 170, 250, 340};
-
-// The serial line and the unit: commands drive the motor at once, each poll is answered
-// after replyLatency, and the reader's conversion lands in the state.
-class SimulatedLink final : public CommandSink {
-public:
-    SimulatedLink(sim::MotorModel& motor, const FakeTimers& clock, MainState& state, int selector)
-        : motor_(motor), clock_(clock), state_(state), selector_(selector) {}
-
-    bool portIsOpen() const override { return true; }
-    void SendCommand(char letter) override {
-        catchUp(clock_.now());
-        if (letter == 'C') {
-            pending_.push_back(clock_.now() + replyLatency);
-        } else {
-            motor_.command(letter);
-        }
-    }
-
-    std::optional<Ms> nextReply() const {
-        return pending_.empty() ? std::nullopt : std::optional(pending_.front());
-    }
-    void deliverReply() {
-        catchUp(pending_.front());
-        pending_.pop_front();
-        const int ad = motor_.adValue();
-        state_.currentAd = ad;
-        state_.currentBearing = model::AdToBearing(ad, selector_, state_.equation);
-    }
-    void catchUp(Ms time) {
-        if (time > motorTime_) {
-            motor_.advance(time - motorTime_);
-            motorTime_ = time;
-        }
-    }
-
-private:
-    sim::MotorModel& motor_;
-    const FakeTimers& clock_;
-    MainState& state_;
-    int selector_;
-    Ms motorTime_{0};
-    std::deque<Ms> pending_;
-};
 
 class NullMessages final : public MessageSink {
 public:
@@ -140,7 +87,7 @@ struct Outcome {
 // Counts what goes out before handing it on.
 class CountingLink final : public CommandSink {
 public:
-    explicit CountingLink(SimulatedLink& link) : link_(link) {}
+    explicit CountingLink(bench::SimulatedUnitLine& link) : link_(link) {}
     bool portIsOpen() const override { return true; }
     void SendCommand(char letter) override {
         (letter == 'C' ? polls : drives) += 1;
@@ -150,27 +97,12 @@ public:
     long long polls = 0;
 
 private:
-    SimulatedLink& link_;
+    bench::SimulatedUnitLine& link_;
 };
 
 double BearingError(double clicked, double position) {
     const double difference = std::remainder(clicked - position, 360.0);
     return std::abs(difference);
-}
-
-void FitEquation(const sim::MotorModel& motor, model::CompensationEquation& equation) {
-    model::PointList points;
-    for (const double bearing : calibrationBearings) {
-        points.points[points.count++] = {static_cast<double>(motor.adAt(bearing)), bearing};
-    }
-    const auto fit = model::FitCalibrationPoints(points, 0);
-    if (!fit.sets) {
-        std::fprintf(stderr, "calibration fit failed\n");
-        std::exit(1);
-    }
-    equation.setLinear(fit.sets->linear);
-    equation.setQuadratic(fit.sets->xx2);
-    equation.setCubic(fit.sets->xx3);
 }
 
 Outcome Run(const Scenario& scenario, bool precise) {
@@ -183,9 +115,9 @@ Outcome Run(const Scenario& scenario, bool precise) {
     settings.set(profile::keys::precise, precise ? 1 : 0);
 
     MainState state;
-    FitEquation(motor, state.equation);
+    bench::FitEquation(motor, state.equation);
     FakeTimers timers;
-    SimulatedLink link(motor, timers, state, scenario.selector);
+    bench::SimulatedUnitLine link(motor, timers, state, scenario.selector);
     CountingLink counting(link);
     NullMessages messages;
     NullRepaint repaint;
@@ -196,20 +128,8 @@ Outcome Run(const Scenario& scenario, bool precise) {
     timers.onTick(
         [&](TimerId id) { poll.OnTimer(id) || controller.OnTimer(id) || preciseGoTo.OnTimer(id); });
 
-    // Events in time order, timer ticks and replies, until `done` or the deadline; `done` is
-    // asked at least every restResolution.
     const auto runUntil = [&](Ms deadline, const std::function<bool()>& done) {
-        while (timers.now() < deadline && !done()) {
-            const Ms step = std::min(timers.now() + restResolution, deadline);
-            const Ms nextTick = std::min(timers.nextDue().value_or(step), step);
-            const auto reply = link.nextReply();
-            if (reply && *reply <= nextTick) {
-                timers.advanceTo(*reply);
-                link.deliverReply();
-            } else {
-                timers.advanceTo(nextTick);
-            }
-        }
+        bench::RunUntil(timers, link, deadline, done, restResolution);
     };
     // At rest, and the precise go-to done with its settling and correction.
     const auto atRest = [&] {
@@ -283,7 +203,7 @@ int main() {
                 "+-20%%, starts 0.3 s after a turn command, replies after %lld ms and reads AD "
                 "30..990 over 0..360 deg\n",
                 control::clicks, control::seed,
-                static_cast<long long>(control::replyLatency.count()));
+                static_cast<long long>(bench::replyLatency.count()));
     std::printf("AD: noise-free counts between target and rest; deg: clicked bearing to rest; "
                 "time: click to rest (precise: to the end of settling and correction); cmds: "
                 "drive commands per click; polls: all C commands of the row\n");

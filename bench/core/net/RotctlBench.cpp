@@ -38,6 +38,7 @@ constexpr int windowBlocks = 5;
 class StillRotator final : public quelvo::rotator::Rotator {
 public:
     double bearing() const override { return 123.0; }
+    bool turning() const override { return false; }
     int turnTo(double) override { return quelvo::rotator::rprtOk; }
     std::string goTo(double) override { return {}; }
     int stop() override { return quelvo::rotator::rprtOk; }

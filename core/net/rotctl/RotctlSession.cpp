@@ -69,7 +69,7 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
     }
     switch (line.verb) {
     case Verb::getPos:
-        return {FormatPosition(line, rotator_.bearing(), 0.0), {}};
+        return {FormatPosition(line, rotator_.bearing(), elevation_), {}};
     case Verb::setPos: {
         // The map's bearings run 0 up to 360; a client's -90 or 450 is the same direction.
         const auto bearing = line.azimuth < limits_.minAzimuth || line.azimuth > limits_.maxAzimuth
@@ -79,6 +79,7 @@ RotctlSession::Answer RotctlSession::answer(std::string_view text) {
             return {FormatResult(line, rotator::rprtInvalidArgument), {}};
         }
         line.azimuth = *bearing;
+        elevation_ = line.elevation;
         return {{}, line};
     }
     case Verb::move:

@@ -62,6 +62,12 @@ private:
     std::deque<Line> kept_;
     bool waiting_ = false;
     bool quit_ = false;
+    // The rotator has no elevation axis, and any elevation is taken with a go-to (rotctld's
+    // dump_state tells clients 0..90, rotator/RotatorLimits.h). get_pos answers the elevation
+    // this client last asked for: a tracker compares the position it reads back with the one
+    // it sent and sends again while they differ, so a 0 there would have it send the same
+    // go-to every cycle of a whole pass.
+    double elevation_ = 0.0;
 };
 
 // Runs a command the session has checked and handed on (a turn, stop, park or move) and

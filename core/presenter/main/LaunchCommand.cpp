@@ -19,7 +19,10 @@ std::string Usage(std::string_view program) {
             "                   worn potentiometer, so that only a cubic calibration\n"
             "                   follows it closely.\n"
             "  --language en|ja " +
-            std::string(languageOptionUsage) + "\n";
+            std::string(languageOptionUsage) +
+            "\n"
+            "  --track sun|moon " +
+            std::string(trackOptionUsage) + "\n";
     return text;
 }
 
@@ -27,7 +30,31 @@ LaunchAnswer Refused(std::string_view program, const std::string& why) {
     return {2, {}, std::string(program) + ": " + why + "\n\n" + Usage(program)};
 }
 
+// The value of an option given as "--name value" or "--name=value"; next moves past a
+// separate value.
+std::string OptionValue(const std::string& argument, std::string_view name,
+                        std::vector<std::string>::const_iterator& next,
+                        std::vector<std::string>::const_iterator end) {
+    if (argument.size() > name.size()) {
+        return argument.substr(argument.find('=') + 1);
+    }
+    if (next + 1 != end) {
+        return *++next;
+    }
+    return {};
+}
+
 } // namespace
+
+std::optional<astro::Body> BodyOfName(std::string_view name) {
+    if (name == "sun") {
+        return astro::Body::sun;
+    }
+    if (name == "moon") {
+        return astro::Body::moon;
+    }
+    return std::nullopt;
+}
 
 std::variant<LaunchOptions, LaunchAnswer>
 ReadLaunchCommand(std::string_view program, const std::vector<std::string>& arguments) {
@@ -37,15 +64,16 @@ ReadLaunchCommand(std::string_view program, const std::vector<std::string>& argu
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string& argument = *next;
         if (argument == "--language" || argument.starts_with("--language=")) {
-            std::string value;
-            if (argument.size() > std::string_view("--language").size()) {
-                value = argument.substr(argument.find('=') + 1);
-            } else if (next + 1 != arguments.end()) {
-                value = *++next;
-            }
+            const std::string value = OptionValue(argument, "--language", next, arguments.end());
             options.language = text::LanguageOfCode(value);
             if (!options.language) {
                 return Refused(program, "--language takes en or ja, not '" + value + "'.");
+            }
+        } else if (argument == "--track" || argument.starts_with("--track=")) {
+            const std::string value = OptionValue(argument, "--track", next, arguments.end());
+            options.track = BodyOfName(value);
+            if (!options.track) {
+                return Refused(program, "--track takes sun or moon, not '" + value + "'.");
             }
         } else if (argument == "-h" || argument == "--help" || argument == "-?") {
             help = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line without a toolkit: --simulate, --simulate-bent, --language,
-// --help and --version, a wrong option or an argument answered with the usage. The Win32 shell
-// reads its command line here.
+// --track, --help and --version, a wrong option or an argument answered with the usage. The Win32
+// shell reads its command line here.
 
+#include "astro/Body.h"
 #include "text/Texts.h"
 
 #include <optional>
@@ -20,11 +21,18 @@ struct LaunchOptions {
     bool simulateBent = false;
     // The windows' language for this run, over the profile's.
     std::optional<text::Language> language;
+    // The body the antenna follows once the window runs.
+    std::optional<astro::Body> track;
 };
 
 // --language takes a language's code (text/CurrentLanguage.h).
 inline constexpr std::string_view languageOptionUsage =
     "Show the windows in English (en) or Japanese (ja) for this run.";
+
+// --track takes a body's name: sun or moon.
+inline constexpr std::string_view trackOptionUsage =
+    "Follow the Sun (sun) or the Moon (moon) with the antenna once the window runs.";
+std::optional<astro::Body> BodyOfName(std::string_view name);
 
 // A command line answered without starting the window: what to print where, and the exit code.
 struct LaunchAnswer {

@@ -2,6 +2,8 @@
 
 #include "text/Texts.h"
 
+#include <tuple>
+
 namespace quelvo::presenter {
 
 namespace {
@@ -21,10 +23,20 @@ std::string PresetMenuText(std::size_t index, const station::Preset& preset) {
 
 } // namespace
 
-std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse) {
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse,
+                                          std::optional<bool> greyLine,
+                                          std::optional<astro::Body> following) {
     std::vector<MenuItem> items;
     for (const auto& entry : mainWindowMenu) {
         items.push_back({entry.id, std::string(text::Text(entry.text))});
+    }
+    if (greyLine) {
+        items.push_back({MenuId::greyLine,
+                         std::string(text::Text(text::TextId::menuGreyLine)),
+                         0,
+                         false,
+                         {},
+                         *greyLine});
     }
     items.push_back({MenuId::park, std::string(text::Text(text::TextId::menuPark)), 0, true});
     for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -33,6 +45,16 @@ std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text:
         }
     }
     items.push_back({MenuId::presets, std::string(text::Text(text::TextId::menuPresets))});
+    for (const auto& [id, body, name] :
+         {std::tuple{MenuId::trackSun, astro::Body::sun, text::TextId::menuTrackSun},
+          std::tuple{MenuId::trackMoon, astro::Body::moon, text::TextId::menuTrackMoon}}) {
+        items.push_back({id,
+                         std::string(text::Text(name)),
+                         0,
+                         body == astro::Body::sun,
+                         {},
+                         following == body});
+    }
     const std::string languages(text::Text(text::TextId::menuLanguage));
     for (const auto& [language, name] :
          {std::pair{text::Language::japanese, text::TextId::languageJapanese},

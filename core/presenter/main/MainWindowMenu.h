@@ -1,13 +1,15 @@
 #pragma once
 // The main window's context menu as a shell builds it: the fixed entries in order, then the
-// park entry, one entry a preset set in the profile, the presets dialog, and the submenu of
-// languages with the one in use checked.
+// park entry, one entry a preset set in the profile, the presets dialog, the Sun's and the
+// Moon's (the one followed checked), and the submenu of languages with the one in use checked.
 
+#include "astro/Body.h"
 #include "station/Presets.h"
 #include "text/TextId.h"
 #include "text/Texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@ enum class MenuId {
     station,
     turnToPlace,
     preciseGoTo,
+    greyLine,
     park,
+    trackSun,
+    trackMoon,
     preset,
     presets,
     language
@@ -53,11 +58,16 @@ struct MenuItem {
     bool separatorBefore = false;
     // Entries with a submenu title sit, in their order, in one submenu of that title.
     std::string submenu{};
-    // Shown with a check mark: the language in use.
+    // Shown with a check mark: the language in use, the grey line when it is on, the body
+    // followed.
     bool checked = false;
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
-std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse);
+// greyLine: whether the map shown draws the grey line, nothing when it is not a generated map
+// (and the menu has no grey line entry); following: the body the antenna follows.
+std::vector<MenuItem> MainWindowMenuItems(const station::Presets& presets, text::Language inUse,
+                                          std::optional<bool> greyLine = std::nullopt,
+                                          std::optional<astro::Body> following = {});
 
 } // namespace quelvo::presenter

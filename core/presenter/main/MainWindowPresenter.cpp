@@ -24,12 +24,12 @@ namespace quelvo::presenter {
 
 namespace {
 
-// Every timer the window runs; all end with it.
+// The driver's timers: all end when the driver changes and when the window closes.
 constexpr std::array allTimers{
     control::TimerId::poll,      control::TimerId::versionRequest, control::TimerId::infoRequest,
     control::TimerId::nudge,     control::TimerId::risingWatch,    control::TimerId::fallingWatch,
     control::TimerId::stall,     control::TimerId::preciseWatch,   control::TimerId::reconnect,
-    control::TimerId::heartbeat,
+    control::TimerId::heartbeat, control::TimerId::tracking,       control::TimerId::bodyTracking,
 };
 
 // A reply line is kept with its line ending; the box shows it without.
@@ -66,7 +66,9 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
                    [this](std::string_view text) { showStatus(text); }),
       unitRotator_(controller_, state_, link_, profile_,
                    std::string(programName) + " " + std::string(programVersion),
-                   [this](const std::string& text) { showStatus(text); }) {}
+                   [this](const std::string& text) { showStatus(text); }),
+      stepping_(rotator_, timers_, profile_),
+      tracker_(stepping_, timers_, messages_, profile_, [this] { return clock_(); }) {}
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
@@ -106,6 +108,9 @@ void MainWindowPresenter::start() {
         poll_.startRequests();
     }
     applyMapCaptions();
+    if (maps_ != nullptr) {
+        timers_.setTimer(control::TimerId::greyLine, StationMaps::overlayRenewal);
+    }
     startNetworkServer();
     view_.focus(dialog::mainDialogControls.front().id);
 }
@@ -168,6 +173,8 @@ void MainWindowPresenter::stopDriver() {
 }
 
 void MainWindowPresenter::stopRotator() {
+    endTracking();
+    stepping_.endStream();
     if (hamlib_) {
         // A stop, then the controller is closed.
         hamlib_->shutdown();
@@ -208,6 +215,7 @@ void MainWindowPresenter::shutdown() {
     for (const control::TimerId id : allTimers) {
         timers_.killTimer(id);
     }
+    timers_.killTimer(control::TimerId::greyLine);
     if (server_ != nullptr) {
         server_->close();
     }
@@ -218,24 +226,25 @@ void MainWindowPresenter::shutdown() {
 }
 
 void MainWindowPresenter::onButton(int id) {
+    endTracking();
     switch (id) {
     case dialog::mainId::left:
-        rotator_.move(rotator::moveLeft);
+        commands_.move(rotator::moveLeft);
         break;
     case dialog::mainId::stop:
-        rotator_.stop();
+        commands_.stop();
         break;
     case dialog::mainId::right:
-        rotator_.move(rotator::moveRight);
+        commands_.move(rotator::moveRight);
         break;
     case dialog::mainId::settings:
         dialogs_.openSettings(settingsWindowCalls());
         break;
     case dialog::mainId::nudgeLeft:
-        rotator_.nudge(rotator::moveLeft);
+        commands_.nudge(rotator::moveLeft);
         break;
     case dialog::mainId::nudgeRight:
-        rotator_.nudge(rotator::moveRight);
+        commands_.nudge(rotator::moveRight);
         break;
     case dialog::mainId::help:
         openHelp();
@@ -247,13 +256,13 @@ void MainWindowPresenter::onButton(int id) {
 
 bool MainWindowPresenter::onKey(Key key) {
     if (key == Key::escape) {
-        rotator_.stop();
+        commands_.stop();
     }
     return true;
 }
 
 void MainWindowPresenter::onTimer(control::TimerId id) {
-    if (hamlib_ && hamlib_->onTimer(id)) {
+    if (stepping_.onTimer(id) || tracker_.onTimer(id) || (hamlib_ && hamlib_->onTimer(id))) {
         return;
     }
     switch (id) {
@@ -262,6 +271,11 @@ void MainWindowPresenter::onTimer(control::TimerId id) {
         return;
     case control::TimerId::heartbeat:
         link_.windowAnswered();
+        return;
+    case control::TimerId::greyLine:
+        if (maps_ != nullptr && maps_->renewOverlay()) {
+            requestRepaint(false);
+        }
         return;
     default:
         break;
@@ -276,7 +290,7 @@ std::string MainWindowPresenter::onClick(PixelPoint point) {
     if (!bearing) {
         return {};
     }
-    return rotator_.goTo(*bearing);
+    return commands_.goTo(*bearing);
 }
 
 void MainWindowPresenter::onMapSelected(int index) {
@@ -286,7 +300,16 @@ void MainWindowPresenter::onMapSelected(int index) {
 }
 
 std::vector<MenuItem> MainWindowPresenter::menu() const {
-    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage());
+    std::optional<bool> greyLine;
+    if (maps_ != nullptr) {
+        const station::GeneratedMapSettings& map =
+            maps_->settings().maps.at(MapSlot(state_.mapIndex));
+        if (map.generate) {
+            greyLine = map.greyLine;
+        }
+    }
+    return MainWindowMenuItems(station::ReadPresets(profile_), text::CurrentLanguage(), greyLine,
+                               tracker_.following());
 }
 
 void MainWindowPresenter::onMenu(MenuId id, int preset) {
@@ -312,8 +335,17 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::preciseGoTo:
         editPrecise();
         break;
+    case MenuId::greyLine:
+        switchGreyLine();
+        return;
     case MenuId::park:
         park();
+        break;
+    case MenuId::trackSun:
+        toggleTracking(astro::Body::sun);
+        break;
+    case MenuId::trackMoon:
+        toggleTracking(astro::Body::moon);
         break;
     case MenuId::preset:
         turnToPreset(preset);
@@ -324,6 +356,31 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
     case MenuId::language:
         useLanguage(static_cast<text::Language>(preset));
         break;
+    }
+}
+
+void MainWindowPresenter::toggleTracking(astro::Body body) {
+    if (tracker_.following() == body) {
+        endTracking();
+        return;
+    }
+    trackBody(body);
+}
+
+void MainWindowPresenter::trackBody(astro::Body body) {
+    const auto station = station::FindStationPlace(station::ReadStationSettings(profile_));
+    if (!station) {
+        messages_.showWarning(text::Text(text::TextId::noStation));
+        return;
+    }
+    tracker_.start(body, station->place, 0.0);
+    showLinkState();
+}
+
+void MainWindowPresenter::endTracking() {
+    if (tracker_.following()) {
+        tracker_.stop();
+        showLinkState();
     }
 }
 
@@ -353,7 +410,7 @@ void MainWindowPresenter::onGeneratedMapFailed(std::string_view detail) {
 MapSource MainWindowPresenter::mapSource(PixelSize client) {
     if (maps_ != nullptr) {
         if (const DrawnMap* generated = maps_->mapToShow(state_.mapIndex, client)) {
-            return {generated, {}};
+            return {generated, {}, maps_->overlayToShow()};
         }
     }
     return {nullptr, mapFileName()};
@@ -434,9 +491,9 @@ int MainWindowPresenter::mapSelectorIndex() const {
 
 void MainWindowPresenter::showLinkState() {
     if (hamlib_) {
-        title_ =
-            WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
-                        hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault());
+        title_ = WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
+                             hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault(),
+                             tracker_.following());
         shell_.setTitle(title_);
         return;
     }
@@ -447,7 +504,8 @@ void MainWindowPresenter::showLinkState() {
     } else {
         device = link::PortDevice(profile_, portName);
     }
-    title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_);
+    title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_, {},
+                         tracker_.following());
     shell_.setTitle(title_);
 }
 
@@ -529,19 +587,31 @@ void MainWindowPresenter::editStation() {
     requestRepaint(true);
 }
 
+void MainWindowPresenter::switchGreyLine() {
+    if (maps_ == nullptr) {
+        return;
+    }
+    station::StationSettings settings = maps_->settings();
+    bool& greyLine = settings.maps.at(MapSlot(state_.mapIndex)).greyLine;
+    greyLine = !greyLine;
+    station::WriteStationSettings(profile_, settings);
+    dialogs_.useStation(settings);
+    requestRepaint(false);
+}
+
 void MainWindowPresenter::turnToPlace() {
     if (!dialogs_.stationKnown()) {
         messages_.showWarning(text::Text(text::TextId::noStation));
         return;
     }
     if (const auto bearing = dialogs_.chooseBearingToPlace()) {
-        rotator_.goTo(*bearing);
+        commands_.goTo(*bearing);
     }
 }
 
 void MainWindowPresenter::park() {
     // The same turn as a client's park, with the status it shows.
-    if (rotator_.park() == rotator::rprtNotAvailable) {
+    if (commands_.park() == rotator::rprtNotAvailable) {
         messages_.showWarning(text::Text(text::TextId::noParkPosition));
     }
 }
@@ -561,7 +631,7 @@ void MainWindowPresenter::turnToPreset(int index) {
         messages_.showWarning(target.error);
         return;
     }
-    rotator_.goTo(*target.bearing);
+    commands_.goTo(*target.bearing);
 }
 
 void MainWindowPresenter::editPresets() {

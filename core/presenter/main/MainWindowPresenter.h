@@ -14,6 +14,7 @@
 #include "dialog/DialogView.h"
 #include "link/ReaderEventsBridge.h"
 #include "link/SerialLink.h"
+#include "presenter/main/BodyTracker.h"
 #include "presenter/main/MainWindowDialogs.h"
 #include "presenter/main/MainWindowMenu.h"
 #include "presenter/main/MainWindowShell.h"
@@ -21,8 +22,10 @@
 #include "presenter/main/UdpListeners.h"
 #include "presenter/map/MapPaint.h"
 #include "presenter/settings/AcceptSettings.h"
+#include "rotator/NotifyingRotator.h"
 #include "rotator/RotatorSettings.h"
 #include "rotator/RotatorSwitch.h"
+#include "rotator/SteppingRotator.h"
 #include "rotator/UnitRotator.h"
 #include "rotator/hamlib/HamlibRotator.h"
 
@@ -79,6 +82,8 @@ public:
     void setControllerLinkFactory(rotator::HamlibRotator::MakeLink makeLink) {
         makeControllerLink_ = std::move(makeLink);
     }
+    // The time the Sun and the Moon are followed at; the system's clock unless a test sets one.
+    void setClock(BodyTracker::Clock clock) { clock_ = std::move(clock); }
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
@@ -103,6 +108,9 @@ public:
     std::vector<MenuItem> menu() const;
     // An entry was chosen; preset says which for MenuId::preset.
     void onMenu(MenuId id, int preset = 0);
+    // The antenna follows body from now on, as its menu entry does (--track); refused with the
+    // warning while the station's place is not known.
+    void trackBody(astro::Body body);
     // The client area changed size, or a picture of another shape is ready: the next paint
     // erases.
     void onMapAreaChanged();
@@ -134,8 +142,10 @@ public:
 
     control::MainState& state() { return state_; }
     link::SerialLink& link() { return link_; }
-    // The driver in use, as every command source sees it; the same object whichever it is.
-    rotator::Rotator& rotator() { return rotator_; }
+    // The driver in use, as every command source sees it, with the steps of a stream of
+    // go-tos in front of it; the same object whichever driver it is. Any command through it
+    // ends the following of the Sun or the Moon.
+    rotator::Rotator& rotator() { return commands_; }
     // The Hamlib driver while it drives, else nothing.
     rotator::HamlibRotator* hamlibRotator() { return hamlib_.get(); }
     bool eraseBackground() const { return eraseBackground_; }
@@ -164,10 +174,15 @@ private:
     void editRotatorSettings();
     void editPrecise();
     void editStation();
+    // The menu's grey line entry: on or off for the map shown, kept in the profile.
+    void switchGreyLine();
     void turnToPlace();
     void park();
     void turnToPreset(int index);
     void editPresets();
+    // The entry of the body followed ends the following; the other's starts it.
+    void toggleTracking(astro::Body body);
+    void endTracking();
     // From now on every text in language, the open main window's at once; kept in the profile.
     void useLanguage(text::Language language);
 
@@ -204,6 +219,13 @@ private:
     rotator::HamlibRotator::MakeLink makeControllerLink_;
     std::unique_ptr<rotator::HamlibRotator> hamlib_;
     rotator::RotatorSwitch rotator_{unitRotator_};
+    // What the window and the servers turn: every command but a stream's go-tos goes through
+    // as it is, and ends the stream.
+    rotator::SteppingRotator stepping_;
+    // What every command source but the tracker turns.
+    rotator::NotifyingRotator commands_{stepping_, [this] { endTracking(); }};
+    BodyTracker::Clock clock_ = [] { return std::chrono::system_clock::now(); };
+    BodyTracker tracker_;
 };
 
 } // namespace quelvo::presenter

@@ -24,7 +24,8 @@ text::TextId StateWord(link::LinkState state) {
 
 std::string WindowTitle(std::string_view portName,
                         const std::optional<std::filesystem::path>& device, link::LinkState state,
-                        int networkClients, UdpListening udp, std::string_view fault) {
+                        int networkClients, UdpListening udp, std::string_view fault,
+                        std::optional<astro::Body> following) {
     std::string title = std::string(programName) + " - " + std::string(portName);
     if (device && !device->empty()) {
         title += " (" + device->string() + ")";
@@ -41,6 +42,10 @@ std::string WindowTitle(std::string_view portName,
     if (udp.n1mm || udp.pst) {
         const char* names = udp.n1mm && udp.pst ? "N1MM, PST" : udp.n1mm ? "N1MM" : "PST";
         title += text::FormatText(text::TextId::udpListening, names);
+    }
+    if (following) {
+        title += text::Text(*following == astro::Body::sun ? text::TextId::titleTrackingSun
+                                                           : text::TextId::titleTrackingMoon);
     }
     return title;
 }

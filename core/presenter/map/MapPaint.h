@@ -3,6 +3,7 @@
 // picture goes, and the needle's ends, width and colour. A shell fills the background when
 // told, draws the picture scaled to its rectangle, and draws the needle as given.
 
+#include "geo/MapScene.h"
 #include "presenter/map/DrawnMap.h"
 #include "presenter/map/MapGeometry.h"
 #include "profile/Settings.h"
@@ -29,6 +30,9 @@ struct MapSource {
     const DrawnMap* generated = nullptr;
     // The picture file to draw when no generated map is given (MapFileName); empty otherwise.
     std::string pictureFile;
+    // Drawn over the generated map, scaled from its scene's side to the map's drawn size;
+    // null: nothing over it.
+    const geo::MapScene* overlay = nullptr;
 };
 
 struct NeedlePaint {

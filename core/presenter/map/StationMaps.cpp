@@ -1,5 +1,6 @@
 #include "presenter/map/StationMaps.h"
 
+#include "astro/GreyLineScene.h"
 #include "presenter/map/MapPaint.h"
 #include "station/PathText.h"
 
@@ -48,6 +49,7 @@ std::optional<MapRequest> StationMaps::requestFor(int slot, int side) const {
 
 const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
     shownFrame_.reset();
+    overlayShown_ = false;
     const int side = SquareMapSide(client);
     const int slot = static_cast<int>(MapSlot(mapIndex));
     const std::optional<MapRequest> request = requestFor(slot, side);
@@ -59,8 +61,38 @@ const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
         shownFrame_ = geo::MapFrame{place_->place, static_cast<double>(request->radiusKm), side};
         shownSlot_ = slot;
         shownRequest_ = *request;
+        showOverlay(slot, queue_.isReady(slot, *request));
     }
     return map;
+}
+
+void StationMaps::showOverlay(int slot, bool mapReady) {
+    if (!settings_.maps.at(static_cast<std::size_t>(slot)).greyLine) {
+        return;
+    }
+    if (!overlayTime_) {
+        overlayTime_ = wallClock_();
+    }
+    // While the window is resized, a map of an earlier size shows stretched: so does its grey
+    // line, until the map of the new size is drawn, rather than be made again at every paint.
+    const bool samePlace = overlayFrame_ && overlayFrame_->station == shownFrame_->station &&
+                           overlayFrame_->radiusKm == shownFrame_->radiusKm;
+    const bool keepStretched = samePlace && !mapReady;
+    if (!overlay_ || (overlayFrame_ != shownFrame_ && !keepStretched)) {
+        overlay_ = astro::GreyLineScene(*shownFrame_, *overlayTime_);
+        overlayFrame_ = shownFrame_;
+    }
+    overlayShown_ = true;
+}
+
+bool StationMaps::renewOverlay() {
+    overlayTime_ = wallClock_();
+    overlay_.reset();
+    if (!overlayShown_) {
+        return false;
+    }
+    showOverlay(shownSlot_, isShownMapReady());
+    return true;
 }
 
 bool StationMaps::isShownMapReady() const {

@@ -8,10 +8,12 @@
 #include "model/NumberText.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
+#include "station/StationPlace.h"
 #include "text/TextFormat.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace quelvo::presenter {
 
@@ -26,8 +28,9 @@ constexpr int radiusStepKm = 100;
 
 } // namespace
 
-StationPresenter::StationPresenter(dialog::DialogView& view, const station::StationSettings& values)
-    : view_(view) {
+StationPresenter::StationPresenter(dialog::DialogView& view, const station::StationSettings& values,
+                                   SkyClock clock)
+    : view_(view), clock_(std::move(clock)) {
     view_.setText(id::name, values.name);
     view_.setText(id::locator, values.locator);
     view_.setText(id::latitude, values.latitude);
@@ -63,6 +66,7 @@ void StationPresenter::setMapRows(const std::array<station::GeneratedMapSettings
         view_.setChecked(id::generate[i], maps[i].generate);
         view_.setText(id::radius[i], std::to_string(maps[i].radiusKm));
         view_.setText(id::caption[i], maps[i].caption);
+        view_.setChecked(id::greyLine[i], maps[i].greyLine);
     }
 }
 
@@ -91,6 +95,24 @@ void StationPresenter::showComputedPlaces() {
             : text::FormatText(
                   text::TextId::stationLatLonLocator,
                   geo::LatLonToLocator(*fromLatLon.place, shownLocatorCharacters).c_str()));
+    showSky();
+}
+
+void StationPresenter::showSky() {
+    std::optional<geo::LatLon> place;
+    if (const auto found = station::FindStationPlace(settings())) {
+        place = found->place;
+    }
+    if (skyShown_ && place == skyPlace_) {
+        return;
+    }
+    skyShown_ = true;
+    skyPlace_ = place;
+    const auto now = clock_.now();
+    for (const auto& [control, body] :
+         {std::pair{id::sun, astro::Body::sun}, std::pair{id::moon, astro::Body::moon}}) {
+        view_.setText(control, place ? SkyText(body, *place, now, clock_) : std::string());
+    }
 }
 
 station::StationSettings StationPresenter::settings() const {
@@ -105,6 +127,7 @@ station::StationSettings StationPresenter::settings() const {
                                              geo::smallestRadiusKm, geo::largestRadiusKm);
         values.maps[i].caption = std::string(
             profile::CutUtf8(view_.text(id::caption[i]), profile::keys::mapCaptionMaxBytes));
+        values.maps[i].greyLine = view_.checked(id::greyLine[i]);
     }
     return values;
 }

@@ -31,12 +31,16 @@ void TurnToPlacePresenter::showPaths() {
         view_.setText(id::paths, parsed.error);
     } else {
         paths_ = geo::PathsTo(station_, *parsed.place);
-        view_.setText(id::paths,
-                      text::FormatText(text::TextId::turnPathsText,
-                                       station::BearingText(paths_->shortBearing).c_str(),
-                                       station::DistanceText(paths_->shortKm).c_str(),
-                                       station::BearingText(paths_->longBearing).c_str(),
-                                       station::DistanceText(paths_->longKm).c_str()));
+        const std::string paths = text::FormatText(
+            text::TextId::turnPathsText, station::BearingText(paths_->shortBearing).c_str(),
+            station::DistanceText(paths_->shortKm).c_str(),
+            station::BearingText(paths_->longBearing).c_str(),
+            station::DistanceText(paths_->longKm).c_str());
+        // A callsign's entity on the line above, so that the operator sees which one it is.
+        view_.setText(id::paths, parsed.entity.empty()
+                                     ? paths
+                                     : text::FormatText(text::TextId::turnEntity, parsed.entity) +
+                                           "\n" + paths);
     }
     view_.enable(id::shortPath, paths_.has_value());
     view_.enable(id::longPath, paths_.has_value());

@@ -1,7 +1,8 @@
 #pragma once
-// What the turn-to-a-place dialog decides: which place the entry names, its short and long
-// path from the station as the operator reads them, whether a path can be chosen, and the
-// bearing of the one chosen. The caller turns by it through the one go-to entry.
+// What the turn-to-a-place dialog decides: which place the entry names (a callsign by its
+// entity, shown with its name), its short and long path from the station as the operator reads
+// them, whether a path can be chosen, and the bearing of the one chosen. The caller turns by it
+// through the one go-to entry.
 
 #include "dialog/DialogView.h"
 #include "geo/LatLon.h"

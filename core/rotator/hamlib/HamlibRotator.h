@@ -91,6 +91,7 @@ public:
     const ControllerPlace& place() const { return place_; }
 
     double bearing() const override { return bearing_.load(); }
+    bool turning() const override { return motion_ != Motion::stopped; }
     int turnTo(double bearing) override;
     std::string goTo(double bearing) override;
     int stop() override;

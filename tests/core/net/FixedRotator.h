@@ -18,6 +18,7 @@ namespace quelvo::net::test {
 class FixedRotator final : public rotator::Rotator {
 public:
     double bearing() const override { return shown.load(); }
+    bool turning() const override { return false; }
     int turnTo(double bearing) override {
         lastTarget = bearing;
         ++turns;

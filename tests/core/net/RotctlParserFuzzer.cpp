@@ -16,6 +16,7 @@ namespace {
 class QuietRotator final : public quelvo::rotator::Rotator {
 public:
     double bearing() const override { return 123.0; }
+    bool turning() const override { return false; }
     int turnTo(double bearing) override {
         // The session never hands on an azimuth outside the advertised range.
         if (!(bearing >= 0.0 && bearing < 360.0)) {

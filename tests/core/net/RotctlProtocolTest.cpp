@@ -136,7 +136,7 @@ constexpr std::string_view dumpCaps = "Caps dump for model:\t1\n"
                                       "Min Azimuth:\t\t-180.00\n"
                                       "Max Azimuth:\t\t540.00\n"
                                       "Min Elevation:\t\t0.00\n"
-                                      "Max Elevation:\t\t0.00\n"
+                                      "Max Elevation:\t\t90.00\n"
                                       "Can set Position:\tY\n"
                                       "Can get Position:\tY\n"
                                       "Can Stop:\t\tY\n"
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyRow{"info", "_", "Quelvo\n"},
         ReplyRow{"infoExtended", "+_", "get_info:\nInfo: Quelvo\nRPRT 0\n"},
         ReplyRow{"dumpState", "\\dump_state",
-                 "1\n1\nmin_az=-180.000000\nmax_az=540.000000\nmin_el=0.000000\nmax_el=0.000000\n"
+                 "1\n1\nmin_az=-180.000000\nmax_az=540.000000\nmin_el=0.000000\nmax_el=90.000000\n"
                  "south_zero=0\nrot_type=Az\ndone\n"},
         ReplyRow{"dumpStateExtended", ";\\dump_state",
                  "dump_state:;rotctld Protocol Ver: 1;Rotor Model: 1;Minimum Azimuth: -180.000000;"
                  "Maximum Azimuth: 540.000000;Minimum Elevation: 0.000000;"
-                 "Maximum Elevation: 0.000000;South Zero: 0;rot_type=Az;done;RPRT 0\n"},
+                 "Maximum Elevation: 90.000000;South Zero: 0;rot_type=Az;done;RPRT 0\n"},
         ReplyRow{"dumpCaps", "1", std::string(dumpCaps) + "RPRT 0\n"},
         ReplyRow{"dumpCapsExtended", "+\\dump_caps",
                  "dump_caps:\n" + std::string(dumpCaps) + "RPRT 0\n"},

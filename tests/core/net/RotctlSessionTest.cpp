@@ -267,6 +267,41 @@ TEST(Commands, PositionInfoAndState) {
     EXPECT_NE(state[0].find("min_az=-180.000000\nmax_az=540.000000\n"), std::string::npos);
 }
 
+struct ElevationRow {
+    const char* name;
+    const char* lines;
+    Replies replies;
+    const char* position;
+};
+
+class Elevation : public ::testing::TestWithParam<ElevationRow> {};
+
+// The rotator turns no elevation: any is taken, and get_pos gives back the last one asked for,
+// so that a tracker comparing the two does not send its go-to again and again.
+TEST_P(Elevation, AnyIsTakenAndGetPosAnswersTheLastAskedFor) {
+    const auto& row = GetParam();
+    Station station;
+    station.rig.state.currentBearing = 90;
+    EXPECT_EQ(station.send(row.lines), row.replies);
+    EXPECT_EQ(station.send("p\n"), Replies{row.position});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Elevation,
+    ::testing::Values(ElevationRow{"NoneAskedFor", "", {}, "90.00\n0.00\n"},
+                      ElevationRow{"Satellite", "P 90 45.5\n", {"RPRT 0\n"}, "90.00\n45.50\n"},
+                      ElevationRow{"TheLatest",
+                                   "P 90 10\nP 91 12.25\n",
+                                   {"RPRT 0\n", "RPRT 0\n"},
+                                   "90.00\n12.25\n"},
+                      ElevationRow{"BelowTheHorizon", "P 90 -5\n", {"RPRT 0\n"}, "90.00\n-5.00\n"},
+                      ElevationRow{"PastTheZenith", "P 90 135\n", {"RPRT 0\n"}, "90.00\n135.00\n"},
+                      ElevationRow{"ARefusedGoToKeepsTheOneBefore",
+                                   "P 90 30\nP 600 60\n",
+                                   {"RPRT 0\n", "RPRT -1\n"},
+                                   "90.00\n30.00\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Feed, EveryCommandAnsweredInOrderWhateverTheChunks) {
     const std::string bytes = "p\r\nx\n" + std::string(400, 'y') + "\nP 90 0\r\r\n\n#c\n+S\n";
     Station whole;

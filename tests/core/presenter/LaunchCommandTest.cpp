@@ -27,6 +27,14 @@ TEST(LaunchCommandTest, OptionsStartTheWindow) {
         ASSERT_TRUE(std::holds_alternative<LaunchOptions>(told)) << arguments.front();
         EXPECT_EQ(std::get<LaunchOptions>(told).language, language) << arguments.front();
     }
+    EXPECT_FALSE(std::get<LaunchOptions>(plain).track) << "nothing followed, unless told";
+    for (const auto& [arguments, body] :
+         {std::pair{std::vector<std::string>{"--track", "sun"}, astro::Body::sun},
+          std::pair{std::vector<std::string>{"--track=moon", "--simulate"}, astro::Body::moon}}) {
+        const auto told = ReadLaunchCommand("quelvo.exe", arguments);
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(told)) << arguments.front();
+        EXPECT_EQ(std::get<LaunchOptions>(told).track, body) << arguments.front();
+    }
 }
 
 struct AnswerCase {
@@ -67,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{{"--help"}, 0, false, "--language en|ja"},
                       AnswerCase{{"--language", "de"}, 2, true, "takes en or ja, not 'de'"},
                       AnswerCase{{"--language"}, 2, true, "takes en or ja, not ''"},
-                      AnswerCase{{"--language=English"}, 2, true, "not 'English'"}));
+                      AnswerCase{{"--language=English"}, 2, true, "not 'English'"},
+                      AnswerCase{{"--help"}, 0, false, "--track sun|moon"},
+                      AnswerCase{{"--track", "mars"}, 2, true, "takes sun or moon, not 'mars'"},
+                      AnswerCase{{"--track"}, 2, true, "takes sun or moon, not ''"},
+                      AnswerCase{{"--track=Sun"}, 2, true, "not 'Sun'"}));
 
 } // namespace
 } // namespace quelvo::presenter

@@ -6,14 +6,18 @@
 #include "presenter/main/MainWindowParts.h"
 
 #include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
 #include "tests/core/presenter/MainWindowRig.h"
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/TempFolder.h"
 #include "text/Texts.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +86,8 @@ protected:
         parts = std::make_unique<presenter::MainWindowParts>(presenter::MainWindowParts::Ports{
             *profile, view, shell, messages, timers, dispatcher,
             // A radius of 999 km cannot be drawn.
-            [](const geo::StationMapSpec& spec) {
+            [this](const geo::StationMapSpec& spec) {
+                ++renders;
                 if (spec.radiusKm == 999) {
                     return presenter::RenderResult{nullptr, "countries-10m.json: not found"};
                 }
@@ -111,6 +116,7 @@ protected:
     DetailedMessages messages;
     FakeTimers timers;
     test::ManualDispatcher dispatcher;
+    std::atomic<int> renders = 0;
     presenter::MainWindowPresenter* madeFor = nullptr;
     ProgramDialogs* madeDialogs = nullptr;
     std::unique_ptr<presenter::MainWindowParts> parts;
@@ -170,6 +176,105 @@ TEST_F(MainWindowPartsTest, TheGeneratedMapTakesPrecedenceOverThePictureFileOnce
     const presenter::MapSource file = presenter().mapSource(client);
     EXPECT_EQ(file.generated, nullptr);
     EXPECT_EQ(file.pictureFile, "map2.jpg");
+}
+
+// Where the Sun's mark stands at the rim: the overlay's last operation, up or down.
+geo::Point SunMark(const geo::MapScene& overlay) {
+    return std::get<geo::StrokeCircle>(overlay.ops.back()).circle.centre;
+}
+
+TEST_F(MainWindowPartsTest, TheGreyLineMovesOnEveryMinuteWithoutTheMapDrawnAgain) {
+    using namespace std::chrono;
+    make("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\ngreyline=1\n"
+         "[Map2]\ngenerate=1\nradius=3000\n");
+    // The wall clock runs with the window's timers, from an equinox morning.
+    const system_clock::time_point start = sys_days{2027y / March / 20} + 3h;
+    parts->stationMaps().setWallClock([&] { return start + timers.now(); });
+    timers.onTick([this](control::TimerId id) { presenter().onTimer(id); });
+    presenter().start();
+    presenter().paint(client, picture);
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    presenter().paint(client, picture);
+    const presenter::MapSource first = presenter().mapSource(client);
+    ASSERT_NE(first.overlay, nullptr);
+    EXPECT_EQ(first.overlay->side, 400);
+    const geo::Point firstSun = SunMark(*first.overlay);
+    ASSERT_EQ(renders, 1);
+
+    // Paints within the minute show the same grey line.
+    timers.advance(presenter::StationMaps::overlayRenewal - seconds(1));
+    const int repaints = shell.repaints;
+    EXPECT_EQ(SunMark(*presenter().mapSource(client).overlay), firstSun);
+
+    timers.advance(seconds(1));
+    EXPECT_EQ(shell.repaints, repaints + 1);
+    EXPECT_FALSE(presenter().eraseBackground());
+    const presenter::MapSource renewed = presenter().mapSource(client);
+    EXPECT_EQ(renewed.generated, first.generated);
+    EXPECT_NE(SunMark(*renewed.overlay), firstSun);
+    EXPECT_EQ(renders, 1);
+
+    // MAP2 has no grey line: nothing over it, and its minutes repaint nothing.
+    presenter().onMapSelected(1);
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    const int map2Repaints = shell.repaints;
+    timers.advance(presenter::StationMaps::overlayRenewal);
+    EXPECT_EQ(shell.repaints, map2Repaints);
+}
+
+TEST_F(MainWindowPartsTest, WhileAResizedMapIsDrawnItsGreyLineStretchesWithIt) {
+    start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\ngreyline=1\n");
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    ASSERT_EQ(presenter().mapSource(client).overlay->side, 400);
+
+    // A client area whose map square is 500 pixels.
+    constexpr presenter::PixelSize larger{530, 593};
+    const presenter::MapSource meanwhile = presenter().mapSource(larger);
+    EXPECT_EQ(SideOf(meanwhile.generated), 400);
+    ASSERT_NE(meanwhile.overlay, nullptr);
+    EXPECT_EQ(meanwhile.overlay->side, 400);
+    ASSERT_TRUE(dispatcher.runUntil(
+        [&] { return SideOf(presenter().mapSource(larger).generated) == 500; }));
+    EXPECT_EQ(presenter().mapSource(larger).overlay->side, 500);
+}
+
+// The grey line entry of the context menu; nothing when the menu has none.
+std::optional<presenter::MenuItem> GreyLineEntry(const std::vector<presenter::MenuItem>& menu) {
+    for (const presenter::MenuItem& item : menu) {
+        if (item.id == presenter::MenuId::greyLine) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(MainWindowPartsTest, TheMenuSwitchesTheGreyLineOfTheMapShownAndKeepsIt) {
+    start("[Station]\nlocator=PM95vq\n[Map1]\ngenerate=1\nradius=20000\n");
+    ASSERT_TRUE(dispatcher.runUntil([&] { return presenter().mapSource(client).generated; }));
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    const std::optional<presenter::MenuItem> off = GreyLineEntry(presenter().menu());
+    ASSERT_TRUE(off.has_value());
+    EXPECT_EQ(off->text, text::Text(text::TextId::menuGreyLine));
+    EXPECT_FALSE(off->checked);
+
+    const int repaints = shell.repaints;
+    presenter().onMenu(presenter::MenuId::greyLine);
+    EXPECT_EQ(shell.repaints, repaints + 1);
+    EXPECT_TRUE(GreyLineEntry(presenter().menu())->checked);
+    EXPECT_NE(presenter().mapSource(client).overlay, nullptr);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[0]), 1);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[1]), 0);
+    EXPECT_EQ(renders, 1);
+
+    presenter().onMenu(presenter::MenuId::greyLine);
+    EXPECT_FALSE(GreyLineEntry(presenter().menu())->checked);
+    EXPECT_EQ(presenter().mapSource(client).overlay, nullptr);
+    EXPECT_EQ(profile->readInt(profile::keys::mapGreyLine[0]), 0);
+
+    // MAP2 shows its picture file: no grey line to switch.
+    presenter().onMapSelected(1);
+    EXPECT_FALSE(GreyLineEntry(presenter().menu()).has_value());
 }
 
 TEST_F(MainWindowPartsTest, AMapThatCannotBeDrawnIsToldAndItsFileShows) {

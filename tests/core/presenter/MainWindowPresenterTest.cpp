@@ -490,7 +490,7 @@ TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetTheirDialogAndTheLa
     start({}, "[Presets]\nname1=EU\nplace1=315\nplace2=\nname3=R&D\nplace3=PM95\n"
               "place10=CM87\n");
     const std::vector<presenter::MenuItem> items = presenter().menu();
-    ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 7);
+    ASSERT_EQ(items.size(), presenter::mainWindowMenu.size() + 9);
     for (std::size_t i = 0; i < presenter::mainWindowMenu.size(); ++i) {
         EXPECT_EQ(items[i].id, presenter::mainWindowMenu[i].id);
         EXPECT_EQ(items[i].text, text::Text(presenter::mainWindowMenu[i].text));
@@ -505,6 +505,8 @@ TEST_F(MainWindowPresenterTest, MenuEndsWithParkThePresetsSetTheirDialogAndTheLa
                          {MenuId::preset, "&3 R&&D", 2, false},
                          {MenuId::preset, "&0 CM87", 9, false},
                          {MenuId::presets, "プリセットとパーク(&R)...", 0, false},
+                         {MenuId::trackSun, "太陽を追尾(&U)", 0, true},
+                         {MenuId::trackMoon, "月を追尾(&M)", 0, false},
                          {MenuId::language, "日本語(&J)", 0, true, "Language / 言語(&L)", true},
                          {MenuId::language, "English(&E)", 1, false, "Language / 言語(&L)", false},
                      }));

@@ -8,6 +8,7 @@
 #include "text/TextFormat.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -104,6 +105,154 @@ TEST_F(MainWindowRotatorTest, NetworkClientsSeeTheControllersLimitsAndTurnIt) {
     EXPECT_EQ(rotator.turnTo(45.0), rotator::rprtOk);
     EXPECT_EQ(calls, Calls{"set 45"});
 }
+
+TEST_F(MainWindowRotatorTest, TheServersGoTosAreSteppedAndTheStopButtonEndsTheStream) {
+    startOpened();
+    rotator::Rotator& servers = presenter().rotator();
+    const auto sent = [this] {
+        Calls commands;
+        for (const auto& call : calls) {
+            if (call != "read") {
+                commands.push_back(call);
+            }
+        }
+        return commands;
+    };
+    // A tracker's requests a second apart: the first two as they come, the third within the
+    // tolerance of where the controller says it stands.
+    for (const double bearing : {100.5, 101.0, 101.5}) {
+        EXPECT_EQ(servers.turnTo(bearing), rotator::rprtOk);
+        events.position(bearing - 0.5);
+        rig->timers.advance(1s);
+    }
+    EXPECT_EQ(sent(), (Calls{"set 100.5", "set 101"}));
+    EXPECT_TRUE(rig->timers.isRunning(control::TimerId::tracking));
+
+    presenter().onButton(id::stop);
+    EXPECT_FALSE(rig->timers.isRunning(control::TimerId::tracking));
+    rig->timers.advance(1s);
+    EXPECT_EQ(servers.turnTo(102.0), rotator::rprtOk);
+    EXPECT_EQ(sent(), (Calls{"set 100.5", "set 101", "stop", "set 102"})) << "a new stream";
+}
+
+// Following the Sun from Tokyo at noon on 2026-06-21, on the fake clock.
+class MainWindowTrackingTest : public MainWindowRotatorTest {
+protected:
+    static constexpr const char* station = "[Station]\nlat=35.68\nlon=139.69\n";
+    void startFollowing(const std::string& more = {}) {
+        start(std::string("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n[Park]\n"
+                          "bearing=200\n[Presets]\nname1=EU\nplace1=315\n") +
+              station + more);
+        const auto noon = std::chrono::sys_days{std::chrono::year{2026} / 6 / 21} + 3h;
+        presenter().setClock([this, noon] { return noon + rig->timers.now(); });
+        events.opened(testing::FullCaps());
+        events.position(180.0);
+        calls.clear();
+        presenter().onMenu(MenuId::trackSun);
+    }
+    // The go-tos sent: a controller that does not move is stopped by its stall check too.
+    Calls sets() const {
+        Calls commands;
+        for (const auto& call : calls) {
+            if (call.starts_with("set ")) {
+                commands.push_back(call);
+            }
+        }
+        return commands;
+    }
+    bool following() const { return rig->timers.isRunning(control::TimerId::bodyTracking); }
+    bool sunChecked() {
+        for (const auto& item : presenter().menu()) {
+            if (item.id == MenuId::trackSun) {
+                return item.checked;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MainWindowTrackingTest, TheSunIsFollowedInStepsWithTheTitleAndTheEntryChecked) {
+    startFollowing("[Tracking]\ntolerance=3\ninterval=2\n");
+    EXPECT_EQ(rig->shell.title, "Quelvo - Yaesu GS-232B (/dev/pts/7) open - 太陽を追尾中");
+    EXPECT_TRUE(sunChecked());
+    // The controller gets where it is sent at once.
+    for (int second = 0; second < 30; ++second) {
+        if (const Calls turns = sets(); !turns.empty()) {
+            events.position(std::stod(turns.back().substr(4)));
+        }
+        rig->timers.advance(1s);
+    }
+    // The Sun creeps less than the tolerance in half a minute: the two go-tos of any row of
+    // requests, not one a second.
+    const Calls turns = sets();
+    ASSERT_EQ(turns.size(), 2u) << ::testing::PrintToString(turns);
+    EXPECT_TRUE(turns.front().starts_with("set 1")) << turns.front();
+    presenter().onMenu(MenuId::trackSun);
+    EXPECT_FALSE(following()) << "the checked entry again ends it";
+    EXPECT_FALSE(sunChecked());
+    EXPECT_EQ(rig->shell.title, "Quelvo - Yaesu GS-232B (/dev/pts/7) open");
+}
+
+TEST_F(MainWindowTrackingTest, TheOffsetTurnsTheAntennaAwayFromTheSun) {
+    startFollowing("[Tracking]\noffset=90\n");
+    ASSERT_FALSE(sets().empty());
+    EXPECT_TRUE(sets().front().starts_with("set 2")) << sets().front() << ": about 270";
+}
+
+TEST_F(MainWindowTrackingTest, TheMoonsEntryTakesOverFromTheSun) {
+    startFollowing();
+    presenter().onMenu(MenuId::trackMoon);
+    EXPECT_TRUE(following());
+    EXPECT_FALSE(sunChecked());
+    EXPECT_EQ(rig->shell.title, "Quelvo - Yaesu GS-232B (/dev/pts/7) open - 月を追尾中");
+}
+
+TEST_F(MainWindowTrackingTest, WithoutAStationItIsRefusedWithTheWarning) {
+    start("[Rotator]\ndriver=hamlib\nmodel=603\nport=/dev/pts/7\n");
+    presenter().onMenu(MenuId::trackMoon);
+    EXPECT_FALSE(following());
+    EXPECT_EQ(rig->messages.texts(), std::vector{std::string(text::Text(text::TextId::noStation))});
+}
+
+struct EndingRow {
+    const char* name;
+    std::function<void(MainWindowTrackingTest&, presenter::MainWindowPresenter&)> act;
+};
+
+class FollowingEnds : public MainWindowTrackingTest,
+                      public ::testing::WithParamInterface<EndingRow> {};
+
+TEST_P(FollowingEnds, ByAnyOtherCommand) {
+    startFollowing();
+    ASSERT_TRUE(following());
+    GetParam().act(*this, presenter());
+    EXPECT_FALSE(following());
+    EXPECT_EQ(rig->shell.title, "Quelvo - Yaesu GS-232B (/dev/pts/7) open");
+    calls.clear();
+    rig->timers.advance(5s);
+    EXPECT_TRUE(sets().empty()) << ::testing::PrintToString(sets());
+}
+
+using Presenter = presenter::MainWindowPresenter;
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FollowingEnds,
+    ::testing::Values(
+        EndingRow{"Stop", [](auto&, Presenter& p) { p.onButton(id::stop); }},
+        EndingRow{"Escape", [](auto&, Presenter& p) { p.onKey(Presenter::Key::escape); }},
+        EndingRow{"Help", [](auto&, Presenter& p) { p.onButton(id::help); }},
+        EndingRow{"Nudge", [](auto&, Presenter& p) { p.onButton(id::nudgeLeft); }},
+        EndingRow{"Click",
+                  [](auto&, Presenter& p) {
+                      p.paint(client, picture);
+                      const presenter::PixelPoint centre = presenter::MapCentre({400, 400});
+                      p.onClick({centre.x + 100, centre.y});
+                  }},
+        EndingRow{"Preset", [](auto&, Presenter& p) { p.onMenu(MenuId::preset, 0); }},
+        EndingRow{"Park", [](auto&, Presenter& p) { p.onMenu(MenuId::park); }},
+        EndingRow{"ClientsGoTo", [](auto&, Presenter& p) { p.rotator().turnTo(10.0); }},
+        EndingRow{"ClientsStop", [](auto&, Presenter& p) { p.rotator().stop(); }},
+        EndingRow{"Closing", [](auto&, Presenter& p) { p.shutdown(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowRotatorTest, TheRotatorDialogSwitchesTheDriverWithTheServersPaused) {
     start("[Settings]\ncom_p=1\n");

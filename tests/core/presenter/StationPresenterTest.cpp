@@ -4,8 +4,11 @@
 
 #include "dialog/StationTemplate.h"
 #include "tests/support/FakeDialogView.h"
+#include "tests/support/LanguageInUse.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <regex>
 
 using namespace quelvo;
 using quelvo::presenter::StationPresenter;
@@ -21,7 +24,7 @@ station::StationSettings Madrid() {
     values.longitude = "-3.70";
     values.maps[0] = {true, 20000, "World"};
     values.maps[1] = {false, 3000, "MAP2"};
-    values.maps[2] = {true, 750, "Iberia"};
+    values.maps[2] = {true, 750, "Iberia", true};
     return values;
 }
 
@@ -37,6 +40,8 @@ TEST(StationPresenter, ShowsAndHandsBackTheValues) {
     EXPECT_EQ(view.text(id::name), "Madrid");
     EXPECT_EQ(view.text(id::radius[2]), "750");
     EXPECT_TRUE(view.checked(id::generate[0]));
+    EXPECT_FALSE(view.checked(id::greyLine[0]));
+    EXPECT_TRUE(view.checked(id::greyLine[2]));
     EXPECT_EQ(view.text(id::error), "");
     EXPECT_EQ(presenter.settings(), Madrid());
 
@@ -44,10 +49,13 @@ TEST(StationPresenter, ShowsAndHandsBackTheValues) {
     Type(view, presenter, id::name, "\u3000Madrid EA4 ");
     Type(view, presenter, id::radius[1], "1500");
     view.setChecked(id::generate[1], true);
+    view.setChecked(id::greyLine[1], true);
+    view.setChecked(id::greyLine[2], false);
     station::StationSettings expected = Madrid();
     expected.name = "Madrid EA4";
     expected.locator = "io80";
-    expected.maps[1] = {true, 1500, "MAP2"};
+    expected.maps[1] = {true, 1500, "MAP2", true};
+    expected.maps[2].greyLine = false;
     EXPECT_EQ(presenter.settings(), expected);
 }
 
@@ -168,6 +176,63 @@ TEST(StationPresenter, RadiusIsHeldToItsRangeAndCaptionsTo63Bytes) {
     EXPECT_EQ(values.maps[2].radiusKm, 100);
     // 21 three-byte characters: no character is split.
     EXPECT_EQ(values.maps[0].caption.size(), 63U);
+}
+
+} // namespace
+
+namespace {
+
+// Noon in Tokyo on 2026-06-21, its wall clock nine hours ahead of UTC.
+presenter::SkyClock TokyoNoon() {
+    using namespace std::chrono;
+    const auto noon = sys_days{year{2026} / 6 / 21} + hours(3);
+    return {[noon] { return noon; },
+            [](system_clock::time_point when) {
+                const auto local = when + hours(9);
+                return duration_cast<minutes>(local - floor<days>(local));
+            }};
+}
+
+TEST(StationPresenter, ShowsTheSunAndTheMoonOfThePlaceEntered) {
+    const test::LanguageInUse english(text::Language::english);
+    FakeDialogView view;
+    station::StationSettings tokyo;
+    tokyo.latitude = "35.68";
+    tokyo.longitude = "139.69";
+    StationPresenter presenter(view, tokyo, TokyoNoon());
+    // The Sun high in the south, risen before half past four and setting at seven.
+    EXPECT_TRUE(std::regex_match(
+        view.text(id::sun),
+        std::regex(
+            R"(Sun az 1[5-9][0-9]\.[0-9]° el 7[0-9]\.[0-9]° rise 04:[0-5][0-9] set 19:[0-5][0-9])")))
+        << view.text(id::sun);
+    EXPECT_TRUE(std::regex_match(
+        view.text(id::moon),
+        std::regex(R"(Moon az [0-9]+\.[0-9]° el -?[0-9]+\.[0-9]° )"
+                   R"(rise ([0-9]{2}:[0-9]{2}|--:--) set ([0-9]{2}:[0-9]{2}|--:--))")))
+        << view.text(id::moon);
+
+    // The same latitude across the Pacific: its evening, the Sun low in the west.
+    Type(view, presenter, id::longitude, "-139.69");
+    EXPECT_TRUE(std::regex_match(
+        view.text(id::sun), std::regex(R"(Sun az 2[0-9]{2}\.[0-9]° el [0-9]{1,2}\.[0-9]° .*)")))
+        << view.text(id::sun);
+
+    Type(view, presenter, id::latitude, "");
+    Type(view, presenter, id::longitude, "");
+    EXPECT_EQ(view.text(id::sun), "") << "no place, no sky";
+    EXPECT_EQ(view.text(id::moon), "");
+}
+
+TEST(StationPresenter, TheSkyIsInTheLanguageInUse) {
+    const test::LanguageInUse japanese(text::Language::japanese);
+    FakeDialogView view;
+    station::StationSettings tokyo;
+    tokyo.locator = "PM95";
+    StationPresenter presenter(view, tokyo, TokyoNoon());
+    EXPECT_TRUE(view.text(id::sun).starts_with("太陽 方位 ")) << view.text(id::sun);
+    EXPECT_NE(view.text(id::sun).find(" 出 04:"), std::string::npos) << view.text(id::sun);
+    EXPECT_TRUE(view.text(id::moon).starts_with("月 方位 ")) << view.text(id::moon);
 }
 
 } // namespace

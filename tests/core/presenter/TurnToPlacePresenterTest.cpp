@@ -1,11 +1,14 @@
-// The turn-to-a-place dialog's decisions on a fake view: paths from Tokyo, and refusals.
+// The turn-to-a-place dialog's decisions on a fake view: paths from Tokyo, a callsign's entity,
+// and refusals.
 
 #include "presenter/station/TurnToPlacePresenter.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/PlaceText.h"
 #include "station/PathText.h"
+#include "tests/support/CountryFileBesideProfile.h"
 #include "tests/support/FakeDialogView.h"
+#include "text/TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@ protected:
         presenter.changed(id::place);
     }
 
+    const test::CountryFileBesideProfile countries;
     FakeDialogView view;
     TurnToPlacePresenter presenter{view, tokyo};
 };
@@ -62,6 +66,24 @@ TEST_F(TurnToPlace, TakesALocatorOrAReferencePlace) {
     EXPECT_EQ(presenter.paths()->shortBearing, seoul);
 }
 
+TEST_F(TurnToPlace, ACallsignShowsItsEntityAboveThePaths) {
+    type("EA8/DL1ABC");
+    ASSERT_TRUE(presenter.paths().has_value());
+    const geo::GreatCirclePaths paths = geo::PathsTo(tokyo, {28.30, -15.80});
+    EXPECT_EQ(presenter.paths()->shortBearing, paths.shortBearing);
+    EXPECT_EQ(view.text(id::paths), "エンティティ: Canary Islands\n" +
+                                        text::FormatText(text::TextId::turnPathsText,
+                                                         station::BearingText(paths.shortBearing),
+                                                         station::DistanceText(paths.shortKm),
+                                                         station::BearingText(paths.longBearing),
+                                                         station::DistanceText(paths.longKm)));
+    EXPECT_TRUE(view.isEnabled(id::shortPath));
+    EXPECT_EQ(presenter.choose(id::longPath), paths.longBearing);
+    // A place after it has no entity line.
+    type("PM95");
+    EXPECT_EQ(view.text(id::paths).find("エンティティ"), std::string::npos);
+}
+
 TEST_F(TurnToPlace, NothingEnteredShowsNothingAndCannotTurn) {
     EXPECT_EQ(view.text(id::paths), "");
     EXPECT_FALSE(view.isEnabled(id::shortPath));
@@ -76,6 +98,7 @@ TEST_F(TurnToPlace, NothingEnteredShowsNothingAndCannotTurn) {
 class RefusesWhatIsNoPlace : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusesWhatIsNoPlace, SaysWhyAndDoesNotTurn) {
+    const test::CountryFileBesideProfile countries;
     FakeDialogView view;
     TurnToPlacePresenter presenter(view, tokyo);
     view.setText(id::place, "PM95");
@@ -93,6 +116,6 @@ TEST_P(RefusesWhatIsNoPlace, SaysWhyAndDoesNotTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusesWhatIsNoPlace,
                          ::testing::Values("SA00", "PM95v", "95,10", "35.68,", "Atlantis",
-                                           "PM95vq1"));
+                                           "PM95vq1", "W1AW/MM", "EA8//DL1ABC", "Q1ABC"));
 
 } // namespace

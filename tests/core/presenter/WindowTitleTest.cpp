@@ -1,4 +1,4 @@
-// The main window's title: port, device, link state and network clients.
+// The main window's title: port, device, link state, network clients and the body followed.
 
 #include "presenter/main/WindowTitle.h"
 
@@ -15,6 +15,7 @@ struct TitleRow {
     int clients;
     const char* title;
     UdpListening udp = {};
+    std::optional<astro::Body> following = {};
 };
 
 class Title : public ::testing::TestWithParam<TitleRow> {};
@@ -24,7 +25,8 @@ TEST_P(Title, ShowsPortDeviceStateAndClients) {
     if (*GetParam().device != '\0') {
         device = GetParam().device;
     }
-    EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients, GetParam().udp),
+    EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients, GetParam().udp, {},
+                          GetParam().following),
               GetParam().title);
 }
 
@@ -46,7 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Quelvo - COM2 closed - UDP PST 待受中", UdpListening{false, true}},
         TitleRow{"BothAfterClients", "", link::LinkState::open, 1,
                  "Quelvo - COM2 open - rotctl 1 接続中 - UDP N1MM, PST 待受中",
-                 UdpListening{true, true}}),
+                 UdpListening{true, true}},
+        TitleRow{"FollowingTheSun",
+                 "",
+                 link::LinkState::open,
+                 0,
+                 "Quelvo - COM2 open - 太陽を追尾中",
+                 {},
+                 astro::Body::sun},
+        TitleRow{"FollowingTheMoonLast", "", link::LinkState::open, 1,
+                 "Quelvo - COM2 open - rotctl 1 接続中 - UDP PST 待受中 - 月を追尾中",
+                 UdpListening{false, true}, astro::Body::moon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -209,6 +209,31 @@ TEST_F(HamlibRotatorTest, WithoutSetPositionItTurnsAndStopsWhereAReadingReachesT
     EXPECT_EQ(calls.back(), "stop");
 }
 
+TEST_F(HamlibRotatorTest, ASecondGoToTheSameWayGoesOnWithoutAStop) {
+    struct Case {
+        bool canSetPosition;
+        std::vector<std::string> sent;
+    };
+    // A tracker's next request while the rotator turns: the controller's own go-to is sent
+    // the new bearing, or the turn of ours goes on to it; neither stops first.
+    const std::vector<Case> cases{
+        {true, {"set 110", "set 112"}},
+        {false, {"move 16 after 0", "move 16 after 0"}},
+    };
+    for (const auto& c : cases) {
+        make();
+        auto caps = FullCaps();
+        caps.canSetPosition = c.canSetPosition;
+        openWith(caps, 100.0);
+        EXPECT_EQ(rotator->turnTo(110.0), rprtOk);
+        events.position(104.0);
+        EXPECT_TRUE(rotator->turning());
+        EXPECT_EQ(rotator->turnTo(112.0), rprtOk);
+        EXPECT_EQ(calls, c.sent) << c.canSetPosition;
+        EXPECT_TRUE(rotator->turning());
+    }
+}
+
 TEST_F(HamlibRotatorTest, AModelWithoutReadBackIsNeitherPolledNorSentToABearing) {
     make();
     auto caps = FullCaps();

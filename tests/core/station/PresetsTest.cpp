@@ -6,6 +6,7 @@
 #include "geo/Locator.h"
 #include "geo/Paths.h"
 #include "profile/Profile.h"
+#include "tests/support/CountryFileBesideProfile.h"
 #include "tests/support/TempFolder.h"
 #include "text/TextFormat.h"
 
@@ -29,6 +30,7 @@ struct PlaceRow {
 class PlaceTexts : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(PlaceTexts, NameABearingAPlaceOrNeither) {
+    const test::CountryFileBesideProfile countries;
     const auto& row = GetParam();
     const PresetPlace parsed = ParsePresetPlace(row.text);
     EXPECT_EQ(parsed.bearing, row.bearing);
@@ -47,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, PlaceTexts,
                                            PlaceRow{"LatLon", "35.68, 139.77", std::nullopt, true},
                                            PlaceRow{"LatLonOutOfRange", "95,10", std::nullopt,
                                                     false},
+                                           PlaceRow{"Callsign", "EA8/DL1ABC", std::nullopt, true},
+                                           PlaceRow{"AtSea", "W1AW/MM", std::nullopt, false},
                                            PlaceRow{"Nonsense", "over there", std::nullopt, false},
                                            PlaceRow{"Empty", "", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -61,6 +65,14 @@ TEST(PresetBearing, APlaceTurnsByTheShortPathFromTheStation) {
     // North-east from Tokyo to California, not the long way round.
     EXPECT_GT(*target.bearing, 30.0);
     EXPECT_LT(*target.bearing, 70.0);
+}
+
+TEST(PresetBearing, ACallsignTurnsToItsEntity) {
+    const test::CountryFileBesideProfile countries;
+    const geo::LatLon tokyo{35.68, 139.77};
+    const PresetBearing target = BearingOfPreset(Preset{"VK", "vk2abc"}, tokyo);
+    ASSERT_TRUE(target.bearing) << target.error;
+    EXPECT_DOUBLE_EQ(*target.bearing, geo::PathsTo(tokyo, {-23.70, 132.30}).shortBearing);
 }
 
 TEST(PresetBearing, ABearingNeedsNoStation) {

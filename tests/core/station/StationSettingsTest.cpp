@@ -30,6 +30,7 @@ TEST_F(StationSettingsTest, AbsentSettingsGenerateNothing) {
     EXPECT_TRUE(values.longitude.empty());
     for (const auto& map : values.maps) {
         EXPECT_FALSE(map.generate);
+        EXPECT_FALSE(map.greyLine);
     }
     EXPECT_EQ(values.maps[0].radiusKm, 20000);
     EXPECT_EQ(values.maps[1].radiusKm, 3000);
@@ -46,10 +47,12 @@ TEST_F(StationSettingsTest, WrittenValuesReadBackAndOtherKeysStay) {
     values.name = "東京";
     values.maps = NewStationMaps();
     values.maps[1].generate = false;
+    values.maps[2].greyLine = true;
     profile::Profile store = profile();
     ASSERT_TRUE(WriteStationSettings(store, values));
     EXPECT_EQ(ReadStationSettings(profile()), values);
     EXPECT_EQ(profile().readInt(profile::keys::mapIndex), 2);
+    EXPECT_EQ(profile().GetProfileString("Map3", "greyline", ""), "1");
     EXPECT_EQ(profile().GetProfileString("Station", "antenna", ""), "yagi");
 }
 

@@ -34,6 +34,9 @@ expect 2 'Usage: .*quelvo' stderr --bogus
 expect 2 "unexpected argument 'extra'" stderr extra
 expect 0 '^Quelvo ' stdout -platform offscreen --version
 expect 0 '^usage: quelvo --make-map' stdout --make-map --help
+expect 0 '--track <sun\|moon>' stdout --help
+expect 2 "--track takes sun or moon, not 'mars'" stderr --track mars
+expect 2 "--track takes sun or moon, not 'Sun'" stderr --track=Sun
 
 [[ $failures -eq 0 ]] && echo "command line: every case answered without a display"
 exit $((failures > 0))

@@ -181,7 +181,7 @@ TEST_F(RealClient, DumpStateGivesOurLimits) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(caps.find("Min Azimuth:\t\t-180.00\n"), std::string::npos) << caps;
     EXPECT_NE(caps.find("Max Azimuth:\t\t540.00\n"), std::string::npos) << caps;
-    EXPECT_NE(caps.find("Max Elevation:\t\t0.00\n"), std::string::npos) << caps;
+    EXPECT_NE(caps.find("Max Elevation:\t\t90.00\n"), std::string::npos) << caps;
 }
 
 TEST_F(RealClient, SetPosTurnsThereAndGetPosFollows) {

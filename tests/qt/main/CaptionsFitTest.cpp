@@ -38,13 +38,16 @@
 #include "tests/support/LanguageInUse.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetEnvironment.h"
+#include "text/TextFormat.h"
 #include "text/Texts.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace quelvo;
@@ -164,6 +167,30 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheWindowsFont) {
         EXPECT_TRUE(test::TextFits(*widget, caption)) << where;
     }
 }
+
+class SkyLinesFit : public ::testing::TestWithParam<text::Language> {};
+
+// The station dialog's lines of the Sun and the Moon, at their widest numbers.
+TEST_P(SkyLinesFit, AtTheirLongestInTheStationDialog) {
+    const test::LanguageInUse shown(GetParam());
+    StationDialog dialog(station::StationSettings{});
+    dialog.show();
+    for (const auto& [id, line] : {std::pair{dialog::stationId::sun, text::TextId::skySun},
+                                   std::pair{dialog::stationId::moon, text::TextId::skyMoon}}) {
+        const auto control = std::ranges::find(dialog::stationControls, id, &dialog::Control::id);
+        ASSERT_NE(control, dialog::stationControls.end());
+        const QString longest =
+            ToQString(text::FormatText(line, "359.9", "-89.9", "23:59", "23:59"));
+        const QWidget* widget = WidgetOf(dialog, false, *control, QString());
+        ASSERT_NE(widget, nullptr) << id;
+        EXPECT_TRUE(test::TextFits(*widget, longest)) << longest.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SkyLinesFit, ::testing::ValuesIn(text::languages),
+                         [](const auto& info) {
+                             return std::string(text::CodeOfLanguage(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Windows().size()),

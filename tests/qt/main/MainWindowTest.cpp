@@ -573,16 +573,17 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
     const QPoint inside(300, 300);
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, window_->mapToGlobal(inside));
     QApplication::sendEvent(window_.get(), &event);
-    QCOMPARE(items, (QStringList{QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
-                                 QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
-                                 QString::fromUtf8("ローテーターの設定(&O)..."),
-                                 QString::fromUtf8("校正グラフ(&G)"),
-                                 QString::fromUtf8("局の位置と地図(&S)..."),
-                                 QString::fromUtf8("指定地点へ回す(&T)..."),
-                                 QString::fromUtf8("精密停止(&P)..."), QString(),
-                                 QString::fromUtf8("パーク方位へ回す(&K)"),
-                                 QString::fromUtf8("プリセットとパーク(&R)..."), QString(),
-                                 QString::fromUtf8("Language / 言語(&L)")}));
+    QCOMPARE(items,
+             (QStringList{
+                 QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
+                 QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
+                 QString::fromUtf8("ローテーターの設定(&O)..."),
+                 QString::fromUtf8("校正グラフ(&G)"), QString::fromUtf8("局の位置と地図(&S)..."),
+                 QString::fromUtf8("指定地点へ回す(&T)..."), QString::fromUtf8("精密停止(&P)..."),
+                 QString(), QString::fromUtf8("パーク方位へ回す(&K)"),
+                 QString::fromUtf8("プリセットとパーク(&R)..."), QString(),
+                 QString::fromUtf8("太陽を追尾(&U)"), QString::fromUtf8("月を追尾(&M)"), QString(),
+                 QString::fromUtf8("Language / 言語(&L)")}));
     QTRY_COMPARE_WITH_TIMEOUT(aboutTitle, QString::fromUtf8("バージョン情報 Quelvo"), deadlineMs);
 }
 

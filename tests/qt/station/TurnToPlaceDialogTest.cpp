@@ -1,9 +1,13 @@
-// The turn-to-a-place dialog on real widgets: a path button hands back its bearing, and
-// Enter does nothing while the entry is no place.
+// The turn-to-a-place dialog on real widgets: a path button hands back its bearing, a
+// callsign's entity shows above its paths within the label, and Enter does nothing while the
+// entry is no place.
 
 #include "qt/station/TurnToPlaceDialog.h"
 
 #include "dialog/TurnToPlaceTemplate.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/CountryFileBesideProfile.h"
+#include "tests/support/LanguageInUse.h"
 #include "tests/support/WidgetEnvironment.h"
 
 #include <QLabel>
@@ -53,6 +57,32 @@ INSTANTIATE_TEST_SUITE_P(Paths, TurnsByThePathChosen,
                          ::testing::Values(Choice{"shortPath", id::shortPath, false},
                                            Choice{"longPath", id::longPath, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// In both languages: an entity with the longest name in the country file the build ships, and
+// the refusals of what no entity takes.
+TEST(TurnToPlaceDialog, ACallsignsEntityAndPathsFitTheLabel) {
+    const test::CountryFileBesideProfile countries(test::shippedCountryFile);
+    for (const text::Language language : {text::Language::japanese, text::Language::english}) {
+        const test::LanguageInUse inUse(language);
+        TurnToPlaceDialog dialog(tokyo);
+        dialog.show();
+        auto* place = Control<QLineEdit>(dialog, id::place);
+        const auto* paths = Control<QLabel>(dialog, id::paths);
+        for (const char* entry :
+             {"ZD9/G3ABC", "W1AW/MM", "EA8//DL1ABC", "Q9ABCD", "Atlantis Island"}) {
+            place->setText(QString::fromUtf8(entry));
+            EXPECT_TRUE(test::TextFits(*paths, paths->text())) << paths->text().toStdString();
+        }
+        place->setText(QStringLiteral("ZD9/G3ABC"));
+        EXPECT_TRUE(paths->text().contains(QStringLiteral("Tristan da Cunha & Gough")));
+        place->clear();
+        QTest::keyClicks(place, "EA8/DL1ABC");
+        EXPECT_TRUE(paths->text().contains(QStringLiteral("Canary Islands")));
+        QTest::mouseClick(Control<QPushButton>(dialog, id::shortPath), Qt::LeftButton);
+        ASSERT_TRUE(dialog.chosenBearing().has_value());
+        EXPECT_EQ(*dialog.chosenBearing(), dialog.paths()->shortBearing);
+    }
+}
 
 TEST(TurnToPlaceDialog, EnterTurnsByTheShortPathOnlyToAPlace) {
     TurnToPlaceDialog dialog(tokyo);

@@ -16,14 +16,17 @@
 #include "dialog/TurnToPlaceTemplate.h"
 #include "tests/support/CaptionCases.h"
 #include "tests/support/LanguageInUse.h"
+#include "text/TextFormat.h"
 #include "text/Texts.h"
 #include "win32/dialog/TemplateDialog.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quelvo::win32 {
@@ -250,6 +253,31 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControlInTheDialogFont) {
         check(control, {dialogFont, area});
     }
 }
+
+class SkyLinesFit : public ::testing::TestWithParam<text::Language> {};
+
+// The station dialog's lines of the Sun and the Moon, at their widest numbers.
+TEST_P(SkyLinesFit, AtTheirLongestInTheStationDialog) {
+    const support::LanguageInUse shown(GetParam());
+    const TemplateForm built(nullptr, dialog::stationTemplate, WS_POPUP | WS_CAPTION, {});
+    for (const auto& [id, line] : {std::pair{dialog::stationId::sun, text::TextId::skySun},
+                                   std::pair{dialog::stationId::moon, text::TextId::skyMoon}}) {
+        const auto control = std::ranges::find(dialog::stationControls, id, &dialog::Control::id);
+        ASSERT_NE(control, dialog::stationControls.end());
+        const HWND made = ControlAt(built.handle(), *control);
+        ASSERT_NE(made, nullptr) << id;
+        const std::string longest = text::FormatText(line, "359.9", "-89.9", "23:59", "23:59");
+        EXPECT_TRUE(CaptionFits({reinterpret_cast<HFONT>(SendMessageW(made, WM_GETFONT, 0, 0)),
+                                 TextArea(made, control->kind)},
+                                control->kind, base::WideFromUtf8(longest)))
+            << longest;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SkyLinesFit, ::testing::ValuesIn(text::languages),
+                         [](const auto& info) {
+                             return std::string(text::CodeOfLanguage(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Windows().size()),

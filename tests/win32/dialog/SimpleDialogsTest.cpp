@@ -10,6 +10,7 @@
 #include "dialog/TurnToPlaceTemplate.h"
 #include "geo/Paths.h"
 #include "presenter/main/AboutText.h"
+#include "tests/support/CountryFileBesideProfile.h"
 #include "tests/win32/common/MessageLoop.h"
 #include "win32/dialog/AboutBox.h"
 #include "win32/dialog/NetworkSettingsDialog.h"
@@ -104,6 +105,21 @@ TEST(TurnToPlaceDialog, APathButtonTurnsByItsPathOnceTheEntryIsAPlace) {
     const auto bearing = ChooseBearingToPlace(nullptr, station);
     ASSERT_TRUE(bearing);
     EXPECT_DOUBLE_EQ(*bearing, geo::PathsTo(station, {51.5, -0.13}).longBearing);
+}
+
+TEST(TurnToPlaceDialog, ACallsignShowsItsEntityAndTurnsToIt) {
+    const quelvo::test::CountryFileBesideProfile countries;
+    const geo::LatLon station{35.68, 139.77};
+    std::string paths;
+    test::WhenDialogOpens([&](HWND dialog) {
+        Type(dialog, dialog::turnToPlaceId::place, "ea8/dl1abc");
+        paths = TextOf(dialog, dialog::turnToPlaceId::paths);
+        test::Click(dialog, dialog::turnToPlaceId::shortPath);
+    });
+    const auto bearing = ChooseBearingToPlace(nullptr, station);
+    EXPECT_EQ(paths.rfind("エンティティ: Canary Islands", 0), 0u) << paths;
+    ASSERT_TRUE(bearing);
+    EXPECT_DOUBLE_EQ(*bearing, geo::PathsTo(station, {28.30, -15.80}).shortBearing);
 }
 
 TEST(PresetsDialog, OkStaysOpenOnARefusalAndHandsBackTheRowsOnceMended) {
