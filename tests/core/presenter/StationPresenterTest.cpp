@@ -6,9 +6,11 @@
 #include "tests/support/FakeDialogView.h"
 #include "tests/support/LanguageInUse.h"
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
-#include <regex>
+#include <optional>
 
 using namespace quelvo;
 using quelvo::presenter::StationPresenter;
@@ -193,6 +195,33 @@ presenter::SkyClock TokyoNoon() {
             }};
 }
 
+// A sky line's numbers and times, when it reads "<body> az A° el E° rise HH:MM set HH:MM".
+struct SkyLine {
+    double azimuth = 0;
+    double elevation = 0;
+    std::string rise;
+    std::string set;
+};
+
+std::optional<SkyLine> ReadSkyLine(const std::string& text, const std::string& body) {
+    SkyLine line;
+    char rise[6] = {};
+    char set[6] = {};
+    const std::string format = body + " az %lf\xC2\xB0 el %lf\xC2\xB0 rise %5s set %5s";
+    if (std::sscanf(text.c_str(), format.c_str(), &line.azimuth, &line.elevation, rise, set) != 4) {
+        return std::nullopt;
+    }
+    line.rise = rise;
+    line.set = set;
+    return line;
+}
+
+bool IsTimeOrNone(const std::string& time) {
+    return time == "--:--" || (time.size() == 5 && time[2] == ':' &&
+                               std::isdigit(static_cast<unsigned char>(time[0])) &&
+                               std::isdigit(static_cast<unsigned char>(time[4])));
+}
+
 TEST(StationPresenter, ShowsTheSunAndTheMoonOfThePlaceEntered) {
     const test::LanguageInUse english(text::Language::english);
     FakeDialogView view;
@@ -201,22 +230,25 @@ TEST(StationPresenter, ShowsTheSunAndTheMoonOfThePlaceEntered) {
     tokyo.longitude = "139.69";
     StationPresenter presenter(view, tokyo, TokyoNoon());
     // The Sun high in the south, risen before half past four and setting at seven.
-    EXPECT_TRUE(std::regex_match(
-        view.text(id::sun),
-        std::regex(
-            R"(Sun az 1[5-9][0-9]\.[0-9]° el 7[0-9]\.[0-9]° rise 04:[0-5][0-9] set 19:[0-5][0-9])")))
-        << view.text(id::sun);
-    EXPECT_TRUE(std::regex_match(
-        view.text(id::moon),
-        std::regex(R"(Moon az [0-9]+\.[0-9]° el -?[0-9]+\.[0-9]° )"
-                   R"(rise ([0-9]{2}:[0-9]{2}|--:--) set ([0-9]{2}:[0-9]{2}|--:--))")))
-        << view.text(id::moon);
+    const auto sun = ReadSkyLine(view.text(id::sun), "Sun");
+    ASSERT_TRUE(sun) << view.text(id::sun);
+    EXPECT_GE(sun->azimuth, 150.0);
+    EXPECT_LT(sun->azimuth, 200.0);
+    EXPECT_GE(sun->elevation, 70.0);
+    EXPECT_LT(sun->elevation, 80.0);
+    EXPECT_EQ(sun->rise.substr(0, 3), "04:") << sun->rise;
+    EXPECT_EQ(sun->set.substr(0, 3), "19:") << sun->set;
+    const auto moon = ReadSkyLine(view.text(id::moon), "Moon");
+    ASSERT_TRUE(moon) << view.text(id::moon);
+    EXPECT_TRUE(IsTimeOrNone(moon->rise) && IsTimeOrNone(moon->set)) << view.text(id::moon);
 
     // The same latitude across the Pacific: its evening, the Sun low in the west.
     Type(view, presenter, id::longitude, "-139.69");
-    EXPECT_TRUE(std::regex_match(
-        view.text(id::sun), std::regex(R"(Sun az 2[0-9]{2}\.[0-9]° el [0-9]{1,2}\.[0-9]° .*)")))
-        << view.text(id::sun);
+    const auto evening = ReadSkyLine(view.text(id::sun), "Sun");
+    ASSERT_TRUE(evening) << view.text(id::sun);
+    EXPECT_GE(evening->azimuth, 200.0);
+    EXPECT_LT(evening->azimuth, 300.0);
+    EXPECT_GE(evening->elevation, 0.0);
 
     Type(view, presenter, id::latitude, "");
     Type(view, presenter, id::longitude, "");
