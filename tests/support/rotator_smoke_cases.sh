@@ -101,13 +101,6 @@ rotator_fail() {
     exit 1
 }
 
-free_port() {
-    python3 -c 'import socket, sys
-s = socket.socket(socket.AF_INET, getattr(socket, sys.argv[1]))
-s.bind(("127.0.0.1", 0))
-print(s.getsockname()[1])' "$1"
-}
-
 now() { date +%s.%N; }
 
 # What the program's own rotctld server answers to a client's command.
