@@ -1,7 +1,7 @@
 # The layers of the core, bottom up. A folder includes only itself and the folders below it;
 # a shell sees the core and itself, never the other shell; a target sees only the folders of
 # what it links. tests/layering/ checks every include against these rules.
-set(QUELVO_CORE_LAYERS base text profile dialog sim model geo astro control station link rotator net presenter)
+set(QUELVO_CORE_LAYERS base text profile dialog sim model geo astro control station link rotator net web presenter)
 set(QUELVO_SHELLS qt win32)
 
 # A folder's headers are included by its path from its tree ("net/rotctl/RotctlServer.h",

@@ -220,6 +220,24 @@ inline constexpr std::array<TextKey, presetCount> presetPlace{{
 // [UI] language: the language of every window, "ja" or "en"; absent or empty is Japanese.
 inline constexpr TextKey uiLanguage{"UI", "language", ""};
 
+// [Web]: the web remote, off by default. It listens on address:port; certificate and key
+// (PEM files) serve it over TLS, without which only a loopback address is served unless
+// plain_http allows it for a trusted network. password and api_key hold salted hashes, never
+// the secrets. viewers 1 lets anyone who reaches the page watch; browser_language 1 shows the
+// page in the browser's language where it is one of ours. A session unused for idle_timeout
+// seconds ends.
+inline constexpr IntKey webEnabled{"Web", "enabled", 0};
+inline constexpr TextKey webAddress{"Web", "address", "127.0.0.1"};
+inline constexpr IntKey webPort{"Web", "port", 8073};
+inline constexpr TextKey webPassword{"Web", "password", ""};
+inline constexpr TextKey webApiKey{"Web", "api_key", ""};
+inline constexpr IntKey webViewers{"Web", "viewers", 0};
+inline constexpr TextKey webCertificate{"Web", "certificate", ""};
+inline constexpr TextKey webKey{"Web", "key", ""};
+inline constexpr IntKey webPlainHttp{"Web", "plain_http", 0};
+inline constexpr IntKey webBrowserLanguage{"Web", "browser_language", 0};
+inline constexpr IntKey webIdleTimeout{"Web", "idle_timeout", 1800};
+
 // The port table of this platform: one key a port name, COM3=/dev/ttyUSB0.
 inline constexpr std::string_view portsSection = "Ports";
 

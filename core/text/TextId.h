@@ -401,6 +401,10 @@ enum class TextId : int {
     stationGreyLineMap1,
     stationGreyLineMap2,
     stationGreyLineMap3,
+    // The web remote's settings, as the server checks them
+    webBadAddress,
+    webCertificateWithoutKey,
+    webPlainBeyondLoopback,
     count
 };
 

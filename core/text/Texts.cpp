@@ -512,6 +512,13 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::stationGreyLineMap1, "MAP1 のグレーライン", "MAP1 grey line"},
     {TextId::stationGreyLineMap2, "MAP2 のグレーライン", "MAP2 grey line"},
     {TextId::stationGreyLineMap3, "MAP3 のグレーライン", "MAP3 grey line"},
+    {TextId::webBadAddress, "Web リモートのアドレスは IPv4 アドレスで指定してください",
+     "The web remote's address must be an IPv4 address"},
+    {TextId::webCertificateWithoutKey, "証明書と秘密鍵のファイルは両方とも指定してください",
+     "Give both the certificate file and its key file"},
+    {TextId::webPlainBeyondLoopback,
+     "TLS なしで他のコンピューターから接続させるには、暗号化しない HTTP を許可してください",
+     "Serving other computers without TLS needs plain HTTP to be allowed"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {

@@ -10,6 +10,7 @@ packages=(
     xvfb xauth ccache
     dpkg-dev fakeroot lintian desktop-file-utils appstream
     libhamlib-utils libhamlib-dev libgeographiclib-dev liberfa-dev python3-ephem
+    libssl-dev libboost-dev openssl chromium chromium-driver python3-selenium
     g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
     icoutils nsis zip unzip xdotool imagemagick python3 locales hamradio-files
 )
