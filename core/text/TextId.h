@@ -405,6 +405,22 @@ enum class TextId : int {
     webBadAddress,
     webCertificateWithoutKey,
     webPlainBeyondLoopback,
+    // The web remote's answers to the page and to scripts
+    webSignInFirst,
+    webNoPassword,
+    webWrongPassword,
+    webWrongApiKey,
+    webSlowDown,
+    webChecksBusy,
+    webBadToken,
+    webForeignOrigin,
+    webBadRequest,
+    webNeedsJson,
+    webNotFound,
+    webNoSuchMethod,
+    webHeldBy,
+    webHolderSince,
+    webApiKeyHolder,
     count
 };
 
