@@ -1,0 +1,216 @@
+"""The page in headless Chromium against the running program and the simulated unit: an
+operator signs in, watches the needle follow the unit, taps the map, stops, turns to a preset;
+a visitor watches without controls; a second operator takes the rotator over only when asked
+to, which the first one sees; a browser closed while holding R stops the rotator; signing out
+ends the session. The program runs with viewers=1 (tests/support/web_remote_session.sh)."""
+
+import re
+import time
+
+from web_browser import STOP_NAMES, Browser
+from web_remote import (ANSWER_SECONDS, TURN_SECONDS, CheckFailed, EventStream, Remote, Wire,
+                        angle_between, expect, run_checks, wait_until)
+
+remote = Remote()
+wire = Wire()
+# A go-to ends within [ObjectAD] th (10 AD, 3.75 degrees) and a poll's travel of its aim.
+ARRIVAL_DEGREES = 6
+# The page's bearing agrees with the unit's within a tenth's rounding and a poll's travel.
+FOLLOW_DEGREES = 12
+# A held turn stops 1.5 s after the page last confirmed it, seen at the next poll.
+HELD_TURN_LIMIT = 1.5
+POLL_SECONDS = 0.5
+SLACK_SECONDS = 1.5
+PRESET = ("East", 90)
+TAP_BEARING = 220
+STOP_TAP_BEARING = 20
+TAKE_OVER = re.compile(r"take|引き継|奪|取", re.IGNORECASE)
+SIGN_OUT = re.compile(r"sign out|log out|サインアウト|ログアウト", re.IGNORECASE)
+PRESET_NAMES = ("East", "JA1")
+people = {}
+
+
+def unit_bearing():
+    return wire.bearing()
+
+
+def page_follows(browser, bearing, within=FOLLOW_DEGREES):
+    shown = browser.bearing()
+    return shown is not None and angle_between(shown, bearing) <= within
+
+
+def arrived(aim, since):
+    """Waits until the unit, turned since, rests near aim; the bearing it rests at."""
+    wait_until(lambda: any(text in ("R", "L") for _, text in wire.sent(since)), ANSWER_SECONDS,
+               "a turn on the wire")
+    wait_until(lambda: angle_between(unit_bearing(), aim) <= ARRIVAL_DEGREES, TURN_SECONDS,
+               f"the unit near {aim}")
+    resting = wire.resting_bearing()
+    expect(angle_between(resting, aim) <= ARRIVAL_DEGREES, f"rested at {resting}, aim {aim}")
+    return resting
+
+
+def operator_signs_in():
+    operator = people["operator"] = Browser(remote.url)
+    operator.load()
+    expect(operator.driver.find_element("css selector", "html").get_attribute("lang")
+           in ("ja", "en"), "the page's language")
+    operator.sign_in(remote.password)
+    wait_until(lambda: page_follows(operator, unit_bearing(), 1.0), ANSWER_SECONDS,
+               "#bearing showing the unit's bearing")
+    operator.button(STOP_NAMES)
+    expect(operator.driver.find_element("id", "map").tag_name == "svg", "#map is an svg")
+    return f"bearing {operator.bearing()}"
+
+
+def preset_turns_and_needle_follows():
+    operator = people["operator"]
+    name, aim = PRESET
+    since = time.time()
+    start = operator.bearing()
+    operator.button((name,)).click()
+    seen = set()
+
+    def followed_to_aim():
+        shown = operator.bearing()
+        if shown is not None:
+            seen.add(round(shown))
+        return page_follows(operator, unit_bearing()) and \
+            angle_between(unit_bearing(), aim) <= ARRIVAL_DEGREES
+    wait_until(followed_to_aim, TURN_SECONDS, f"the needle following the unit to {aim}")
+    resting = arrived(aim, since)
+    wait_until(lambda: page_follows(operator, resting, 1.0), ANSWER_SECONDS,
+               "#bearing at the resting bearing")
+    expect(len(seen) >= 3, f"#bearing jumped from {start} to {aim}: {sorted(seen)}")
+    return f"{start} -> {operator.bearing()} through {len(seen)} bearings"
+
+
+def map_tap_turns_there():
+    operator = people["operator"]
+    since = time.time()
+    operator.tap_map(TAP_BEARING)
+    resting = arrived(TAP_BEARING, since)
+    return f"tapped {TAP_BEARING}, rested at {resting:.1f}"
+
+
+def stop_stops():
+    operator = people["operator"]
+    start = unit_bearing()
+    since = time.time()
+    operator.tap_map(STOP_TAP_BEARING)
+    wait_until(lambda: angle_between(unit_bearing(), start) > 20, TURN_SECONDS,
+               "the unit turning")
+    pressed = time.time()
+    operator.button(STOP_NAMES).click()
+    wait_until(lambda: wire.first_sent("A", pressed), ANSWER_SECONDS, "Stop on the wire")
+    resting = wire.resting_bearing()
+    expect(angle_between(resting, STOP_TAP_BEARING) > 20,
+           f"the turn went on to {resting} after Stop")
+    expect(any(text in ("R", "L") for _, text in wire.sent(since)), "no turn before Stop")
+    return f"stopped at {resting:.1f} on the way to {STOP_TAP_BEARING}"
+
+
+def visitor_watches_only():
+    visitor = people["visitor"] = Browser(remote.url)
+    visitor.load()
+    wait_until(lambda: page_follows(visitor, unit_bearing(), 1.0), ANSWER_SECONDS,
+               "the visitor's #bearing")
+    expect(visitor.driver.find_element("id", "map").is_displayed(), "the visitor's map")
+    controls = [name for name, element in visitor.buttons() if element.is_enabled() and
+                (name in STOP_NAMES or name in PRESET_NAMES or name in ("R", "L"))]
+    expect(not controls, f"the visitor is offered {controls}")
+    since = time.time()
+    refused = {path: visitor.fetch("POST", path, {}) for path in
+               ("/api/stop", "/api/park", "/api/preset", "/api/lock")}
+    expect(all(status in (401, 403) for status in refused.values()),
+           f"the visitor's own commands: {refused}")
+    forged = visitor.fetch("POST", "/api/turn", {"bearing": 10}, {"X-CSRF-Token": "forged"})
+    expect(forged in (401, 403), f"a forged token: {forged}")
+    expect(not [text for _, text in wire.sent(since) if text in ("R", "L", "A")],
+           "a visitor's command reached the wire")
+    state = remote.state()
+    expect(state["watchers"] >= 2 and f"Web {state['watchers']}" in state["title"],
+           f"the watchers in the title: {state['watchers']}, {state['title']!r}")
+    return f"refused {sorted(set(refused.values()))}, title {state['title']!r}"
+
+
+def refused_turn(browser, who):
+    """A preset pressed by who is refused: the status line says so, and the wire stays still.
+    The refusal is the answer to the command, so once it shows nothing more is to come."""
+    since = time.time()
+    before = browser.status()
+    browser.button(("JA1",)).click()
+    wait_until(lambda: browser.status() != before and browser.status().strip(), ANSWER_SECONDS,
+               f"the refusal on the status line of {who}")
+    expect(not [text for _, text in wire.sent(since) if text in ("R", "L")],
+           f"{who} turned the rotator")
+
+
+def second_operator_takes_over_explicitly():
+    operator = people["operator"]
+    second = people["second"] = Browser(remote.url)
+    second.load()
+    second.sign_in(remote.password)
+    wait_until(lambda: "127.0.0.1" in second.text(), ANSWER_SECONDS,
+               "the second operator seeing who holds the rotator")
+    refused_turn(second, "the second operator, before taking over")
+    second.button(TAKE_OVER).click()
+    wait_until(lambda: operator.status().strip() or "127.0.0.1" in operator.text(),
+               ANSWER_SECONDS, "the first operator told of the take-over")
+    stream = EventStream(remote)
+    wait_until(stream.latest, ANSWER_SECONDS, "a state")
+    holder = stream.latest()["holder"]
+    stream.close()
+    expect(holder, "nobody holds the rotator after the take-over")
+    refused_turn(operator, "the first operator, taken over")
+    return f"holder {holder!r}"
+
+
+def closed_browser_stops_held_turn():
+    second = people["second"]
+    since = time.time()
+    second.hold(second.button(("R",)))
+    wait_until(lambda: wire.first_sent("R", since), ANSWER_SECONDS, "R on the wire")
+    closing = time.time()
+    second.quit()
+    stop = wait_until(lambda: wire.first_sent("A", closing), TURN_SECONDS,
+                      "a stop after the browser went")
+    limit = HELD_TURN_LIMIT + POLL_SECONDS + SLACK_SECONDS
+    expect(stop - closing <= limit, f"the stop came {stop - closing:.2f} s after the browser "
+           f"closed, beyond {limit} s")
+    resting = wire.resting_bearing()
+    return f"stopped {stop - closing:.2f} s after the browser closed, at {resting:.1f}"
+
+
+def operator_signs_out():
+    operator = people["operator"]
+    session_cookie = operator.cookies().get("quelvo_session")
+    expect(session_cookie and session_cookie["httpOnly"], f"the cookie: {session_cookie}")
+    operator.button(SIGN_OUT).click()
+    wait_until(operator.password_field, ANSWER_SECONDS, "the sign-in shown again")
+    expect(not operator.has_button(STOP_NAMES), "Stop still offered after signing out")
+    reply = remote.request("POST", "/api/stop", {},
+                           {"Cookie": f"quelvo_session={session_cookie['value']}"})
+    expect(reply.status in (401, 403), f"the old cookie after signing out: {reply}")
+
+
+def everyone_leaves():
+    for browser in people.values():
+        browser.quit()
+
+
+if __name__ == "__main__":
+    wait_until(wire.bearing, 30, "the program polling the unit")
+    try:
+        run_checks("the web remote in the browser", [
+            operator_signs_in,
+            preset_turns_and_needle_follows,
+            map_tap_turns_there,
+            stop_stops,
+            visitor_watches_only,
+            second_operator_takes_over_explicitly,
+            closed_browser_stops_held_turn,
+            operator_signs_out,
+        ])
+    finally:
+        everyone_leaves()
