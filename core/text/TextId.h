@@ -405,6 +405,8 @@ enum class TextId : int {
     webBadAddress,
     webCertificateWithoutKey,
     webPlainBeyondLoopback,
+    webServerFailed,
+    titleWebWatchers,
     // The web remote's answers to the page and to scripts
     webSignInFirst,
     webNoPassword,

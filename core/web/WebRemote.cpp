@@ -110,7 +110,12 @@ WebRemote::WebRemote(Ports ports, WebSettings settings)
       settings_(std::move(settings)),
       sessions_(std::chrono::seconds(settings_.idleTimeoutSeconds)) {}
 
-WebRemote::~WebRemote() = default;
+WebRemote::~WebRemote() {
+    // A page's held turn must not outlive the server that was watching it.
+    if (heldTurn_) {
+        commands_.stop();
+    }
+}
 
 void WebRemote::setClocks(ClockFunction clock, WallClock wall) {
     clock_ = std::move(clock);

@@ -51,6 +51,7 @@ public:
     };
 
     WebRemote(Ports ports, WebSettings settings);
+    // On the window's thread, once the server has closed: a turn still held stops.
     ~WebRemote() override;
     WebRemote(const WebRemote&) = delete;
     WebRemote& operator=(const WebRemote&) = delete;
