@@ -8,8 +8,9 @@
 #                              (and [Ports] COM=DEVICE when DEVICE is given), the [Web] section
 #                              from $web_port, $web_viewers, $web_idle and $web_tls_folder (none
 #                              without $web_port), two presets and a park bearing
-#   web_run_cases GROUP        runs tests/support/web_GROUP_cases.py against the program, once
-#                              it answers on $web_port (but for the group "off")
+#   web_run SCRIPT             runs the Python SCRIPT against the program, once it answers on
+#                              $web_port (at once without one), with what it needs to reach it
+#                              in the environment (tests/support/web_remote.py)
 # $work/wire.log is the tap's log, $work/program.log the program's output.
 web_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 web_sim=${QUELVO_NATIVE_SIM:-$web_root/build/sim/quelvo-sim}
@@ -84,18 +85,18 @@ web_answering() {
 socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=1).close()' "$web_port" 2>/dev/null
 }
 
-web_run_cases() {
+web_run() {
     local scheme=http
     [[ -z $web_tls_folder ]] || scheme=https
-    [[ $1 == off ]] || within 60 web_answering || {
+    [[ -z $web_port ]] || within 60 web_answering || {
         echo "the web remote does not answer on port $web_port"
         tail -n 40 "$work/program.log"
         exit 1
     }
-    QUELVO_WEB_URL=$scheme://127.0.0.1:$web_port QUELVO_WEB_PASSWORD=$web_password \
+    QUELVO_WEB_URL=$scheme://127.0.0.1:${web_port:-8073} QUELVO_WEB_PASSWORD=$web_password \
         QUELVO_WEB_CA=${web_tls_folder:+$web_tls_folder/certificate.pem} \
         QUELVO_WEB_PIN=$([[ -z $web_tls_folder ]] || cat "$web_tls_folder/pin") \
         QUELVO_WIRE_LOG=$work/wire.log QUELVO_PROGRAM_LOG=$work/program.log \
         PYTHONPATH=$web_root/tests/support PYTHONDONTWRITEBYTECODE=1 \
-        "$web_python" "$web_root/tests/support/web_$1_cases.py"
+        "$web_python" "$1"
 }

@@ -33,4 +33,4 @@ cd "$work"
 program_pid=$!
 started "$program_pid"
 export QUELVO_PROGRAM_PID=$program_pid
-web_run_cases "$group"
+web_run "$root/tests/support/web_${group}_cases.py"
