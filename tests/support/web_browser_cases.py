@@ -8,7 +8,7 @@ import re
 import time
 
 from web_browser import STOP_NAMES, Browser
-from web_remote import (ANSWER_SECONDS, TURN_SECONDS, CheckFailed, EventStream, Remote, Wire,
+from web_remote import (ANSWER_SECONDS, TURN_SECONDS, EventStream, Remote, Wire,
                         angle_between, expect, run_checks, wait_until)
 
 remote = Remote()

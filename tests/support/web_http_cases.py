@@ -8,7 +8,7 @@ import re
 import socket
 import time
 
-from web_remote import (ANSWER_SECONDS, CheckFailed, Remote, Wire, expect, program_log,
+from web_remote import (ANSWER_SECONDS, Remote, Wire, expect, program_log,
                         run_checks, wait_until)
 
 remote = Remote()

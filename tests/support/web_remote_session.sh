@@ -12,6 +12,8 @@
 #                              $web_port (at once without one), with what it needs to reach it
 #                              in the environment (tests/support/web_remote.py)
 # $work/wire.log is the tap's log, $work/program.log the program's output.
+# $work comes from scripts/lib/session.sh.
+# shellcheck disable=SC2154
 web_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 web_sim=${QUELVO_NATIVE_SIM:-$web_root/build/sim/quelvo-sim}
 web_python=/usr/bin/python3
