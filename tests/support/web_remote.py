@@ -168,6 +168,8 @@ class EventStream:
         if session:
             headers.update(session.headers())
         connection.request("GET", "/api/events", headers=headers)
+        # The response takes the socket over from the connection; closing it ends the reading.
+        self.socket = connection.sock
         self.response = connection.getresponse()
         self.connection = connection
         if self.response.status != 200:
@@ -202,7 +204,7 @@ class EventStream:
 
     def close(self):
         try:
-            self.connection.sock.shutdown(socket.SHUT_RDWR)
+            self.socket.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
         self.connection.close()

@@ -1,8 +1,11 @@
 """Watchers of the web remote while an operator drives the simulated unit: each watcher an
 event stream of its own (a visitor's page: the program runs with viewers=1), the operator a
-script turning the unit back and forth through the API. Prints
-  - the latency from each AD reply that changed the bearing, as the wire tap stamped it, to
-    each watcher's first state showing that bearing: median and p99 over all watchers;
+script turning the unit back and forth through the API, the window polling ten times a second
+([Read] period=1). Prints
+  - the latency from each AD reply that changed the bearing shown (whole degrees), as the wire
+    tap stamped it, to each watcher's first state showing that bearing: median and p99 over
+    all watchers; and the same from the window's next poll, when the window shows the reply
+    it got (its needle follows the poll timer), which leaves the web remote's own share;
   - the states a watcher got a second (at most ten: the remote spaces them 100 ms apart);
   - the window's polls a second on the wire, alone before the watchers and while they watch.
 Run by bench/qt/web/web-viewers-bench.sh, which starts the program, the unit and the tap."""
@@ -31,30 +34,35 @@ def polls_per_second(start, end):
 
 
 def bearing_changes(start, end):
-    """(time, bearing as the page shows it) of each AD reply that changed the bearing."""
-    changes, last = [], None
+    """(reply time, time of the next poll, bearing in whole degrees as the window shows it) of
+    each AD reply that changed the bearing shown."""
+    changes, last, waiting = [], None, None
     for moment, arrow, text in wire.lines(start):
         if moment > end:
             break
+        if arrow == ">" and text == "C" and waiting:
+            changes.append((waiting[0], moment, waiting[1]))
+            waiting = None
         if arrow == "<" and text.startswith("AD="):
-            bearing = round(bearing_of_ad(int(text[3:])) * 10) / 10
+            bearing = round(bearing_of_ad(int(text[3:])))
             if bearing != last:
-                changes.append((moment, bearing))
+                waiting = (moment, bearing)
             last = bearing
     return changes
 
 
 def latencies(changes, states):
+    """For each change a watcher saw: (from the reply, from the next poll) in seconds."""
     found = []
     index = 0
-    for moment, bearing in changes:
-        while index < len(states) and states[index][0] < moment:
+    for replied, polled, bearing in changes:
+        while index < len(states) and states[index][0] < replied:
             index += 1
         for arrived, state in states[index:]:
-            if arrived > moment + MATCH_SECONDS:
+            if arrived > replied + MATCH_SECONDS:
                 break
-            if abs(state["bearing"] - bearing) < 0.05:
-                found.append(arrived - moment)
+            if round(state["bearing"]) == bearing:
+                found.append((arrived - replied, arrived - polled))
                 break
     return found
 
@@ -65,7 +73,8 @@ def percentile(values, share):
 
 
 def main():
-    wait_until(wire.bearing, 30, "the program polling the unit")
+    wait_until(lambda: wire.bearing() and abs(remote.state()["bearing"] - wire.bearing()) < 1,
+               30, "the program showing the unit's bearing")
     start = time.time()
     time.sleep(BASELINE_SECONDS)
     baseline = polls_per_second(start, time.time())
@@ -99,11 +108,13 @@ def main():
 
     print(f"web remote: {WATCHERS} watchers, {ended - watched:.0f} s of turns "
           f"({turn} go-tos), {len(changes)} bearing changes on the wire")
-    if samples:
-        print(f"  reply to watcher: median {statistics.median(samples) * 1000:.1f} ms, "
-              f"p99 {percentile(samples, 0.99) * 1000:.1f} ms over {len(samples)} receipts "
-              f"({len(samples) / max(len(changes) * WATCHERS, 1):.0%} of changes x watchers; "
-              "the rest coalesced)")
+    for name, column in (("AD reply", 0), ("window's next poll", 1)):
+        values = [sample[column] for sample in samples]
+        if values:
+            print(f"  {name} to watcher: median {statistics.median(values) * 1000:.1f} ms, "
+                  f"p99 {percentile(values, 0.99) * 1000:.1f} ms")
+    print(f"  {len(samples)} receipts of {len(changes) * WATCHERS} changes x watchers "
+          "(the rest coalesced)")
     print(f"  states a watcher got a second: median {statistics.median(rates):.1f}, "
           f"least {min(rates):.1f}")
     print(f"  window's polls a second: {baseline:.2f} alone, {during:.2f} while watched")
