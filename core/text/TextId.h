@@ -405,6 +405,12 @@ enum class TextId : int {
     webBadAddress,
     webCertificateWithoutKey,
     webPlainBeyondLoopback,
+    // Why the web remote's server does not start
+    webCannotListen,
+    webTlsUnavailable,
+    webCertificateUnreadable,
+    webKeyUnreadable,
+    webKeyMismatch,
     count
 };
 

@@ -519,6 +519,15 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::webPlainBeyondLoopback,
      "TLS なしで他のコンピューターから接続させるには、暗号化しない HTTP を許可してください",
      "Serving other computers without TLS needs plain HTTP to be allowed"},
+    {TextId::webCannotListen, "Web リモートを %s:%d で開始できません: %s",
+     "The web remote cannot listen on %s:%d: %s"},
+    {TextId::webTlsUnavailable, "TLS を開始できません: %s", "TLS cannot start: %s"},
+    {TextId::webCertificateUnreadable, "証明書ファイル %s を読めません: %s",
+     "The certificate file %s cannot be read: %s"},
+    {TextId::webKeyUnreadable, "秘密鍵ファイル %s を読めません: %s",
+     "The key file %s cannot be read: %s"},
+    {TextId::webKeyMismatch, "秘密鍵ファイル %s は証明書ファイル %s の鍵ではありません",
+     "The key file %s does not belong to the certificate file %s"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {
