@@ -3,6 +3,8 @@
 #include "web/WebLog.h"
 #include "web/http/HttpResponseBytes.h"
 
+#include <algorithm>
+#include <array>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
@@ -11,9 +13,6 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
-
-#include <algorithm>
-#include <array>
 #include <cctype>
 #include <deque>
 #include <functional>
@@ -99,8 +98,8 @@ public:
             return false;
         }
         if (backlog_ + bytes.size() > host_.limits().maxStreamBacklogBytes) {
-            base::log::Warning(webLog) << "closed the event stream of " << peer()
-                                       << ": it reads too slowly";
+            base::log::Warning(webLog)
+                << "closed the event stream of " << peer() << ": it reads too slowly";
             close();
             return false;
         }
@@ -114,6 +113,8 @@ public:
             return;
         }
         phase_ = Phase::closed;
+        // The host lets go of the connection; it lives to the end of this call.
+        const auto keep = self();
         closeTransport();
         host_.connectionClosed(*this, pending_, stream_);
         pending_ = 0;
@@ -176,8 +177,8 @@ private:
             return;
         }
         if (error) {
-            base::log::Warning(webLog) << "refused " << peer()
-                                       << ": TLS handshake failed: " << error.message();
+            base::log::Warning(webLog)
+                << "refused " << peer() << ": TLS handshake failed: " << error.message();
             close();
             return;
         }

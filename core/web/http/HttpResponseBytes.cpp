@@ -1,11 +1,10 @@
 #include "web/http/HttpResponseBytes.h"
 
+#include <algorithm>
+#include <array>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-
-#include <algorithm>
-#include <array>
 #include <sstream>
 #include <utility>
 #include <vector>

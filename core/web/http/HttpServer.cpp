@@ -1,8 +1,10 @@
 #include "web/http/HttpServer.h"
 
 #include "base/ThreadName.h"
+#include "base/Utf8Path.h"
 #include "net/socket/Ipv4Address.h"
 #include "net/socket/Sockets.h"
+#include "profile/AtomicFile.h"
 #include "text/TextFormat.h"
 #include "web/OpenSsl.h"
 #include "web/WebLog.h"
@@ -14,12 +16,11 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-
 #include <chrono>
 #include <map>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -37,16 +38,32 @@ using tcp = asio::ip::tcp;
 constexpr std::chrono::milliseconds tickPeriod{100};
 constexpr const char* threadName = "quelvo-web";
 
+// IPv4 text, an IPv4-mapped IPv6 address too.
 std::string PeerText(const tcp::socket& socket) {
     error_code error;
-    const asio::ip::address address = socket.remote_endpoint(error).address();
+    const std::string text = socket.remote_endpoint(error).address().to_string();
     if (error) {
         return "?";
     }
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    const auto mapped = net::ParseMappedIpv4(text);
+    return mapped ? net::Ipv4Text(*mapped) : text;
+}
+
+// A PEM file's bytes, or the reason for the operator why it cannot be read.
+std::optional<std::string> ReadPem(const std::string& file, text::TextId unreadable,
+                                   std::string& problem) {
+    profile::WholeFile read = profile::ReadWholeFile(base::PathFromUtf8(file));
+    if (read.status != profile::WholeFile::Status::read) {
+        problem = text::FormatText(unreadable, file, read.error.message());
+        return std::nullopt;
     }
-    return address.to_string();
+    return std::move(read.bytes);
+}
+
+bool IsKeyMismatch(const error_code& error) {
+    const auto code = static_cast<unsigned long>(error.value());
+    return error.category() == asio::error::get_ssl_category() &&
+           ERR_GET_LIB(code) == ERR_LIB_X509 && ERR_GET_REASON(code) == X509_R_KEY_VALUES_MISMATCH;
 }
 
 // The operator's certificate chain and key, TLS 1.2 at least; the reason for the operator when
@@ -55,22 +72,27 @@ std::string PrepareTls(asio::ssl::context& tls, const HttpServerOptions& options
     using text::FormatText;
     using text::TextId;
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
-    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                    asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::single_dh_use);
+    std::string problem;
+    const auto chain = ReadPem(options.certificateFile, TextId::webCertificateUnreadable, problem);
+    const auto key =
+        chain ? ReadPem(options.keyFile, TextId::webKeyUnreadable, problem) : std::nullopt;
+    if (!key) {
+        return problem;
+    }
     error_code error;
-    tls.use_certificate_chain_file(options.certificateFile, error);
+    tls.use_certificate_chain(asio::buffer(*chain), error);
     if (error) {
         return FormatText(TextId::webCertificateUnreadable, options.certificateFile,
                           error.message());
     }
-    tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, error);
-    if (error) {
-        return FormatText(TextId::webKeyUnreadable, options.keyFile, error.message());
-    }
-    if (SSL_CTX_check_private_key(tls.native_handle()) != 1) {
+    tls.use_private_key(asio::buffer(*key), asio::ssl::context::pem, error);
+    if (IsKeyMismatch(error) || (!error && SSL_CTX_check_private_key(tls.native_handle()) != 1)) {
         ERR_clear_error();
         return FormatText(TextId::webKeyMismatch, options.keyFile, options.certificateFile);
+    }
+    if (error) {
+        return FormatText(TextId::webKeyUnreadable, options.keyFile, error.message());
     }
     return {};
 }
@@ -232,7 +254,8 @@ private:
         const char* refusal = nullptr;
         if (counted_ >= limits_.maxConnections) {
             refusal = "too many connections";
-        } else if (perAddress_[peer] >= limits_.maxPerAddress) {
+        } else if (const auto same = perAddress_.find(peer);
+                   same != perAddress_.end() && same->second >= limits_.maxPerAddress) {
             refusal = "too many connections from this address";
         }
         const bool counted = refusal == nullptr;
