@@ -151,4 +151,20 @@ std::string RandomSecret(int bytes) {
     return text;
 }
 
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string SecretDigest(std::string_view secret) {
+    StartOpenSsl();
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int length = 0;
+    if (EVP_Digest(secret.data(), secret.size(), reinterpret_cast<unsigned char*>(digest.data()),
+                   &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("OpenSSL could not compute a SHA-256 digest");
+    }
+    digest.resize(length);
+    return digest;
+}
+
 } // namespace quelvo::web

@@ -26,4 +26,11 @@ bool VerifyPassword(std::string_view password, std::string_view encoded);
 // form tokens, API keys. Throws std::runtime_error when the generator fails.
 std::string RandomSecret(int bytes);
 
+// Compares two secrets in a time that does not tell how much of them matched.
+bool SameSecret(std::string_view a, std::string_view b);
+
+// SHA-256 of a secret (raw bytes): what may be kept in memory to know a long random key again
+// without the cost of its scrypt hash.
+std::string SecretDigest(std::string_view secret);
+
 } // namespace quelvo::web

@@ -1,7 +1,6 @@
 #pragma once
-// The web remote's log category: "quelvo.web" debug lines trace every connection
-// (QT_LOGGING_RULES="quelvo.web.debug=true" in the Qt shell); refusals are warnings and show
-// without it. A line never holds a request's body: it may carry a password.
+// The web remote's log category: "quelvo.web". Refusals are warnings and show without it;
+// debug lines trace the requests.
 
 #include "base/Log.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// The web remote's answer to one request. The transport adds the headers every answer
-// carries (no caching, no sniffing, no referrer, no framing, the page's content policy).
+// One answer for the transport to send.
 
 #include <string>
 #include <utility>
@@ -12,11 +11,8 @@ struct HttpResponse {
     int status = 200;
     std::string contentType = "application/json; charset=utf-8";
     std::string body;
-    // Sent after the transport's own; a name given here replaces the transport's header of that
-    // name. Set-Cookie may repeat.
     std::vector<std::pair<std::string, std::string>> headers;
-    // A 200 that stays open as "text/event-stream" (no Content-Length, Cache-Control:
-    // no-store): the body, if any, goes out first, later events through HttpServer::sendEvent.
+    // A 200 that stays open as text/event-stream; the body goes first.
     bool eventStream = false;
 };
 
