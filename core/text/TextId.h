@@ -423,6 +423,12 @@ enum class TextId : int {
     webHeldBy,
     webHolderSince,
     webApiKeyHolder,
+    // Why the web remote's server does not start
+    webCannotListen,
+    webTlsUnavailable,
+    webCertificateUnreadable,
+    webKeyUnreadable,
+    webKeyMismatch,
     count
 };
 

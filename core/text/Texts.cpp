@@ -541,6 +541,15 @@ constexpr std::array<Row, static_cast<std::size_t>(TextId::count)> table{{
     {TextId::webHeldBy, "%s が操作中です", "%s is driving the rotator"},
     {TextId::webHolderSince, "%s (%s から)", "%s (since %s)"},
     {TextId::webApiKeyHolder, "%s (API キー)", "%s (API key)"},
+    {TextId::webCannotListen, "Web リモートを %s:%d で開始できません: %s",
+     "The web remote cannot listen on %s:%d: %s"},
+    {TextId::webTlsUnavailable, "TLS を開始できません: %s", "TLS cannot start: %s"},
+    {TextId::webCertificateUnreadable, "証明書ファイル %s を読めません: %s",
+     "The certificate file %s cannot be read: %s"},
+    {TextId::webKeyUnreadable, "秘密鍵ファイル %s を読めません: %s",
+     "The key file %s cannot be read: %s"},
+    {TextId::webKeyMismatch, "秘密鍵ファイル %s は証明書ファイル %s の鍵ではありません",
+     "The key file %s does not belong to the certificate file %s"},
 }};
 
 constexpr std::string_view RowText(const Row& row, Language language) {
