@@ -204,7 +204,8 @@
     if (dx === 0 && dy === 0) {
       return null;
     }
-    return Math.round((Math.atan2(dx, -dy) * 180 / Math.PI + 360) * 10) / 10 % 360;
+    const tenths = Math.round((Math.atan2(dx, -dy) * 180 / Math.PI + 360) * 10) % 3600;
+    return tenths / 10;
   };
 
   // --- The state -----------------------------------------------------------------------------
@@ -292,6 +293,12 @@
 
   // --- Live updates --------------------------------------------------------------------------
 
+  const endLiveNotice = () => {
+    if (page.status.textContent === t('liveReconnecting')) {
+      say('');
+    }
+  };
+
   const closeEvents = () => {
     clearTimeout(eventRetry);
     if (events) {
@@ -311,11 +318,7 @@
         // A line that is no state leaves the last one standing.
       }
     });
-    source.addEventListener('open', () => {
-      if (page.status.textContent === t('liveReconnecting')) {
-        say('');
-      }
-    });
+    source.addEventListener('open', endLiveNotice);
     source.addEventListener('error', () => {
       if (source !== events) {
         return;
@@ -335,6 +338,10 @@
   const refresh = async () => {
     closeEvents();
     try {
+      if (!texts.language) {
+        texts = await call('GET', '/api/texts');
+        showTexts();
+      }
       const session = await call('GET', '/api/session');
       token = session.signedIn ? session.token || '' : '';
       showState(await call('GET', '/api/state'));
@@ -344,6 +351,7 @@
       }
       state = null;
       showSecurity();
+      endLiveNotice();
       if (error.status === 401) {
         showView('signIn');
         return;
@@ -517,12 +525,6 @@
 
   const start = async () => {
     wireControls();
-    try {
-      texts = await call('GET', '/api/texts');
-    } catch {
-      texts = {};
-    }
-    showTexts();
     showSecurity();
     await refresh();
   };

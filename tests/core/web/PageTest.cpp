@@ -2,10 +2,9 @@
 // page's Content-Security-Policy would refuse or that reaches beyond the program, and a text
 // in every language for every name the page asks for.
 
+#include "text/Texts.h"
 #include "web/PageAssets.h"
 #include "web/PageTexts.h"
-
-#include "text/Texts.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -59,8 +58,8 @@ TEST(PageAssets, ServesEachFileAsItIsWithItsType) {
 }
 
 TEST(PageAssets, NothingElse) {
-    for (const char* path : {"/index.html", "/remote.js?v=1", "/api/state", "", "/page/remote.js",
-                             "/REMOTE.JS"}) {
+    for (const char* path :
+         {"/index.html", "/remote.js?v=1", "/api/state", "", "/page/remote.js", "/REMOTE.JS"}) {
         EXPECT_FALSE(FindPageAsset(path)) << path;
     }
 }
