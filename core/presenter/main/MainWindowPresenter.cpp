@@ -609,8 +609,11 @@ void MainWindowPresenter::showRemoteState() {
     web_->show(state);
 }
 
-std::string MainWindowPresenter::webMapSvg() {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 600"></svg>)";
+web::MapDrawing MainWindowPresenter::webMapDrawing() const {
+    return {"none", [] {
+                return std::string(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 600"></svg>)");
+            }};
 }
 
 void MainWindowPresenter::openHelp() {

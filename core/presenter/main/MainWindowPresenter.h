@@ -184,8 +184,8 @@ private:
     void readWebPresets();
     // What the window shows, for the web pages watching.
     void showRemoteState();
-    // The map shown, as the web page draws it.
-    std::string webMapSvg();
+    // The map shown, for the web page to draw.
+    web::MapDrawing webMapDrawing() const;
     void openHelp();
     void editNetworkSettings();
     void editRotatorSettings();
@@ -248,7 +248,7 @@ private:
     rotator::SteppingRotator stepping_;
     // What every command source but the tracker turns.
     rotator::NotifyingRotator commands_{stepping_, [this] { endTracking(); }};
-    WebCommands webCommands_{commands_, profile_, [this] { return webMapSvg(); }};
+    WebCommands webCommands_{commands_, profile_, [this] { return webMapDrawing(); }};
     BodyTracker::Clock clock_ = [] { return std::chrono::system_clock::now(); };
     BodyTracker tracker_;
 };

@@ -25,8 +25,9 @@ int RotatorDirection(web::Direction direction) {
 
 } // namespace
 
-WebCommands::WebCommands(rotator::Rotator& rotator, profile::Profile& profile, MapSvg mapSvg)
-    : rotator_(rotator), profile_(profile), mapSvg_(std::move(mapSvg)) {}
+WebCommands::WebCommands(rotator::Rotator& rotator, profile::Profile& profile,
+                         MapDrawingOf mapDrawing)
+    : rotator_(rotator), profile_(profile), mapDrawing_(std::move(mapDrawing)) {}
 
 web::CommandResult WebCommands::goTo(double bearing) {
     std::string status = rotator_.goTo(bearing);

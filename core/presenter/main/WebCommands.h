@@ -22,9 +22,9 @@ namespace quelvo::presenter {
 class WebCommands final : public web::RemoteCommands {
 public:
     // The map shown in the window, as the page draws it.
-    using MapSvg = std::function<std::string()>;
+    using MapDrawingOf = std::function<web::MapDrawing()>;
 
-    WebCommands(rotator::Rotator& rotator, profile::Profile& profile, MapSvg mapSvg);
+    WebCommands(rotator::Rotator& rotator, profile::Profile& profile, MapDrawingOf mapDrawing);
 
     web::CommandResult turnTo(double bearing) override;
     web::CommandResult turnToPlace(const std::string& place) override;
@@ -33,7 +33,7 @@ public:
     web::CommandResult preset(int index) override;
     web::CommandResult move(web::Direction direction) override;
     web::CommandResult nudge(web::Direction direction) override;
-    std::string mapSvg() override { return mapSvg_(); }
+    web::MapDrawing mapDrawing() override { return mapDrawing_(); }
 
     // The bearing of the page's last go-to while the rotator turns toward it.
     std::optional<double> target() const;
@@ -43,7 +43,7 @@ private:
 
     rotator::Rotator& rotator_;
     profile::Profile& profile_;
-    MapSvg mapSvg_;
+    MapDrawingOf mapDrawing_;
     std::optional<double> target_;
 };
 
