@@ -17,8 +17,6 @@ from web_remote import ANSWER_SECONDS, CheckFailed, expect, wait_until
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-# The Stop button's name in the page's two languages.
-STOP_NAMES = ("停止", "Stop")
 
 
 class Browser:
@@ -71,15 +69,10 @@ class Browser:
         return found
 
     def button(self, names, seconds=ANSWER_SECONDS):
-        """The visible, enabled button named one of names (or matching the pattern names)."""
-        def named(name):
-            if isinstance(names, re.Pattern):
-                return names.search(name)
-            return name in names
-
+        """The visible, enabled button named one of names."""
         def find():
             return next((element for name, element in self.buttons()
-                         if named(name) and element.is_enabled()), None)
+                         if name in names and element.is_enabled()), None)
         try:
             return wait_until(find, seconds, f"a button named {names}")
         except CheckFailed:

@@ -4,10 +4,9 @@ a visitor watches without controls; a second operator takes the rotator over onl
 to, which the first one sees; a browser closed while holding R stops the rotator; signing out
 ends the session. The program runs with viewers=1 (tests/support/web_remote_session.sh)."""
 
-import re
 import time
 
-from web_browser import STOP_NAMES, Browser
+from web_browser import Browser
 from web_remote import (ANSWER_SECONDS, TURN_SECONDS, EventStream, Remote, Wire,
                         angle_between, expect, run_checks, wait_until)
 
@@ -24,10 +23,15 @@ SLACK_SECONDS = 1.5
 PRESET = ("East", 90)
 TAP_BEARING = 220
 STOP_TAP_BEARING = 20
-TAKE_OVER = re.compile(r"take|引き継|奪|取", re.IGNORECASE)
-SIGN_OUT = re.compile(r"sign out|log out|サインアウト|ログアウト", re.IGNORECASE)
 PRESET_NAMES = ("East", "JA1")
 people = {}
+# The page's texts in its language: the names its controls go by.
+texts = remote.texts()
+STOP = (texts["stop"],)
+RIGHT = (texts["moveRight"],)
+LEFT = (texts["moveLeft"],)
+TAKE_OVER = (texts["takeOver"],)
+SIGN_OUT = (texts["signOut"],)
 
 
 def unit_bearing():
@@ -58,7 +62,7 @@ def operator_signs_in():
     operator.sign_in(remote.password)
     wait_until(lambda: page_follows(operator, unit_bearing(), 1.0), ANSWER_SECONDS,
                "#bearing showing the unit's bearing")
-    operator.button(STOP_NAMES)
+    operator.button(STOP)
     expect(operator.driver.find_element("id", "map").tag_name == "svg", "#map is an svg")
     return f"bearing {operator.bearing()}"
 
@@ -101,7 +105,7 @@ def stop_stops():
     wait_until(lambda: angle_between(unit_bearing(), start) > 20, TURN_SECONDS,
                "the unit turning")
     pressed = time.time()
-    operator.button(STOP_NAMES).click()
+    operator.button(STOP).click()
     wait_until(lambda: wire.first_sent("A", pressed), ANSWER_SECONDS, "Stop on the wire")
     resting = wire.resting_bearing()
     expect(angle_between(resting, STOP_TAP_BEARING) > 20,
@@ -117,7 +121,7 @@ def visitor_watches_only():
                "the visitor's #bearing")
     expect(visitor.driver.find_element("id", "map").is_displayed(), "the visitor's map")
     controls = [name for name, element in visitor.buttons() if element.is_enabled() and
-                (name in STOP_NAMES or name in PRESET_NAMES or name in ("R", "L"))]
+                name in STOP + RIGHT + LEFT + PRESET_NAMES]
     expect(not controls, f"the visitor is offered {controls}")
     since = time.time()
     refused = {path: visitor.fetch("POST", path, {}) for path in
@@ -169,7 +173,7 @@ def second_operator_takes_over_explicitly():
 def closed_browser_stops_held_turn():
     second = people["second"]
     since = time.time()
-    second.hold(second.button(("R",)))
+    second.hold(second.button(RIGHT))
     wait_until(lambda: wire.first_sent("R", since), ANSWER_SECONDS, "R on the wire")
     closing = time.time()
     second.quit()
@@ -188,7 +192,7 @@ def operator_signs_out():
     expect(session_cookie and session_cookie["httpOnly"], f"the cookie: {session_cookie}")
     operator.button(SIGN_OUT).click()
     wait_until(operator.password_field, ANSWER_SECONDS, "the sign-in shown again")
-    expect(not operator.has_button(STOP_NAMES), "Stop still offered after signing out")
+    expect(not operator.has_button(STOP), "Stop still offered after signing out")
     reply = remote.request("POST", "/api/stop", {},
                            {"Cookie": f"quelvo_session={session_cookie['value']}"})
     expect(reply.status in (401, 403), f"the old cookie after signing out: {reply}")

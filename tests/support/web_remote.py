@@ -149,6 +149,12 @@ class Remote:
         sent.update(headers or {})
         return self.request(method, path, {} if body is None else body, sent, source)
 
+    def texts(self):
+        """The page's texts in its language, name -> text."""
+        reply = self.request("GET", "/api/texts")
+        expect(reply.status == 200, f"/api/texts answered {reply}")
+        return reply.json()
+
     def state(self, session=None):
         reply = self.request("GET", "/api/state",
                              headers=session.headers() if session else None)

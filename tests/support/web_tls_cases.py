@@ -5,7 +5,7 @@ Chromium, which trusts this certificate's key alone."""
 
 import os
 
-from web_browser import STOP_NAMES, Browser
+from web_browser import Browser
 from web_remote import ANSWER_SECONDS, Remote, Wire, angle_between, expect, run_checks, wait_until
 
 remote = Remote()
@@ -32,7 +32,7 @@ def page_in_browser():
     try:
         browser.load()
         browser.sign_in(remote.password)
-        browser.button(STOP_NAMES)
+        browser.button((remote.texts()["stop"],))
         wait_until(lambda: browser.bearing() is not None and
                    angle_between(browser.bearing(), wire.bearing()) <= 1.0, ANSWER_SECONDS,
                    "#bearing over HTTPS")
