@@ -3,8 +3,10 @@ sees it: controls found by their role and accessible name, #map and #bearing by 
 downloaded: the driver's path is given, so Selenium never looks for one of its own."""
 
 import math
+import os
 import re
 import shutil
+import signal
 import tempfile
 
 from selenium import webdriver
@@ -17,6 +19,19 @@ from web_remote import ANSWER_SECONDS, CheckFailed, expect, wait_until
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+
+
+def descendants(pid):
+    """The processes pid started, and theirs, from /proc."""
+    found = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/children") as children:
+                for child in map(int, children.read().split()):
+                    found += [child] + descendants(child)
+        except OSError:
+            pass  # gone meanwhile
+    return found
 
 
 class Browser:
@@ -44,8 +59,21 @@ class Browser:
             self.open = False
             try:
                 self.driver.quit()
+            except WebDriverException:
+                pass  # a crashed browser's driver ends all the same
             finally:
                 shutil.rmtree(self.profile, ignore_errors=True)
+
+    def crash(self):
+        """The browser ended outright, as a crash or a pulled plug would end it: every one of
+        its processes frozen at once, then killed, so that its page sends nothing more. Then
+        its driver is ended."""
+        processes = descendants(self.driver.service.process.pid)
+        for pid in processes:
+            os.kill(pid, signal.SIGSTOP)
+        for pid in processes:
+            os.kill(pid, signal.SIGKILL)
+        self.quit()
 
     def load(self):
         self.driver.get(self.url + "/")

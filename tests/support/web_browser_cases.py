@@ -1,8 +1,8 @@
 """The page in headless Chromium against the running program and the simulated unit: an
 operator signs in, watches the needle follow the unit, taps the map, stops, turns to a preset;
 a visitor watches without controls; a second operator takes the rotator over only when asked
-to, which the first one sees; a browser closed while holding R stops the rotator; signing out
-ends the session. The program runs with viewers=1 (tests/support/web_remote_session.sh)."""
+to, which the first one sees; a browser closed, and one killed, while holding R stops the
+rotator; signing out ends the session. The program runs with viewers=1 (tests/support/web_remote_session.sh)."""
 
 import time
 
@@ -12,13 +12,14 @@ from web_remote import (ANSWER_SECONDS, TURN_SECONDS, EventStream, Remote, Wire,
 
 remote = Remote()
 wire = Wire()
-# A go-to ends within [ObjectAD] th (10 AD, 3.75 degrees) and a poll's travel of its aim.
-ARRIVAL_DEGREES = 6
+# A go-to ends within [ObjectAD] th (10 AD, 3.75 degrees) and a poll's travel (200 ms at 20
+# degrees a second) of its aim.
+ARRIVAL_DEGREES = 8
 # The page's bearing agrees with the unit's within a tenth's rounding and a poll's travel.
 FOLLOW_DEGREES = 12
 # A held turn stops 1.5 s after the page last confirmed it, seen at the next poll.
 HELD_TURN_LIMIT = 1.5
-POLL_SECONDS = 0.5
+POLL_SECONDS = 0.2
 SLACK_SECONDS = 1.5
 PRESET = ("East", 90)
 TAP_BEARING = 220
@@ -170,29 +171,54 @@ def second_operator_takes_over_explicitly():
     return f"holder {holder!r}"
 
 
-def closed_browser_stops_held_turn():
-    second = people["second"]
+def held_turn_started(browser):
+    """R pressed and held on the page of browser, until it reaches the wire; the time."""
     since = time.time()
-    second.hold(second.button(RIGHT))
+    browser.hold(browser.button(RIGHT))
     wait_until(lambda: wire.first_sent("R", since), ANSWER_SECONDS, "R on the wire")
+    return time.time()
+
+
+def stop_after(gone, what):
+    """The rotator stopped within the held turn's limit and a poll after gone; how soon."""
+    stop = wait_until(lambda: wire.first_sent("A", gone), TURN_SECONDS, f"a stop after {what}")
+    limit = HELD_TURN_LIMIT + POLL_SECONDS + SLACK_SECONDS
+    expect(stop - gone <= limit, f"the stop came {stop - gone:.2f} s after {what}, "
+           f"beyond {limit} s")
+    resting = wire.resting_bearing()
+    return f"stopped {stop - gone:.2f} s after {what}, at {resting:.1f}"
+
+
+def closed_browser_stops_held_turn():
+    second = people.pop("second")
+    held_turn_started(second)
     closing = time.time()
     second.quit()
-    stop = wait_until(lambda: wire.first_sent("A", closing), TURN_SECONDS,
-                      "a stop after the browser went")
-    limit = HELD_TURN_LIMIT + POLL_SECONDS + SLACK_SECONDS
-    expect(stop - closing <= limit, f"the stop came {stop - closing:.2f} s after the browser "
-           f"closed, beyond {limit} s")
-    resting = wire.resting_bearing()
-    return f"stopped {stop - closing:.2f} s after the browser closed, at {resting:.1f}"
+    return stop_after(closing, "the browser closed")
 
 
-def operator_signs_out():
-    operator = people["operator"]
-    session_cookie = operator.cookies().get("quelvo_session")
+def crashed_browser_stops_held_turn():
+    """The page cannot stop anything here: the program's own limit on an unconfirmed turn
+    does."""
+    operator = people.pop("operator")
+    operator.button(TAKE_OVER).click()
+    wait_until(lambda: texts["holding"] in operator.text(), ANSWER_SECONDS,
+               "the first operator holding the rotator again")
+    held_turn_started(operator)
+    crashed = time.time()
+    operator.crash()
+    return stop_after(crashed, "the browser was killed")
+
+
+def sign_out_ends_session():
+    visitor = people["visitor"]
+    visitor.sign_in(remote.password)
+    visitor.button(STOP)
+    session_cookie = visitor.cookies().get("quelvo_session")
     expect(session_cookie and session_cookie["httpOnly"], f"the cookie: {session_cookie}")
-    operator.button(SIGN_OUT).click()
-    wait_until(operator.password_field, ANSWER_SECONDS, "the sign-in shown again")
-    expect(not operator.has_button(STOP), "Stop still offered after signing out")
+    visitor.button(SIGN_OUT).click()
+    wait_until(visitor.password_field, ANSWER_SECONDS, "the sign-in shown again")
+    expect(not visitor.has_button(STOP), "Stop still offered after signing out")
     reply = remote.request("POST", "/api/stop", {},
                            {"Cookie": f"quelvo_session={session_cookie['value']}"})
     expect(reply.status in (401, 403), f"the old cookie after signing out: {reply}")
@@ -214,7 +240,8 @@ if __name__ == "__main__":
             visitor_watches_only,
             second_operator_takes_over_explicitly,
             closed_browser_stops_held_turn,
-            operator_signs_out,
+            crashed_browser_stops_held_turn,
+            sign_out_ends_session,
         ])
     finally:
         everyone_leaves()

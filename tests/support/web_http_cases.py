@@ -31,7 +31,7 @@ CONNECTION_LIMIT = 128
 REQUEST_TIMEOUT = 10
 FLOOD = 500
 FLOOD_SOURCES = ["127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"]
-# The window polls every [Read] period (5, x 100 ms); a poll later than this means its thread
+# The window polls every [Read] period (2, x 100 ms); a poll later than this means its thread
 # stalled.
 POLL_GAP_SECONDS = 2.0
 GUESSES = 100

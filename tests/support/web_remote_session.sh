@@ -5,7 +5,8 @@
 # say how their program is started:
 #   web_unit_start LINK        quelvo-sim behind the tap, whose terminal LINK becomes
 #   web_profile COM DEVICE     prints the profile: the starting profile, the unit on port COM
-#                              (and [Ports] COM=DEVICE when DEVICE is given), the [Web] section
+#                              (and [Ports] COM=DEVICE when DEVICE is given) polled every
+#                              $web_poll_period x 100 ms, the [Web] section
 #                              from $web_port, $web_viewers, $web_idle and $web_tls_folder (none
 #                              without $web_port), two presets and a park bearing
 #   web_run SCRIPT             runs the Python SCRIPT against the program, once it answers on
@@ -20,6 +21,8 @@ web_python=/usr/bin/python3
 web_password="correct horse $RANDOM"
 web_port=
 web_viewers=0
+# The window polls every 200 ms ([Read] period, x 100 ms), so that a go-to stops close to its aim.
+web_poll_period=2
 web_idle=1800
 web_tls_folder=
 # The unit turns briskly and stops dead, so that a go-to ends close to its aim; its position
@@ -58,7 +61,7 @@ web_profile() {
     if [[ -n $device ]]; then
         printf '[Ports]\n%s=%s\n' "$com" "$device"
     fi
-    printf '%s\n' "$web_presets"
+    printf '%s\n[Read]\nperiod=%s\n' "$web_presets" "$web_poll_period"
     [[ -n $web_port ]] || return 0
     printf '[Web]\nenabled=1\naddress=127.0.0.1\nport=%s\nviewers=%s\nidle_timeout=%s\n' \
         "$web_port" "$web_viewers" "$web_idle"

@@ -21,7 +21,8 @@ export QT_QPA_PLATFORM=offscreen QUELVO_PROFILE=$work/quelvo.ini
 web_unit_start "$work/port"
 web_viewers=1
 web_port=$(free_port SOCK_STREAM)
-{ web_profile COM7 "$work/port"; printf '[Read]\nperiod=1\n'; } >"$QUELVO_PROFILE"
+web_poll_period=1
+web_profile COM7 "$work/port" >"$QUELVO_PROFILE"
 (cd "$work" && exec "$root/build/app/quelvo") >"$work/program.log" 2>&1 &
 started $!
 QUELVO_BENCH_SECONDS=${1:-30} QUELVO_BENCH_WATCHERS=${2:-50} \
