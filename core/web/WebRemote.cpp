@@ -2,6 +2,8 @@
 
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
+#include "web/PageAssets.h"
+#include "web/PageTexts.h"
 #include "web/PasswordHash.h"
 #include "web/WebLog.h"
 
@@ -110,7 +112,12 @@ WebRemote::WebRemote(Ports ports, WebSettings settings)
       settings_(std::move(settings)),
       sessions_(std::chrono::seconds(settings_.idleTimeoutSeconds)) {}
 
-WebRemote::~WebRemote() = default;
+WebRemote::~WebRemote() {
+    // A page's held turn must not outlive the server that was watching it.
+    if (heldTurn_) {
+        commands_.stop();
+    }
+}
 
 void WebRemote::setClocks(ClockFunction clock, WallClock wall) {
     clock_ = std::move(clock);
@@ -230,6 +237,22 @@ bool WebRemote::mayWatch(const Caller& caller) const {
 void WebRemote::handle(RequestId id, const HttpRequest& request) {
     const std::string& path = request.path;
     const std::string& method = request.method;
+    if (method == "GET") {
+        // The page and its texts are what signing in needs, so they are anyone's.
+        if (const auto asset = FindPageAsset(path)) {
+            HttpResponse response;
+            response.contentType = std::string(asset->contentType);
+            response.body = std::string(asset->body);
+            replies_.respond(id, std::move(response));
+            return;
+        }
+        if (path == "/api/texts") {
+            HttpResponse response;
+            response.body = PageTextsJson(languageOf(request));
+            replies_.respond(id, std::move(response));
+            return;
+        }
+    }
     if (path == "/api/session") {
         if (method == "GET") {
             const Caller caller = sessionCaller(request, true);
@@ -258,7 +281,7 @@ void WebRemote::handle(RequestId id, const HttpRequest& request) {
             } else if (request.path == "/api/events") {
                 openStream(id, request, caller);
             } else if (request.path == "/api/map") {
-                sendMap(id);
+                sendMap(id, request);
             } else {
                 HttpResponse response;
                 response.body = stateJson({caller.kind == Caller::Kind::session ? caller.key : "",
@@ -376,12 +399,12 @@ void WebRemote::signOut(RequestId id, const HttpRequest& request) {
 void WebRemote::openStream(RequestId id, const HttpRequest& request, const Caller& caller) {
     Stream stream{caller.kind == Caller::Kind::session ? caller.key : "", caller.key,
                   languageOf(request)};
+    const Stream& opened = streams_.emplace(id, std::move(stream)).first->second;
     HttpResponse response;
     response.eventStream = true;
     response.contentType = "text/event-stream";
     // The browser waits this long before it connects again by itself.
-    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(stream) + "\n\n";
-    streams_.emplace(id, std::move(stream));
+    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(opened) + "\n\n";
     replies_.respond(id, std::move(response));
     watchersChanged();
 }
@@ -392,19 +415,54 @@ void WebRemote::streamClosed(RequestId id) {
     }
 }
 
-void WebRemote::sendMap(RequestId id) {
-    window_.post([this, alive = std::weak_ptr<const bool>(alive_), id] {
+void WebRemote::sendMap(RequestId id, const HttpRequest& request) {
+    window_.post([this, alive = std::weak_ptr<const bool>(alive_), id, request] {
         if (alive.expired()) {
             return;
         }
-        std::string svg = commands_.mapSvg();
-        replies_.post([this, id, svg = std::move(svg)]() mutable {
-            HttpResponse response;
-            response.contentType = "image/svg+xml";
-            response.body = std::move(svg);
-            replies_.respond(id, std::move(response));
+        MapDrawing drawing = commands_.mapDrawing();
+        replies_.post([this, id, request, drawing = std::move(drawing)] {
+            if (drawing.key == mapKey_) {
+                HttpResponse response;
+                response.contentType = "image/svg+xml";
+                response.body = mapSvg_;
+                replies_.respond(id, std::move(response));
+                return;
+            }
+            std::vector<RequestId>& waiting = mapWaiting_[drawing.key];
+            waiting.push_back(id);
+            if (waiting.size() > 1) {
+                return;
+            }
+            const bool queued = mapWork_.submit([this, drawing] {
+                std::string svg = drawing.draw();
+                replies_.post([this, key = drawing.key, svg = std::move(svg)]() mutable {
+                    mapDrawn(key, std::move(svg));
+                });
+            });
+            if (!queued) {
+                mapWaiting_.erase(drawing.key);
+                HttpResponse response = error(503, TextId::webChecksBusy, request);
+                response.headers.emplace_back("Retry-After", "1");
+                replies_.respond(id, std::move(response));
+            }
         });
     });
+}
+
+void WebRemote::mapDrawn(const std::string& key, std::string svg) {
+    mapKey_ = key;
+    mapSvg_ = std::move(svg);
+    const auto waiting = mapWaiting_.extract(key);
+    if (waiting.empty()) {
+        return;
+    }
+    for (const RequestId id : waiting.mapped()) {
+        HttpResponse response;
+        response.contentType = "image/svg+xml";
+        response.body = mapSvg_;
+        replies_.respond(id, std::move(response));
+    }
 }
 
 void WebRemote::command(RequestId id, const HttpRequest& request, const Caller& caller) {

@@ -7,17 +7,27 @@
 #include "presenter/main/HelpFile.h"
 #include "presenter/main/ProgramInfo.h"
 #include "presenter/main/WindowTitle.h"
+#include "presenter/map/FileStamp.h"
 #include "presenter/map/StationMaps.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/TextEncoding.h"
 #include "rotator/RotatorResult.h"
 #include "rotator/hamlib/ControllerPlaceOf.h"
+#include "station/ParkBearing.h"
+#include "station/Presets.h"
 #include "station/StationPlace.h"
 #include "text/CurrentLanguage.h"
 #include "text/Texts.h"
+#include "web/PictureSize.h"
+#include "web/SvgMap.h"
+#include "web/SvgTextMetrics.h"
+#include "web/WebSettings.h"
 
 #include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace quelvo::presenter {
@@ -112,6 +122,7 @@ void MainWindowPresenter::start() {
         timers_.setTimer(control::TimerId::greyLine, StationMaps::overlayRenewal);
     }
     startNetworkServer();
+    startWebServer();
     view_.focus(dialog::mainDialogControls.front().id);
 }
 
@@ -216,6 +227,9 @@ void MainWindowPresenter::shutdown() {
         timers_.killTimer(id);
     }
     timers_.killTimer(control::TimerId::greyLine);
+    if (web_ != nullptr) {
+        web_->close();
+    }
     if (server_ != nullptr) {
         server_->close();
     }
@@ -472,6 +486,7 @@ void MainWindowPresenter::applyMapCaptions() {
 void MainWindowPresenter::requestRepaint(bool eraseBackground) {
     eraseBackground_ = eraseBackground;
     shell_.repaint();
+    showRemoteState();
 }
 
 void MainWindowPresenter::setMapSelector(int index) {
@@ -493,8 +508,9 @@ void MainWindowPresenter::showLinkState() {
     if (hamlib_) {
         title_ = WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
                              hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault(),
-                             tracker_.following());
+                             tracker_.following(), webWatchers_);
         shell_.setTitle(title_);
+        showRemoteState();
         return;
     }
     const std::string portName = link::PortName(state_.comPortNumber + 1);
@@ -505,8 +521,9 @@ void MainWindowPresenter::showLinkState() {
         device = link::PortDevice(profile_, portName);
     }
     title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_, {},
-                         tracker_.following());
+                         tracker_.following(), webWatchers_);
     shell_.setTitle(title_);
+    showRemoteState();
 }
 
 void MainWindowPresenter::showStatus(std::string_view text) {
@@ -535,6 +552,101 @@ void MainWindowPresenter::startNetworkServer() {
             showLinkState();
         }
     }
+}
+
+void MainWindowPresenter::startWebServer() {
+    if (web_ == nullptr) {
+        return;
+    }
+    web_->close();
+    webWatchers_.reset();
+    const web::WebSettings settings = web::ReadWebSettings(profile_);
+    if (settings.enabled) {
+        if (web_->listen(settings)) {
+            webWatchers_ = 0;
+        } else {
+            messages_.showWarningWithDetail(text::Text(text::TextId::webServerFailed),
+                                            web_->errorText());
+        }
+    }
+    readWebPresets();
+    showLinkState();
+}
+
+void MainWindowPresenter::restartWebServer() {
+    if (running_) {
+        startWebServer();
+    }
+}
+
+void MainWindowPresenter::onWebWatchers(int count) {
+    if (webWatchers_ && *webWatchers_ != count) {
+        webWatchers_ = count;
+        showLinkState();
+    }
+}
+
+void MainWindowPresenter::readWebPresets() {
+    webPresets_.clear();
+    const station::Presets presets = station::ReadPresets(profile_);
+    for (std::size_t index = 0; index < presets.size(); ++index) {
+        if (station::IsSet(presets[index])) {
+            webPresets_.push_back(
+                {static_cast<int>(index) + 1, station::PresetLabel(presets[index])});
+        }
+    }
+    webPark_ = station::ReadParkBearing(profile_).has_value();
+}
+
+void MainWindowPresenter::showRemoteState() {
+    if (web_ == nullptr || !webWatchers_) {
+        return;
+    }
+    web::RemoteState state;
+    state.bearing = commands_.bearing();
+    const link::LinkState link = hamlib_ ? hamlib_->linkState() : link_.state();
+    state.link = link == link::LinkState::open           ? "open"
+                 : link == link::LinkState::disconnected ? "reconnecting"
+                                                         : "closed";
+    state.title = title_;
+    state.turning = commands_.turning();
+    state.target = webCommands_.target();
+    state.presets = webPresets_;
+    state.park = webPark_;
+    web_->show(state);
+}
+
+web::MapDrawing MainWindowPresenter::webMapDrawing() const {
+    // The same scene however wide the window: the page scales it to the browser.
+    constexpr int side = 600;
+    const geo::MapScene blank{side, 12, {}};
+    if (maps_ != nullptr) {
+        if (auto spec = maps_->specFor(state_.mapIndex, side)) {
+            char key[160];
+            std::snprintf(key, sizeof key, "station %.6f %.6f %.0f", spec->station.lat,
+                          spec->station.lon, spec->radiusKm);
+            return {key + spec->name + " " + spec->locator, [spec = *spec, blank] {
+                        const geo::StationMapScene drawn =
+                            geo::DrawStationMap(spec, web::SvgTextMetrics{});
+                        return web::MapSceneSvg(drawn.scene ? *drawn.scene : blank);
+                    }};
+        }
+    }
+    const std::filesystem::path file = mapFileName();
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) {
+        return {"blank", [blank] { return web::MapSceneSvg(blank); }};
+    }
+    const auto modified = stamp->modified.time_since_epoch().count();
+    return {"picture " + file.string() + " " + std::to_string(stamp->size) + " " +
+                std::to_string(modified),
+            [file, blank] {
+                std::ifstream in(file, std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+                const auto size = web::JpegSize(bytes);
+                return size ? web::PictureSvg(size->width, size->height, "image/jpeg", bytes)
+                            : web::MapSceneSvg(blank);
+            }};
 }
 
 void MainWindowPresenter::openHelp() {
@@ -637,6 +749,8 @@ void MainWindowPresenter::turnToPreset(int index) {
 void MainWindowPresenter::editPresets() {
     if (const auto chosen = dialogs_.choosePresets(ReadPresetsValues(profile_))) {
         WritePresetsValues(profile_, *chosen);
+        readWebPresets();
+        showRemoteState();
     }
 }
 
