@@ -2,6 +2,8 @@
 
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
+#include "web/PageAssets.h"
+#include "web/PageTexts.h"
 #include "web/PasswordHash.h"
 #include "web/WebLog.h"
 
@@ -228,6 +230,20 @@ bool WebRemote::sameOrigin(const HttpRequest& request) const {
     return !host.empty() && origin == (request.secure ? "https://" : "http://") + std::string(host);
 }
 
+bool WebRemote::servePage(RequestId id, const HttpRequest& request) {
+    HttpResponse response;
+    if (const auto asset = FindPageAsset(request.path)) {
+        response.contentType = asset->contentType;
+        response.body = asset->body;
+    } else if (request.path == "/api/texts") {
+        response.body = PageTextsJson(languageOf(request));
+    } else {
+        return false;
+    }
+    replies_.respond(id, std::move(response));
+    return true;
+}
+
 bool WebRemote::mayWatch(const Caller& caller) const {
     return settings_.viewers || caller.kind != Caller::Kind::nobody;
 }
@@ -235,6 +251,11 @@ bool WebRemote::mayWatch(const Caller& caller) const {
 void WebRemote::handle(RequestId id, const HttpRequest& request) {
     const std::string& path = request.path;
     const std::string& method = request.method;
+    // The page and its texts are for anyone who reaches the server: they hold nothing of the
+    // station, and the page itself asks for a sign-in where one is needed.
+    if (method == "GET" && servePage(id, request)) {
+        return;
+    }
     if (path == "/api/session") {
         if (method == "GET") {
             const Caller caller = sessionCaller(request, true);
