@@ -139,6 +139,16 @@ class Browser:
     def text(self):
         return self.driver.find_element(By.TAG_NAME, "body").text
 
+    def needle_angles(self):
+        """The angles by which the visible elements on #map are rotated: the needle's is the
+        bearing."""
+        transforms = self.driver.execute_script(
+            """return Array.from(document.querySelectorAll('#map [transform]'))
+                .filter((element) => getComputedStyle(element).visibility === 'visible')
+                .map((element) => element.getAttribute('transform'));""")
+        return [float(match) for transform in transforms
+                for match in re.findall(r"rotate\(\s*(-?[\d.]+)", transform)]
+
     def map_point(self, bearing, share=0.3):
         """Offsets from the centre of #map, the station, of a point at bearing (north up)."""
         box = self.driver.find_element(By.ID, "map").rect

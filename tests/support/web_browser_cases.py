@@ -2,12 +2,13 @@
 operator signs in, watches the needle follow the unit, taps the map, stops, turns to a preset;
 a visitor watches without controls; a second operator takes the rotator over only when asked
 to, which the first one sees; a browser closed, and one killed, while holding R stops the
-rotator; signing out ends the session. The program runs with viewers=1 (tests/support/web_remote_session.sh)."""
+rotator; signing out ends the session. The program runs with viewers=1
+(tests/support/web_remote_session.sh)."""
 
 import time
 
 from web_browser import Browser
-from web_remote import (ANSWER_SECONDS, TURN_SECONDS, EventStream, Remote, Wire,
+from web_remote import (ANSWER_SECONDS, TURN_SECONDS, Remote, Wire,
                         angle_between, expect, run_checks, wait_until)
 
 remote = Remote()
@@ -15,16 +16,18 @@ wire = Wire()
 # A go-to ends within [ObjectAD] th (10 AD, 3.75 degrees) and a poll's travel (200 ms at 20
 # degrees a second) of its aim.
 ARRIVAL_DEGREES = 8
-# The page's bearing agrees with the unit's within a tenth's rounding and a poll's travel.
+# The page's bearing agrees with the unit's within its rounding, a poll's travel and the
+# spacing of the states sent.
 FOLLOW_DEGREES = 12
 # A held turn stops 1.5 s after the page last confirmed it, seen at the next poll.
 HELD_TURN_LIMIT = 1.5
 POLL_SECONDS = 0.2
 SLACK_SECONDS = 1.5
-PRESET = ("East", 90)
+# The profile's presets: East turns to 90, JA1 to a locator.
+PRESET_NAMES = ("East", "JA1")
+PRESET_AIM = 90
 TAP_BEARING = 220
 STOP_TAP_BEARING = 20
-PRESET_NAMES = ("East", "JA1")
 people = {}
 # The page's texts in its language: the names its controls go by.
 texts = remote.texts()
@@ -33,10 +36,6 @@ RIGHT = (texts["moveRight"],)
 LEFT = (texts["moveLeft"],)
 TAKE_OVER = (texts["takeOver"],)
 SIGN_OUT = (texts["signOut"],)
-
-
-def unit_bearing():
-    return wire.bearing()
 
 
 def page_follows(browser, bearing, within=FOLLOW_DEGREES):
@@ -48,7 +47,7 @@ def arrived(aim, since):
     """Waits until the unit, turned since, rests near aim; the bearing it rests at."""
     wait_until(lambda: any(text in ("R", "L") for _, text in wire.sent(since)), ANSWER_SECONDS,
                "a turn on the wire")
-    wait_until(lambda: angle_between(unit_bearing(), aim) <= ARRIVAL_DEGREES, TURN_SECONDS,
+    wait_until(lambda: angle_between(wire.bearing(), aim) <= ARRIVAL_DEGREES, TURN_SECONDS,
                f"the unit near {aim}")
     resting = wire.resting_bearing()
     expect(angle_between(resting, aim) <= ARRIVAL_DEGREES, f"rested at {resting}, aim {aim}")
@@ -61,7 +60,7 @@ def operator_signs_in():
     expect(operator.driver.find_element("css selector", "html").get_attribute("lang")
            in ("ja", "en"), "the page's language")
     operator.sign_in(remote.password)
-    wait_until(lambda: page_follows(operator, unit_bearing(), 1.0), ANSWER_SECONDS,
+    wait_until(lambda: page_follows(operator, wire.bearing(), 1.0), ANSWER_SECONDS,
                "#bearing showing the unit's bearing")
     operator.button(STOP)
     expect(operator.driver.find_element("id", "map").tag_name == "svg", "#map is an svg")
@@ -70,23 +69,26 @@ def operator_signs_in():
 
 def preset_turns_and_needle_follows():
     operator = people["operator"]
-    name, aim = PRESET
+    aim = PRESET_AIM
     since = time.time()
     start = operator.bearing()
-    operator.button((name,)).click()
+    operator.button(PRESET_NAMES[:1]).click()
     seen = set()
 
     def followed_to_aim():
         shown = operator.bearing()
         if shown is not None:
             seen.add(round(shown))
-        return page_follows(operator, unit_bearing()) and \
-            angle_between(unit_bearing(), aim) <= ARRIVAL_DEGREES
+        return page_follows(operator, wire.bearing()) and \
+            angle_between(wire.bearing(), aim) <= ARRIVAL_DEGREES
     wait_until(followed_to_aim, TURN_SECONDS, f"the needle following the unit to {aim}")
     resting = arrived(aim, since)
     wait_until(lambda: page_follows(operator, resting, 1.0), ANSWER_SECONDS,
                "#bearing at the resting bearing")
     expect(len(seen) >= 3, f"#bearing jumped from {start} to {aim}: {sorted(seen)}")
+    needle = operator.needle_angles()
+    expect(any(angle_between(angle, resting) <= 1.0 for angle in needle),
+           f"no needle on the map at {resting}: rotated by {needle}")
     return f"{start} -> {operator.bearing()} through {len(seen)} bearings"
 
 
@@ -100,10 +102,10 @@ def map_tap_turns_there():
 
 def stop_stops():
     operator = people["operator"]
-    start = unit_bearing()
+    start = wire.bearing()
     since = time.time()
     operator.tap_map(STOP_TAP_BEARING)
-    wait_until(lambda: angle_between(unit_bearing(), start) > 20, TURN_SECONDS,
+    wait_until(lambda: angle_between(wire.bearing(), start) > 20, TURN_SECONDS,
                "the unit turning")
     pressed = time.time()
     operator.button(STOP).click()
@@ -118,7 +120,7 @@ def stop_stops():
 def visitor_watches_only():
     visitor = people["visitor"] = Browser(remote.url)
     visitor.load()
-    wait_until(lambda: page_follows(visitor, unit_bearing(), 1.0), ANSWER_SECONDS,
+    wait_until(lambda: page_follows(visitor, wire.bearing(), 1.0), ANSWER_SECONDS,
                "the visitor's #bearing")
     expect(visitor.driver.find_element("id", "map").is_displayed(), "the visitor's map")
     controls = [name for name, element in visitor.buttons() if element.is_enabled() and
@@ -151,24 +153,34 @@ def refused_turn(browser, who):
            f"{who} turned the rotator")
 
 
+def holder():
+    """Who holds the rotator, as the state tells every watcher."""
+    return remote.state()["holder"]
+
+
 def second_operator_takes_over_explicitly():
     operator = people["operator"]
+    first = holder()
+    expect(first, "nobody holds the rotator after the first operator's turns")
     second = people["second"] = Browser(remote.url)
     second.load()
     second.sign_in(remote.password)
-    wait_until(lambda: "127.0.0.1" in second.text(), ANSWER_SECONDS,
-               "the second operator seeing who holds the rotator")
+    wait_until(lambda: texts["heldBy"].replace("%s", first) in second.text(), ANSWER_SECONDS,
+               f"the second operator told that {first!r} holds the rotator")
     refused_turn(second, "the second operator, before taking over")
+    expect(texts["holding"] in operator.text() and texts["holding"] not in second.text(),
+           "the rotator changed hands without a take-over")
     second.button(TAKE_OVER).click()
-    wait_until(lambda: operator.status().strip() or "127.0.0.1" in operator.text(),
-               ANSWER_SECONDS, "the first operator told of the take-over")
-    stream = EventStream(remote)
-    wait_until(stream.latest, ANSWER_SECONDS, "a state")
-    holder = stream.latest()["holder"]
-    stream.close()
-    expect(holder, "nobody holds the rotator after the take-over")
+    wait_until(lambda: texts["holding"] in second.text(), ANSWER_SECONDS,
+               "the second operator told it holds the rotator")
+    # Both operators are on this machine, so the holder's name alone may not tell them apart.
+    taken = holder()
+    wait_until(lambda: texts["heldBy"].replace("%s", taken) in operator.text() and
+               texts["holding"] not in operator.text(), ANSWER_SECONDS,
+               "the first operator shown who holds the rotator now")
+    operator.button(TAKE_OVER)
     refused_turn(operator, "the first operator, taken over")
-    return f"holder {holder!r}"
+    return f"{first!r} -> {taken!r}"
 
 
 def held_turn_started(browser):
