@@ -402,12 +402,12 @@ void WebRemote::signOut(RequestId id, const HttpRequest& request) {
 void WebRemote::openStream(RequestId id, const HttpRequest& request, const Caller& caller) {
     Stream stream{caller.kind == Caller::Kind::session ? caller.key : "", caller.key,
                   languageOf(request)};
+    const Stream& opened = streams_.emplace(id, std::move(stream)).first->second;
     HttpResponse response;
     response.eventStream = true;
     response.contentType = "text/event-stream";
     // The browser waits this long before it connects again by itself.
-    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(stream) + "\n\n";
-    streams_.emplace(id, std::move(stream));
+    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(opened) + "\n\n";
     replies_.respond(id, std::move(response));
     watchersChanged();
 }
