@@ -657,6 +657,7 @@ std::string WebRemote::stateJson(const Stream& stream) const {
                 {"secure", settings_.secure()},
                 {"presets", std::move(presets)},
                 {"park", state_.park},
+                {"map", state_.map},
                 {"holder", holder_ ? Json(holder_->label) : Json(nullptr)},
                 {"signedIn", !stream.key.empty()},
                 {"holding", holding},
