@@ -128,7 +128,7 @@
       throw error;
     }
     let text = error.message;
-    if (error.status === 409 && error.body.holder) {
+    if (error.status === 409 && error.body.holder && !text.includes(error.body.holder)) {
       text += ' ' + format('heldBy', error.body.holder);
     }
     say(text);
@@ -252,6 +252,10 @@
   const showState = (next) => {
     const previous = state;
     state = next;
+    if (previous && mapLoaded && previous.map !== state.map) {
+      // The window shows another map.
+      loadMap();
+    }
     const known = typeof state.bearing === 'number';
     page.bearing.textContent = known ? degrees(state.bearing) : '';
     page.map.setAttribute('aria-label', format('mapName', known ? state.bearing.toFixed(1) : ''));
@@ -398,7 +402,7 @@
     button.addEventListener('pointerdown', (event) => {
       if (event.button === 0) {
         event.preventDefault();
-        button.focus();
+        button.focus({ preventScroll: true });
         startHold(direction);
       }
     });
