@@ -204,8 +204,11 @@ def guessed_password_slowed():
     waits = [answer.header("Retry-After") for answer in answers if answer.status == 429]
     expect(all(wait and wait.isdigit() and int(wait) >= 1 for wait in waits),
            f"Retry-After: {waits[:5]}")
+    # Each refusal is logged, as a warning of the remote's category, before it is answered.
+    refused_line = re.compile(rf"^quelvo\.web: .*refused .*\b{re.escape(source)}\b", re.MULTILINE)
     log = program_log()
-    expect(re.search(r"quelvo\.web.*(sign|refus)", log), "no quelvo.web line of the sign-ins")
+    logged = len(refused_line.findall(log))
+    expect(logged == GUESSES, f"{logged} of the {GUESSES} refused guesses logged as quelvo.web")
     leaked = [guess for guess in guesses if guess in log] + \
         ([remote.password] if remote.password in log else [])
     expect(not leaked, f"passwords in the program's log: {leaked[:3]}")
