@@ -34,3 +34,12 @@ program_pid=$!
 started "$program_pid"
 export QUELVO_PROGRAM_PID=$program_pid
 web_run "$root/tests/support/web_${group}_cases.py"
+# Ended as a logout ends it, with whatever the checks left open: a clean exit.
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+if ((status != 0)); then
+    echo "quelvo exited with $status after SIGTERM"
+    tail -n 40 "$work/program.log"
+    exit 1
+fi
