@@ -3,13 +3,10 @@
 // and over 100 MiB for a good part of a second, so sign-in must not be a way to exhaust the
 // machine. Checks beyond those running wait in a short queue; beyond that they are refused.
 
-#include <condition_variable>
-#include <deque>
+#include "web/WorkQueue.h"
+
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace quelvo::web {
 
@@ -28,27 +25,11 @@ public:
     static constexpr int workers = 2;
     static constexpr std::size_t waiting = 4;
 
-    PasswordChecks();
-    // Waits for the checks running; those waiting are dropped.
-    ~PasswordChecks() override;
-    PasswordChecks(const PasswordChecks&) = delete;
-    PasswordChecks& operator=(const PasswordChecks&) = delete;
-
     bool check(std::string password, std::string encoded, Done done) override;
 
 private:
-    struct Job {
-        std::string password;
-        std::string encoded;
-        Done done;
-    };
-    void work();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool ending_ = false;
-    std::vector<std::thread> threads_;
+    // Waits for the checks running; those waiting are dropped.
+    WorkQueue work_{workers, waiting, "quelvo-password"};
 };
 
 } // namespace quelvo::web

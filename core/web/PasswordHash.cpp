@@ -1,5 +1,6 @@
 #include "web/PasswordHash.h"
 
+#include "web/Base64.h"
 #include "web/OpenSsl.h"
 
 #include <charconv>
@@ -23,11 +24,10 @@ constexpr int hashBytes = 32;
 // Beyond this a stored hash is refused rather than computed: no cost of ours comes near it.
 constexpr ScryptCost highestCost{20, 16, 4};
 
+// Without the padding, which the encoding's '$' fields do not need.
 std::string Base64(const Bytes& bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
+    std::string text =
+        Base64Text(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     while (!text.empty() && text.back() == '=') {
         text.pop_back();
     }

@@ -2,6 +2,7 @@
 // What the page's commands do to the rotator, on the window's thread, through the same rotator
 // as the window's own buttons and clicks.
 
+#include <functional>
 #include <string>
 
 namespace quelvo::web {
@@ -13,6 +14,14 @@ struct CommandResult {
 };
 
 enum class Direction { left, right };
+
+// The map shown, to draw for the page away from the window's thread.
+struct MapDrawing {
+    // Names what is drawn: the same key, the same drawing.
+    std::string key;
+    // Any thread: one SVG document centred on the station or the picture.
+    std::function<std::string()> draw;
+};
 
 class RemoteCommands {
 public:
@@ -26,8 +35,7 @@ public:
     virtual CommandResult preset(int index) = 0;
     virtual CommandResult move(Direction direction) = 0;
     virtual CommandResult nudge(Direction direction) = 0;
-    // The map shown, as one SVG document centred on the station or the picture.
-    virtual std::string mapSvg() = 0;
+    virtual MapDrawing mapDrawing() = 0;
 };
 
 } // namespace quelvo::web

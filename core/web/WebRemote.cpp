@@ -110,7 +110,12 @@ WebRemote::WebRemote(Ports ports, WebSettings settings)
       settings_(std::move(settings)),
       sessions_(std::chrono::seconds(settings_.idleTimeoutSeconds)) {}
 
-WebRemote::~WebRemote() = default;
+WebRemote::~WebRemote() {
+    // A page's held turn must not outlive the server that was watching it.
+    if (heldTurn_) {
+        commands_.stop();
+    }
+}
 
 void WebRemote::setClocks(ClockFunction clock, WallClock wall) {
     clock_ = std::move(clock);
@@ -258,7 +263,7 @@ void WebRemote::handle(RequestId id, const HttpRequest& request) {
             } else if (request.path == "/api/events") {
                 openStream(id, request, caller);
             } else if (request.path == "/api/map") {
-                sendMap(id);
+                sendMap(id, request);
             } else {
                 HttpResponse response;
                 response.body = stateJson({caller.kind == Caller::Kind::session ? caller.key : "",
@@ -392,19 +397,54 @@ void WebRemote::streamClosed(RequestId id) {
     }
 }
 
-void WebRemote::sendMap(RequestId id) {
-    window_.post([this, alive = std::weak_ptr<const bool>(alive_), id] {
+void WebRemote::sendMap(RequestId id, const HttpRequest& request) {
+    window_.post([this, alive = std::weak_ptr<const bool>(alive_), id, request] {
         if (alive.expired()) {
             return;
         }
-        std::string svg = commands_.mapSvg();
-        replies_.post([this, id, svg = std::move(svg)]() mutable {
-            HttpResponse response;
-            response.contentType = "image/svg+xml";
-            response.body = std::move(svg);
-            replies_.respond(id, std::move(response));
+        MapDrawing drawing = commands_.mapDrawing();
+        replies_.post([this, id, request, drawing = std::move(drawing)] {
+            if (drawing.key == mapKey_) {
+                HttpResponse response;
+                response.contentType = "image/svg+xml";
+                response.body = mapSvg_;
+                replies_.respond(id, std::move(response));
+                return;
+            }
+            std::vector<RequestId>& waiting = mapWaiting_[drawing.key];
+            waiting.push_back(id);
+            if (waiting.size() > 1) {
+                return;
+            }
+            const bool queued = mapWork_.submit([this, drawing] {
+                std::string svg = drawing.draw();
+                replies_.post([this, key = drawing.key, svg = std::move(svg)]() mutable {
+                    mapDrawn(key, std::move(svg));
+                });
+            });
+            if (!queued) {
+                mapWaiting_.erase(drawing.key);
+                HttpResponse response = error(503, TextId::webChecksBusy, request);
+                response.headers.emplace_back("Retry-After", "1");
+                replies_.respond(id, std::move(response));
+            }
         });
     });
+}
+
+void WebRemote::mapDrawn(const std::string& key, std::string svg) {
+    mapKey_ = key;
+    mapSvg_ = std::move(svg);
+    const auto waiting = mapWaiting_.extract(key);
+    if (waiting.empty()) {
+        return;
+    }
+    for (const RequestId id : waiting.mapped()) {
+        HttpResponse response;
+        response.contentType = "image/svg+xml";
+        response.body = mapSvg_;
+        replies_.respond(id, std::move(response));
+    }
 }
 
 void WebRemote::command(RequestId id, const HttpRequest& request, const Caller& caller) {

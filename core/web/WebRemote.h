@@ -16,6 +16,7 @@
 #include "web/SignInThrottle.h"
 #include "web/WebSessions.h"
 #include "web/WebSettings.h"
+#include "web/WorkQueue.h"
 #include "web/http/HttpHandler.h"
 
 #include <chrono>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvo::web {
 
@@ -51,6 +53,7 @@ public:
     };
 
     WebRemote(Ports ports, WebSettings settings);
+    // On the window's thread, once the server has closed: a turn still held stops.
     ~WebRemote() override;
     WebRemote(const WebRemote&) = delete;
     WebRemote& operator=(const WebRemote&) = delete;
@@ -106,7 +109,8 @@ private:
     void signOut(RequestId id, const HttpRequest& request);
     void openStream(RequestId id, const HttpRequest& request, const Caller& caller);
     void command(RequestId id, const HttpRequest& request, const Caller& caller);
-    void sendMap(RequestId id);
+    void sendMap(RequestId id, const HttpRequest& request);
+    void mapDrawn(const std::string& key, std::string svg);
     // Runs the command on the window's thread and answers with its result.
     void run(RequestId id, const HttpRequest& request, Command command);
 
@@ -137,11 +141,17 @@ private:
     std::optional<Holder> holder_;
     std::optional<HeldTurn> heldTurn_;
     std::map<RequestId, Stream> streams_;
+    // The map last drawn, and the requests waiting for the one being drawn.
+    std::string mapKey_;
+    std::string mapSvg_;
+    std::map<std::string, std::vector<RequestId>> mapWaiting_;
     RemoteState state_;
     bool statePending_ = false;
     std::optional<Clock::time_point> stateSent_;
     // Looked at by the tasks on the window's thread, where the remote also goes.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    // Last: a drawing still running when the remote goes answers a closed server.
+    WorkQueue mapWork_{1, 4, "quelvo-web-map"};
 };
 
 } // namespace quelvo::web

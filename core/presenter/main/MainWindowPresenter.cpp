@@ -13,6 +13,8 @@
 #include "profile/TextEncoding.h"
 #include "rotator/RotatorResult.h"
 #include "rotator/hamlib/ControllerPlaceOf.h"
+#include "station/ParkBearing.h"
+#include "station/Presets.h"
 #include "station/StationPlace.h"
 #include "text/CurrentLanguage.h"
 #include "text/Texts.h"
@@ -115,6 +117,7 @@ void MainWindowPresenter::start() {
         timers_.setTimer(control::TimerId::greyLine, StationMaps::overlayRenewal);
     }
     startNetworkServer();
+    startWebServer();
     view_.focus(dialog::mainDialogControls.front().id);
 }
 
@@ -219,6 +222,9 @@ void MainWindowPresenter::shutdown() {
         timers_.killTimer(id);
     }
     timers_.killTimer(control::TimerId::greyLine);
+    if (web_ != nullptr) {
+        web_->close();
+    }
     if (server_ != nullptr) {
         server_->close();
     }
@@ -480,6 +486,7 @@ void MainWindowPresenter::applyMapCaptions() {
 void MainWindowPresenter::requestRepaint(bool eraseBackground) {
     eraseBackground_ = eraseBackground;
     shell_.repaint();
+    showRemoteState();
 }
 
 void MainWindowPresenter::setMapSelector(int index) {
@@ -501,8 +508,9 @@ void MainWindowPresenter::showLinkState() {
     if (hamlib_) {
         title_ = WindowTitle(hamlib_->modelText(), std::filesystem::path(hamlib_->place().path),
                              hamlib_->linkState(), networkClients_, udpListening_, hamlib_->fault(),
-                             tracker_.following());
+                             tracker_.following(), webWatchers_);
         shell_.setTitle(title_);
+        showRemoteState();
         return;
     }
     const std::string portName = link::PortName(state_.comPortNumber + 1);
@@ -513,8 +521,9 @@ void MainWindowPresenter::showLinkState() {
         device = link::PortDevice(profile_, portName);
     }
     title_ = WindowTitle(portName, device, link_.state(), networkClients_, udpListening_, {},
-                         tracker_.following());
+                         tracker_.following(), webWatchers_);
     shell_.setTitle(title_);
+    showRemoteState();
 }
 
 void MainWindowPresenter::showStatus(std::string_view text) {
@@ -543,6 +552,75 @@ void MainWindowPresenter::startNetworkServer() {
             showLinkState();
         }
     }
+}
+
+void MainWindowPresenter::startWebServer() {
+    if (web_ == nullptr) {
+        return;
+    }
+    web_->close();
+    webWatchers_.reset();
+    const web::WebSettings settings = web::ReadWebSettings(profile_);
+    if (settings.enabled) {
+        if (web_->listen(settings)) {
+            webWatchers_ = 0;
+        } else {
+            messages_.showWarningWithDetail(text::Text(text::TextId::webServerFailed),
+                                            web_->errorText());
+        }
+    }
+    readWebPresets();
+    showLinkState();
+}
+
+void MainWindowPresenter::restartWebServer() {
+    if (running_) {
+        startWebServer();
+    }
+}
+
+void MainWindowPresenter::onWebWatchers(int count) {
+    if (webWatchers_ && *webWatchers_ != count) {
+        webWatchers_ = count;
+        showLinkState();
+    }
+}
+
+void MainWindowPresenter::readWebPresets() {
+    webPresets_.clear();
+    const station::Presets presets = station::ReadPresets(profile_);
+    for (std::size_t index = 0; index < presets.size(); ++index) {
+        if (station::IsSet(presets[index])) {
+            webPresets_.push_back(
+                {static_cast<int>(index) + 1, station::PresetLabel(presets[index])});
+        }
+    }
+    webPark_ = station::ReadParkBearing(profile_).has_value();
+}
+
+void MainWindowPresenter::showRemoteState() {
+    if (web_ == nullptr || !webWatchers_) {
+        return;
+    }
+    web::RemoteState state;
+    state.bearing = commands_.bearing();
+    const link::LinkState link = hamlib_ ? hamlib_->linkState() : link_.state();
+    state.link = link == link::LinkState::open           ? "open"
+                 : link == link::LinkState::disconnected ? "reconnecting"
+                                                         : "closed";
+    state.title = title_;
+    state.turning = commands_.turning();
+    state.target = webCommands_.target();
+    state.presets = webPresets_;
+    state.park = webPark_;
+    web_->show(state);
+}
+
+web::MapDrawing MainWindowPresenter::webMapDrawing() const {
+    return {"none", [] {
+                return std::string(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 600"></svg>)");
+            }};
 }
 
 void MainWindowPresenter::openHelp() {
@@ -577,9 +655,7 @@ void MainWindowPresenter::editWebSettings() {
     values.apiKeyHash = stored.apiKeyHash;
     web::WriteWebSettings(profile_, values);
     if (chosen->newPassword.empty() && chosen->newApiKey.empty()) {
-        if (running_) {
-            restartWebServer();
-        }
+        restartWebServer();
         return;
     }
     secretHasher_.hash({chosen->newPassword, chosen->newApiKey},
@@ -594,14 +670,8 @@ void MainWindowPresenter::editWebSettings() {
                            if (!hashes.apiKey.empty()) {
                                profile_.writeText(profile::keys::webApiKey, hashes.apiKey);
                            }
-                           if (running_) {
-                               restartWebServer();
-                           }
+                           restartWebServer();
                        });
-}
-
-void MainWindowPresenter::restartWebServer() {
-    // Nothing yet: the web remote's server is closed and started again here once it is built in.
 }
 
 void MainWindowPresenter::editRotatorSettings() {
@@ -684,6 +754,8 @@ void MainWindowPresenter::turnToPreset(int index) {
 void MainWindowPresenter::editPresets() {
     if (const auto chosen = dialogs_.choosePresets(ReadPresetsValues(profile_))) {
         WritePresetsValues(profile_, *chosen);
+        readWebPresets();
+        showRemoteState();
     }
 }
 

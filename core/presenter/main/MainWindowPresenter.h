@@ -20,6 +20,8 @@
 #include "presenter/main/MainWindowShell.h"
 #include "presenter/main/NetworkServer.h"
 #include "presenter/main/UdpListeners.h"
+#include "presenter/main/WebCommands.h"
+#include "presenter/main/WebServer.h"
 #include "presenter/map/MapPaint.h"
 #include "presenter/settings/AcceptSettings.h"
 #include "presenter/settings/SecretHasher.h"
@@ -74,6 +76,9 @@ public:
     void setNetworkServer(NetworkServer* server) { server_ = server; }
     // The logging programs' listeners, started and stopped with the server; the same rules.
     void setUdpListeners(UdpListeners* listeners) { udp_ = listeners; }
+    // The web remote's server, started at start-up and after its settings change; the same
+    // rules.
+    void setWebServer(WebServer* server) { web_ = server; }
     // The maps generated around the station, which the map view shows before the picture
     // files; none (the default): the files alone. Set before start(); they must outlive the
     // presenter's paints.
@@ -119,6 +124,10 @@ public:
     // erases.
     void onMapAreaChanged();
     void onNetworkClients(int count);
+    // The number of web pages watching.
+    void onWebWatchers(int count);
+    // The web remote's settings were written: serve with them from now on.
+    void restartWebServer();
     // A generated map could not be made; the map file shows instead.
     void onGeneratedMapFailed(std::string_view detail);
 
@@ -143,9 +152,6 @@ public:
     void reopenPort();
     void restartPoll();
     void applyMapCaptions();
-    // The [Web] settings were written: the web remote stops and, when they say so, starts again
-    // with them.
-    void restartWebServer();
 
     control::MainState& state() { return state_; }
     link::SerialLink& link() { return link_; }
@@ -153,6 +159,8 @@ public:
     // go-tos in front of it; the same object whichever driver it is. Any command through it
     // ends the following of the Sun or the Moon.
     rotator::Rotator& rotator() { return commands_; }
+    // What the web page's commands do, on the same rotator.
+    web::RemoteCommands& webCommands() { return webCommands_; }
     // The Hamlib driver while it drives, else nothing.
     rotator::HamlibRotator* hamlibRotator() { return hamlib_.get(); }
     bool eraseBackground() const { return eraseBackground_; }
@@ -176,6 +184,12 @@ private:
     void useRotatorSettings();
     void showStatus(std::string_view text);
     void startNetworkServer();
+    void startWebServer();
+    void readWebPresets();
+    // What the window shows, for the web pages watching.
+    void showRemoteState();
+    // The map shown, for the web page to draw.
+    web::MapDrawing webMapDrawing() const;
     void openHelp();
     void editNetworkSettings();
     // The values are stored at once; a new password or API key once hashed (on a worker),
@@ -205,6 +219,7 @@ private:
     std::filesystem::path executable_;
     NetworkServer* server_ = nullptr;
     UdpListeners* udp_ = nullptr;
+    WebServer* web_ = nullptr;
     StationMaps* maps_ = nullptr;
 
     control::MainState state_;
@@ -215,6 +230,12 @@ private:
     std::string title_;
     int networkClients_ = 0;
     UdpListening udpListening_;
+    // The number of pages watching while the web remote serves.
+    std::optional<int> webWatchers_;
+    // What the web pages show beside the bearing, read when the server starts and after the
+    // presets change.
+    std::vector<web::RemotePreset> webPresets_;
+    bool webPark_ = false;
     std::optional<std::pair<std::string, std::filesystem::path>> deviceOverride_;
 
     link::ReaderEventsBridge readerEvents_;
@@ -234,6 +255,7 @@ private:
     rotator::SteppingRotator stepping_;
     // What every command source but the tracker turns.
     rotator::NotifyingRotator commands_{stepping_, [this] { endTracking(); }};
+    WebCommands webCommands_{commands_, profile_, [this] { return webMapDrawing(); }};
     BodyTracker::Clock clock_ = [] { return std::chrono::system_clock::now(); };
     BodyTracker tracker_;
     // Last: it hands the hashes still being made over as it goes, into the profile.

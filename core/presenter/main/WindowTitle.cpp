@@ -25,7 +25,7 @@ text::TextId StateWord(link::LinkState state) {
 std::string WindowTitle(std::string_view portName,
                         const std::optional<std::filesystem::path>& device, link::LinkState state,
                         int networkClients, UdpListening udp, std::string_view fault,
-                        std::optional<astro::Body> following) {
+                        std::optional<astro::Body> following, std::optional<int> webWatchers) {
     std::string title = std::string(programName) + " - " + std::string(portName);
     if (device && !device->empty()) {
         title += " (" + device->string() + ")";
@@ -46,6 +46,9 @@ std::string WindowTitle(std::string_view portName,
     if (following) {
         title += text::Text(*following == astro::Body::sun ? text::TextId::titleTrackingSun
                                                            : text::TextId::titleTrackingMoon);
+    }
+    if (webWatchers) {
+        title += text::FormatText(text::TextId::titleWebWatchers, *webWatchers);
     }
     return title;
 }

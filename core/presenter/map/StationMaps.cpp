@@ -47,6 +47,14 @@ std::optional<MapRequest> StationMaps::requestFor(int slot, int side) const {
                       settings_.name,    place_->locator,   dataFolder_};
 }
 
+std::optional<geo::StationMapSpec> StationMaps::specFor(int mapIndex, int side) const {
+    const std::optional<MapRequest> request = requestFor(static_cast<int>(MapSlot(mapIndex)), side);
+    if (!request) {
+        return std::nullopt;
+    }
+    return SpecOf(*request);
+}
+
 const DrawnMap* StationMaps::mapToShow(int mapIndex, PixelSize client) {
     shownFrame_.reset();
     overlayShown_ = false;

@@ -49,6 +49,10 @@ public:
     // does not generate, no station is set, the map is not drawn yet, or it failed.
     const DrawnMap* mapToShow(int mapIndex, PixelSize client);
 
+    // What the entry (mapIndex as the selector keeps it) generates at a square of side pixels;
+    // nothing when it shows its picture file instead or no station is set.
+    std::optional<geo::StationMapSpec> specFor(int mapIndex, int side) const;
+
     // The frame of the generated map last shown at its drawn size, for the pointer.
     const std::optional<geo::MapFrame>& shownFrame() const { return shownFrame_; }
 

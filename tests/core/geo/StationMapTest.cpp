@@ -1,6 +1,7 @@
 #include "geo/StationMap.h"
 
 #include "geo/Locator.h"
+#include "tests/support/ProportionalTextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,24 +18,7 @@ const std::filesystem::path dataFolder = QUELVO_WORLD_ATLAS_DIR;
 constexpr LatLon tokyo{35.68, 139.77};
 constexpr LatLon madrid{40.4168, -3.7038};
 
-// Proportional to the font: Latin letters narrower than the rest.
-class FakeMetrics final : public TextMetrics {
-public:
-    TextExtent measure(std::string_view utf8, int px) const override {
-        double width = 0;
-        for (const char c : utf8) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x80) {
-                width += 0.6 * px;
-            } else if (byte >= 0xC0) {
-                width += 1.0 * px; // the first byte of a wider letter
-            }
-        }
-        return {width, 1.2 * px, 0.95 * px};
-    }
-};
-
-const FakeMetrics metrics;
+const test::ProportionalTextMetrics metrics;
 
 StationMapSpec Spec(LatLon station, double radiusKm, int side) {
     StationMapSpec spec;

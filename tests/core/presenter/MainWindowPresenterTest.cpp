@@ -664,15 +664,17 @@ TEST_F(MainWindowPresenterTest, AcceptedWebSettingsAreStoredWithTheirSecretsOnly
     const std::string password = "correct horse battery";
     const std::string apiKey = web::RandomSecret(32);
     rig_->shell.webAnswer = presenter::WebSettingsChoice{values, password, apiKey};
+    rig_->web.calls.clear();
     presenter().onMenu(presenter::MenuId::webSettings);
     ASSERT_EQ(rig_->shell.webShown.size(), 1U);
     EXPECT_EQ(rig_->shell.webShown[0].passwordHash, "$scrypt$ln=10,r=8,p=1$old$old");
-    // The values at once, the hashes once made.
+    // The values at once; the hashes once made, and only then the server starts with them.
     EXPECT_EQ(web::ReadWebSettings(*rig_->profile).port, 8443);
     ASSERT_TRUE(test::WaitUntil([&] {
         rig_->dispatcher.runAll();
-        return !web::ReadWebSettings(*rig_->profile).apiKeyHash.empty();
+        return !rig_->web.calls.empty();
     }));
+    EXPECT_EQ(rig_->web.calls, (std::vector<std::string>{"close", "listen:8443"}));
     web::WebSettings stored = web::ReadWebSettings(*rig_->profile);
     EXPECT_TRUE(web::VerifyPassword(password, stored.passwordHash));
     EXPECT_TRUE(web::VerifyPassword(apiKey, stored.apiKeyHash));
@@ -682,7 +684,9 @@ TEST_F(MainWindowPresenterTest, AcceptedWebSettingsAreStoredWithTheirSecretsOnly
     // No password typed: the hashes stored stay, whatever the dialog opened with.
     values.port = 8444;
     rig_->shell.webAnswer = presenter::WebSettingsChoice{values, "", ""};
+    rig_->web.calls.clear();
     presenter().onMenu(presenter::MenuId::webSettings);
+    EXPECT_EQ(rig_->web.calls, (std::vector<std::string>{"close", "listen:8444"}));
     const web::WebSettings kept = web::ReadWebSettings(*rig_->profile);
     EXPECT_EQ(kept.port, 8444);
     EXPECT_EQ(kept.passwordHash, stored.passwordHash);

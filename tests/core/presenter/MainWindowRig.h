@@ -123,6 +123,20 @@ public:
     std::string errorText() const override { return "address in use"; }
 };
 
+class FakeWebServer final : public presenter::WebServer {
+public:
+    std::vector<std::string> calls; // "close", "listen:<port>"
+    std::vector<web::RemoteState> shown;
+    bool refuses = false;
+    void close() override { calls.emplace_back("close"); }
+    bool listen(const web::WebSettings& settings) override {
+        calls.push_back("listen:" + std::to_string(settings.port));
+        return !refuses;
+    }
+    std::string errorText() const override { return "port in use"; }
+    void show(const web::RemoteState& state) override { shown.push_back(state); }
+};
+
 class FakeUdpListeners final : public presenter::UdpListeners {
 public:
     std::vector<std::string> calls; // "close", "listen:<N1MM port>,<PST port>"
@@ -207,6 +221,7 @@ struct MainWindowRig {
                                                   dispatcher, folder.path() / "bin" / "quelvo"});
         presenter->setNetworkServer(&server);
         presenter->setUdpListeners(&udp);
+        presenter->setWebServer(&web);
         timers.onTick([this](control::TimerId id) { presenter->onTimer(id); });
     }
 
@@ -216,6 +231,7 @@ struct MainWindowRig {
     FakeShell shell;
     FakeServer server;
     FakeUdpListeners udp;
+    FakeWebServer web;
     DetailedMessages messages;
     FakeTimers timers;
     QueuedDispatcher dispatcher;

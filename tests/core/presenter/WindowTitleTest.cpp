@@ -16,6 +16,7 @@ struct TitleRow {
     const char* title;
     UdpListening udp = {};
     std::optional<astro::Body> following = {};
+    std::optional<int> webWatchers = {};
 };
 
 class Title : public ::testing::TestWithParam<TitleRow> {};
@@ -26,7 +27,7 @@ TEST_P(Title, ShowsPortDeviceStateAndClients) {
         device = GetParam().device;
     }
     EXPECT_EQ(WindowTitle("COM2", device, GetParam().state, GetParam().clients, GetParam().udp, {},
-                          GetParam().following),
+                          GetParam().following, GetParam().webWatchers),
               GetParam().title);
 }
 
@@ -58,7 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
                  astro::Body::sun},
         TitleRow{"FollowingTheMoonLast", "", link::LinkState::open, 1,
                  "Quelvo - COM2 open - rotctl 1 接続中 - UDP PST 待受中 - 月を追尾中",
-                 UdpListening{false, true}, astro::Body::moon}),
+                 UdpListening{false, true}, astro::Body::moon},
+        TitleRow{"WebWatchersLast",
+                 "",
+                 link::LinkState::open,
+                 1,
+                 "Quelvo - COM2 open - rotctl 1 接続中 - 月を追尾中 - Web 3 閲覧中",
+                 {},
+                 astro::Body::moon,
+                 3},
+        TitleRow{"WebServingNobody",
+                 "",
+                 link::LinkState::closed,
+                 0,
+                 "Quelvo - COM2 closed - Web 0 閲覧中",
+                 {},
+                 {},
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

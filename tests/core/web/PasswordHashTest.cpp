@@ -33,8 +33,10 @@ TEST(PasswordHash, EachHashHasASaltOfItsOwn) {
 
 TEST(PasswordHash, TextsThatAreNoHashOfOursNeverMatch) {
     const std::string hash = HashPassword("secret", testCost);
+    // Not the last letter: part of it is padding, which a decoder may pass over.
     std::string flipped = hash;
-    flipped.back() = flipped.back() == 'A' ? 'B' : 'A';
+    char& inside = flipped[flipped.size() - 2];
+    inside = inside == 'A' ? 'B' : 'A';
     const std::string salt = hash.substr(0, hash.rfind('$'));
     for (const std::string& text :
          {std::string(), std::string("secret"), flipped, salt, salt + "$",

@@ -4,11 +4,13 @@
 #include "web/WebRemote.h"
 
 #include "tests/support/ManualDispatcher.h"
+#include "tests/support/WaitUntil.h"
 #include "text/TextFormat.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -34,12 +36,26 @@ public:
         return true;
     }
     void closeStream(RequestId id) override { closed.push_back(id); }
-    void post(std::function<void()> task) override { tasks.push_back(std::move(task)); }
+    // The map is drawn on a thread of its own, which posts its answer from there.
+    void post(std::function<void()> task) override {
+        const std::lock_guard lock(mutex);
+        tasks.push_back(std::move(task));
+    }
+    std::function<void()> nextTask() {
+        const std::lock_guard lock(mutex);
+        if (tasks.empty()) {
+            return {};
+        }
+        auto task = std::move(tasks.front());
+        tasks.pop_front();
+        return task;
+    }
 
     std::map<RequestId, HttpResponse> responses;
     std::map<RequestId, std::vector<std::string>> events;
     std::vector<RequestId> closed;
     std::set<RequestId> gone;
+    std::mutex mutex;
     std::deque<std::function<void()>> tasks;
 };
 
@@ -79,7 +95,9 @@ public:
     CommandResult nudge(Direction direction) override {
         return record(direction == Direction::left ? "nudge left" : "nudge right");
     }
-    std::string mapSvg() override { return "<svg/>"; }
+    MapDrawing mapDrawing() override {
+        return {"the map", [] { return std::string("<svg/>"); }};
+    }
     std::vector<std::string> calls;
 };
 
@@ -118,11 +136,12 @@ protected:
 
     // Runs the window's and the server's work until none is left.
     void settle() {
-        while (window.runPending() != 0 || !replies.tasks.empty()) {
-            while (!replies.tasks.empty()) {
-                auto task = std::move(replies.tasks.front());
-                replies.tasks.pop_front();
+        bool ran = true;
+        while (ran) {
+            ran = window.runPending() != 0;
+            while (const auto task = replies.nextTask()) {
                 task();
+                ran = true;
             }
         }
     }
@@ -148,8 +167,11 @@ protected:
         }
         const RequestId id = ++lastId;
         remote->handle(id, request);
-        settle();
-        EXPECT_TRUE(replies.responses.contains(id)) << method << " " << path;
+        EXPECT_TRUE(test::WaitUntil([&] {
+            settle();
+            return replies.responses.contains(id);
+        })) << method
+            << " " << path;
         return replies.responses[id];
     }
 
