@@ -2,6 +2,8 @@
 
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
+#include "web/PageAssets.h"
+#include "web/PageTexts.h"
 #include "web/PasswordHash.h"
 #include "web/WebLog.h"
 
@@ -235,6 +237,22 @@ bool WebRemote::mayWatch(const Caller& caller) const {
 void WebRemote::handle(RequestId id, const HttpRequest& request) {
     const std::string& path = request.path;
     const std::string& method = request.method;
+    if (method == "GET") {
+        // The page and its texts are what signing in needs, so they are anyone's.
+        if (const auto asset = FindPageAsset(path)) {
+            HttpResponse response;
+            response.contentType = std::string(asset->contentType);
+            response.body = std::string(asset->body);
+            replies_.respond(id, std::move(response));
+            return;
+        }
+        if (path == "/api/texts") {
+            HttpResponse response;
+            response.body = PageTextsJson(languageOf(request));
+            replies_.respond(id, std::move(response));
+            return;
+        }
+    }
     if (path == "/api/session") {
         if (method == "GET") {
             const Caller caller = sessionCaller(request, true);
@@ -381,12 +399,12 @@ void WebRemote::signOut(RequestId id, const HttpRequest& request) {
 void WebRemote::openStream(RequestId id, const HttpRequest& request, const Caller& caller) {
     Stream stream{caller.kind == Caller::Kind::session ? caller.key : "", caller.key,
                   languageOf(request)};
+    const Stream& opened = streams_.emplace(id, std::move(stream)).first->second;
     HttpResponse response;
     response.eventStream = true;
     response.contentType = "text/event-stream";
     // The browser waits this long before it connects again by itself.
-    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(stream) + "\n\n";
-    streams_.emplace(id, std::move(stream));
+    response.body = "retry: 2000\n\nevent: state\ndata: " + stateJson(opened) + "\n\n";
     replies_.respond(id, std::move(response));
     watchersChanged();
 }

@@ -27,9 +27,13 @@ MainWindowParts::MainWindowParts(Ports ports)
                     [this](int count) { presenter_.onNetworkClients(count); }),
       serverPort_(rotctlServer_),
       udpServer_(presenter_.rotator(), ports.dispatcher, std::string(programName)),
-      udpPort_(udpServer_) {
+      udpPort_(udpServer_),
+      webServer_(ports.dispatcher, presenter_.webCommands(),
+                 [this](int watchers) { presenter_.onWebWatchers(watchers); }),
+      webPort_(webServer_) {
     presenter_.setNetworkServer(&serverPort_);
     presenter_.setUdpListeners(&udpPort_);
+    presenter_.setWebServer(&webPort_);
     presenter_.setStationMaps(&stationMaps_);
     presenter_.setControllerLinkFactory(
         [&window = ports.dispatcher](rotator::ControllerLink::Events events) {

@@ -2,8 +2,8 @@
 // The main window's parts that are no toolkit's, made and wired once for both shells: the
 // warning of a profile that cannot be written, the maps generated around the station, the
 // shell's other windows, the presenter, and the network servers it starts and stops (the
-// rotctld server and the logging programs' UDP listeners). A shell makes this with its view,
-// its shell, its message sink, its timers, its dispatcher and its render function, then
+// rotctld server, the logging programs' UDP listeners and the web remote). A shell makes this with
+// its view, its shell, its message sink, its timers, its dispatcher and its render function, then
 // builds its controls, forwards their events to presenter() and draws what it is told.
 // Every member runs on the window's thread.
 
@@ -17,8 +17,10 @@
 #include "presenter/main/MainWindowShell.h"
 #include "presenter/main/RotctlServerPort.h"
 #include "presenter/main/UdpServerPort.h"
+#include "presenter/main/WebServerPort.h"
 #include "presenter/map/StationMaps.h"
 #include "profile/ProfileWriteWarning.h"
+#include "web/WebRemoteServer.h"
 
 #include <functional>
 #include <memory>
@@ -76,6 +78,9 @@ private:
     // The same for the logging programs' UDP listeners.
     net::UdpRotorServer udpServer_;
     UdpServerPort udpPort_;
+    // The same for the web remote, whose commands run on the window's thread.
+    web::WebRemoteServer webServer_;
+    WebServerPort webPort_;
 };
 
 } // namespace quelvo::presenter

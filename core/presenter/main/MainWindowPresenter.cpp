@@ -7,6 +7,7 @@
 #include "presenter/main/HelpFile.h"
 #include "presenter/main/ProgramInfo.h"
 #include "presenter/main/WindowTitle.h"
+#include "presenter/map/FileStamp.h"
 #include "presenter/map/StationMaps.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
@@ -18,9 +19,15 @@
 #include "station/StationPlace.h"
 #include "text/CurrentLanguage.h"
 #include "text/Texts.h"
+#include "web/PictureSize.h"
+#include "web/SvgMap.h"
+#include "web/SvgTextMetrics.h"
 #include "web/WebSettings.h"
 
 #include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace quelvo::presenter {
@@ -617,9 +624,35 @@ void MainWindowPresenter::showRemoteState() {
 }
 
 web::MapDrawing MainWindowPresenter::webMapDrawing() const {
-    return {"none", [] {
-                return std::string(
-                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 600"></svg>)");
+    // The same scene however wide the window: the page scales it to the browser.
+    constexpr int side = 600;
+    const geo::MapScene blank{side, 12, {}};
+    if (maps_ != nullptr) {
+        if (auto spec = maps_->specFor(state_.mapIndex, side)) {
+            char key[160];
+            std::snprintf(key, sizeof key, "station %.6f %.6f %.0f", spec->station.lat,
+                          spec->station.lon, spec->radiusKm);
+            return {key + spec->name + " " + spec->locator, [spec = *spec, blank] {
+                        const geo::StationMapScene drawn =
+                            geo::DrawStationMap(spec, web::SvgTextMetrics{});
+                        return web::MapSceneSvg(drawn.scene ? *drawn.scene : blank);
+                    }};
+        }
+    }
+    const std::filesystem::path file = mapFileName();
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) {
+        return {"blank", [blank] { return web::MapSceneSvg(blank); }};
+    }
+    const auto modified = stamp->modified.time_since_epoch().count();
+    return {"picture " + file.string() + " " + std::to_string(stamp->size) + " " +
+                std::to_string(modified),
+            [file, blank] {
+                std::ifstream in(file, std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+                const auto size = web::JpegSize(bytes);
+                return size ? web::PictureSvg(size->width, size->height, "image/jpeg", bytes)
+                            : web::MapSceneSvg(blank);
             }};
 }
 
