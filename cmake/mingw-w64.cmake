@@ -13,6 +13,8 @@ set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
 if(QUELVO_WIN_DEPS)
     list(APPEND CMAKE_FIND_ROOT_PATH ${QUELVO_WIN_DEPS})
 endif()
+# Every library built there is static: FindOpenSSL then adds what OpenSSL needs of Windows.
+set(OPENSSL_USE_STATIC_LIBS TRUE)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

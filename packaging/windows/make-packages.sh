@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes Quelvo's Windows packages from the cross-built program (the build's packaging target
 # runs it; scripts/package-windows.sh copies the result into dist/):
-#   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR COUNTRY_FILE_DIR
+#   make-packages.sh VERSION PROGRAM.exe STRIP OUTDIR COUNTRY_FILE_DIR OPENSSL_LICENCE
 # OUTDIR/quelvo-VERSION-setup.exe installs the program (quelvo.nsi): quelvo.exe,
 # the manuals (quelvo-help.html in Japanese, quelvo-help.en.html in English, and their
 # stylesheet), data\world-atlas\ (the station map's coasts and borders),
@@ -15,6 +15,7 @@ program=$2
 strip=$3
 out=$4
 countryFiles=$5
+openSslLicence=$6
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 name=quelvo-$version-win64
@@ -49,6 +50,17 @@ done
 windows_text "$here/Hamlib.txt" /usr/share/doc/libhamlib-dev/copyright \
     >"$stage/licences/Hamlib.txt"
 windows_text /usr/share/common-licenses/LGPL-2.1 >"$stage/licences/LGPL-2.1.txt"
+# OpenSSL, linked in statically: its licence from the source package the library was built of.
+windows_text "$openSslLicence" >"$stage/licences/OpenSSL.txt"
+# Boost's Asio and Beast, compiled in from their headers: their authors as the headers name them,
+# and the licence from Debian's notice (which, whole, names every Boost library's authors: 2 MB).
+{
+    echo "quelvo.exe has Boost.Asio and Boost.Beast compiled in, from Debian's libboost1.74-dev."
+    sed -n 's|^// *\(Copyright .*\)|\1|p' /usr/include/boost/asio.hpp /usr/include/boost/beast.hpp
+    echo
+    awk 'BEGIN { RS = "" } index($0, "License: BSL-1.0\n") == 1 { print; exit }' \
+        /usr/share/doc/libboost1.74-dev/copyright | sed '1d; s/^ //; s/^\.$//'
+} | windows_text >"$stage/licences/Boost.txt"
 
 # The installer's file lists, made from the staged tree so the two never differ.
 files=$out/files.nsh

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, Hamlib
-# and ERFA, from Debian's source packages (fetched by scripts/lib/install-deps.sh), as static
-# libraries for Windows, installed into a prefix outside the repository, beside the host's
-# header-only JSON reader (linked there, as the prefix must not offer the host's other headers).
+# Builds what the Windows build needs beyond the compiler and GoogleTest: GeographicLib, Hamlib,
+# ERFA and OpenSSL, from Debian's source packages (fetched by scripts/lib/install-deps.sh), as
+# static libraries for Windows, installed into a prefix outside the repository, beside the host's
+# header-only libraries, the JSON reader and Boost (linked there, as the prefix must not offer
+# the host's other headers).
 # Prints the prefix. Each library is built once per source version and recipe, which its stamp
 # in the prefix names. A build says only how long it took; a failed one shows its log and
 # leaves its folder to look into.
@@ -121,8 +122,37 @@ build_erfa() {
     cp "$build"/source/src/erfa*.h "$prefix/include/"
 }
 
+# OpenSSL's two libraries, libcrypto.a and libssl.a, with their headers, for the web remote's
+# TLS server and its password hashes; and its licence, which the Windows packages carry.
+# Debian's patches are applied: they are mostly its security fixes. Left out is what a TLS
+# server in a program does not use: the shared libraries, loadable providers and engines, the
+# legacy algorithms, the command-line tool, the tests and manuals (build_libs and install_dev
+# build and install neither), the console's password prompt, and reading a configuration file
+# by itself, which the program never wants (a file in a folder a user may write to could switch
+# its ciphers or load a module).
+build_openssl() {
+    quietly dpkg-source -x "$dsc" "$build/source"
+    mkdir "$build/objects"
+    quietly env --chdir="$build/objects" perl ../source/Configure mingw64 \
+        --cross-compile-prefix=x86_64-w64-mingw32- CC=gcc-posix --prefix="$prefix" --libdir=lib \
+        no-shared no-module no-engine no-dso no-legacy no-tests no-ui-console no-autoload-config
+    quietly make -C "$build/objects" -j "$jobs" build_libs
+    rm -rf "${prefix:?}/include/openssl" "$prefix"/lib/lib{crypto,ssl}.a \
+        "$prefix"/lib/pkgconfig/{libcrypto,libssl,openssl}.pc
+    quietly make -C "$build/objects" install_dev
+    mkdir -p "$prefix/licences"
+    {
+        echo "quelvo.exe has OpenSSL linked in statically," \
+            "built from Debian's source package ${name/_/ }."
+        echo
+        cat "$build/source/LICENSE.txt"
+    } >"$prefix/licences/OpenSSL.txt"
+}
+
 build_once geographiclib "GeographicLib recipe 1"
 build_once hamlib "Hamlib recipe 1"
 build_once erfa "ERFA recipe 1"
+build_once openssl "OpenSSL recipe 1"
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+ln -sfn /usr/include/boost "$prefix/include/boost"
 echo "$prefix"

@@ -39,7 +39,7 @@ fi
 # into the cache, outside the repository, and unpacked by scripts/lib/build-windows-deps.sh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvo
 missing_sources=()
-for p in geographiclib hamlib erfa; do
+for p in geographiclib hamlib erfa openssl; do
     compgen -G "$cache/src/${p}_*.dsc" >/dev/null || missing_sources+=("$p")
 done
 if ((${#missing_sources[@]})); then

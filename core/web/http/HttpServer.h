@@ -5,6 +5,11 @@
 // logged as a warning with the peer and the reason), and hands every other request to an
 // HttpHandler, which answers through respond().
 //
+// Every request gets an id of its own, never reused by this server, also across restarts. The
+// handler hears streamClosed once for every event stream, whatever ended it (its client, a
+// client too slow to read, closeStream, close()), always after the call that ended it and never
+// inside one of the handler's own calls to the server; close() returns after the last of them.
+//
 // Threads: listen(), close() and post() from any thread but the I/O thread; respond(),
 // sendEvent(), closeStream() and connectionCount() on the I/O thread only (inside the
 // handler's calls or tasks given to post()).

@@ -9,6 +9,7 @@
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WarningLog.h"
 #include "text/TextFormat.h"
+#include "web/OpenSsl.h"
 
 #include <functional>
 #include <future>
@@ -385,6 +386,9 @@ TEST_F(HttpServerTest, APortInUseIsRefusedWithTheReason) {
 
 class TlsTest : public HttpServerTest {
 protected:
+    // OpenSSL as the program starts it, before the certificate is made.
+    static void SetUpTestSuite() { StartOpenSsl(); }
+
     quelvo::test::TempFolder folder{"quelvo-tls"};
     quelvo::test::TestCertificate certificate = quelvo::test::WriteTestCertificate(folder.path());
 };

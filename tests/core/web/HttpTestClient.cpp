@@ -1,5 +1,7 @@
 #include "tests/core/web/HttpTestClient.h"
 
+#include "web/OpenSsl.h"
+
 #include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/read.hpp>
@@ -31,10 +33,15 @@ template <typename Message> TestResponse ResponseOf(const Message& message) {
     return response;
 }
 
+// OpenSSL as the program starts it, before the client's first use of it.
+asio::ssl::context ClientContext() {
+    StartOpenSsl();
+    return asio::ssl::context(asio::ssl::context::tls_client);
+}
+
 } // namespace
 
-HttpTestClient::HttpTestClient(std::uint16_t port)
-    : tls_(asio::ssl::context::tls_client), stream_(io_, tls_) {
+HttpTestClient::HttpTestClient(std::uint16_t port) : tls_(ClientContext()), stream_(io_, tls_) {
     connected_ = succeeds([&](auto done) {
         stream_.next_layer().async_connect(tcp::endpoint(asio::ip::address_v4::loopback(), port),
                                            [done](const error_code& error) { done(error); });

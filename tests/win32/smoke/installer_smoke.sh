@@ -53,7 +53,8 @@ rm -rf "$(dirname "$profile")"
 wine "$setup" /S /LANGUAGE=en || fail "the installer exited with $?"
 for file in quelvo.exe quelvo-help.html quelvo-help.en.html quelvo-help.css uninstall.exe \
     data/world-atlas/countries-50m.json data/world-atlas/countries-10m.json \
-    data/country-files/cty.dat licences/country-files.txt licences/Quelvo.txt licences/Hamlib.txt licences/LGPL-2.1.txt; do
+    data/country-files/cty.dat licences/country-files.txt licences/Quelvo.txt licences/Hamlib.txt \
+    licences/LGPL-2.1.txt licences/OpenSSL.txt licences/Boost.txt; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 [[ -f $shortcut ]] || fail "no Start-menu entry"
