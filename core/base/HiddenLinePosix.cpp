@@ -18,7 +18,8 @@ std::optional<std::string> ReadHiddenLine(std::string_view prompt) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
     }
     std::string line;
-    const bool read = static_cast<bool>(std::getline(std::cin, line)) || !line.empty();
+    // A last line without its line ending is read too.
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
         // The Enter typed was not shown either.
