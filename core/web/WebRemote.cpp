@@ -230,6 +230,20 @@ bool WebRemote::sameOrigin(const HttpRequest& request) const {
     return !host.empty() && origin == (request.secure ? "https://" : "http://") + std::string(host);
 }
 
+bool WebRemote::servePage(RequestId id, const HttpRequest& request) {
+    HttpResponse response;
+    if (const auto asset = FindPageAsset(request.path)) {
+        response.contentType = asset->contentType;
+        response.body = asset->body;
+    } else if (request.path == "/api/texts") {
+        response.body = PageTextsJson(languageOf(request));
+    } else {
+        return false;
+    }
+    replies_.respond(id, std::move(response));
+    return true;
+}
+
 bool WebRemote::mayWatch(const Caller& caller) const {
     return settings_.viewers || caller.kind != Caller::Kind::nobody;
 }
@@ -237,21 +251,10 @@ bool WebRemote::mayWatch(const Caller& caller) const {
 void WebRemote::handle(RequestId id, const HttpRequest& request) {
     const std::string& path = request.path;
     const std::string& method = request.method;
-    if (method == "GET") {
-        // The page and its texts are what signing in needs, so they are anyone's.
-        if (const auto asset = FindPageAsset(path)) {
-            HttpResponse response;
-            response.contentType = std::string(asset->contentType);
-            response.body = std::string(asset->body);
-            replies_.respond(id, std::move(response));
-            return;
-        }
-        if (path == "/api/texts") {
-            HttpResponse response;
-            response.body = PageTextsJson(languageOf(request));
-            replies_.respond(id, std::move(response));
-            return;
-        }
+    // The page and its texts are for anyone who reaches the server: they hold nothing of the
+    // station, and the page itself asks for a sign-in where one is needed.
+    if (method == "GET" && servePage(id, request)) {
+        return;
     }
     if (path == "/api/session") {
         if (method == "GET") {

@@ -104,6 +104,8 @@ private:
                     std::function<void(const Caller&)> then);
     bool sameOrigin(const HttpRequest& request) const;
     bool mayWatch(const Caller& caller) const;
+    // The page's files and texts; false for any other path.
+    bool servePage(RequestId id, const HttpRequest& request);
 
     void signIn(RequestId id, const HttpRequest& request);
     void signOut(RequestId id, const HttpRequest& request);

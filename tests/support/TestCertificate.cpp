@@ -59,7 +59,7 @@ TestCertificate WriteTestCertificate(const std::filesystem::path& folder, std::s
     X509_NAME* subject = X509_get_subject_name(x509);
     X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
-    Require(X509_set_issuer_name(x509, subject) == 1, "issuer");
+    Require(X509_set_issuer_name(x509, subject) == 1, "signer");
     AddExtension(x509, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
     AddExtension(x509, NID_basic_constraints, "critical,CA:TRUE");
     Require(X509_sign(x509, key.get(), EVP_sha256()) > 0, "signature");

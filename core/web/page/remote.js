@@ -128,7 +128,7 @@
       throw error;
     }
     let text = error.message;
-    if (error.status === 409 && error.body.holder) {
+    if (error.status === 409 && error.body.holder && !text.includes(error.body.holder)) {
       text += ' ' + format('heldBy', error.body.holder);
     }
     say(text);
@@ -398,7 +398,7 @@
     button.addEventListener('pointerdown', (event) => {
       if (event.button === 0) {
         event.preventDefault();
-        button.focus();
+        button.focus({ preventScroll: true });
         startHold(direction);
       }
     });

@@ -6,6 +6,8 @@
 #include "tests/support/ManualDispatcher.h"
 #include "tests/support/WaitUntil.h"
 #include "text/TextFormat.h"
+#include "web/PageAssets.h"
+#include "web/PageTexts.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -365,6 +367,22 @@ TEST_F(WebRemoteTest, LosingTheRotatorStopsATurnHeldOnIt) {
     settle();
     EXPECT_EQ(commands.calls.back(), "stop");
     EXPECT_EQ(send("POST", "/api/park", "", &third).status, 401);
+}
+
+TEST_F(WebRemoteTest, ThePageAndItsTextsAreServedWithoutSigningIn) {
+    for (const char* path : {"/", "/remote.js", "/remote.css"}) {
+        const HttpResponse page = send("GET", path);
+        EXPECT_EQ(page.status, 200) << path;
+        EXPECT_EQ(page.contentType, FindPageAsset(path)->contentType) << path;
+        EXPECT_EQ(page.body, FindPageAsset(path)->body) << path;
+    }
+    WebSettings inTheBrowsersLanguage = settings();
+    inTheBrowsersLanguage.browserLanguage = true;
+    start(inTheBrowsersLanguage);
+    const HttpResponse texts = send("GET", "/api/texts", "", nullptr, {{"accept-language", "en"}});
+    EXPECT_EQ(texts.status, 200);
+    EXPECT_EQ(Json::parse(texts.body), Json::parse(PageTextsJson(text::Language::english)));
+    EXPECT_EQ(send("GET", "/index.html").status, 404);
 }
 
 TEST_F(WebRemoteTest, VisitorsWatchOnlyWhereAllowedAndNeverCommand) {

@@ -6,8 +6,9 @@
 set -euo pipefail
 objdump=$1
 program=$2
-system=" advapi32 comctl32 comdlg32 gdi32 gdiplus imm32 kernel32 msvcrt ole32 oleaut32 setupapi
-    shell32 shlwapi user32 uxtheme version winmm ws2_32 "
+# mswsock: Winsock's extensions, which the web server's sockets accept connections through.
+system=" advapi32 comctl32 comdlg32 gdi32 gdiplus imm32 kernel32 msvcrt mswsock ole32 oleaut32
+    setupapi shell32 shlwapi user32 uxtheme version winmm ws2_32 "
 
 mapfile -t imported < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' |
     tr '[:upper:]' '[:lower:]')
