@@ -83,7 +83,6 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
-    secretHasher_.finish();
 }
 
 void MainWindowPresenter::setDeviceOverride(const std::string& portName,
@@ -693,9 +692,9 @@ void MainWindowPresenter::editWebSettings() {
     }
     secretHasher_.hash({chosen->newPassword, chosen->newApiKey},
                        [this](const SecretHasher::Hashes& hashes) {
+                           // The other values are in force either way.
                            if (hashes.failed) {
                                messages_.showWarning(text::Text(text::TextId::webSecretNotStored));
-                               return;
                            }
                            if (!hashes.password.empty()) {
                                profile_.writeText(profile::keys::webPassword, hashes.password);
