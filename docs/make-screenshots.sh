@@ -4,7 +4,8 @@
 # the north-east, once the simulated rotator has turned there (main-window), then the windows
 # it opens: the settings with three calibration rows (settings-dialog), the station and its
 # maps (station-dialog), the presets and park (presets-dialog), the network control
-# (network-dialog), the rotator settings (rotator-dialog) and the calibration graph
+# (network-dialog), the web remote's settings (web-dialog), the rotator settings
+# (rotator-dialog) and the calibration graph
 # (calibration-plot). The program runs with --simulate on a virtual X server, driven with
 # xdotool as an operator would.
 # Needs: a build in BUILD (default build), Xvfb, xdotool, imagemagick, a Japanese font.
@@ -29,10 +30,12 @@ settings_button=1004
 # through the name of the language.
 # shellcheck disable=SC2034
 declare -A ja=([settings]='設定' [station]='局の位置と地図' [presets]='プリセットとパーク'
-    [network]='ネットワーク制御' [rotator]='ローテーターの設定' [plot]='校正グラフ')
+    [network]='ネットワーク制御' [web]='Web リモートの設定' [rotator]='ローテーターの設定'
+    [plot]='校正グラフ')
 # shellcheck disable=SC2034
 declare -A en=([settings]='Setup' [station]='Station and maps' [presets]='Presets and park'
-    [network]='Network control' [rotator]='Rotator settings' [plot]='Calibration graph')
+    [network]='Network control' [web]='Web remote settings' [rotator]='Rotator settings'
+    [plot]='Calibration graph')
 
 # Saves the window whose title starts with $1 as $2, once it has been drawn.
 shoot() {
@@ -76,7 +79,7 @@ shoot_all() {
     shoot "${titles[settings]}" "$root/docs/settings-dialog$suffix.png"
     key_closes "^${titles[settings]}" Escape
     # The context menu's access keys are the same in both languages.
-    for dialog in station:s presets:r network:n rotator:o; do
+    for dialog in station:s presets:r network:n web:w rotator:o; do
         menu_key "${dialog#*:}"
         shoot "${titles[${dialog%:*}]}" "$root/docs/${dialog%:*}-dialog$suffix.png"
         key_closes "^${titles[${dialog%:*}]}" Escape

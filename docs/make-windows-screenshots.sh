@@ -4,7 +4,7 @@
 # simulated unit on COM9: docs/windows-main-window.png (the station map around Tokyo after a
 # click to the north-east, once the simulated rotator has turned there), the dialogs
 # windows-station-dialog.png, windows-presets-dialog.png, windows-network-dialog.png,
-# windows-rotator-dialog.png and windows-settings-dialog.png, and windows-calibration-plot.png
+# windows-web-dialog.png, windows-rotator-dialog.png and windows-settings-dialog.png, and windows-calibration-plot.png
 # (with three calibration rows); the English pictures end in -en.png.
 # Needs: the Windows build (scripts/lib/build-windows.sh), quelvo-sim (scripts/lib/build.sh build),
 # Xvfb, xdotool, imagemagick.
@@ -73,12 +73,13 @@ declare -A title=(
     [ja.station]='^局の位置と地図$' [en.station]='^Station and maps$'
     [ja.presets]='^プリセットとパーク$' [en.presets]='^Presets and park$'
     [ja.network]='^ネットワーク制御' [en.network]='^Network control'
+    [ja.web]='^Web リモートの設定$' [en.web]='^Web remote settings$'
     [ja.rotator]='^ローテーターの設定$' [en.rotator]='^Rotator settings$'
     [ja.settings]='^設定$' [en.settings]='^Setup$'
     [ja.plot]='^校正グラフ$' [en.plot]='^Calibration graph$'
 )
 # The dialogs' access keys in the context menu, alike in both languages.
-declare -A menuKey=([station]=S [presets]=R [network]=N [rotator]=O)
+declare -A menuKey=([station]=S [presets]=R [network]=N [web]=W [rotator]=O)
 
 # A window that goes while xdotool looks at it makes it complain.
 gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
@@ -99,7 +100,7 @@ shoot_language() {
     sleep 30
     shoot "${title[$language.main]}" "$root/docs/windows-main-window$suffix.png"
 
-    for dialog in station presets network rotator; do
+    for dialog in station presets network web rotator; do
         driver menu COM9 "${menuKey[$dialog]}" >/dev/null
         shoot "${title[$language.$dialog]}" "$root/docs/windows-$dialog-dialog$suffix.png"
         driver press COM9 "$cancel" >/dev/null

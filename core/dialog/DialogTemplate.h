@@ -24,7 +24,8 @@ enum class ControlKind {
     firstRadio, // starts a group of radio buttons
     radio,      // the next button of the group above it
     checkBox,
-    edit, // its caption, when it has one, is the hint shown while it is empty
+    edit,         // its caption, when it has one, is the hint shown while it is empty
+    passwordEdit, // an edit that shows dots for what is typed
     readOnlyEdit,
     multilineReadOnlyEdit,
     leftText,

@@ -1,6 +1,7 @@
 #include "qt/app/CommandLine.h"
 
 #include "presenter/main/ProgramInfo.h"
+#include "presenter/main/WebPasswordCommand.h"
 #include "qt/common/ToQString.h"
 #include "text/CurrentLanguage.h"
 
@@ -70,6 +71,9 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
     const QCommandLineOption track(QStringLiteral("track"), ToQString(presenter::trackOptionUsage),
                                    QStringLiteral("sun|moon"));
     parser.addOption(track);
+    const QCommandLineOption webPassword(QStringLiteral("web-password"),
+                                         ToQString(presenter::webPasswordOptionUsage));
+    parser.addOption(webPassword);
     const QCommandLineOption makeMap(
         QStringLiteral("make-map"),
         QStringLiteral("Write a great-circle map of a station to a picture file and exit; "
@@ -103,7 +107,7 @@ std::variant<LaunchOptions, ExitNow> ReadCommandLine(const QStringList& argument
         return ExitNow{2};
     }
     LaunchOptions options{parser.isSet(simulate), parser.isSet(bentCurve), std::nullopt,
-                          std::nullopt};
+                          std::nullopt, parser.isSet(webPassword)};
     // An option's value read into its field; false when it is not one the option takes.
     const auto readValue = [&](const QCommandLineOption& option, auto& field, auto parse,
                                const char* takes) {

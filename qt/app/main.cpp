@@ -2,12 +2,14 @@
 
 #include "base/Log.h"
 #include "base/NumberLocale.h"
+#include "presenter/main/WebPasswordCommand.h"
 #include "qt/app/CommandLine.h"
 #include "qt/app/MakeMapCommand.h"
 #include "qt/app/QuelvoApp.h"
 #include "qt/common/QtLogSink.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <variant>
 
 int main(int argc, char** argv) {
@@ -26,6 +28,13 @@ int main(int argc, char** argv) {
     }
     if (const auto* exit = std::get_if<quelvo::qt::ExitNow>(&command)) {
         return exit->code;
+    }
+    // Setting the web remote's password needs no display either.
+    if (std::get<quelvo::qt::LaunchOptions>(command).webPassword) {
+        const quelvo::presenter::LaunchAnswer answer = quelvo::presenter::RunWebPasswordCommand();
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.code;
     }
     QApplication application(argc, argv);
     // Qt has set the process's locale from the environment; numbers that libraries print (Hamlib's

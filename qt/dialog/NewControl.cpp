@@ -47,9 +47,13 @@ QWidget* NewWidget(const dialog::Control& control, QWidget& parent) {
     case Kind::groupBox:
         return new QGroupBox(&parent);
     case Kind::edit:
+    case Kind::passwordEdit:
     case Kind::readOnlyEdit: {
         auto* edit = new QLineEdit(&parent);
         edit->setReadOnly(control.kind == Kind::readOnlyEdit);
+        if (control.kind == Kind::passwordEdit) {
+            edit->setEchoMode(QLineEdit::Password);
+        }
         return edit;
     }
     case Kind::numberEdit:

@@ -9,6 +9,7 @@
 #include "qt/dialog/AboutBox.h"
 #include "qt/dialog/NetworkSettingsDialog.h"
 #include "qt/dialog/PreciseGoToDialog.h"
+#include "qt/dialog/WebSettingsDialog.h"
 #include "qt/plot/CalibrationPlotWindow.h"
 #include "qt/plot/SettingsDialogPlotLink.h"
 #include "qt/settings/EditSettings.h"
@@ -80,6 +81,15 @@ bool QtMainWindowDialogs::stationKnown() const {
 std::optional<net::NetworkSettings>
 QtMainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
     NetworkSettingsDialog dialog(current, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.settings();
+}
+
+std::optional<presenter::WebSettingsChoice>
+QtMainWindowDialogs::chooseWebSettings(const web::WebSettings& current) {
+    WebSettingsDialog dialog(current, &window_);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

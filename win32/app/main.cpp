@@ -5,6 +5,7 @@
 #include "presenter/main/DemoUnit.h"
 #include "presenter/main/LaunchCommand.h"
 #include "presenter/main/ProgramLanguage.h"
+#include "presenter/main/WebPasswordCommand.h"
 #include "profile/Profile.h"
 #include "profile/ProfilePath.h"
 #include "text/CurrentLanguage.h"
@@ -105,6 +106,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const auto command = presenter::ReadLaunchCommand("quelvo", Arguments());
     if (const auto* answer = std::get_if<presenter::LaunchAnswer>(&command)) {
         return Answer(*answer);
+    }
+    if (std::get<presenter::LaunchOptions>(command).webPassword) {
+        return Answer(presenter::RunWebPasswordCommand());
     }
     return Run(std::get<presenter::LaunchOptions>(command));
 }

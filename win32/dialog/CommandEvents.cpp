@@ -14,6 +14,7 @@ ControlEvent EventOf(const dialog::Template& form, int id, int notification) {
     using dialog::ControlKind;
     switch (control->kind) {
     case ControlKind::edit:
+    case ControlKind::passwordEdit:
     case ControlKind::readOnlyEdit:
     case ControlKind::numberEdit:
         return notification == EN_CHANGE ? ControlEvent::changed : ControlEvent::none;

@@ -119,6 +119,7 @@ bool IsTextStatic(ControlKind kind) {
 bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* previous) {
     switch (control.kind) {
     case ControlKind::edit:
+    case ControlKind::passwordEdit:
     case ControlKind::readOnlyEdit:
     case ControlKind::multilineReadOnlyEdit:
     case ControlKind::numberEdit:
@@ -140,6 +141,7 @@ bool NeedsHiddenLabel(const dialog::Control& control, const dialog::Control* pre
 std::wstring WindowText(const dialog::Control& control) {
     switch (control.kind) {
     case ControlKind::edit:
+    case ControlKind::passwordEdit:
     case ControlKind::readOnlyEdit:
     case ControlKind::multilineReadOnlyEdit:
     case ControlKind::numberEdit:
@@ -172,6 +174,8 @@ ControlClass ClassOf(ControlKind kind) {
         return {WC_BUTTONW, BS_AUTOCHECKBOX | focusable};
     case ControlKind::edit:
         return {WC_EDITW, ES_AUTOHSCROLL | WS_BORDER | focusable};
+    case ControlKind::passwordEdit:
+        return {WC_EDITW, ES_AUTOHSCROLL | ES_PASSWORD | WS_BORDER | focusable};
     case ControlKind::readOnlyEdit:
         return {WC_EDITW, ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | focusable};
     case ControlKind::multilineReadOnlyEdit:

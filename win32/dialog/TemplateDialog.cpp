@@ -54,6 +54,7 @@ void CentreOverOwner(HWND dialog) {
 // The hint an edit or an editable combo box shows while empty: not held by a template.
 void ShowHint(HWND dialog, const dialog::Control& control) {
     const bool isEdit = control.kind == dialog::ControlKind::edit ||
+                        control.kind == dialog::ControlKind::passwordEdit ||
                         control.kind == dialog::ControlKind::readOnlyEdit;
     if ((isEdit || control.kind == dialog::ControlKind::editableComboBox) &&
         control.caption != text::TextId::none) {
@@ -155,6 +156,7 @@ void ShowTemplateTexts(HWND dialog, const dialog::Template& form) {
         previous = &control;
         switch (control.kind) {
         case dialog::ControlKind::edit:
+        case dialog::ControlKind::passwordEdit:
         case dialog::ControlKind::readOnlyEdit:
         case dialog::ControlKind::editableComboBox:
             ShowHint(dialog, control);

@@ -9,6 +9,7 @@
 #include "win32/dialog/AboutBox.h"
 #include "win32/dialog/NetworkSettingsDialog.h"
 #include "win32/dialog/PreciseGoToDialog.h"
+#include "win32/dialog/WebSettingsDialog.h"
 #include "win32/plot/CalibrationPlotWindow.h"
 #include "win32/settings/EditSettings.h"
 #include "win32/settings/RotatorSettingsDialog.h"
@@ -81,6 +82,11 @@ bool Win32MainWindowDialogs::stationKnown() const {
 std::optional<net::NetworkSettings>
 Win32MainWindowDialogs::chooseNetworkSettings(const net::NetworkSettings& current) {
     return ChooseNetworkSettings(window_, current);
+}
+
+std::optional<presenter::WebSettingsChoice>
+Win32MainWindowDialogs::chooseWebSettings(const web::WebSettings& current) {
+    return ChooseWebSettings(window_, current);
 }
 
 std::optional<bool> Win32MainWindowDialogs::choosePrecise(bool precise,

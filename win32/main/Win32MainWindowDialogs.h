@@ -38,6 +38,8 @@ public:
     bool stationKnown() const override;
     std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings& current) override;
+    std::optional<presenter::WebSettingsChoice>
+    chooseWebSettings(const web::WebSettings& current) override;
     std::optional<bool> choosePrecise(bool precise, const control::LearnedMotion& learned) override;
     std::optional<station::StationSettings> chooseStation() override;
     std::optional<double> chooseBearingToPlace() override;

@@ -1,6 +1,7 @@
 #include "presenter/main/LaunchCommand.h"
 
 #include "presenter/main/ProgramInfo.h"
+#include "presenter/main/WebPasswordCommand.h"
 #include "text/CurrentLanguage.h"
 
 namespace quelvo::presenter {
@@ -22,7 +23,10 @@ std::string Usage(std::string_view program) {
             std::string(languageOptionUsage) +
             "\n"
             "  --track sun|moon " +
-            std::string(trackOptionUsage) + "\n";
+            std::string(trackOptionUsage) +
+            "\n"
+            "  --web-password   " +
+            std::string(webPasswordOptionUsage) + "\n";
     return text;
 }
 
@@ -83,6 +87,8 @@ ReadLaunchCommand(std::string_view program, const std::vector<std::string>& argu
             options.simulate = true;
         } else if (argument == "--simulate-bent") {
             options.simulateBent = true;
+        } else if (argument == "--web-password") {
+            options.webPassword = true;
         } else if (argument.starts_with('-')) {
             const std::size_t name = argument.find_first_not_of('-');
             return Refused(

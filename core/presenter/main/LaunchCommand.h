@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line without a toolkit: --simulate, --simulate-bent, --language,
-// --track, --help and --version, a wrong option or an argument answered with the usage. The Win32
-// shell reads its command line here.
+// --track, --web-password, --help and --version, a wrong option or an argument answered with the
+// usage. The Win32 shell reads its command line here.
 
 #include "astro/Body.h"
 #include "text/Texts.h"
@@ -23,6 +23,9 @@ struct LaunchOptions {
     std::optional<text::Language> language;
     // The body the antenna follows once the window runs.
     std::optional<astro::Body> track;
+    // No window: the web remote's password is read from standard input and stored
+    // (presenter/main/WebPasswordCommand.h).
+    bool webPassword = false;
 };
 
 // --language takes a language's code (text/CurrentLanguage.h).

@@ -5,6 +5,7 @@
 #include "control/LearnedMotion.h"
 #include "net/NetworkSettings.h"
 #include "presenter/settings/AcceptSettings.h"
+#include "presenter/settings/WebSettingsChoice.h"
 #include "presenter/station/PresetsValues.h"
 #include "rotator/RotatorSettings.h"
 #include "station/StationSettings.h"
@@ -34,6 +35,8 @@ public:
     // Dialogs that hand back a value; nothing when cancelled.
     virtual std::optional<net::NetworkSettings>
     chooseNetworkSettings(const net::NetworkSettings& current) = 0;
+    // The secrets typed or made in it come back in the clear; the presenter keeps only hashes.
+    virtual std::optional<WebSettingsChoice> chooseWebSettings(const web::WebSettings& current) = 0;
     virtual std::optional<bool> choosePrecise(bool precise,
                                               const control::LearnedMotion& learned) = 0;
     virtual std::optional<station::StationSettings> chooseStation() = 0;

@@ -18,6 +18,7 @@ namespace quelvo::presenter {
 enum class MenuId {
     about,
     networkSettings,
+    webSettings,
     rotatorSettings,
     calibrationPlot,
     station,
@@ -37,9 +38,10 @@ struct MenuEntry {
     text::TextId text;
 };
 
-inline constexpr std::array<MenuEntry, 7> mainWindowMenu{{
+inline constexpr std::array<MenuEntry, 8> mainWindowMenu{{
     {MenuId::about, text::TextId::menuAbout},
     {MenuId::networkSettings, text::TextId::menuNetwork},
+    {MenuId::webSettings, text::TextId::menuWebRemote},
     {MenuId::rotatorSettings, text::TextId::menuRotator},
     {MenuId::calibrationPlot, text::TextId::menuCalibrationPlot},
     {MenuId::station, text::TextId::menuStation},

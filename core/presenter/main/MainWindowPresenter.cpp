@@ -78,7 +78,8 @@ MainWindowPresenter::MainWindowPresenter(Ports ports)
                    std::string(programName) + " " + std::string(programVersion),
                    [this](const std::string& text) { showStatus(text); }),
       stepping_(rotator_, timers_, profile_),
-      tracker_(stepping_, timers_, messages_, profile_, [this] { return clock_(); }) {}
+      tracker_(stepping_, timers_, messages_, profile_, [this] { return clock_(); }),
+      secretHasher_(ports.dispatcher, SecretHasher::DefaultHash()) {}
 
 MainWindowPresenter::~MainWindowPresenter() {
     shutdown();
@@ -237,6 +238,8 @@ void MainWindowPresenter::shutdown() {
         udp_->close();
     }
     link_.close();
+    // A password accepted just before the window closed is still stored.
+    secretHasher_.finish();
 }
 
 void MainWindowPresenter::onButton(int id) {
@@ -333,6 +336,9 @@ void MainWindowPresenter::onMenu(MenuId id, int preset) {
         break;
     case MenuId::networkSettings:
         editNetworkSettings();
+        break;
+    case MenuId::webSettings:
+        editWebSettings();
         break;
     case MenuId::rotatorSettings:
         editRotatorSettings();
@@ -668,6 +674,37 @@ void MainWindowPresenter::editNetworkSettings() {
     if (running_) {
         startNetworkServer();
     }
+}
+
+void MainWindowPresenter::editWebSettings() {
+    const auto chosen = dialogs_.chooseWebSettings(web::ReadWebSettings(profile_));
+    if (!chosen) {
+        return;
+    }
+    // The hashes as stored now: one handed over while the dialog was open stays.
+    web::WebSettings values = chosen->values;
+    const web::WebSettings stored = web::ReadWebSettings(profile_);
+    values.passwordHash = stored.passwordHash;
+    values.apiKeyHash = stored.apiKeyHash;
+    web::WriteWebSettings(profile_, values);
+    if (chosen->newPassword.empty() && chosen->newApiKey.empty()) {
+        restartWebServer();
+        return;
+    }
+    secretHasher_.hash({chosen->newPassword, chosen->newApiKey},
+                       [this](const SecretHasher::Hashes& hashes) {
+                           // The other values are in force either way.
+                           if (hashes.failed) {
+                               messages_.showWarning(text::Text(text::TextId::webSecretNotStored));
+                           }
+                           if (!hashes.password.empty()) {
+                               profile_.writeText(profile::keys::webPassword, hashes.password);
+                           }
+                           if (!hashes.apiKey.empty()) {
+                               profile_.writeText(profile::keys::webApiKey, hashes.apiKey);
+                           }
+                           restartWebServer();
+                       });
 }
 
 void MainWindowPresenter::editRotatorSettings() {

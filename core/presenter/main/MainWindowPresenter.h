@@ -24,6 +24,7 @@
 #include "presenter/main/WebServer.h"
 #include "presenter/map/MapPaint.h"
 #include "presenter/settings/AcceptSettings.h"
+#include "presenter/settings/SecretHasher.h"
 #include "rotator/NotifyingRotator.h"
 #include "rotator/RotatorSettings.h"
 #include "rotator/RotatorSwitch.h"
@@ -89,6 +90,9 @@ public:
     }
     // The time the Sun and the Moon are followed at; the system's clock unless a test sets one.
     void setClock(BodyTracker::Clock clock) { clock_ = std::move(clock); }
+    // How the web remote's password and API key are hashed; scrypt at its full cost unless a
+    // test sets a cheaper one. Set before the web settings dialog is first accepted.
+    void setSecretHash(SecretHasher::Hash hash) { secretHasher_.setHash(std::move(hash)); }
     // Opens portName on device instead of its [Ports] entry; call before start().
     void setDeviceOverride(const std::string& portName, const std::filesystem::path& device);
 
@@ -188,6 +192,9 @@ private:
     web::MapDrawing webMapDrawing() const;
     void openHelp();
     void editNetworkSettings();
+    // The values are stored at once; a new password or API key once hashed (on a worker),
+    // and the web remote restarts then.
+    void editWebSettings();
     void editRotatorSettings();
     void editPrecise();
     void editStation();
@@ -251,6 +258,8 @@ private:
     WebCommands webCommands_{commands_, profile_, [this] { return webMapDrawing(); }};
     BodyTracker::Clock clock_ = [] { return std::chrono::system_clock::now(); };
     BodyTracker tracker_;
+    // Last: it hands the hashes still being made over as it goes, into the profile.
+    SecretHasher secretHasher_;
 };
 
 } // namespace quelvo::presenter

@@ -8,6 +8,7 @@
 #include "dialog/RotatorSettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Form{"about", &aboutDialog}, Form{"network", &networkSettingsTemplate},
                       Form{"precise", &preciseGoToTemplate}, Form{"presets", &presetsTemplate},
                       Form{"rotator", &rotatorSettingsTemplate}, Form{"station", &stationTemplate},
-                      Form{"turn", &turnToPlaceTemplate}),
+                      Form{"turn", &turnToPlaceTemplate}, Form{"web", &webSettingsTemplate}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

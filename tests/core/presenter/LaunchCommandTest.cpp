@@ -35,6 +35,10 @@ TEST(LaunchCommandTest, OptionsStartTheWindow) {
         ASSERT_TRUE(std::holds_alternative<LaunchOptions>(told)) << arguments.front();
         EXPECT_EQ(std::get<LaunchOptions>(told).track, body) << arguments.front();
     }
+    EXPECT_FALSE(std::get<LaunchOptions>(plain).webPassword);
+    const auto password = ReadLaunchCommand("quelvo.exe", {"--web-password"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(password));
+    EXPECT_TRUE(std::get<LaunchOptions>(password).webPassword);
 }
 
 struct AnswerCase {
@@ -79,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{{"--help"}, 0, false, "--track sun|moon"},
                       AnswerCase{{"--track", "mars"}, 2, true, "takes sun or moon, not 'mars'"},
                       AnswerCase{{"--track"}, 2, true, "takes sun or moon, not ''"},
-                      AnswerCase{{"--track=Sun"}, 2, true, "not 'Sun'"}));
+                      AnswerCase{{"--track=Sun"}, 2, true, "not 'Sun'"},
+                      AnswerCase{{"--help"}, 0, false, "--web-password"},
+                      AnswerCase{{"--web-password=x"}, 2, true, "Unknown option"}));
 
 } // namespace
 } // namespace quelvo::presenter

@@ -51,6 +51,10 @@ public:
     chooseNetworkSettings(const net::NetworkSettings&) override {
         return std::nullopt;
     }
+    std::optional<presenter::WebSettingsChoice>
+    chooseWebSettings(const web::WebSettings&) override {
+        return std::nullopt;
+    }
     std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
         return std::nullopt;
     }

@@ -14,8 +14,12 @@
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 #include "text/Texts.h"
+#include "web/PasswordHash.h"
+#include "web/WebSettings.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <stdexcept>
 
 namespace quelvo::testing {
 namespace {
@@ -447,8 +451,8 @@ TEST_F(MainWindowPresenterTest, ContextMenuOffersItsEntriesInOrder) {
     }
     EXPECT_EQ(texts, (std::vector<std::string_view>{
                          "バージョン情報 Quelvo(&A)...", "ネットワーク制御 (rotctld)(&N)...",
-                         "ローテーターの設定(&O)...", "校正グラフ(&G)", "局の位置と地図(&S)...",
-                         "指定地点へ回す(&T)...", "精密停止(&P)..."}));
+                         "Web リモートの設定(&W)...", "ローテーターの設定(&O)...", "校正グラフ(&G)",
+                         "局の位置と地図(&S)...", "指定地点へ回す(&T)...", "精密停止(&P)..."}));
 }
 
 struct MenuRow {
@@ -471,6 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuRow{"About", presenter::MenuId::about, {"about"}},
                       MenuRow{"CalibrationPlot", presenter::MenuId::calibrationPlot, {"plot"}},
                       MenuRow{"CancelledNetwork", presenter::MenuId::networkSettings, {"network"}},
+                      MenuRow{"CancelledWeb", presenter::MenuId::webSettings, {"web"}},
                       MenuRow{"CancelledRotator", presenter::MenuId::rotatorSettings, {"rotator"}},
                       MenuRow{"CancelledPrecise", presenter::MenuId::preciseGoTo, {"precise"}},
                       MenuRow{"CancelledStation", presenter::MenuId::station, {"station"}},
@@ -640,6 +645,78 @@ TEST_F(MainWindowPresenterTest, AcceptedNetworkSettingsAreStoredAndTheServerRest
     rig_->server.calls.clear();
     presenter().onMenu(presenter::MenuId::networkSettings);
     EXPECT_TRUE(rig_->server.calls.empty());
+}
+
+TEST_F(MainWindowPresenterTest, AcceptedWebSettingsAreStoredWithTheirSecretsOnlyAsHashes) {
+    start({}, "[Web]\npassword=$scrypt$ln=10,r=8,p=1$old$old\n");
+    presenter().setSecretHash([](std::string_view secret) {
+        return web::HashPassword(secret, web::ScryptCost{10, 8, 1});
+    });
+    const auto storedText = [this] {
+        std::ifstream file(rig_->profile->path());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    web::WebSettings values = web::ReadWebSettings(*rig_->profile);
+    values.enabled = true;
+    values.port = 8443;
+    // What the dialog opened with, though a newer hash may be stored by now.
+    values.passwordHash = "stale";
+    const std::string password = "correct horse battery";
+    const std::string apiKey = web::RandomSecret(32);
+    rig_->shell.webAnswer = presenter::WebSettingsChoice{values, password, apiKey};
+    rig_->web.calls.clear();
+    presenter().onMenu(presenter::MenuId::webSettings);
+    ASSERT_EQ(rig_->shell.webShown.size(), 1U);
+    EXPECT_EQ(rig_->shell.webShown[0].passwordHash, "$scrypt$ln=10,r=8,p=1$old$old");
+    // The values at once; the hashes once made, and only then the server starts with them.
+    EXPECT_EQ(web::ReadWebSettings(*rig_->profile).port, 8443);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        rig_->dispatcher.runAll();
+        return !rig_->web.calls.empty();
+    }));
+    EXPECT_EQ(rig_->web.calls, (std::vector<std::string>{"close", "listen:8443"}));
+    web::WebSettings stored = web::ReadWebSettings(*rig_->profile);
+    EXPECT_TRUE(web::VerifyPassword(password, stored.passwordHash));
+    EXPECT_TRUE(web::VerifyPassword(apiKey, stored.apiKeyHash));
+    EXPECT_EQ(storedText().find(password), std::string::npos) << storedText();
+    EXPECT_EQ(storedText().find(apiKey), std::string::npos) << storedText();
+
+    // No password typed: the hashes stored stay, whatever the dialog opened with.
+    values.port = 8444;
+    rig_->shell.webAnswer = presenter::WebSettingsChoice{values, "", ""};
+    rig_->web.calls.clear();
+    presenter().onMenu(presenter::MenuId::webSettings);
+    EXPECT_EQ(rig_->web.calls, (std::vector<std::string>{"close", "listen:8444"}));
+    const web::WebSettings kept = web::ReadWebSettings(*rig_->profile);
+    EXPECT_EQ(kept.port, 8444);
+    EXPECT_EQ(kept.passwordHash, stored.passwordHash);
+    EXPECT_EQ(kept.apiKeyHash, stored.apiKeyHash);
+}
+
+TEST_F(MainWindowPresenterTest, WebPasswordAcceptedAsTheWindowClosesIsStillStored) {
+    start();
+    presenter().setSecretHash([](std::string_view secret) {
+        return web::HashPassword(secret, web::ScryptCost{10, 8, 1});
+    });
+    rig_->shell.webAnswer = presenter::WebSettingsChoice{{}, "correct horse battery", ""};
+    presenter().onMenu(presenter::MenuId::webSettings);
+    presenter().shutdown();
+    EXPECT_TRUE(web::VerifyPassword("correct horse battery",
+                                    web::ReadWebSettings(*rig_->profile).passwordHash));
+}
+
+TEST_F(MainWindowPresenterTest, WebSecretThatCannotBeHashedIsToldAndNothingIsStored) {
+    start();
+    presenter().setSecretHash(
+        [](std::string_view) -> std::string { throw std::runtime_error("scrypt failed"); });
+    rig_->shell.webAnswer = presenter::WebSettingsChoice{{}, "correct horse battery", ""};
+    presenter().onMenu(presenter::MenuId::webSettings);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        rig_->dispatcher.runAll();
+        return rig_->messages.texts().size() == 2;
+    }));
+    EXPECT_EQ(rig_->messages.texts().back(), text::Text(text::TextId::webSecretNotStored));
+    EXPECT_EQ(web::ReadWebSettings(*rig_->profile).passwordHash, "");
 }
 
 TEST_F(MainWindowPresenterTest, AcceptedPreciseChoiceIsStored) {

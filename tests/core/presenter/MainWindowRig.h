@@ -40,6 +40,9 @@ public:
     std::vector<station::StationSettings> stations;
     bool hasStation = false;
     std::optional<net::NetworkSettings> networkAnswer;
+    // What the web remote's dialog was shown, and what it answers.
+    std::vector<web::WebSettings> webShown;
+    std::optional<presenter::WebSettingsChoice> webAnswer;
     std::optional<bool> preciseAnswer;
     std::optional<station::StationSettings> stationAnswer;
     std::optional<double> bearingAnswer;
@@ -75,6 +78,12 @@ public:
     chooseNetworkSettings(const net::NetworkSettings&) override {
         opened.emplace_back("network");
         return networkAnswer;
+    }
+    std::optional<presenter::WebSettingsChoice>
+    chooseWebSettings(const web::WebSettings& current) override {
+        opened.emplace_back("web");
+        webShown.push_back(current);
+        return webAnswer;
     }
     std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
         opened.emplace_back("precise");

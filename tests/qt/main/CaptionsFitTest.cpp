@@ -15,6 +15,7 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 #include "presenter/settings/SettingsProfile.h"
 #include "profile/Profile.h"
 #include "qt/common/DialogUnits.h"
@@ -23,6 +24,7 @@
 #include "qt/dialog/AboutBox.h"
 #include "qt/dialog/NetworkSettingsDialog.h"
 #include "qt/dialog/PreciseGoToDialog.h"
+#include "qt/dialog/WebSettingsDialog.h"
 #include "qt/main/MainWindow.h"
 #include "qt/plot/CalibrationPlotWindow.h"
 #include "qt/plot/SettingsDialogPlotLink.h"
@@ -109,6 +111,8 @@ const std::vector<Window>& Windows() {
          [](Parts&) { return std::make_unique<PresetsDialog>(presenter::PresetsValues{}); }},
         {"network", test::EveryLanguage<dialog::networkSettingsTemplate>,
          [](Parts&) { return std::make_unique<NetworkSettingsDialog>(net::NetworkSettings{}); }},
+        {"web", test::EveryLanguage<dialog::webSettingsTemplate>,
+         [](Parts&) { return std::make_unique<WebSettingsDialog>(web::WebSettings{}); }},
         {"rotator", test::EveryLanguage<dialog::rotatorSettingsTemplate>,
          [](Parts& parts) {
              return std::make_unique<RotatorSettingsDialog>(

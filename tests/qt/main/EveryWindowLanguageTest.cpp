@@ -10,6 +10,7 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 #include "profile/Profile.h"
 #include "qt/common/QtMessageSink.h"
 #include "qt/common/ToQString.h"
@@ -125,6 +126,12 @@ const std::array windows{
            {{{dialog::presetsId::park, "south"}, {dialog::okId}}},
            TextId::presetsTitle},
     Window{"network", Way::menu, 0, TextId::menuNetwork, {}, TextId::networkTitle},
+    Window{"web remote with a short password",
+           Way::menu,
+           0,
+           TextId::menuWebRemote,
+           {{{dialog::webId::password, "short"}}},
+           TextId::webTitle},
     Window{"rotator with Hamlib and no model",
            Way::menu,
            0,

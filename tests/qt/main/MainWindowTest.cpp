@@ -577,6 +577,7 @@ void MainWindowTest::contextMenuOffersTheAboutBox() {
              (QStringList{
                  QString::fromUtf8("バージョン情報 Quelvo(&A)..."),
                  QString::fromUtf8("ネットワーク制御 (rotctld)(&N)..."),
+                 QString::fromUtf8("Web リモートの設定(&W)..."),
                  QString::fromUtf8("ローテーターの設定(&O)..."),
                  QString::fromUtf8("校正グラフ(&G)"), QString::fromUtf8("局の位置と地図(&S)..."),
                  QString::fromUtf8("指定地点へ回す(&T)..."), QString::fromUtf8("精密停止(&P)..."),

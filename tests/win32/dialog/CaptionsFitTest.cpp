@@ -14,6 +14,7 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 #include "tests/support/CaptionCases.h"
 #include "tests/support/LanguageInUse.h"
 #include "text/TextFormat.h"
@@ -55,6 +56,7 @@ const std::vector<Window>& Windows() {
         {"station", support::EveryLanguage<dialog::stationTemplate>},
         {"presets", support::EveryLanguage<dialog::presetsTemplate>},
         {"network", support::EveryLanguage<dialog::networkSettingsTemplate>},
+        {"web", support::EveryLanguage<dialog::webSettingsTemplate>},
         {"rotator", support::EveryLanguage<dialog::rotatorSettingsTemplate>},
         {"precise", support::EveryLanguage<dialog::preciseGoToTemplate>},
         {"turn", support::EveryLanguage<dialog::turnToPlaceTemplate>},

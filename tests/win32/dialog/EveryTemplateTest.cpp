@@ -11,6 +11,7 @@
 #include "dialog/SettingsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 #include "win32/dialog/DialogTemplateBuilder.h"
 #include "win32/dialog/TemplateDialog.h"
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryTemplate,
                                          Window{"presets", &dialog::presetsTemplate},
                                          Window{"rotator", &dialog::rotatorSettingsTemplate},
                                          Window{"station", &dialog::stationTemplate},
-                                         Window{"turn", &dialog::turnToPlaceTemplate}),
+                                         Window{"turn", &dialog::turnToPlaceTemplate},
+                                         Window{"web", &dialog::webSettingsTemplate}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialog/PresetsTemplate.h"
 #include "dialog/StationTemplate.h"
 #include "dialog/TurnToPlaceTemplate.h"
+#include "dialog/WebSettingsTemplate.h"
 #include "geo/Paths.h"
 #include "presenter/main/AboutText.h"
 #include "tests/support/CountryFileBesideProfile.h"
@@ -15,6 +16,7 @@
 #include "win32/dialog/AboutBox.h"
 #include "win32/dialog/NetworkSettingsDialog.h"
 #include "win32/dialog/PreciseGoToDialog.h"
+#include "win32/dialog/WebSettingsDialog.h"
 #include "win32/station/PresetsDialog.h"
 #include "win32/station/StationDialog.h"
 #include "win32/station/TurnToPlaceDialog.h"
@@ -68,6 +70,40 @@ TEST(NetworkSettingsDialog, OkIsRefusedWhileTheAddressIsNoneAndCancelHandsBackNo
     });
     EXPECT_FALSE(ChooseNetworkSettings(nullptr, StoredNetwork()));
     EXPECT_FALSE(okEnabled);
+}
+
+TEST(WebSettingsDialog, OkHandsBackWhatWasEnteredWithThePasswordHiddenAndAnApiKeyMade) {
+    web::WebSettings stored;
+    stored.address = "127.0.0.1";
+    stored.port = 8073;
+    stored.passwordHash = "$scrypt$ln=17,r=8,p=1$c2FsdA$aGFzaA";
+    stored.idleTimeoutSeconds = 1800;
+    LONG_PTR passwordStyle = 0;
+    bool okWhileOneTyped = true;
+    std::string keyShown;
+    test::WhenDialogOpens([&](HWND dialog) {
+        namespace id = dialog::webId;
+        passwordStyle = GetWindowLongPtrW(GetDlgItem(dialog, id::password), GWL_STYLE);
+        test::Click(dialog, id::enabled);
+        Type(dialog, id::port, "8443");
+        Type(dialog, id::idleMinutes, "10");
+        Type(dialog, id::password, "correct horse");
+        okWhileOneTyped = IsWindowEnabled(GetDlgItem(dialog, dialog::okId)) != FALSE;
+        Type(dialog, id::repeat, "correct horse");
+        test::Click(dialog, id::makeApiKey);
+        keyShown = TextOf(dialog, id::apiKey);
+        test::Click(dialog, dialog::okId);
+    });
+    const auto chosen = ChooseWebSettings(nullptr, stored);
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(passwordStyle & ES_PASSWORD, 0);
+    EXPECT_FALSE(okWhileOneTyped);
+    EXPECT_EQ(keyShown.size(), 43U);
+    web::WebSettings expected = stored;
+    expected.enabled = true;
+    expected.port = 8443;
+    expected.idleTimeoutSeconds = 600;
+    EXPECT_EQ(*chosen, (presenter::WebSettingsChoice{expected, "correct horse", keyShown}));
 }
 
 TEST(PreciseGoToDialog, OkHandsBackTheSwitch) {

@@ -42,6 +42,7 @@ constexpr int right = 118;
 constexpr int width = 119;
 constexpr int widthArrows = 120;
 constexpr int apply = 121;
+constexpr int secret = 122;
 } // namespace id
 
 constexpr auto everyKind = std::to_array<Control>({
@@ -61,6 +62,11 @@ constexpr auto everyKind = std::to_array<Control>({
      text::TextId::none,
      {70, 22, 50, 14},
      text::TextId::networkPort},
+    {id::secret,
+     ControlKind::passwordEdit,
+     text::TextId::none,
+     {130, 22, 60, 14},
+     text::TextId::webPasswordLabel},
     {id::enabled, ControlKind::checkBox, text::TextId::networkEnabled, {7, 40, 120, 12}},
     {id::shortPath, ControlKind::firstRadio, text::TextId::turnShortPath, {7, 55, 60, 12}},
     {id::longPath, ControlKind::radio, text::TextId::turnLongPath, {70, 55, 60, 12}},
@@ -159,6 +165,7 @@ TEST_F(TemplateDialogTest, EveryControlHasItsIdClassAndStyles) {
         {id::label, L"static", SS_LEFT | SS_NOPREFIX, SS_TYPEMASK},
         {id::address, L"edit", ES_AUTOHSCROLL | WS_TABSTOP, 0},
         {id::port, L"edit", WS_TABSTOP, 0},
+        {id::secret, L"edit", ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP, 0},
         {id::enabled, L"button", BS_AUTOCHECKBOX | WS_TABSTOP, BS_TYPEMASK},
         {id::shortPath, L"button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, BS_TYPEMASK},
         {id::longPath, L"button", BS_AUTORADIOBUTTON, BS_TYPEMASK},
@@ -226,9 +233,10 @@ TEST_F(TemplateDialogTest, ControlsSitWhereTheTemplatePutsThemInDialogUnits) {
 }
 
 TEST_F(TemplateDialogTest, TabOrderIsTheTemplatesOrder) {
-    const std::vector<int> expected{
-        id::address, id::hinted, id::port,  id::enabled, id::shortPath, id::choice,      id::list,
-        id::shown,   id::lines,  id::width, id::apply,   dialog::okId,  dialog::cancelId};
+    const std::vector<int> expected{id::address,  id::hinted,      id::port,   id::secret,
+                                    id::enabled,  id::shortPath,   id::choice, id::list,
+                                    id::shown,    id::lines,       id::width,  id::apply,
+                                    dialog::okId, dialog::cancelId};
     std::vector<int> order;
     const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     HWND at = first;

@@ -376,6 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Window{"station", OpenFromMenu<MenuId::station>},
                                      Window{"presets", OpenFromMenu<MenuId::presets>},
                                      Window{"network", OpenFromMenu<MenuId::networkSettings>},
+                                     Window{"web", OpenFromMenu<MenuId::webSettings>},
                                      Window{"rotator", OpenFromMenu<MenuId::rotatorSettings>},
                                      Window{"precise", OpenFromMenu<MenuId::preciseGoTo>},
                                      Window{"turnToPlace", OpenFromMenu<MenuId::turnToPlace>},

@@ -61,6 +61,11 @@ public:
         opened.emplace_back("network");
         return std::nullopt;
     }
+    std::optional<presenter::WebSettingsChoice>
+    chooseWebSettings(const web::WebSettings&) override {
+        opened.emplace_back("web");
+        return std::nullopt;
+    }
     std::optional<bool> choosePrecise(bool, const control::LearnedMotion&) override {
         opened.emplace_back("precise");
         return std::nullopt;
