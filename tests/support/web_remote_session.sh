@@ -9,6 +9,7 @@
 #                              $web_poll_period x 100 ms, the [Web] section
 #                              from $web_port, $web_viewers, $web_idle and $web_tls_folder (none
 #                              without $web_port), two presets and a park bearing
+#   web_set_password PROGRAM...  the password hashed into the profile by PROGRAM --web-password
 #   web_run SCRIPT             runs the Python SCRIPT against the program, once it answers on
 #                              $web_port (at once without one), with what it needs to reach it
 #                              in the environment (tests/support/web_remote.py)
@@ -41,16 +42,11 @@ web_unit_start() {
     within 10 test -e "$link" || { echo "the wire tap did not start"; exit 1; }
 }
 
-# A salted scrypt hash in the profile's form, of a lower cost than the program's own: the
-# checks sign in often.
-web_password_hash() {
-    "$web_python" - "$1" <<'PYTHON'
-import base64, hashlib, os, sys
-salt = os.urandom(16)
-digest = hashlib.scrypt(sys.argv[1].encode(), salt=salt, n=1 << 12, r=8, p=1, dklen=32)
-text = lambda data: base64.b64encode(data).decode().rstrip("=")
-print(f"$scrypt$ln=12,r=8,p=1${text(salt)}${text(digest)}")
-PYTHON
+# The operator's password, hashed into the profile by the program itself, as an operator of a
+# headless station sets it: web_set_password PROGRAM... (the program with --web-password).
+web_set_password() {
+    printf '%s\n' "$web_password" | "$@" >/dev/null ||
+        { echo "$* did not take the password"; exit 1; }
 }
 
 web_profile() {
@@ -65,22 +61,19 @@ web_profile() {
     [[ -n $web_port ]] || return 0
     printf '[Web]\nenabled=1\naddress=127.0.0.1\nport=%s\nviewers=%s\nidle_timeout=%s\n' \
         "$web_port" "$web_viewers" "$web_idle"
-    printf 'password=%s\n' "$(web_password_hash "$web_password")"
     if [[ -n $web_tls_folder ]]; then
-        printf 'certificate=%s\nkey=%s\n' "$web_tls_folder/certificate.pem" \
-            "$web_tls_folder/key.pem"
+        printf 'certificate=%s\nkey=%s\n' "$web_tls_folder/test.crt" "$web_tls_folder/test.key"
     fi
 }
 
-# A self-signed certificate for 127.0.0.1, in $web_tls_folder.
+# A certificate for 127.0.0.1 made for this run by make_test_certificate (at
+# $QUELVO_MAKE_TEST_CERTIFICATE), in $web_tls_folder, with the pin of its public key, by which
+# the browser trusts it.
 web_make_certificate() {
     web_tls_folder=$work/tls
     mkdir -p "$web_tls_folder"
-    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
-        -addext subjectAltName=IP:127.0.0.1 -keyout "$web_tls_folder/key.pem" \
-        -out "$web_tls_folder/certificate.pem" 2>/dev/null
-    # The pin of its public key, by which the browser trusts it.
-    openssl x509 -in "$web_tls_folder/certificate.pem" -pubkey -noout |
+    "$QUELVO_MAKE_TEST_CERTIFICATE" "$web_tls_folder"
+    openssl x509 -in "$web_tls_folder/test.crt" -pubkey -noout |
         openssl pkey -pubin -outform der | openssl dgst -sha256 -binary | base64 \
         >"$web_tls_folder/pin"
 }
@@ -99,7 +92,7 @@ web_run() {
         exit 1
     }
     QUELVO_WEB_URL=$scheme://127.0.0.1:${web_port:-8073} QUELVO_WEB_PASSWORD=$web_password \
-        QUELVO_WEB_CA=${web_tls_folder:+$web_tls_folder/certificate.pem} \
+        QUELVO_WEB_CA=${web_tls_folder:+$web_tls_folder/test.crt} \
         QUELVO_WEB_PIN=$([[ -z $web_tls_folder ]] || cat "$web_tls_folder/pin") \
         QUELVO_WIRE_LOG=$work/wire.log QUELVO_PROGRAM_LOG=$work/program.log \
         PYTHONPATH=$web_root/tests/support PYTHONDONTWRITEBYTECODE=1 \

@@ -23,6 +23,7 @@ web_viewers=1
 web_port=$(free_port SOCK_STREAM)
 web_poll_period=1
 web_profile COM7 "$work/port" >"$QUELVO_PROFILE"
+web_set_password "$root/build/app/quelvo" --web-password
 (cd "$work" && exec "$root/build/app/quelvo") >"$work/program.log" 2>&1 &
 started $!
 QUELVO_BENCH_SECONDS=${1:-30} QUELVO_BENCH_WATCHERS=${2:-50} \

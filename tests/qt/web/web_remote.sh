@@ -28,6 +28,7 @@ off) ;;
 esac
 [[ $group == off ]] || web_port=$(free_port SOCK_STREAM)
 web_profile COM7 "$work/port" >"$QUELVO_PROFILE"
+[[ -z $web_port ]] || web_set_password "$program" --web-password
 cd "$work"
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

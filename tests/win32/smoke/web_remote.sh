@@ -24,6 +24,7 @@ web_port=$(free_port SOCK_STREAM)
 unzip -q "$zip" -d "$work/unpacked"
 folder=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)
 web_profile COM9 >"$folder/quelvo.ini"
+(cd "$folder" && web_set_password wine quelvo.exe --web-password)
 # The program's log lines, the web remote's trace among them, in the file the checks read.
 export QUELVO_LOG=Z:$work/program.log QUELVO_LOG_DEBUG=quelvo.web
 (cd "$folder" && exec wine quelvo.exe) >"$work/wine.log" 2>&1 &
