@@ -2,14 +2,15 @@
 event stream of its own (a visitor's page: the program runs with viewers=1), the operator a
 script turning the unit back and forth through the API, the window polling ten times a second
 ([Read] period=1). Prints
-  - the latency from each AD reply that changed the bearing shown (whole degrees), as the wire
-    tap stamped it, to each watcher's first state showing that bearing: median and p99 over
-    all watchers; and the same from the window's next poll, when the window shows the reply
+  - the latency from each AD reply that changed the bearing shown (whole degrees, cut), as
+    the wire tap stamped it, to each watcher's first state showing that bearing: median and
+    p99 over all watchers; and the same from the window's next poll, when the window shows the reply
     it got (its needle follows the poll timer), which leaves the web remote's own share;
   - the states a watcher got a second (at most ten: the remote spaces them 100 ms apart);
   - the window's polls a second on the wire, alone before the watchers and while they watch.
 Run by bench/qt/web/web-viewers-bench.sh, which starts the program, the unit and the tap."""
 
+import math
 import os
 import statistics
 import time
@@ -44,7 +45,7 @@ def bearing_changes(start, end):
             changes.append((waiting[0], moment, waiting[1]))
             waiting = None
         if arrow == "<" and text.startswith("AD="):
-            bearing = round(bearing_of_ad(int(text[3:])))
+            bearing = math.floor(bearing_of_ad(int(text[3:])))
             if bearing != last:
                 waiting = (moment, bearing)
             last = bearing
@@ -61,7 +62,7 @@ def latencies(changes, states):
         for arrived, state in states[index:]:
             if arrived > replied + MATCH_SECONDS:
                 break
-            if round(state["bearing"]) == bearing:
+            if math.floor(state["bearing"]) == bearing:
                 found.append((arrived - replied, arrived - polled))
                 break
     return found
