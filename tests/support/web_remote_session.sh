@@ -80,7 +80,8 @@ web_make_certificate() {
 
 web_answering() {
     "$web_python" -c 'import socket, sys
-socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=1).close()' "$web_port" 2>/dev/null
+socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=1).close()' \
+        "$web_port" 2>/dev/null
 }
 
 web_run() {

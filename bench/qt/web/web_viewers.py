@@ -4,8 +4,9 @@ script turning the unit back and forth through the API, the window polling ten t
 ([Read] period=1). Prints
   - the latency from each AD reply that changed the bearing shown (whole degrees, cut), as
     the wire tap stamped it, to each watcher's first state showing that bearing: median and
-    p99 over all watchers; and the same from the window's next poll, when the window shows the reply
-    it got (its needle follows the poll timer), which leaves the web remote's own share;
+    p99 over all watchers; and the same from the window's next poll, when the window shows
+    the reply it got (its needle follows the poll timer), which leaves the web remote's own
+    share;
   - the states a watcher got a second (at most ten: the remote spaces them 100 ms apart);
   - the window's polls a second on the wire, alone before the watchers and while they watch.
 Run by bench/qt/web/web-viewers-bench.sh, which starts the program, the unit and the tap."""
