@@ -11,19 +11,13 @@ namespace {
 
 constexpr int maxPort = 65535;
 
-int InRangeOrDefault(const profile::SettingsReader& settings, const profile::IntKey& key, int low,
-                     int high) {
-    const int value = settings.readInt(key);
-    return value >= low && value <= high ? value : key.defaultValue;
-}
-
 } // namespace
 
 NetworkSettings ReadNetworkSettings(const profile::SettingsReader& settings) {
     NetworkSettings values;
     values.enabled = settings.readInt(profile::keys::networkEnabled) != 0;
     values.address = settings.readText(profile::keys::networkAddress);
-    values.port = InRangeOrDefault(settings, profile::keys::networkPort, 1, maxPort);
+    values.port = profile::ReadIntInRange(settings, profile::keys::networkPort, 1, maxPort);
     values.parkBearing = station::ReadNetworkParkBearing(settings);
     values.allow = SplitAllowList(settings.readText(profile::keys::networkAllow));
     values.n1mm = ReadN1mmSettings(settings);

@@ -26,4 +26,10 @@ public:
 
 class SettingsStore : public SettingsReader, public SettingsWriter {};
 
+// The key's value when it lies in low..high, else its default.
+inline int ReadIntInRange(const SettingsReader& settings, const IntKey& key, int low, int high) {
+    const int value = settings.readInt(key);
+    return value >= low && value <= high ? value : key.defaultValue;
+}
+
 } // namespace quelvo::profile

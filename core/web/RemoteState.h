@@ -22,6 +22,8 @@ struct RemoteState {
     std::optional<double> target;
     std::vector<RemotePreset> presets;
     bool park = false;
+    // Which map the window shows (1..3): the page draws it again when it changes.
+    int map = 1;
     friend bool operator==(const RemoteState&, const RemoteState&) = default;
 };
 

@@ -155,6 +155,15 @@ void WebRemote::refuse(RequestId id, const HttpRequest& request, int status, Tex
     replies_.respond(id, error(status, text, request));
 }
 
+void WebRemote::slowDown(RequestId id, const HttpRequest& request, TextId text,
+                         std::chrono::seconds wait, std::string_view why) {
+    base::log::Warning(webLog) << "refused " << why << ", from " << request.peer << ", "
+                               << wait.count() << " s to wait";
+    HttpResponse response = error(429, text, request);
+    response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
+    replies_.respond(id, std::move(response));
+}
+
 WebRemote::Caller WebRemote::sessionCaller(const HttpRequest& request, bool renew) {
     const std::string_view id = CookieValue(request.header("cookie"), sessionCookie);
     if (id.empty()) {
@@ -189,11 +198,7 @@ void WebRemote::withCaller(RequestId id, const HttpRequest& request,
         return;
     }
     if (const auto wait = throttle_.begin(request.peer, clock_())) {
-        HttpResponse response = error(429, TextId::webSlowDown, request);
-        response.headers.emplace_back("Retry-After", std::to_string(wait->count()));
-        base::log::Warning(webLog) << "refused an API key from " << request.peer
-                                   << ": too many failures, " << wait->count() << " s to wait";
-        replies_.respond(id, std::move(response));
+        slowDown(id, request, TextId::webSlowDown, *wait, "an API key: too many failures");
         return;
     }
     std::string keyText(key);
@@ -213,11 +218,8 @@ void WebRemote::withCaller(RequestId id, const HttpRequest& request,
         });
     if (!queued) {
         throttle_.abandoned(request.peer);
-        HttpResponse response = error(429, TextId::webChecksBusy, request);
-        response.headers.emplace_back("Retry-After", "1");
-        base::log::Warning(webLog)
-            << "refused an API key from " << request.peer << ": every check busy";
-        replies_.respond(id, std::move(response));
+        slowDown(id, request, TextId::webChecksBusy, std::chrono::seconds(1),
+                 "an API key: every check busy");
     }
 }
 
@@ -339,11 +341,7 @@ void WebRemote::signIn(RequestId id, const HttpRequest& request) {
         return;
     }
     if (const auto wait = throttle_.begin(request.peer, clock_())) {
-        HttpResponse response = error(429, TextId::webSlowDown, request);
-        response.headers.emplace_back("Retry-After", std::to_string(wait->count()));
-        base::log::Warning(webLog) << "refused a sign-in from " << request.peer
-                                   << ": too many failures, " << wait->count() << " s to wait";
-        replies_.respond(id, std::move(response));
+        slowDown(id, request, TextId::webSlowDown, *wait, "a sign-in: too many failures");
         return;
     }
     const bool queued = passwords_.check(
@@ -372,11 +370,8 @@ void WebRemote::signIn(RequestId id, const HttpRequest& request) {
         });
     if (!queued) {
         throttle_.abandoned(request.peer);
-        HttpResponse response = error(429, TextId::webChecksBusy, request);
-        response.headers.emplace_back("Retry-After", "1");
-        base::log::Warning(webLog)
-            << "refused a sign-in from " << request.peer << ": every check busy";
-        replies_.respond(id, std::move(response));
+        slowDown(id, request, TextId::webChecksBusy, std::chrono::seconds(1),
+                 "a sign-in: every check busy");
     }
 }
 
@@ -662,6 +657,7 @@ std::string WebRemote::stateJson(const Stream& stream) const {
                 {"secure", settings_.secure()},
                 {"presets", std::move(presets)},
                 {"park", state_.park},
+                {"map", state_.map},
                 {"holder", holder_ ? Json(holder_->label) : Json(nullptr)},
                 {"signedIn", !stream.key.empty()},
                 {"holding", holding},

@@ -98,6 +98,10 @@ private:
     void refuse(RequestId id, const HttpRequest& request, int status, text::TextId text,
                 std::string_view why);
 
+    // 429: try again after wait.
+    void slowDown(RequestId id, const HttpRequest& request, text::TextId text,
+                  std::chrono::seconds wait, std::string_view why);
+
     Caller sessionCaller(const HttpRequest& request, bool renew);
     // The caller of a request with an API key checks the key first, which may take a while.
     void withCaller(RequestId id, const HttpRequest& request,

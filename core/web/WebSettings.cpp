@@ -12,12 +12,6 @@ namespace {
 constexpr int maxPort = 65535;
 constexpr int maxIdleSeconds = 24 * 60 * 60;
 
-int InRangeOrDefault(const profile::SettingsReader& settings, const profile::IntKey& key, int low,
-                     int high) {
-    const int value = settings.readInt(key);
-    return value >= low && value <= high ? value : key.defaultValue;
-}
-
 } // namespace
 
 WebSettings ReadWebSettings(const profile::SettingsReader& settings) {
@@ -25,7 +19,7 @@ WebSettings ReadWebSettings(const profile::SettingsReader& settings) {
     WebSettings values;
     values.enabled = settings.readInt(keys::webEnabled) != 0;
     values.address = settings.readText(keys::webAddress);
-    values.port = InRangeOrDefault(settings, keys::webPort, 1, maxPort);
+    values.port = profile::ReadIntInRange(settings, keys::webPort, 1, maxPort);
     values.passwordHash = settings.readText(keys::webPassword);
     values.apiKeyHash = settings.readText(keys::webApiKey);
     values.viewers = settings.readInt(keys::webViewers) != 0;
@@ -33,7 +27,8 @@ WebSettings ReadWebSettings(const profile::SettingsReader& settings) {
     values.key = settings.readText(keys::webKey);
     values.plainHttp = settings.readInt(keys::webPlainHttp) != 0;
     values.browserLanguage = settings.readInt(keys::webBrowserLanguage) != 0;
-    values.idleTimeoutSeconds = InRangeOrDefault(settings, keys::webIdleTimeout, 1, maxIdleSeconds);
+    values.idleTimeoutSeconds =
+        profile::ReadIntInRange(settings, keys::webIdleTimeout, 1, maxIdleSeconds);
     return values;
 }
 

@@ -619,6 +619,7 @@ void MainWindowPresenter::showRemoteState() {
     state.target = webCommands_.target();
     state.presets = webPresets_;
     state.park = webPark_;
+    state.map = static_cast<int>(MapSlot(state_.mapIndex)) + 1;
     web_->show(state);
 }
 

@@ -252,6 +252,10 @@
   const showState = (next) => {
     const previous = state;
     state = next;
+    if (previous && mapLoaded && previous.map !== state.map) {
+      // The window shows another map.
+      loadMap();
+    }
     const known = typeof state.bearing === 'number';
     page.bearing.textContent = known ? degrees(state.bearing) : '';
     page.map.setAttribute('aria-label', format('mapName', known ? state.bearing.toFixed(1) : ''));

@@ -64,6 +64,10 @@ TEST_F(MainWindowWebTest, ServingShowsTheWatchersAndHandsThePagesWhatTheWindowSh
     EXPECT_TRUE(state.park);
     EXPECT_EQ(state.presets, (std::vector<web::RemotePreset>{{1, "EU"}, {3, "45"}}));
 
+    EXPECT_EQ(state.map, 1);
+    presenter().onMapSelected(2);
+    EXPECT_EQ(rig->web.shown.back().map, 3) << "the page draws the map shown";
+
     events.failed("応答がありません");
     EXPECT_EQ(rig->web.shown.back().link, "reconnecting");
 }
