@@ -1,5 +1,6 @@
 #include "web/WebRemote.h"
 
+#include "model/BearingRange.h"
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
 #include "web/PageAssets.h"
@@ -505,12 +506,13 @@ void WebRemote::command(RequestId id, const HttpRequest& request, const Caller& 
     if (path == "/api/turn") {
         if (const auto bearing = body.find("bearing");
             bearing != body.end() && bearing->is_number()) {
-            const double value = bearing->get<double>();
-            if (!std::isfinite(value) || value < -360 || value > 720) {
+            // Signed, north-centred or south-centred, as the network clients send them.
+            const auto value = model::BearingInRange(bearing->get<double>());
+            if (!value) {
                 refuse(id, request, 400, TextId::webBadRequest, "bearing out of range");
                 return;
             }
-            what = [value](RemoteCommands& commands) { return commands.turnTo(value); };
+            what = [value = *value](RemoteCommands& commands) { return commands.turnTo(value); };
         } else if (const auto place = body.find("place");
                    place != body.end() && place->is_string()) {
             what = [place = place->get<std::string>()](RemoteCommands& commands) {

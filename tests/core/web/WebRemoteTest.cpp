@@ -282,6 +282,8 @@ TEST_F(WebRemoteTest, ACommandRunsOnTheWindowsThreadAndAnswersWithItsStatus) {
                                        {{"origin", "http://station:8073"}});
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(Json::parse(response.body)["status"], "status after turn 1234");
+    EXPECT_EQ(send("POST", "/api/turn", R"({"bearing":-90})", &browser).status, 200);
+    EXPECT_EQ(commands.calls.back(), "turn 2700") << "a signed bearing is the same direction";
     for (const auto& [path, body, call] :
          std::vector<std::tuple<std::string, std::string, std::string>>{
              {"/api/turn", R"({"place":"PM95vq"})", "place PM95vq"},
