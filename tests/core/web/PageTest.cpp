@@ -6,10 +6,10 @@
 #include "web/PageAssets.h"
 #include "web/PageTexts.h"
 
+#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,11 +28,91 @@ std::string FileText(const std::string& name) {
     return text.str();
 }
 
-std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The names in `opener` NAME `closer` wherever opener starts a word, NAME of letters alone.
+std::set<std::string> NamesBetween(const std::string& text, const std::string& opener,
+                                   char closer) {
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-         it != std::sregex_iterator(); ++it) {
-        found.insert((*it)[1].str());
+    for (std::size_t at = text.find(opener); at != std::string::npos;
+         at = text.find(opener, at + 1)) {
+        if (at > 0 && IsWordCharacter(text[at - 1])) {
+            continue;
+        }
+        std::size_t end = at + opener.size();
+        while (end < text.size() && IsLetter(text[end])) {
+            ++end;
+        }
+        if (end > at + opener.size() && end < text.size() && text[end] == closer) {
+            found.insert(text.substr(at + opener.size(), end - at - opener.size()));
+        }
+    }
+    return found;
+}
+
+// Every <script ...> opening tag, whole.
+std::set<std::string> ScriptTags(const std::string& html) {
+    std::set<std::string> found;
+    for (std::size_t at = html.find("<script"); at != std::string::npos;
+         at = html.find("<script", at + 1)) {
+        found.insert(html.substr(at, html.find('>', at) + 1 - at));
+    }
+    return found;
+}
+
+// A style or event-handler attribute: blank, "style" or "on" and letters, blanks, "=".
+bool HasInlineAttribute(const std::string& html) {
+    for (std::size_t at = 1; at < html.size(); ++at) {
+        if (!std::isspace(static_cast<unsigned char>(html[at - 1]))) {
+            continue;
+        }
+        std::size_t end = at;
+        while (end < html.size() && IsLetter(html[end])) {
+            ++end;
+        }
+        const std::string name = html.substr(at, end - at);
+        if (name != "style" && !(name.size() > 2 && name.starts_with("on"))) {
+            continue;
+        }
+        while (end < html.size() && std::isspace(static_cast<unsigned char>(html[end]))) {
+            ++end;
+        }
+        if (end < html.size() && html[end] == '=') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The hosts named after "//" (with "http:" or "https:" before them when there is one).
+std::set<std::string> Addresses(const std::string& text) {
+    std::set<std::string> found;
+    for (std::size_t at = text.find("//"); at != std::string::npos; at = text.find("//", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                     text[end] == '.' || text[end] == '-')) {
+            ++end;
+        }
+        const std::string host = text.substr(at + 2, end - at - 2);
+        const std::size_t dot = host.rfind('.');
+        if (dot == std::string::npos || dot + 1 == host.size() || !IsLetter(host[dot + 1])) {
+            continue;
+        }
+        std::size_t start = at;
+        for (const std::string scheme : {"https:", "http:"}) {
+            if (at >= scheme.size() &&
+                text.compare(at - scheme.size(), scheme.size(), scheme) == 0) {
+                start = at - scheme.size();
+                break;
+            }
+        }
+        found.insert(text.substr(start, end - start));
     }
     return found;
 }
@@ -69,12 +149,10 @@ TEST(PageAssets, NothingElse) {
 TEST(PageAssets, NothingInlineAndNothingFromElsewhere) {
     const std::string html = FileText("index.html");
     EXPECT_EQ(html.find("<style"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(html, std::regex(R"(\s(style|on[a-z]+)\s*=)")));
-    EXPECT_EQ(Matches(html, std::regex(R"((<script[^>]*>))")),
-              (std::set<std::string>{R"(<script src="/remote.js" defer>)"}));
+    EXPECT_FALSE(HasInlineAttribute(html));
+    EXPECT_EQ(ScriptTags(html), (std::set<std::string>{R"(<script src="/remote.js" defer>)"}));
     for (const char* file : {"index.html", "remote.js", "remote.css"}) {
-        std::set<std::string> addresses =
-            Matches(FileText(file), std::regex(R"(((https?:)?//[A-Za-z0-9.-]+\.[a-z]+))"));
+        std::set<std::string> addresses = Addresses(FileText(file));
         addresses.erase("http://www.w3.org"); // SVG's namespace, never fetched
         EXPECT_TRUE(addresses.empty()) << file << " names " << *addresses.begin();
     }
@@ -96,9 +174,9 @@ TEST(PageTexts, EveryLanguageHasEveryText) {
 // The names the page's structure (data-text) and its script (t(...), format(...)) ask for
 // are the names the program answers with, neither more nor fewer.
 TEST(PageTexts, AreTheOnesThePageAsksFor) {
-    std::set<std::string> asked =
-        Matches(FileText("index.html"), std::regex(R"re(data-text="([A-Za-z]+)")re"));
-    asked.merge(Matches(FileText("remote.js"), std::regex(R"(\b(?:t|format)\('([A-Za-z]+)')")));
+    std::set<std::string> asked = NamesBetween(FileText("index.html"), "data-text=\"", '"');
+    asked.merge(NamesBetween(FileText("remote.js"), "t('", '\''));
+    asked.merge(NamesBetween(FileText("remote.js"), "format('", '\''));
     const auto texts = nlohmann::json::parse(PageTextsJson({}));
     std::set<std::string> answered;
     for (const auto& [name, value] : texts.items()) {
