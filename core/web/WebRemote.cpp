@@ -578,7 +578,10 @@ void WebRemote::hold(const std::string& key, const std::string& label) {
     }
     if (holder_) {
         base::log::Info(webLog) << label << " took the rotator over from " << holder_->label;
-        letGo(holder_->key);
+        // Straight from one holder to the next: no page sees the rotator free between them.
+        if (heldTurn_ && heldTurn_->key == holder_->key) {
+            stopHeldTurn("its operator was taken over");
+        }
     }
     holder_ = Holder{key, label};
     changed();

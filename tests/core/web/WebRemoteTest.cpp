@@ -316,9 +316,16 @@ TEST_F(WebRemoteTest, OneOperatorDrivesAtATimeAndATakeOverIsExplicitAndSeen) {
     now += 1s;
     remote->tick();
     EXPECT_TRUE(lastState(firstPage)["holding"]);
+    const std::size_t before = replies.events[firstPage].size();
+    now += 1s;
     ASSERT_EQ(send("POST", "/api/lock", "", &second).status, 200);
     now += 1s;
     remote->tick();
+    ASSERT_GT(replies.events[firstPage].size(), before);
+    for (std::size_t event = before; event < replies.events[firstPage].size(); ++event) {
+        const std::string& text = replies.events[firstPage][event];
+        EXPECT_EQ(text.find("\"holder\":null"), std::string::npos) << "never free between";
+    }
     const Json seen = lastState(firstPage);
     EXPECT_FALSE(seen["holding"]);
     EXPECT_EQ(seen["holder"], Holder("192.168.1.30"));
