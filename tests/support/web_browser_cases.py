@@ -178,6 +178,8 @@ def second_operator_takes_over_explicitly():
     wait_until(lambda: texts["heldBy"].replace("%s", taken) in operator.text() and
                texts["holding"] not in operator.text(), ANSWER_SECONDS,
                "the first operator shown who holds the rotator now")
+    wait_until(lambda: texts["takenOverBy"].replace("%s", taken) in operator.status(),
+               ANSWER_SECONDS, "the first operator told the rotator was taken over")
     operator.button(TAKE_OVER)
     refused_turn(operator, "the first operator, taken over")
     return f"{first!r} -> {taken!r}"
