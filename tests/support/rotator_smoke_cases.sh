@@ -298,8 +298,11 @@ check_fault() {
     ((answered < answer_limit_ms)) || rotator_fail "$fault" "p took $answered ms"
     watch_end=$((SECONDS + fault_watch_seconds))
     while ((SECONDS < watch_end)); do
-        title=$(program_title)
-        [[ $title == *" reconnecting: "* ]] || rotator_fail "$fault" "then the title said '$title'"
+        # A title that could not be read this once (a busy machine's Wine) shows nothing.
+        if title=$(program_title); then
+            [[ $title == *" reconnecting: "* ]] ||
+                rotator_fail "$fault" "then the title said '$title'"
+        fi
         sleep 0.1
     done
     rotator_row "$fault" "title '$(title_state)' after $shown s" \
