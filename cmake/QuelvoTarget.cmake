@@ -17,9 +17,10 @@ function(quelvo_target target)
 endfunction()
 
 # A GoogleTest executable registered with CTest: one test per case, or on Windows one test per
-# executable, since every start of Wine costs seconds (ctest runs it under Wine).
+# executable, since every start of Wine costs seconds (ctest runs it under Wine). LOCK names a
+# resource its cases hold one at a time, and with every other test that names it.
 function(quelvo_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     quelvo_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quelvo_test_support GTest::gtest GTest::gtest_main
@@ -36,6 +37,9 @@ function(quelvo_gtest name)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_LOCK)
+        list(APPEND properties RESOURCE_LOCK "${ARG_LOCK}")
     endif()
     include(GoogleTest)
     gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
