@@ -1,5 +1,6 @@
 #include "web/WebRemote.h"
 
+#include "base/Trim.h"
 #include "model/BearingRange.h"
 #include "text/CurrentLanguage.h"
 #include "text/TextFormat.h"
@@ -31,13 +32,7 @@ double Tenths(double value) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return base::Trim(text, base::spaceAndTab);
 }
 
 // The value of one cookie in a Cookie header, empty when it is not there.
